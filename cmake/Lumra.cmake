@@ -1,0 +1,35 @@
+# One library per src/ folder: every .cpp of the folder, headers included as "<folder>/<Name>.h".
+function(lumra_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(lumra_${name} STATIC ${sources})
+  target_include_directories(lumra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(lumra_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# One test executable per tst_*.cpp in the calling folder; helpers (*.cpp without the tst_ prefix)
+# are linked into each of them.
+function(lumra_tests folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER helpers EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
+  foreach(test_source ${tests})
+    get_filename_component(test_name ${test_source} NAME_WE)
+    set(target ${folder}_${test_name})
+    add_executable(${target} ${test_source} ${helpers})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test lumra_testsupport)
+    target_compile_definitions(${target} PRIVATE
+      LUMRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      LUMRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    if(TARGET catalogue)
+      add_dependencies(${target} catalogue)
+    endif()
+  endforeach()
+endfunction()

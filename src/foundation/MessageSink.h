@@ -1,0 +1,30 @@
+#pragma once
+// Every message box, question and file dialog of the program goes through one sink, so the
+// shell can show real dialogs and tests can read the exact texts and script the answers.
+#include <QString>
+
+class QObject;
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // An information box with an OK button; caption and text are shown as plain text.
+    virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+    // An OK/Cancel question; true for OK.
+    virtual bool AskOkCancel(QObject* owner, const QString& caption, const QString& text) = 0;
+    // A Yes/No/Cancel question.
+    enum Answer { Yes, No, Cancel };
+    virtual Answer AskYesNoCancel(QObject* owner, const QString& caption, const QString& text) = 0;
+    // File dialogs; an empty result means the user cancelled. The filter is Qt's form
+    // ("Project files (*.csp)").
+    virtual QString GetOpenFileName(QObject* owner, const QString& caption, const QString& folder,
+                                    const QString& filter) = 0;
+    virtual QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,
+                                    const QString& filter) = 0;
+};
+
+// The sink in force. Until the shell installs its dialogs, messages go to standard error and
+// every question is answered with Cancel.
+MessageSink& GetMessageSink();
+// Installs a sink (not owned) and returns the one it replaces; nullptr restores the default.
+MessageSink* SetMessageSink(MessageSink* sink);
