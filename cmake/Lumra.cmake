@@ -3,9 +3,19 @@ function(lumra_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(lumra_${name} STATIC ${sources})
-  target_include_directories(lumra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(lumra_${name} PUBLIC ${ARG_DEPS})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(sources)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_library(lumra_${name} STATIC ${all})
+    target_include_directories(lumra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(lumra_${name} PUBLIC ${ARG_DEPS})
+  else()
+    # A folder whose code has not been written yet still gives a target to link against.
+    add_library(lumra_${name} INTERFACE)
+    target_include_directories(lumra_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(lumra_${name} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
 
 # One test executable per tst_*.cpp in the calling folder; helpers (*.cpp without the tst_ prefix)
