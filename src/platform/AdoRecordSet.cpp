@@ -190,8 +190,10 @@ void CAdoRecordSet::SetFieldValue(int index, const QVariant& value)
 {
     if (!AtRow() || m_deleted[m_current] || index < 0 || index >= m_names.size())
         return;
-    if (m_edit == NoEdit)
+    if (m_edit == NoEdit) {
         m_edit = Editing;
+        m_original = m_rows[m_current];
+    }
     m_rows[m_current][index] = value;
     m_changes.insert(index, value);
 }
@@ -262,6 +264,16 @@ int CAdoRecordSet::Delete()
     m_changes.clear();
     m_deleted[m_current] = true;
     return 1;
+}
+
+void CAdoRecordSet::CancelUpdate()
+{
+    if (m_edit == Adding)
+        m_deleted[m_current] = true;
+    else if (m_edit == Editing)
+        m_rows[m_current] = m_original;
+    m_edit = NoEdit;
+    m_changes.clear();
 }
 
 int CAdoRecordSet::FlushPending()

@@ -52,6 +52,9 @@ public:
     void SetFieldValue(int index, const QVariant& value);
     int Update();
     int Delete();
+    // Drops a pending change that could not be stored: the added row goes, a changed row gets
+    // its stored values back.
+    void CancelUpdate();
 
 private:
     enum EditMode { NoEdit, Adding, Editing };
@@ -71,4 +74,5 @@ private:
     int m_current = 0;                 // m_rows.size() means past the last row
     EditMode m_edit = NoEdit;
     QMap<int, QVariant> m_changes;     // column -> new value of the pending change
+    QVector<QVariant> m_original;      // the changed row as stored
 };
