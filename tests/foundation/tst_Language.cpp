@@ -168,6 +168,10 @@ void LanguageTest::builtCatalogueOpens()
     ScriptedMessageSink sink;
     QVERIFY(core.ConnectProductDatabase());
     QVERIFY(!core.m_Connection.IsWritable());
+    CLanguage object(&core.m_Connection, "Chinese");
+    SetLanguageObject(&object);
+    QCOMPARE(object.LoadTranslation(), 1);
+    QCOMPARE(Translate("Database error"), QString::fromUtf8("数据库错误"));
     QVERIFY(core.ConnectProductDatabase(CAdoConnection::Writable));
     QVERIFY(core.m_Connection.IsWritable());
     QVERIFY(sink.messages.isEmpty());
