@@ -6,6 +6,9 @@ The generated files are committed; edit the tables here, not in the SQL.
 """
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 from catalogue_places import CITIES, LOAD_INDEX_NATIONS, ROOM_FUNCTIONS
 from catalogue_texts import LANGUAGES, TRANSLATIONS, DEFAULT_PROJECT
