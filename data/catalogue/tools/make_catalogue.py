@@ -48,10 +48,11 @@ def kw(value):
 
 
 class Table:
-    def __init__(self, name, columns, types=None):
+    def __init__(self, name, columns, types=None, doc=''):
         self.name = name
         self.columns = columns
         self.types = types or {}
+        self.doc = doc
         self.rows = []
 
     def add(self, **values):
@@ -66,7 +67,8 @@ class Table:
     def schema(self):
         cols = ['  "ID" INTEGER PRIMARY KEY']
         cols += [f'  {q(c)} {self.types.get(c, "TEXT")}' for c in self.columns]
-        return f'CREATE TABLE {q(self.name)} (\n' + ',\n'.join(cols) + '\n);\n'
+        doc = ''.join(f'-- {line}\n' for line in self.doc.strip().splitlines())
+        return doc + f'CREATE TABLE {q(self.name)} (\n' + ',\n'.join(cols) + '\n);\n'
 
     def inserts(self, chunk=100):
         out = []
@@ -231,7 +233,7 @@ def round_to(value, step):
 
 
 def indoor_table(kind):
-    table = Table(kind['table'], INDOOR_COLUMNS)
+    table = Table(kind['table'], INDOOR_COLUMNS, doc=f"{kind['product']}: capacities in kW (rated, Mid and Low fan speed, SH sensible),\nair flow and noise at high/mid/low fan speed, static pressure in Pa, pipe sizes as catalogue texts.")
     prices = []
     for c in kind['caps']:
         heating = round(c * kind['heating_ratio'], 1) if 'heating_ratio' in kind else HEATING_STEP[c]
@@ -440,7 +442,7 @@ def small_outdoor(rows_in, model_of, supply, max_iu, permitted, bmp, pipes, pric
 
 
 def outdoor_table(name, rows):
-    table = Table(name, OUTDOOR_COLUMNS)
+    table = Table(name, OUTDOOR_COLUMNS, doc='Outdoor models: single modules, then combinations ("_Model" modules joined by "+", "PIPE"\nconnection pipes gas[,discharge],liquid joined by "+", "BRANCH" joints between the modules).')
     for r in rows:
         table.add(**r)
     return table
@@ -470,7 +472,9 @@ def cooling_table(model, rated, power):
     cols = ['pre', 'DB']
     for t in COOL_INDOOR_WB:
         cols += [f'{t}TC', f'{t}SC', f'{t}PI']
-    table = Table(table_name_of_model(model) + '_C', cols, {c: 'REAL' for c in cols})
+    table = Table(table_name_of_model(model) + '_C', cols, {c: 'REAL' for c in cols},
+                  f'{model} cooling: pre = combination ratio %, DB = outdoor dry bulb C; <t>TC total,\n'
+                  '<t>SC sensible capacity and <t>PI power input in kW at indoor wet bulb t C.')
     for pre in COOL_RATIOS:
         fr = ratio_factor(pre)
         for db in COOL_OUTDOOR:
@@ -493,7 +497,9 @@ def heating_table(model, rated, power):
     cols = ['pre', 'DB']
     for t in HEAT_INDOOR_DB:
         cols += [f'{t}TC', f'{t}PI']
-    table = Table(table_name_of_model(model) + '_H', cols, {c: 'REAL' for c in cols})
+    table = Table(table_name_of_model(model) + '_H', cols, {c: 'REAL' for c in cols},
+                  f'{model} heating: pre = combination ratio %, DB = outdoor dry bulb C; <t>TC capacity and\n'
+                  '<t>PI power input in kW at indoor dry bulb t C.')
     for pre in COOL_RATIOS:
         fr = ratio_factor(pre)
         for db in HEAT_OUTDOOR:
@@ -535,7 +541,10 @@ MS_BOXES = [(0, 16000, '9.52', '15.88', '12.7', 'LMS-01'), (16000, 28000, '9.52'
 
 def pipe_rules():
     t = Table('_PipeDimension', ['PipeCalRule', 'STYLE', 'Capacity_MIN', 'Capacity_MAX', 'Liquid', 'Gas', 'Gas1',
-                                 'BranchPart', 'LiquidPipeLength_Min', 'LiquidPipeLength_Max'])
+                                 'BranchPart', 'LiquidPipeLength_Min', 'LiquidPipeLength_Max'], doc='''
+Pipe sizes by rule: STYLE OUT sizes the main pipe by the outdoor rating in HP (Capacity_MIN..MAX)
+and the total equivalent length band in m; MP2 two-pipe joints, MP2_MS three-pipe joints above MS
+boxes, MS boxes and IN indoor units by connected capacity in W. BranchPart names the joint or box.''')
 
     def add(rule, style, lo, hi, liquid, gas, gas1=None, part=None, lmin='0', lmax='0'):
         t.add(PipeCalRule=rule, STYLE=style, Capacity_MIN=num(lo), Capacity_MAX=num(hi), Liquid=pipe(liquid),
@@ -577,7 +586,9 @@ def pipe_rules():
 
 
 def charge_rules():
-    t = Table('_AdditionalCharge', ['_AdditionalCharge', 'STYLE', 'Pipetype', 'Val'])
+    t = Table('_AdditionalCharge', ['_AdditionalCharge', 'STYLE', 'Pipetype', 'Val'],
+              doc='Refrigerant charged on site: LIQUID kg per metre of liquid pipe of that size; BRANCH and\n'
+                  'TSHAPE kg per part.')
     r410a = [('6.35', '0.022'), ('9.52', '0.057'), ('12.7', '0.110'), ('15.88', '0.170'), ('19.05', '0.260'),
              ('22.23', '0.360'), ('25.40', '0.520'), ('28.58', '0.680')]
     for d, v in r410a:
@@ -593,7 +604,10 @@ def charge_rules():
 def permitted_rules():
     t = Table('_PERMITTED', ['PipeCalRule', 'Pipe_Total_Length', 'Farthest_pipe_legth_actual',
                              'Farthest_pipe_legth_Equivalent', 'Equivalent_length_from_first_branch',
-                             'Drop_Down', 'Drop_Up', 'Drop_IN_In'])
+                             'Drop_Down', 'Drop_Up', 'Drop_IN_In'], doc='''
+Permitted piping in m. Pipe_Total_Length: outdoor ratings in HP, "+", total-length limits; a
+rating above bound i up to bound i+1 allows limit i. Drop_Down: indoor units above the outdoor
+unit; Drop_Up: below it; Drop_IN_In: between indoor units.''')
     t.add_row(['LVX_R410A', '0,12,22,46,64+300,500,800,1000,1000', '165', '190', '40', '40', '50', '30'])
     t.add_row(['LVR_R410A', '0,12,22,40,64+300,500,700,900,900', '165', '190', '40', '40', '50', '30'])
     t.add_row(['LMV_R410A', '0,4,6,64+100,150,150,150', '60', '70', '20', '20', '30', '8'])
@@ -604,7 +618,9 @@ def permitted_rules():
 
 def metric_table(ladder):
     t = Table('_Metric', ['Metric', 'British', 'kW', 'Horse', 'COOLLOAD', 'SCOOLLOAD'],
-              {'kW': 'REAL', 'Horse': 'REAL', 'COOLLOAD': 'REAL', 'SCOOLLOAD': 'REAL'})
+              {'kW': 'REAL', 'Horse': 'REAL', 'COOLLOAD': 'REAL', 'SCOOLLOAD': 'REAL'}, '''
+Three independent lists: copper pipe sizes (metric text, British text), outdoor cooling capacity
+in kW to its HP rating (rows at least 0.15 kW apart), cooling load to its sensible part in kW.''')
     sensible = [(c, round(c * 0.74, 2)) for c in sorted({1.5, 1.8, 2.2, 2.6, 2.8, 3.5, 3.6, 4.5, 5.0, 5.3, 5.6,
                                                          6.8, 7.1, 8.0, 9.0, 11.2, 12.5, 14.0, 16.0, 20.0,
                                                          22.4, 25.0, 28.0})]
@@ -626,7 +642,9 @@ def metric_table(ladder):
 def main():
     index = Table('_INDEX', ['_TableName', '_ProductName', '_Contents', '_Refrigerant', '_INOROUT', '_STYLE',
                              '_BMP', 'ISTHREEPIPE', 'ISMP4', 'MAXRATIO', 'ISHIDE', 'PipeCalRule',
-                             '_AdditionalCharge'])
+                             '_AdditionalCharge'], doc='''
+One row per series table. MAXRATIO: largest share (a fraction) that units of the row may have in a
+system, 0 for none. PipeCalRule and _AdditionalCharge name the series' rules.''')
     series_tables = []
     prices = []
     capacity_tables = []
@@ -719,7 +737,7 @@ def main():
 
     # Three-pipe models and their two-pipe counterparts.
     three_to_two = Table('_3To2_INDEX', ['_3ProductName', '_3Contents', '_3Model', '_2ProductName', '_2Contents',
-                                         '_2Model', '_INOROUT'])
+                                         '_2Model', '_INOROUT'], doc='Two-pipe counterpart of every three-pipe model.')
     vx_by_cap = {r['Capacity+Cooling+kW']: r['Model+Model+Model'] for r in vx}
     for r in vr:
         three_to_two.add_row(['VR Heat Recovery Outdoor Unit', 'LUMRA VR', r['Model+Model+Model'],
@@ -731,7 +749,9 @@ def main():
 
     # Cities, load indexes, controllers, defaults.
     meteo = Table('_Meteorology', ['Nation', 'City', 'Longitude', 'Latitude', 'Press', 'Velocity', 'SummeryDry',
-                                   'SummeryWet', 'WinterDry', 'WinterWet'])
+                                   'SummeryWet', 'WinterDry', 'WinterWet'], doc='''
+Design weather: longitude and latitude in degrees (east and north positive), summer barometric
+pressure in Pa, summer mean wind in m/s, design dry and wet bulb temperatures in degrees C.''')
     for nation, city, lon, lat, elevation, wind, sdb, swb, wdb, wwb in CITIES:
         # summer pressure: standard atmosphere at the site's elevation, less the usual summer low
         press = 101325 * (1 - 2.25577e-5 * elevation) ** 5.25588 - 700
@@ -742,7 +762,8 @@ def main():
                  'Nation']
     load_tables = []
     for language in ['English'] + LANGUAGES:
-        t = Table('_LoadIndex' if language == 'English' else '_LoadIndex_' + language, load_cols)
+        t = Table('_LoadIndex' if language == 'English' else '_LoadIndex_' + language, load_cols,
+                  doc=f'Load indexes in W/m2 by room function and nation, texts in {language}.')
         for nation, fc, fh in LOAD_INDEX_NATIONS:
             for function, cool, heat in ROOM_FUNCTIONS:
                 t.add_row([translate(function, language), str(round_to(cool * fc, 5)), str(round_to(heat * fh, 5)),
@@ -750,11 +771,13 @@ def main():
         load_tables.append(t)
 
     controls = Table('_ControlSystem', ['Model', 'Kind', 'BMP', 'MaxUnitNum', 'nLinkUnitMode', 'bSelect',
-                                        'ControlName', 'Notice', 'ISSHOW', 'ISDRAW'])
+                                        'ControlName', 'Notice', 'ISSHOW', 'ISDRAW'],
+                       doc='Controllers; ControlName and Notice are English texts shown translated.')
     for row in CONTROLLERS:
         controls.add_row(row)
 
-    defaults = Table('_TRANSLATE_DEFAULT_PARAMETER', ['LANGUAGE', 'ProjectName', 'City', 'Nation'])
+    defaults = Table('_TRANSLATE_DEFAULT_PARAMETER', ['LANGUAGE', 'ProjectName', 'City', 'Nation'],
+                     doc='A new project per language: its name and its city and nation as that language shows them.')
     for language, (project, nation, city) in DEFAULT_PROJECT.items():
         defaults.add_row([language, project, translate(city, language), translate(nation, language)])
 
@@ -788,7 +811,8 @@ def main():
     write(os.path.join(PRODUCT, '240_capacity.sql'), 'Capacity correction data.',
           [t.inserts(chunk=200) for t in capacity_tables])
 
-    price = Table('Price', ['Series', 'ProductName', 'Model', 'Price', 'Coefficient'])
+    price = Table('Price', ['Series', 'ProductName', 'Model', 'Price', 'Coefficient'],
+                  doc='Read by position: 3 model, 4 list price in US dollars, 5 coefficient applied to it.')
     for series, product, model, value in prices:
         price.add_row([series, product, model, value, '1.00'])
     write(os.path.join(PRICE, '000_schema.sql'),
