@@ -63,6 +63,7 @@ private slots:
     void everyModelHasCapacities();
     void everyPipeSizeIsInMetric();
     void everyRuleNameExists();
+    void rulesCoverTheirSeries();
     void permittedLengthsParse();
     void outdoorModelsHaveCapacityTables();
     void combinationsAreMadeOfTheirModules();
@@ -296,6 +297,66 @@ void SampleCatalogueTest::everyRuleNameExists()
             needed << "MS" << "MP2_MS";
         for (const QString& style : needed)
             QVERIFY2(styles[rule].contains(style), qPrintable(rule + " " + style));
+    }
+}
+
+void SampleCatalogueTest::rulesCoverTheirSeries()
+{
+    struct Row {
+        QString style;
+        double min, max, lengthMin, lengthMax;
+        QString liquid, gas;
+    };
+    QHash<QString, QList<Row>> rules;
+    QSqlQuery dimensions = Select("_PipeDimension");
+    while (dimensions.next())
+        rules[dimensions.value("PipeCalRule").toString()].append(
+            {dimensions.value("STYLE").toString(), Number(dimensions.value("Capacity_MIN")),
+             Number(dimensions.value("Capacity_MAX")), Number(dimensions.value("LiquidPipeLength_Min")),
+             Number(dimensions.value("LiquidPipeLength_Max")), dimensions.value("Liquid").toString(),
+             dimensions.value("Gas").toString()});
+    // The first row of a style whose capacity range holds c, with the 100 W tolerance at its top.
+    auto byCapacity = [&](const QString& rule, const QString& style, double c) -> const Row* {
+        for (const Row& row : rules[rule])
+            if (row.style == style && (std::abs(row.max - c) < 100 || (row.min < c && c <= row.max)))
+                return &row;
+        return nullptr;
+    };
+    QHash<double, double> ladder;
+    QSqlQuery metric = Select("_Metric");
+    while (metric.next())
+        ladder.insert(Number(metric.value("kW")), Number(metric.value("Horse")));
+
+    QSqlQuery index = Select("_INDEX");
+    while (index.next()) {
+        const QString rule = index.value("PipeCalRule").toString();
+        QSqlQuery models = Select(index.value("_TableName").toString());
+        while (models.next()) {
+            const QString model = models.value("Model+Model+Model").toString();
+            const double kw = Number(models.value("Capacity+Cooling+kW"));
+            if (index.value("_INOROUT").toString() == "IN") {
+                // An indoor unit's own pipe diameters are the sizes its rule gives it.
+                const Row* row = byCapacity(rule, "IN", kw * 1000);
+                QVERIFY2(row, qPrintable(rule + " " + model));
+                QCOMPARE(models.value("PipeDiameter+LiquidSide+mm").toString(), row->liquid);
+                QCOMPARE(models.value("PipeDiameter+GasSide+mm").toString(), row->gas);
+                continue;
+            }
+            // The main pipe is sized for every rating at a short and a long run.
+            const double hp = ladder.value(kw);
+            QVERIFY2(hp > 0, qPrintable(model));
+            for (double length : {10.0, 120.0}) {
+                bool found = false;
+                for (const Row& row : rules[rule])
+                    found |= row.style == "OUT" && row.min <= hp && hp <= row.max
+                        && ((row.lengthMin <= length && length < row.lengthMax)
+                            || (row.lengthMin == 0 && row.lengthMax == 0));
+                QVERIFY2(found, qPrintable(rule + " " + model));
+            }
+            // Joints are sized up to the largest combination ratio, 130 %.
+            if (index.value("_STYLE").toString() == "VRF")
+                QVERIFY2(byCapacity(rule, "MP2", kw * 1300), qPrintable(rule + " " + model));
+        }
     }
 }
 
