@@ -1,0 +1,7 @@
+#pragma once
+// File-system questions of the program: existence tests and the picture folder.
+#include <QString>
+
+// True when the path names an existing file or folder; a last path part with wildcards ("*", "?",
+// "[") is true when anything in its folder matches it.
+bool FileExists(const QString& path);
