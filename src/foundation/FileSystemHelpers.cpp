@@ -1,5 +1,7 @@
 #include "foundation/FileSystemHelpers.h"
 
+#include "foundation/AppFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,4 +22,9 @@ bool FileExists(const QString& path)
     const QDir folder = info.dir();
     return !folder.entryList({info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                 .isEmpty();
+}
+
+QString GetBmpFolder()
+{
+    return GetAppFolder() + QStringLiteral("/bmp/");
 }

@@ -7,6 +7,7 @@ class FileSystemHelpersTest : public QObject {
     Q_OBJECT
 private slots:
     void fileExists();
+    void bmpFolder();
 };
 
 void FileSystemHelpersTest::fileExists()
@@ -26,6 +27,13 @@ void FileSystemHelpersTest::fileExists()
     QVERIFY(!FileExists(dir.filePath("main.bmp")));
     QVERIFY(!FileExists(dir.filePath("missing/*.bmp")));
     QVERIFY(!FileExists(QString()));
+}
+
+void FileSystemHelpersTest::bmpFolder()
+{
+    qputenv("LUMRA_HOME", "/opt/lumra/");
+    QCOMPARE(GetBmpFolder(), QString("/opt/lumra/bmp/"));
+    qunsetenv("LUMRA_HOME");
 }
 
 QTEST_GUILESS_MAIN(FileSystemHelpersTest)

@@ -1,8 +1,6 @@
 -- Texts of the catalogue access, messages, units and shared helpers.
 -- The English key is the text exactly as the program passes it to the translation.
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Lumra System Selection Software 1.0', 'Lumra Software di selezione sistemi 1.0', 'Lumra — программа подбора систем 1.0', 'Lumra Software de selección de sistemas 1.0', 'Lumra Systemauswahl-Software 1.0', 'Lumra Logiciel de sélection de systèmes 1.0', 'Lumra 시스템 선정 소프트웨어 1.0', 'Lumra Sistem Seçim Yazılımı 1.0', 'Lumra Program doboru systemów 1.0', 'Lumra 系统选型软件 1.0', 'Lumra Software de Seleção de Sistemas 1.0');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Warning', 'Attenzione', 'Предупреждение', 'Advertencia', 'Warnung', 'Avertissement', '경고', 'Uyarı', 'Ostrzeżenie', '警告', 'Atenção');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Notice', 'Avviso', 'Уведомление', 'Aviso', 'Hinweis', 'Avis', '알림', 'Bilgi', 'Uwaga', '提示', 'Aviso');
@@ -14,8 +12,6 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
   ('Yes', 'Sì', 'Да', 'Sí', 'Ja', 'Oui', '예', 'Evet', 'Tak', '是', 'Sim');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('No', 'No', 'Нет', 'No', 'Nein', 'Non', '아니요', 'Hayır', 'Nie', '否', 'Não');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Database error', 'Errore del database', 'Ошибка базы данных', 'Error de base de datos', 'Datenbankfehler', 'Erreur de base de données', '데이터베이스 오류', 'Veritabanı hatası', 'Błąd bazy danych', '数据库错误', 'Erro no banco de dados');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Database Find error!', 'Errore di consultazione del database!', 'Ошибка выборки из базы данных!', '¡Error de consulta en la base de datos!', 'Fehler beim Lesen aus der Datenbank!', 'Erreur de lecture de la base de données !', '데이터베이스 조회 오류!', 'Veritabanı sorgu hatası!', 'Błąd odczytu z bazy danych!', '数据库查询错误！', 'Erro de consulta ao banco de dados!');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
