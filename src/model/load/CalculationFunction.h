@@ -90,8 +90,9 @@ public:
     // Roof: as a wall, under the horizontal radiation, with the construction's own K_s.
     void RoofLoad(std::span<double, 24> load, double area, double roomTemp, double absorptance,
                   std::span<const WALLSTRUCT> walls) const;
-    // A construction with a layer or surface that conducts nothing (conductivity or correction
-    // factor 0) passes no heat: K_s and every W_k are 0, every nu_k infinite. Needs >= 3 rows.
+    // A layer or surface that conducts nothing (conductivity 0) makes K_s 0. A layer of
+    // conductivity or correction factor 0 passes no harmonic: every W_k is 0 and every nu_k
+    // infinite. Needs >= 3 rows.
     static WALLRESPONSE WallFrequencyResponse(std::span<const WALLSTRUCT> walls);
 
     void WindowConductionLoad(std::span<double, 24> load, double area, double k, double roomTemp) const;

@@ -44,9 +44,8 @@ WALLRESPONSE CCalculationFunction::WallFrequencyResponse(std::span<const WALLSTR
             conducts = false;
     }
     response.m_dbK = 1.0 / total;
-    if (!conducts || !(response.m_dbK > 0)) {
+    if (!conducts || response.m_dbK == 0.0) {
         // A layer that conducts nothing damps every harmonic away.
-        response.m_dbK = 0.0;
         for (int k = 0; k < 12; ++k) {
             response.m_dbInertia[k] = infinity;
             response.m_dbDecrement[k] = infinity;
