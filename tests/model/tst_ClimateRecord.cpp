@@ -1,4 +1,4 @@
-#include "model/load/WeatherData.h"
+#include "LoadEngineFixtures.h"
 
 #include <QtTest>
 #include <cmath>
@@ -11,25 +11,6 @@ constexpr double degree = pi / 180;
 // The design day, a summer day of the site's own hemisphere.
 constexpr double summerDeclination = 20.1091815785817 * degree;
 
-WEATHERDATA Climate(double latitude, int grade = 4, double mean = 30, double max = 30)
-{
-    WEATHERDATA w;
-    w.m_dbLatitude = latitude;
-    w.m_nGrade = grade;
-    w.m_dbMeanTemp = mean;
-    w.m_dbMaxTemp = max;
-    BuildClimateRecord(w);
-    return w;
-}
-
-double Wrap(double angle)
-{
-    while (angle <= -pi)
-        angle += 2 * pi;
-    while (angle > pi)
-        angle -= 2 * pi;
-    return angle;
-}
 
 // Horizontal coordinates of the sun by rotating its equatorial direction into the local frame
 // (south, west, up).
@@ -94,7 +75,7 @@ void ClimateRecordTest::latitude23Example()
     QFETCH(double, altitude);
     QFETCH(double, directNormal);
     QFETCH(double, global);
-    const WEATHERDATA w = Climate(23);
+    const WEATHERDATA w = MakeClimate(23, 30, 30);
     QVERIFY(std::fabs(w.m_dbDeclination - 0.3509714284276415) < 1e-12);
     QVERIFY(std::fabs(w.m_dbAltitude[hour] / degree - altitude) < 0.0015);
     QVERIFY(std::fabs(w.m_dbDirectNormal[hour] - directNormal) < 0.05);
@@ -103,7 +84,7 @@ void ClimateRecordTest::latitude23Example()
 
 void ClimateRecordTest::nightHasNoRadiation()
 {
-    const WEATHERDATA w = Climate(40, 4, 28, 33);
+    const WEATHERDATA w = MakeClimate(40, 28, 33);
     for (int h = 0; h < 24; ++h) {
         if (w.m_dbAltitude[h] > 6 * degree)
             continue;
@@ -120,10 +101,10 @@ void ClimateRecordTest::nightHasNoRadiation()
 
 void ClimateRecordTest::outdoorTemperaturePeaksAtTwo()
 {
-    const WEATHERDATA w = Climate(30, 4, 30, 35);
+    const WEATHERDATA w = MakeClimate(30, 30, 35);
     QVERIFY(std::fabs(w.m_dbOutdoorTemp[14] - 35) < 1e-12);
     QVERIFY(std::fabs(w.m_dbOutdoorTemp[5] - (30 - 5 * 0.47 / 0.52)) < 1e-12);
-    const WEATHERDATA flat = Climate(30, 4, 32, 32);
+    const WEATHERDATA flat = MakeClimate(30, 32, 32);
     for (double t : flat.m_dbOutdoorTemp)
         QCOMPARE(t, 32.0);
 }
@@ -138,7 +119,7 @@ void ClimateRecordTest::sunMatchesSphericalAstronomy_data()
 void ClimateRecordTest::sunMatchesSphericalAstronomy()
 {
     QFETCH(double, latitude);
-    const WEATHERDATA w = Climate(latitude);
+    const WEATHERDATA w = MakeClimate(latitude, 30, 30);
     const double phi = latitude * degree;
     const double delta = latitude < 0 ? -summerDeclination : summerDeclination;
     QVERIFY(std::fabs(w.m_dbDeclination - delta) < 1e-12);
@@ -158,7 +139,7 @@ void ClimateRecordTest::sunMatchesSphericalAstronomy()
         ReferenceSun(phi, delta, omega, altitude, azimuth);
         QVERIFY2(std::fabs(w.m_dbAltitude[h] - altitude) < 1e-9,
                  qPrintable(QString("hour %1 altitude %2 for %3").arg(h).arg(w.m_dbAltitude[h]).arg(altitude)));
-        QVERIFY2(std::fabs(Wrap(w.m_dbAzimuth[h] - azimuth)) < 1e-9,
+        QVERIFY2(std::fabs(WrapAngle(w.m_dbAzimuth[h] - azimuth)) < 1e-9,
                  qPrintable(QString("hour %1 azimuth %2 for %3").arg(h).arg(w.m_dbAzimuth[h]).arg(azimuth)));
         QVERIFY(std::fabs(w.m_dbAzimuth[h]) <= pi);
 
@@ -183,13 +164,13 @@ void ClimateRecordTest::southernSiteMirrorsNorthernSite()
     // Mirrored across the equator a facade facing north becomes one facing south: orientation
     // index i becomes (8 - i) mod 8 (EAST and WEST stay).
     QFETCH(double, latitude);
-    const WEATHERDATA north = Climate(latitude, 4, 30, 34);
-    const WEATHERDATA south = Climate(-latitude, 4, 30, 34);
+    const WEATHERDATA north = MakeClimate(latitude, 30, 34);
+    const WEATHERDATA south = MakeClimate(-latitude, 30, 34);
     double northSunFacing = 0.0;
     double southSunFacing = 0.0;
     for (int h = 0; h < 24; ++h) {
         QVERIFY(std::fabs(north.m_dbAltitude[h] - south.m_dbAltitude[h]) < 1e-12);
-        QVERIFY(std::fabs(Wrap(pi - north.m_dbAzimuth[h]) - south.m_dbAzimuth[h]) < 1e-9);
+        QVERIFY(std::fabs(WrapAngle(pi - north.m_dbAzimuth[h] - south.m_dbAzimuth[h])) < 1e-9);
         QCOMPARE(south.m_dbDirectNormal[h], north.m_dbDirectNormal[h]);
         QCOMPARE(south.m_dbHorizontal[h], north.m_dbHorizontal[h]);
         QCOMPARE(south.m_dbGlassDiffuse[h], north.m_dbGlassDiffuse[h]);
@@ -215,7 +196,7 @@ void ClimateRecordTest::everyMemberFiniteAtEveryLatitude()
               << std::nextafter(zenith, 90.0) << 0.0 << -0.0;
     for (double latitude : latitudes) {
         for (int grade : {1, 4, 6}) {
-            const WEATHERDATA w = Climate(latitude, grade, 30, 35);
+            const WEATHERDATA w = MakeClimate(latitude, 30, 35, grade);
             QVERIFY2(AllFinite(w), qPrintable(QString("latitude %1 grade %2").arg(latitude, 0, 'g', 17).arg(grade)));
         }
     }
@@ -231,7 +212,7 @@ void ClimateRecordTest::zenithNoonUsesNormalIncidence_data()
 void ClimateRecordTest::zenithNoonUsesNormalIncidence()
 {
     QFETCH(double, latitude);
-    const WEATHERDATA w = Climate(latitude);
+    const WEATHERDATA w = MakeClimate(latitude, 30, 30);
     QVERIFY(std::fabs(w.m_dbAltitude[12] - pi / 2) < 1e-7);
     const double expected = (0.811 + 0.117 * 8.7 / 27.3) * std::sin(w.m_dbAltitude[12]) * w.m_dbDirectNormal[12];
     QVERIFY(std::fabs(w.m_dbGlassHorizontalDirect[12] - expected) < 1e-3);
@@ -241,7 +222,7 @@ void ClimateRecordTest::zenithNoonUsesNormalIncidence()
 void ClimateRecordTest::sunAtRightAnglesGivesOnlyDiffuse()
 {
     // At noon the sun is due south, at right angles to the east and west facades.
-    const WEATHERDATA w = Climate(40);
+    const WEATHERDATA w = MakeClimate(40, 30, 30);
     QCOMPARE(w.m_dbAzimuth[12], 0.0);
     for (int i : {0, 4}) {
         QCOMPARE(w.m_dbVertical[i][12], w.m_dbVerticalDiffuse[12]);
@@ -253,17 +234,17 @@ void ClimateRecordTest::sunAtRightAnglesGivesOnlyDiffuse()
 
 void ClimateRecordTest::gradesOutsideTableUseClearestRow()
 {
-    const WEATHERDATA clearest = Climate(30, 1);
+    const WEATHERDATA clearest = MakeClimate(30, 30, 30, 1);
     for (int grade : {0, -3, 7, 9}) {
-        const WEATHERDATA w = Climate(30, grade);
+        const WEATHERDATA w = MakeClimate(30, 30, 30, grade);
         for (int h = 0; h < 24; ++h) {
             QCOMPARE(w.m_dbDirectNormal[h], clearest.m_dbDirectNormal[h]);
             QCOMPARE(w.m_dbGlobal[h], clearest.m_dbGlobal[h]);
         }
     }
-    const WEATHERDATA hazy = Climate(30, 6);
-    QVERIFY(hazy.m_dbDirectNormal[12] < Climate(30, 4).m_dbDirectNormal[12]);
-    QVERIFY(Climate(30, 4).m_dbDirectNormal[12] < clearest.m_dbDirectNormal[12]);
+    const WEATHERDATA hazy = MakeClimate(30, 30, 30, 6);
+    QVERIFY(hazy.m_dbDirectNormal[12] < MakeClimate(30, 30, 30).m_dbDirectNormal[12]);
+    QVERIFY(MakeClimate(30, 30, 30).m_dbDirectNormal[12] < clearest.m_dbDirectNormal[12]);
 }
 
 void ClimateRecordTest::glassTable_data()

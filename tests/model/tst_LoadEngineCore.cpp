@@ -1,3 +1,4 @@
+#include "LoadEngineFixtures.h"
 #include "model/load/CalculationFunction.h"
 #include "model/load/Complex.h"
 
@@ -6,7 +7,6 @@
 #include <cmath>
 #include <numbers>
 
-using Day = std::array<double, 24>;
 Q_DECLARE_METATYPE(Day)
 
 namespace {

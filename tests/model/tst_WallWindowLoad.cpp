@@ -1,3 +1,4 @@
+#include "LoadEngineFixtures.h"
 #include "model/load/CalculationFunction.h"
 
 #include <QtTest>
@@ -6,7 +7,6 @@
 #include <complex>
 #include <numbers>
 
-using Day = std::array<double, 24>;
 using Table = QList<WALLSTRUCT>;
 Q_DECLARE_METATYPE(Table)
 
@@ -76,20 +76,6 @@ Table ConcreteRoof()
             {0.03, 0.93, 1800, 0.84, 1}, {0, 18.6, 0, 0, 1}};
 }
 
-double Wrap(double angle)
-{
-    return std::remainder(angle, 2 * pi);
-}
-
-WEATHERDATA Climate(double latitude, double mean = 30, double max = 34)
-{
-    WEATHERDATA w;
-    w.m_dbLatitude = latitude;
-    w.m_dbMeanTemp = mean;
-    w.m_dbMaxTemp = max;
-    BuildClimateRecord(w);
-    return w;
-}
 
 // A day with no sun and one outdoor temperature.
 WEATHERDATA FlatDay(double temperature)
@@ -176,7 +162,7 @@ void WallWindowLoadTest::matchesPeriodicTransmittance()
         QVERIFY2(std::fabs(flow / std::abs(y) - 1) < 1e-9,
                  qPrintable(QString("harmonic %1: %2 for %3").arg(k).arg(flow).arg(std::abs(y))));
         // Y = |Y| e^(-i psi): the flow lags the excitation by psi.
-        QVERIFY2(std::fabs(Wrap(std::arg(y) + r.m_dbLag[k - 1])) < 1e-9,
+        QVERIFY2(std::fabs(WrapAngle(std::arg(y) + r.m_dbLag[k - 1])) < 1e-9,
                  qPrintable(QString("harmonic %1: lag %2 for %3").arg(k).arg(r.m_dbLag[k - 1]).arg(-std::arg(y))));
         QVERIFY(std::fabs(r.m_dbInnerFactor[k - 1] - std::abs(y) / r.m_dbK) < 1e-9);
     }
@@ -203,7 +189,7 @@ void WallWindowLoadTest::flatSolAirGivesSteadyLoad()
 
 void WallWindowLoadTest::wallWithZeroKHasNoLoad()
 {
-    const WEATHERDATA w = Climate(30);
+    const WEATHERDATA w = MakeClimate(30);
     CCalculationFunction engine(&w);
     Day load;
     load.fill(5);
@@ -214,7 +200,7 @@ void WallWindowLoadTest::wallWithZeroKHasNoLoad()
 
 void WallWindowLoadTest::shortTableLeavesOutputAlone()
 {
-    const WEATHERDATA w = Climate(30);
+    const WEATHERDATA w = MakeClimate(30);
     CCalculationFunction engine(&w);
     const Table two = {{0, 8.7, 0, 0, 1}, {0, 18.3, 0, 0, 1}};
     Day wall{};
@@ -257,7 +243,7 @@ void WallWindowLoadTest::nonConductingLayerStaysFinite()
     QCOMPARE(r.m_dbK > 0, steadyFlow);
     for (double wk : r.m_dbInnerFactor)
         QCOMPARE(wk, 0.0);
-    const WEATHERDATA w = Climate(30);
+    const WEATHERDATA w = MakeClimate(30);
     CCalculationFunction engine(&w);
     Day wall;
     Day roof;
@@ -276,7 +262,7 @@ void WallWindowLoadTest::wallFollowsTheSun()
 {
     // A west wall peaks later than an east wall, and the heavy wall delays both into the evening
     // and night; over the day both pass K times the mean sol-air excess.
-    const WEATHERDATA w = Climate(30);
+    const WEATHERDATA w = MakeClimate(30);
     CCalculationFunction engine(&w);
     const Table table = DefaultWallStructTable();
     Day east;
@@ -294,14 +280,14 @@ void WallWindowLoadTest::wallFollowsTheSun()
 
 void WallWindowLoadTest::windowConductionOnFlatDay()
 {
-    const WEATHERDATA w = Climate(25, 33, 33);
+    const WEATHERDATA w = MakeClimate(25, 33, 33);
     CCalculationFunction engine(&w);
     Day load;
     engine.WindowConductionLoad(load, 4.5, 5.8, 26);
     for (double v : load)
         QVERIFY(std::fabs(v - 4.5 * 5.8 * 7) < 1e-9);
     // A varying day keeps the daily mean and moves the peak after the air's 14:00 peak.
-    const WEATHERDATA varying = Climate(25, 30, 35);
+    const WEATHERDATA varying = MakeClimate(25, 30, 35);
     CCalculationFunction varyingEngine(&varying);
     varyingEngine.WindowConductionLoad(load, 4.5, 5.8, 26);
     Day air;
@@ -313,7 +299,7 @@ void WallWindowLoadTest::windowConductionOnFlatDay()
 void WallWindowLoadTest::windowAwayFromTheSunGetsOnlyDiffuse()
 {
     // At latitude 10 the summer sun passes north of the zenith: a south window never sees it.
-    WEATHERDATA w = Climate(10);
+    WEATHERDATA w = MakeClimate(10);
     CCalculationFunction engine(&w);
     Day sunlit;
     Day shaded;
@@ -336,7 +322,7 @@ void WallWindowLoadTest::windowAwayFromTheSunGetsOnlyDiffuse()
 
 void WallWindowLoadTest::innerShadeChangesProfile()
 {
-    const WEATHERDATA w = Climate(30);
+    const WEATHERDATA w = MakeClimate(30);
     CCalculationFunction engine(&w);
     Day open;
     Day shaded;
@@ -398,8 +384,8 @@ void WallWindowLoadTest::southernLoadsMirrorNorthernLoads()
     // The design day is the site's own summer day: a southern site gets the loads of the northern
     // site at the mirrored latitude, with north and south facades swapped.
     QFETCH(double, latitude);
-    const WEATHERDATA north = Climate(latitude);
-    const WEATHERDATA south = Climate(-latitude);
+    const WEATHERDATA north = MakeClimate(latitude);
+    const WEATHERDATA south = MakeClimate(-latitude);
     CCalculationFunction northEngine(&north);
     CCalculationFunction southEngine(&south);
     const Table table = DefaultWallStructTable();
@@ -430,7 +416,7 @@ void WallWindowLoadTest::loadsFiniteAtEveryLatitude()
         latitudes << i / 10.0;
     latitudes << 20.1091815785817 << -20.1091815785817;
     for (double latitude : latitudes) {
-        const WEATHERDATA w = Climate(latitude);
+        const WEATHERDATA w = MakeClimate(latitude);
         CCalculationFunction engine(&w);
         Day load;
         engine.RoofLoad(load, 10, 26, 0.87, table);
