@@ -1,12 +1,13 @@
 #include "model/load/CalculationFunction.h"
 #include "model/load/Complex.h"
+#include "model/load/HarmonicSynthesis.h"
 
 #include <cmath>
 #include <numbers>
 
 FOURIERSERIES CCalculationFunction::FourierAnalyze(std::span<const double, 24> values)
 {
-    constexpr double step = std::numbers::pi / 12;
+    const DayAngles& angles = HourAngles();
     FOURIERSERIES series;
     double sum = 0.0;
     for (double v : values)
@@ -16,8 +17,8 @@ FOURIERSERIES CCalculationFunction::FourierAnalyze(std::span<const double, 24> v
         double a = 0.0;
         double b = 0.0;
         for (int t = 0; t < 24; ++t) {
-            a += values[t] * std::cos(k * t * step);
-            b += values[t] * std::sin(k * t * step);
+            a += values[t] * angles.cos[(k * t) % 24];
+            b += values[t] * angles.sin[(k * t) % 24];
         }
         a /= 12;
         b /= 12;

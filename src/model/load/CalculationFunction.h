@@ -19,7 +19,9 @@
 //   roof       RoofLoad(load, area, roomTemp, 0.87, wallTable)
 //   window     WindowConductionLoad(load, area, K, roomTemp)
 //              plus shading factor x WindowSolarLoad(direction, 0, solar, area, 1.0, 0, 0, 0, 0)
-//   people     PeopleLoad(load, gains)       lighting LightLoad(...)   equipment EquipmentLoad(...)
+//   people     PeopleLoad(load, gains) with 108 W a person for the total, 70 W for the sensible
+//   lighting   LightLoad(load, gains)        equipment EquipmentLoad(load, gains)
+// where gains[h] is the hour's heat gain in W. Fresh air and infiltration use CAirState.
 // `direction` is the orientation index of WEATHERDATA, `wallTable` the project's WALLSTRUCT rows
 // from the inner to the outer surface. Every routine overwrites all 24 outputs, except that the
 // wall and roof routines leave the output as it was when the table has fewer than 3 rows.

@@ -2,6 +2,13 @@
 
 #include "model/load/CalculationFunction.h"
 
+// cos and sin of n pi/12 for n = 0..23: every harmonic k at hour h uses entry (k h) mod 24.
+struct DayAngles {
+    double cos[24];
+    double sin[24];
+};
+const DayAngles& HourAngles();
+
 // Builds the room response of one heat-source type for an engine's weight class.
 ROOMRESPONSE MakeRoomResponse(int weightClass, int sourceType);
 

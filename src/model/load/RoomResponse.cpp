@@ -73,11 +73,14 @@ int CCalculationFunction::RoomResponse(ROOMRESPONSE& response)
     response.m_dbConvective = shares.convective;
 
     for (int k = 0; k < 12; ++k) {
-        CComplex z = MakeComplex(response.m_dbConvective, 0.0);
+        double re = response.m_dbConvective;
+        double im = 0.0;
         for (int j = 0; j < 5; ++j) {
             const double weight = response.m_dbFraction[j] * response.m_dbRadiative / surfaceAmplitude[j][k];
-            z = ComplexAdd(z, MakeComplex(weight * std::cos(surfacePhase[j][k]), weight * std::sin(surfacePhase[j][k])));
+            re += weight * std::cos(surfacePhase[j][k]);
+            im += weight * std::sin(surfacePhase[j][k]);
         }
+        const CComplex z = MakeComplex(re, im);
         response.m_dbAmplitude[k] = 1.0 / z.mod;
         response.m_dbPhase[k] = z.arg;
     }
