@@ -113,9 +113,9 @@ void MainLayoutTest::barMargins_data()
     QTest::addColumn<int>("middle");
     QTest::addColumn<int>("right");  // right edge of the right button (exclusive)
 
-    QTest::newRow("project bar flush") << 800 << true << 0 << 315 << 800;
-    QTest::newRow("other bars 10 pixels") << 800 << false << 10 << 315 << 790;
-    QTest::newRow("narrow keeps button size") << 200 << false << 10 << 15 << 190;
+    QTest::newRow("project bar flush") << 800 << true << 0 << 285 << 800;
+    QTest::newRow("other bars 10 pixels") << 800 << false << 10 << 285 << 790;
+    QTest::newRow("narrow keeps button size") << 200 << false << 10 << -15 << 190;
 }
 
 void MainLayoutTest::barMargins()
@@ -149,8 +149,8 @@ void MainLayoutTest::selectionBarArrowsFollowProgress()
     window.dlg->m_pSelectLoadDlg->show();
     window.dlg->m_pSelectLoadDlg->resize(800, 64);
     const int y = bar->Button(0)->geometry().center().y() - 8;
-    const QPoint first(250, y);
-    const QPoint second(550, y);
+    const QPoint first(262, y);
+    const QPoint second(538, y);
     QImage image = bar->grab().toImage();
     QCOMPARE(image.pixelColor(first), QColor(192, 192, 192));
     QCOMPARE(image.pixelColor(second), QColor(192, 192, 192));

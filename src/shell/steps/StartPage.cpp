@@ -4,8 +4,6 @@
 #include "foundation/MessageSink.h"
 #include "shell/main/HexlonDlg.h"
 
-#include <QHBoxLayout>
-#include <QLayout>
 #include <QPushButton>
 
 CStartPage::CStartPage(QWidget* parent)
@@ -15,13 +13,12 @@ CStartPage::CStartPage(QWidget* parent)
     m_pNew->setObjectName(QStringLiteral("New"));
     m_pOpen->setObjectName(QStringLiteral("Open"));
     m_pClose->setObjectName(QStringLiteral("Close"));
-    auto* row = new QHBoxLayout;
+    // Fixed places, so that scripts driving the real window can find them.
+    int left = 40;
     for (QPushButton* button : {m_pNew, m_pOpen, m_pClose}) {
-        button->setMinimumSize(160, 48);
-        row->addWidget(button);
+        button->setGeometry(left, 80, 200, 48);
+        left += 220;
     }
-    row->addStretch();
-    static_cast<QBoxLayout*>(layout())->insertLayout(1, row);
     setAutoFillBackground(true);
     connect(m_pNew, &QPushButton::clicked, this, &CStartPage::OnNew);
     connect(m_pOpen, &QPushButton::clicked, this, &CStartPage::OnOpen);

@@ -25,7 +25,7 @@ void DrawArrow(QPainter& painter, QPoint from, QPoint to)
 }
 } // namespace
 
-const QSize CSubStepBar::kButtonSize(170, 58);
+const QSize CSubStepBar::kButtonSize(230, 58);
 
 CSubStepBar::CSubStepBar(const QString& left, const QString& middle, const QString& right,
                          int margin, QWidget* parent)
