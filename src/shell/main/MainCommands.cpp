@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "shell/main/ProjectFileDialogs.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 
@@ -17,18 +18,6 @@
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-
-namespace {
-QString ProjectFileFilter(const char* key)
-{
-    return Translate(QString::fromUtf8(key)) + QStringLiteral("(*.csp);;All Files(*.*)");
-}
-
-QString WithProjectSuffix(const QString& path)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csp") : path;
-}
-} // namespace
 
 void CHexlonDlg::OnMainMenu()
 {
@@ -162,7 +151,7 @@ bool CHexlonDlg::SaveProjectCommand()
 bool CHexlonDlg::SaveProjectFileAs()
 {
     QString path = GetMessageSink().GetSaveFileName(this, QString(), QStringLiteral("*.csp"),
-                                                    ProjectFileFilter("DataFile"));
+                                                    ProjectFileFilter(QStringLiteral("DataFile")));
     if (path.isEmpty())
         return false;
     path = WithProjectSuffix(path);
@@ -186,7 +175,7 @@ bool CHexlonDlg::OpenProjectCommand()
             return false;
     }
     const QString path = GetMessageSink().GetOpenFileName(this, QString(), QStringLiteral("*.csp"),
-                                                          ProjectFileFilter("datafile"));
+                                                          ProjectFileFilter(QStringLiteral("datafile")));
     if (path.isEmpty())
         return false;
     const bool loaded = m_pProject->LoadProject(path);

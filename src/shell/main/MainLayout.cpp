@@ -4,6 +4,7 @@
 
 #include "foundation/Language.h"
 #include "shell/main/ShellPictures.h"
+#include "shell/main/WindowFrame.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
@@ -168,22 +169,7 @@ void CHexlonDlg::ToggleMaximize()
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect work = screen->availableGeometry();
-    const QSize full = screen->geometry().size();
-    if (size() == work.size()) {
-        QRect frame;
-        if (full.width() > 1024)
-            frame.setLeft((work.left() + work.right() + 1) / 2 - 512), frame.setWidth(1024);
-        else
-            frame.setLeft(0), frame.setWidth(work.right() + 1);
-        if (full.height() > 770)
-            frame.setTop((work.top() + work.bottom() + 1) / 2 - 385), frame.setHeight(770);
-        else
-            frame.setTop(0), frame.setHeight(work.bottom() + 1);
-        setGeometry(frame);
-    } else {
-        setGeometry(work);
-    }
+    setGeometry(ToggledWindowFrame(size(), screen->availableGeometry(), screen->geometry().size()));
     if (m_pOpenDlg)
         m_pOpenDlg->setGeometry(rect());
 }

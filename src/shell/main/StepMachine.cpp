@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "shell/main/ProjectFileDialogs.h"
 #include "shell/main/StepServices.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
@@ -171,14 +172,11 @@ void CHexlonDlg::OnNext()
     switch (m_nStep) {
     case 1:
         if (project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {
-            QString path = GetMessageSink().GetSaveFileName(
-                this, QString(), QStringLiteral("*.csp"),
-                Translate(QStringLiteral("Data File")) + QStringLiteral("(*.csp);;All Files(*.*)"));
+            const QString path = GetMessageSink().GetSaveFileName(
+                this, QString(), QStringLiteral("*.csp"), ProjectFileFilter(QStringLiteral("Data File")));
             if (path.isEmpty())
                 return;
-            if (!path.contains(QLatin1Char('.')))
-                path += QStringLiteral(".csp");
-            project.m_szFilePath = path;
+            project.m_szFilePath = WithProjectSuffix(path);
         }
         if (!m_bDrawDirect) {
             m_bLoad = project.m_bLoad = 1;
