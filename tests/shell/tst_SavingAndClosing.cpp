@@ -2,6 +2,7 @@
 // and the project file commands of the START menu.
 #include "MainWindowFixture.h"
 
+#include "shell/main/SettingsFile.h"
 #include "shell/steps/StepPage.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -171,6 +172,9 @@ void SavingAndClosingTest::closing()
     if (!chosenFile.isEmpty())
         QCOMPARE(window.project->saves.first(), folder.filePath("chosen.csp"));
     QTEST(int(sink.messages.size()), "messages");
+    // The settings are written at every close attempt, whatever the answer.
+    if (SettingsFileAvailable())
+        QVERIFY(QFile::exists(folder.filePath("default.ini")));
 }
 
 void SavingAndClosingTest::escapeAsksBeforeClosing()
