@@ -3,9 +3,11 @@
 #if __has_include("shell/pictures/ResourceBundle.h")
 #include "shell/pictures/ResourceBundle.h"
 
+#include <QDir>
+
 bool LoadShellPictures(const QString& appFolder)
 {
-    return LoadResourceBundle(appFolder);
+    return LoadResourceLibrary(QDir(appFolder).filePath(QStringLiteral("Resource.rcc")));
 }
 
 QIcon ShellIcon(const QString& name)
