@@ -1,0 +1,46 @@
+#include "shell/pictures/PrintBitmap.h"
+
+#include "shell/ShownText.h"
+#include "shell/pictures/BitmapFile.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+void PrintBitmapFile(const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintBitmapOnPrinter(path, printer);
+}
+
+bool PrintBitmapOnPrinter(const QString& path, QPrinter& printer)
+{
+    if (!printer.isValid()) {
+        ShowProgramMessage("No printer found!");
+        return false;
+    }
+    // Loaded before the job starts, so a bad file leaves no empty job behind.
+    const QImage picture = LoadBitmapFile(path);
+    if (picture.isNull()) {
+        ShowProgramMessage("Error loading bitmap!");
+        return false;
+    }
+    printer.setDocName(path);
+    printer.setFromTo(1, 1);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int pageWidth = painter.device()->width();
+    const int pageHeight = painter.device()->height();
+    QRect target;
+    if (20 * picture.width() < pageWidth && 20 * picture.height() < pageHeight)
+        target = QRect(0, 0, 20 * picture.width(), 20 * picture.height());
+    else
+        target = QRect(0, 0, pageWidth, int(qint64(picture.height()) * pageWidth / picture.width()));
+    painter.drawImage(target, picture);
+    return painter.end();
+}
