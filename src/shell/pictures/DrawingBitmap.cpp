@@ -19,8 +19,10 @@ bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPa
     QSvgRenderer renderer(drawingPath);
     if (!renderer.isValid())
         return false;
-    int width = renderer.defaultSize().width();
-    int height = renderer.defaultSize().height();
+    // The drawing's own coordinates are the screen pixels it was drawn in.
+    const QSizeF own = renderer.viewBoxF().isEmpty() ? QSizeF(renderer.defaultSize()) : renderer.viewBoxF().size();
+    int width = int(own.width());
+    int height = int(own.height());
     if (width <= 0 || height <= 0)
         return false;
     if (fit) {

@@ -7,6 +7,6 @@
 // A path without ".svg" after its first character is left alone (its twin would overwrite it).
 void SavePicture(const QString& drawingPath);
 
-// Renders the drawing on white at its own pixel size, or with the longer side 800 pixels when
+// Renders the drawing on white at its own pixel size (its view box), or with the longer side 800 pixels when
 // fit is set, and writes a 24-bit bitmap file. False when the drawing cannot be read or written.
 bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit);

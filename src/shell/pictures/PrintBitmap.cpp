@@ -34,13 +34,16 @@ bool PrintBitmapOnPrinter(const QString& path, QPrinter& printer)
     if (!painter.begin(&printer))
         return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int pageWidth = painter.device()->width();
-    const int pageHeight = painter.device()->height();
-    QRect target;
-    if (20 * picture.width() < pageWidth && 20 * picture.height() < pageHeight)
-        target = QRect(0, 0, 20 * picture.width(), 20 * picture.height());
-    else
-        target = QRect(0, 0, pageWidth, int(qint64(picture.height()) * pageWidth / picture.width()));
+    const QRect target = PrintTargetRect(picture.size(), {painter.device()->width(), painter.device()->height()});
     painter.drawImage(target, picture);
     return painter.end();
+}
+
+QRect PrintTargetRect(QSize picture, QSize page)
+{
+    if (20 * picture.width() < page.width() && 20 * picture.height() < page.height())
+        return QRect(0, 0, 20 * picture.width(), 20 * picture.height());
+    if (picture.width() <= 0)
+        return {};
+    return QRect(0, 0, page.width(), int(qint64(picture.height()) * page.width() / picture.width()));
 }

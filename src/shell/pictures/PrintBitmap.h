@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 class QPrinter;
@@ -10,3 +11,6 @@ void PrintBitmapFile(const QString& path);
 // picture pixel when that fits the page, otherwise across the page width. False when nothing
 // was printed (the reason has been shown).
 bool PrintBitmapOnPrinter(const QString& path, QPrinter& printer);
+
+// Where the picture goes on a page of that many printer pixels, from its top-left corner.
+QRect PrintTargetRect(QSize picture, QSize page);

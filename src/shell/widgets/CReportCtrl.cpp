@@ -21,9 +21,13 @@ void CReportCtrl::InsertColumn(int column, const QString& heading, int width, Qt
     const int count = columnCount();
     column = std::clamp(column, 0, count);
     QStringList headings;
-    for (int c = 0; c < count; ++c)
+    QList<int> widths;
+    for (int c = 0; c < count; ++c) {
         headings << headerItem()->text(c);
+        widths << GetColumnWidth(c);
+    }
     headings.insert(column, heading);
+    widths.insert(column, width);
     setColumnCount(count + 1);
     // Existing cells move right with their columns.
     for (int r = 0; r < topLevelItemCount(); ++r) {
@@ -32,14 +36,19 @@ void CReportCtrl::InsertColumn(int column, const QString& heading, int width, Qt
             row->setText(c, row->text(c - 1));
             row->setForeground(c, row->foreground(c - 1));
             row->setBackground(c, row->background(c - 1));
+            row->setTextAlignment(c, Qt::Alignment(row->textAlignment(c - 1)));
         }
         row->setText(column, QString());
         row->setForeground(column, QBrush());
         row->setBackground(column, QBrush());
+        row->setTextAlignment(column, alignment | Qt::AlignVCenter);
     }
     setHeaderLabels(headings);
+    for (int c = count; c > column; --c)
+        headerItem()->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c - 1)));
     headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
-    SetColumnWidth(column, width);
+    for (int c = 0; c <= count; ++c)
+        SetColumnWidth(c, widths[c]);
 }
 
 void CReportCtrl::SetColumnWidth(int column, int width)

@@ -13,7 +13,7 @@ public:
     explicit CScrollWindow(QWidget* parent = nullptr);
 
     // A page of 0 becomes a tenth of the total, a line of 0 a tenth of the page.
-    void SetScrollSizes(QSize total, QSize page = {}, QSize line = {});
+    void SetScrollSizes(QSize total, QSize page = QSize(0, 0), QSize line = QSize(0, 0));
     QSize GetTotalSize() const { return m_total; }
     QSize GetPageSize() const { return m_page; }
     QSize GetLineSize() const { return m_line; }
