@@ -26,8 +26,9 @@ const QStringList kLanguageSuffixes = {"", "_IT", "_R", "_SP", "_GE", "_FR", "_K
 void ResourceBundleTest::missingBundleGivesItsMessage()
 {
     QTemporaryDir emptyFolder;
+    qputenv("LUMRA_HOME", emptyFolder.path().toUtf8());
     ScriptedMessageSink sink;
-    QVERIFY(!LoadResourceBundle(emptyFolder.path()));
+    QVERIFY(!LoadResourceBundle());
     QCOMPARE(sink.messages, QStringList(kFailure));
     QCOMPARE(sink.captions, QStringList("Lumra System Selection Software 1.0"));
     QVERIFY(!IsResourceBundleLoaded());
@@ -45,7 +46,7 @@ void ResourceBundleTest::damagedBundleGivesItsMessage()
     file.write("not a resource bundle at all");
     file.close();
     ScriptedMessageSink sink;
-    QVERIFY(!LoadResourceBundle(folder.path()));
+    QVERIFY(!LoadResourceLibrary(folder.filePath("Resource.rcc")));
     QCOMPARE(sink.messages, QStringList(kFailure));
     QVERIFY(LoadResourceIcon("ICON_Karvo").isNull());
 }
@@ -71,7 +72,8 @@ void ResourceBundleTest::everyNameGivesAPicture()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     ScriptedMessageSink sink;
-    QVERIFY(LoadResourceBundle(LUMRA_BIN_DIR));
+    qputenv("LUMRA_HOME", LUMRA_BIN_DIR);
+    QVERIFY(LoadResourceBundle());
     QVERIFY(IsResourceBundleLoaded());
     QCOMPARE(sink.messages, QStringList());
 
@@ -91,7 +93,7 @@ void ResourceBundleTest::everyNameGivesAPicture()
 
 void ResourceBundleTest::unknownNamesGiveNothing()
 {
-    QVERIFY(LoadResourceBundle(LUMRA_BIN_DIR));
+    QVERIFY(LoadResourceLibrary(QString(LUMRA_BIN_DIR) + "/Resource.rcc"));
     QVERIFY(LoadResourceIcon("IDI_NO_SUCH_PICTURE").isNull());
     QVERIFY(LoadResourceBitmap("").isNull());
     QVERIFY(LoadResourceBitmap("../pictures/ICON_Karvo").isNull());

@@ -1,4 +1,7 @@
+#include "foundation/Language.h"
+#include "platform/AdoConnection.h"
 #include "shell/widgets/CInputNameDlg.h"
+#include "support/FixtureDatabase.h"
 #include "shell/widgets/CMyDialog.h"
 #include "shell/widgets/CMyWnd.h"
 #include "shell/widgets/LabelFont.h"
@@ -16,6 +19,7 @@ private slots:
     void noLabelFontBeforeAnyWindow();
     void inputNameOk();
     void inputNameCancel();
+    void inputNameInGerman();
     void dialogBackground();
     void movableDialogDraggedByItsArea();
     void fixedDialogStays();
@@ -80,6 +84,22 @@ void WindowBasesTest::inputNameCancel()
     QTest::mouseClick(DialogButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.m_szName, QString("System 1"));
+}
+
+// The delivered catalogue carries the dialog's texts.
+void WindowBasesTest::inputNameInGerman()
+{
+    CAdoConnection connection;
+    QVERIFY(connection.Open(FixtureConnectionString(QString(LUMRA_BIN_DIR) + "/Product.db")));
+    CLanguage language(&connection, "German");
+    SetLanguageObject(&language);
+    QCOMPARE(language.LoadTranslation(), 1);
+    {
+        CInputNameDlg dialog("System 1");
+        QCOMPARE(dialog.windowTitle(), QString("Namen eingeben:"));
+        QCOMPARE(DialogButton(dialog, QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
+    }
+    SetLanguageObject(nullptr);
 }
 
 void WindowBasesTest::dialogBackground()

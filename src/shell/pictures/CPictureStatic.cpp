@@ -1,6 +1,6 @@
 #include "shell/pictures/CPictureStatic.h"
 
-#include "shell/ShownText.h"
+#include "foundation/Language.h"
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/PictureOwners.h"
 #include "shell/widgets/Colours.h"
@@ -129,12 +129,14 @@ void CPictureStatic::mouseMoveEvent(QMouseEvent* event)
         if (m_controllerOwner) {
             const QString description = m_controllerOwner->GetDescriptionText(m_nIndex);
             if (!description.isEmpty())
-                tip = ShownText(description);
+                tip = Translate(description);
         } else if (m_indoorOwner) {
-            tip = ShownText(m_indoorOwner->GetProductName(m_nIndex));
+            tip = Translate(m_indoorOwner->GetProductName(m_nIndex));
         }
+        // Catalogue texts are shown as they are, never read as markup.
         if (!tip.isEmpty())
-            QToolTip::showText(event->globalPosition().toPoint(), tip, this);
+            QToolTip::showText(event->globalPosition().toPoint(),
+                               "<p style='white-space:pre'>" + tip.toHtmlEscaped() + "</p>", this);
     }
     QLabel::mouseMoveEvent(event);
 }

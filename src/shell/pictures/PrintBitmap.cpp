@@ -1,6 +1,6 @@
 #include "shell/pictures/PrintBitmap.h"
 
-#include "shell/ShownText.h"
+#include "foundation/Messages.h"
 #include "shell/pictures/BitmapFile.h"
 
 #include <QPainter>
@@ -19,13 +19,13 @@ void PrintBitmapFile(const QString& path)
 bool PrintBitmapOnPrinter(const QString& path, QPrinter& printer)
 {
     if (!printer.isValid()) {
-        ShowProgramMessage("No printer found!");
+        ShowMessage("No printer found!");
         return false;
     }
     // Loaded before the job starts, so a bad file leaves no empty job behind.
     const QImage picture = LoadBitmapFile(path);
     if (picture.isNull()) {
-        ShowProgramMessage("Error loading bitmap!");
+        ShowMessage("Error loading bitmap!");
         return false;
     }
     printer.setDocName(path);

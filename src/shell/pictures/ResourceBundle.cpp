@@ -1,6 +1,7 @@
 #include "shell/pictures/ResourceBundle.h"
 
-#include "shell/ShownText.h"
+#include "foundation/AppFolder.h"
+#include "foundation/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,16 +48,16 @@ bool LoadResourceLibrary(const QString& bundlePath)
         LoadedBundle().clear();
     }
     if (!QFile::exists(bundlePath) || !QResource::registerResource(bundlePath, kMountPoint)) {
-        ShowProgramMessage("Initialize resource file(resoure.dll) failed!");
+        ShowMessage("Initialize resource file(resoure.dll) failed!");
         return false;
     }
     LoadedBundle() = bundlePath;
     return true;
 }
 
-bool LoadResourceBundle(const QString& appFolder)
+bool LoadResourceBundle()
 {
-    return LoadResourceLibrary(QDir(appFolder).filePath("Resource.rcc"));
+    return LoadResourceLibrary(QDir(GetAppFolder()).filePath("Resource.rcc"));
 }
 
 bool IsResourceBundleLoaded()

@@ -8,8 +8,8 @@
 
 // Loads the bundle file; on failure shows the program's message once and goes on without it.
 bool LoadResourceLibrary(const QString& bundlePath);
-// Loads "Resource.rcc" from the program folder.
-bool LoadResourceBundle(const QString& appFolder);
+// Loads "Resource.rcc" from the program folder (GetAppFolder).
+bool LoadResourceBundle();
 bool IsResourceBundleLoaded();
 
 // The picture of that name at its own size (and sharper copies for larger screens); a null

@@ -1,6 +1,6 @@
 #include "shell/widgets/CInputNameDlg.h"
 
-#include "shell/ShownText.h"
+#include "foundation/Language.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,14 +11,14 @@
 CInputNameDlg::CInputNameDlg(const QString& name, QWidget* parent)
     : CMyDialog(parent, true), m_szName(name)
 {
-    const QString prompt = ShownText("Place Input Name:");
+    const QString prompt = Translate("Place Input Name:");
     setWindowTitle(prompt);
     m_prompt = new QLabel(prompt, this);
     m_prompt->setTextFormat(Qt::PlainText);
     m_edit = new QLineEdit(m_szName, this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(ShownText("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(ShownText("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Translate("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Translate("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CInputNameDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CInputNameDlg::reject);
 
