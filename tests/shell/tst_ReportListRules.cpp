@@ -70,10 +70,10 @@ void ReportListRulesTest::highlight_data()
     QTest::newRow("texts without a number read 0, later wins") << texts << "none" << -1 << 0.0 << 2;
 
     const Rows parts = {{"A", "", "2.2/2.5/0.9"}, {"B", "", "2.8/3.2/1.1"}, {"C", "", "7.1"}};
-    QTest::newRow("part 0") << parts << "none" << 0 << 2.3 << 0;
-    QTest::newRow("part 1") << parts << "none" << 1 << 3.3 << 1;
-    QTest::newRow("part 2") << parts << "none" << 2 << 0.95 << 0;
-    QTest::newRow("another part index reads part 0") << parts << "none" << 5 << 2.7 << 1;
+    QTest::newRow("piece 0") << parts << "none" << 0 << 2.3 << 0;
+    QTest::newRow("piece 1") << parts << "none" << 1 << 3.3 << 1;
+    QTest::newRow("piece 2") << parts << "none" << 2 << 0.95 << 0;
+    QTest::newRow("another piece index reads piece 0") << parts << "none" << 5 << 2.7 << 1;
     QTest::newRow("a text not in three parts is read whole") << parts << "none" << 2 << 6.0 << 2;
     const Rows twoParts = {{"A", "", "2.2/9.0"}, {"B", "", "5.0/1.0/4.0"}};
     QTest::newRow("two parts are read whole (2.2)") << twoParts << "none" << 1 << 2.0 << 0;

@@ -29,6 +29,7 @@ private slots:
     void wheelScrollsByLines();
     void wheelWithControlOrShiftDoesNothing();
     void scrollByClamps();
+    void pageRequestMovesByPageSize();
     void labelsAndPublishedFont();
 };
 
@@ -223,6 +224,23 @@ void WindowBasesTest::scrollByClamps()
     QVERIFY(!window.OnScrollBy({10, 0}, true));   // already at the end
     QVERIFY(window.OnScrollBy({-10, 0}, false));  // would move, but asked not to
     QCOMPARE(window.GetScrollPosition().x(), 1000 - window.viewport()->width());
+}
+
+void WindowBasesTest::pageRequestMovesByPageSize()
+{
+    CScrollWindow window;
+    window.resize(300, 200);
+    window.SetScrollSizes({1000, 2000}, {0, 70});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(window.GetScrollPosition().y(), 70);
+    window.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(window.GetScrollPosition().y(), 77);
+    window.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(window.GetScrollPosition().y(), 7);
+    window.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(window.GetScrollPosition().y(), 2000 - window.viewport()->height());
 }
 
 void WindowBasesTest::labelsAndPublishedFont()

@@ -11,6 +11,9 @@ void PrintBitmapFile(const QString& path)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
+    // One page, always all of it; printing to a file stays offered (a PDF is how many print here).
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintBitmapOnPrinter(path, printer);

@@ -5,8 +5,8 @@ class CReportCtrl;
 
 // Marks the row whose value column lies nearest the value (a later row wins a tie; a row named
 // exactly `name` ends the search once it is the nearest so far): white on blue, or back to
-// black on white when restore is set. With part 0, 1 or 2 a value text "a/b/c" is read at that
-// part (other parts read "a").
+// black on white when restore is set. With piece 0, 1 or 2 a value text "a/b/c" is read at that
+// piece (other indexes read "a").
 void HighlightNearestRowPart(const QString& name, int nameColumn, int valueColumn, bool restore,
                              int part, double value, CReportCtrl& list);
 void HighlightNearestRow(const QString& name, int nameColumn, int valueColumn, bool restore,
