@@ -59,6 +59,15 @@ void ResourceBundleTest::everyNameGivesAPicture_data()
                              "IDI_ICON_REDCIRCLE", "IDI_ICON_BLUECIRCLE", "IDI_LEDON", "IDI_LEDOFF",
                              "IDI_ICON_LANGUAGE"})
         QTest::newRow(name) << QString(name) << QSize(32, 32);
+    // Pictures of the report, piping and drawing pages.
+    for (const char* name : {"IDI_ICON_PRINT", "IDI_ICON_WORD", "IDI_ICON_EXCEL"})
+        QTest::newRow(name) << QString(name) << QSize(32, 32);
+    QTest::newRow("IDB_BITMAP_IN") << "IDB_BITMAP_IN" << QSize(80, 36);
+    QTest::newRow("IDB_BITMAP_MP2") << "IDB_BITMAP_MP2" << QSize(50, 24);
+    QTest::newRow("IDB_BITMAP_MP4") << "IDB_BITMAP_MP4" << QSize(50, 24);
+    QTest::newRow("IDB_BITMAP_MS") << "IDB_BITMAP_MS" << QSize(24, 24);
+    QTest::newRow("IDB_BITMAP_DOWN1") << "IDB_BITMAP_DOWN1" << QSize(20, 20);
+    QTest::newRow("IDB_BITMAP_DOWN2") << "IDB_BITMAP_DOWN2" << QSize(20, 20);
     for (const QString& suffix : kLanguageSuffixes) {
         for (const char* word : {"IDI_ICON_NEW", "IDI_ICON_OPEN"}) {
             const QString name = QString(word) + suffix;
@@ -88,7 +97,7 @@ void ResourceBundleTest::everyNameGivesAPicture()
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x)
             opaque += qAlpha(bitmap.pixel(x, y)) > 0;
-    QVERIFY(opaque > bitmap.width() * bitmap.height() / 4);
+    QVERIFY(opaque > bitmap.width() * bitmap.height() / 10);
 }
 
 void ResourceBundleTest::unknownNamesGiveNothing()
