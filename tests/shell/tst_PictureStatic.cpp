@@ -3,6 +3,7 @@
 #include "shell/pictures/PictureOwners.h"
 
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 class PictureStaticTest : public QObject {
@@ -15,6 +16,8 @@ private slots:
     void missingFileLeavesNoImage();
     void controllerPressHidesReleasePicks();
     void indoorPressMarksReleaseApplies();
+    void hoverTips_data();
+    void hoverTips();
 
 private:
     QTemporaryDir m_dir;
@@ -24,9 +27,10 @@ private:
 namespace {
 struct ControllerOwner : CControlPicListOwner {
     QStringList calls;
+    QString description = "Wired remote";
     void HidePopup() override { calls << "hide"; }
     void OnPictureClicked(CPictureStatic* picture) override { calls << QString("picked %1").arg(picture->m_nIndex); }
-    QString GetDescriptionText(int) const override { return "Wired remote"; }
+    QString GetDescriptionText(int) const override { return description; }
 };
 
 struct IndoorOwner : CPicListOwner {
@@ -140,6 +144,42 @@ void PictureStaticTest::indoorPressMarksReleaseApplies()
     QVERIFY(!owner.pictures[0]->HasSelectionFrame());
     QVERIFY(owner.pictures[1]->HasSelectionFrame());
     QCOMPARE(owner.calls, QStringList({"clear", "apply 0", "clear", "apply 1"}));
+}
+
+void PictureStaticTest::hoverTips_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("expected");  // empty: no tip
+    QTest::newRow("description shown") << 0 << "Wired remote" << "Wired remote";
+    QTest::newRow("no index yet: no tip") << -1 << "Wired remote" << "";
+    QTest::newRow("empty description: no tip") << 2 << "" << "";
+    QTest::newRow("markup shown as written") << 1 << "<b>A&B</b>" << "&lt;b&gt;A&amp;B&lt;/b&gt;";
+}
+
+void PictureStaticTest::hoverTips()
+{
+    QFETCH(int, index);
+    QFETCH(QString, description);
+    QFETCH(QString, expected);
+    QToolTip::hideText();
+    QWidget dialog;
+    dialog.resize(200, 200);
+    ControllerOwner owner;
+    owner.description = description;
+    auto* picture = new CPictureStatic(&owner, m_picture, 64, 48);
+    picture->m_nIndex = index;
+    picture->CreateAt(&dialog, 10, 100);
+    dialog.show();
+    picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseMove(picture, QPoint(5, 5));
+    QTest::mouseMove(picture, QPoint(20, 20));
+    if (expected.isEmpty()) {
+        QVERIFY(QToolTip::text().isEmpty());
+    } else {
+        QVERIFY2(QToolTip::text().contains(expected), qPrintable(QToolTip::text()));
+    }
 }
 
 QTEST_MAIN(PictureStaticTest)

@@ -1,6 +1,7 @@
 #include "shell/pictures/BitmapFile.h"
 
 #include <QFile>
+#include <cstring>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
