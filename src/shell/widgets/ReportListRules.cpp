@@ -1,6 +1,7 @@
 #include "shell/widgets/ReportListRules.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
 #include "shell/widgets/CReportCtrl.h"
 #include "shell/widgets/Colours.h"
 
@@ -17,8 +18,8 @@ void HighlightNearest(const QString& name, int nameColumn, int valueColumn, bool
     for (int row = 0; row < list.GetItemCount(); ++row) {
         QString valueText = list.GetItemText(row, valueColumn);
         if (part >= 0) {
-            // Empty pieces are dropped, as the program's text splitting does everywhere.
-            const QStringList pieces = valueText.split('/', Qt::SkipEmptyParts);
+            QStringList pieces;
+            SplitString(pieces, valueText, '/');
             if (pieces.size() == 3)
                 valueText = pieces[part <= 2 ? part : 0];
         }
