@@ -64,6 +64,11 @@ public:
     bool LoadFile(const QString& filePath);
 
 private:
+    // Size of the serialized form, or -1 when the tree does not fit the file form.
+    qsizetype SerializedSize(int depth) const;
+    // Writes the serialized form, of SerializedSize bytes, at `at`; returns its end.
+    char* WriteTo(char* at) const;
+
     struct Entry {
         QString name;
         std::unique_ptr<CDataNode> node;

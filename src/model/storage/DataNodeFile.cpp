@@ -25,12 +25,26 @@ constexpr qsizetype kMaxBodySize = std::numeric_limits<qint32>::max();
 // The smallest child: a name entry (length byte, size word) and an empty node.
 constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
 
-template <typename T>
-void AppendLittleEndian(QByteArray& out, T value)
+// Writes the UTF-8 form of a name to out (room for kMaxNameBytes); its size, or -1 when the
+// name is too long for the file.
+int EncodeName(const QString& name, char* out)
 {
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
+    if (name.size() > kMaxNameBytes)
+        return -1;
+    const QChar* units = name.constData();
+    bool ascii = true;
+    for (qsizetype i = 0; i < name.size() && ascii; ++i)
+        ascii = units[i].unicode() < 0x80;
+    if (ascii) {
+        for (qsizetype i = 0; i < name.size(); ++i)
+            out[i] = char(units[i].unicode());
+        return int(name.size());
+    }
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() > kMaxNameBytes)
+        return -1;
+    std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+    return int(bytes.size());
 }
 
 template <typename T>
@@ -57,38 +71,59 @@ bool DecodeName(const char* bytes, int size, QString& name)
 
 } // namespace
 
-bool CDataNode::Serialize(QByteArray& out, int depth) const
+qsizetype CDataNode::SerializedSize(int depth) const
 {
     if (m_value.size() > kMaxValueLength || ChildCount() > kMaxChildCount)
-        return false;
+        return -1;
     if (!m_children.empty() && depth >= kMaxDepth)
-        return false;
-    AppendLittleEndian<qint16>(out, qint16(m_value.size()));
-    out.append(m_value);
-    AppendLittleEndian<qint16>(out, qint16(ChildCount()));
+        return -1;
+    qsizetype size = 2 + m_value.size() + 2;
+    char name[kMaxNameBytes];
+    for (const Entry& child : m_children) {
+        const int nameSize = EncodeName(child.name, name);
+        const qsizetype childSize = child.node->SerializedSize(depth + 1);
+        if (nameSize < 0 || childSize < 0 || childSize > kMaxBodySize)
+            return -1;
+        size += 1 + nameSize + 4 + childSize;
+    }
+    return size;
+}
 
-    // The entries hold each child's size, known only once the child is written: write them with
-    // a zero size now and fill the sizes in as the children follow.
-    qsizetype entry = out.size();
+char* CDataNode::WriteTo(char* at) const
+{
+    qToLittleEndian(qint16(m_value.size()), at);
+    at += 2;
+    std::memcpy(at, m_value.constData(), size_t(m_value.size()));
+    at += m_value.size();
+    qToLittleEndian(qint16(ChildCount()), at);
+    at += 2;
+
+    // The entries hold each child's size, known only once the child is written: leave the
+    // sizes open and fill them in as the children follow.
+    char* entry = at;
     for (const Entry& child : m_children) {
-        const QByteArray name = child.name.toUtf8();
-        if (name.size() > kMaxNameBytes)
-            return false;
-        out.append(char(uchar(name.size())));
-        out.append(name);
-        AppendLittleEndian<qint32>(out, 0);
+        const int nameSize = EncodeName(child.name, at + 1);
+        *at = char(uchar(nameSize));
+        at += 1 + nameSize + 4;
     }
     for (const Entry& child : m_children) {
-        const qsizetype sizeField = entry + 1 + uchar(out[entry]);
-        const qsizetype start = out.size();
-        if (!child.node->Serialize(out, depth + 1))
-            return false;
-        const qsizetype childSize = out.size() - start;
-        if (childSize > kMaxBodySize)
-            return false;
-        qToLittleEndian(qint32(childSize), out.data() + sizeField);
-        entry = sizeField + 4;
+        entry += 1 + uchar(*entry);
+        char* const start = at;
+        at = child.node->WriteTo(at);
+        qToLittleEndian(qint32(at - start), entry);
+        entry += 4;
     }
+    return at;
+}
+
+bool CDataNode::Serialize(QByteArray& out, int depth) const
+{
+    const qsizetype size = SerializedSize(depth);
+    if (size < 0)
+        return false;
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    WriteTo(out.data() + start);
     return true;
 }
 
@@ -165,7 +200,8 @@ bool CDataNode::SaveBytes(QByteArray& file) const
     file = QByteArray(kScrambledHeaderSize, '\0');
     std::memcpy(file.data(), kHeaderText, kHeaderTextSize);
     Scramble(file, 0, kScrambledHeaderSize);
-    AppendLittleEndian<quint16>(file, kVersion);
+    file.resize(kBodyOffset);
+    qToLittleEndian(kVersion, file.data() + kVersionOffset);
     if (!Serialize(file) || file.size() - kBodyOffset > kMaxBodySize) {
         file.clear();
         return false;
