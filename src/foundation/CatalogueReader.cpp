@@ -1,0 +1,70 @@
+#include "foundation/CatalogueReader.h"
+
+#include "foundation/HexlonCore.h"
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "platform/AdoConnection.h"
+#include "platform/AdoRecordSet.h"
+#include "platform/SqlIdentifier.h"
+
+namespace {
+int g_failWalkAtRow = -1;
+
+bool Walk(CAdoConnection* connection, const QString& sql, const QVariantList& values,
+          const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    if (!connection)
+        return false;
+    CAdoRecordSet rs(connection);
+    if (rs.Open(sql, values) != 1) {
+        connection->GetLastErrorText();  // a missing or empty table is not worth a message
+        return false;
+    }
+    bool ok = rs.MoveFirst() == 1;
+    for (int row = 0; ok && !rs.IsEOF(); ++row) {
+        if (row == g_failWalkAtRow) {
+            ok = false;
+            break;
+        }
+        onRow(rs);
+        ok = rs.MoveNext() == 1;
+    }
+    if (!ok) {
+        connection->GetLastErrorText();
+        ShowMessage(Translate(QString::fromUtf8(walkErrorKey)));
+    }
+    return ok;
+}
+} // namespace
+
+bool ReadCatalogueTable(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
+                        const char* walkErrorKey)
+{
+    return Walk(connection, QStringLiteral("select * From ") + QuoteSqlIdentifier(table), {}, onRow, walkErrorKey);
+}
+
+bool ReadCatalogueTable(const QString& table, const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    CHexlonCore* core = GetHexlonCore();
+    return core && ReadCatalogueTable(&core->m_Connection, table, onRow, walkErrorKey);
+}
+
+bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const QString& whereClause,
+                        const QVariantList& values, const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    return Walk(connection,
+                QStringLiteral("select * From ") + QuoteSqlIdentifier(table) + QStringLiteral(" where ") + whereClause,
+                values, onRow, walkErrorKey);
+}
+
+QString FieldText(CAdoRecordSet& rs, const QString& column)
+{
+    QString text;
+    rs.GetFieldValue(column, text);
+    return text;
+}
+
+void SetCatalogueWalkFailureForTest(int row)
+{
+    g_failWalkAtRow = row;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The one way every reader walks a catalogue table: a table that cannot be opened or is empty
+// reads nothing and says nothing; an error while the rows are walked stops the reader with one
+// translated message, keeping the rows it had already taken.
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class CAdoConnection;
+class CAdoRecordSet;
+
+using CatalogueRowHandler = std::function<void(CAdoRecordSet&)>;
+
+// Reads every row of the table on the connection, in stored order, calling onRow on each.
+// True when the table was walked to its end; false for a missing or empty table (silently) and
+// for a walk error (after ShowMessage(Translate(walkErrorKey))).
+bool ReadCatalogueTable(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
+                        const char* walkErrorKey = "Database error");
+
+// The same on the shared catalogue connection of the main dialog (false when there is none).
+bool ReadCatalogueTable(const QString& table, const CatalogueRowHandler& onRow,
+                        const char* walkErrorKey = "Database error");
+
+// The same with a condition: whereClause uses "?" placeholders for the values, bound in order,
+// and quotes its column names ("\"pre\" > ? and \"pre\" < ?").
+bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const QString& whereClause,
+                        const QVariantList& values, const CatalogueRowHandler& onRow,
+                        const char* walkErrorKey = "Database error");
+
+// The current row's value of the column as text; empty when the column is missing.
+QString FieldText(CAdoRecordSet& rs, const QString& column);
+
+// Tests only: the walk fails on reaching row k (0-based) as a database error would; -1 turns
+// this off.
+void SetCatalogueWalkFailureForTest(int row);

@@ -1,0 +1,20 @@
+#include "foundation/DatabaseConnectionString.h"
+
+#include "foundation/AppFolder.h"
+
+#include <QSettings>
+
+namespace {
+// The password is an installation setting, kept in "lumra.conf" beside the program.
+QString DatabasePassword()
+{
+    const QSettings settings(GetAppFolder() + QStringLiteral("/lumra.conf"), QSettings::IniFormat);
+    return settings.value(QStringLiteral("Catalogue/DatabasePassword")).toString();
+}
+} // namespace
+
+QString BuildDatabaseConnectionString(const QString& fileName)
+{
+    return QStringLiteral("Provider=QSQLITE;Data Source=") + GetAppFolder() + QLatin1Char('/') + fileName
+        + QStringLiteral(";Database Password=") + DatabasePassword();
+}

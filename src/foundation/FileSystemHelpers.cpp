@@ -1,0 +1,30 @@
+#include "foundation/FileSystemHelpers.h"
+
+#include "foundation/AppFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+bool HasWildcard(const QString& name)
+{
+    return name.contains(QChar('*')) || name.contains(QChar('?')) || name.contains(QChar('['));
+}
+} // namespace
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!HasWildcard(info.fileName()))
+        return info.exists();
+    const QDir folder = info.dir();
+    return !folder.entryList({info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .isEmpty();
+}
+
+QString GetBmpFolder()
+{
+    return GetAppFolder() + QStringLiteral("/bmp/");
+}

@@ -1,0 +1,11 @@
+#pragma once
+// File-system questions of the program: existence tests and the picture folder.
+#include <QString>
+
+// True when the path names an existing file or folder; a last path part with wildcards ("*", "?",
+// "[") is true when anything in its folder matches it.
+bool FileExists(const QString& path);
+
+// The folder of the equipment pictures: the program folder followed by "/bmp/" (with its
+// trailing separator, so callers append a file name directly).
+QString GetBmpFolder();

@@ -1,0 +1,29 @@
+#include "foundation/HexlonCore.h"
+
+#include "foundation/DatabaseConnectionString.h"
+#include "foundation/Messages.h"
+
+namespace {
+CHexlonCore* g_core = nullptr;
+}
+
+bool CHexlonCore::ConnectProductDatabase(CAdoConnection::OpenMode mode)
+{
+    m_Connection.Close();
+    if (m_Connection.Open(BuildDatabaseConnectionString(QStringLiteral("Product.db")), mode))
+        return true;
+    m_Connection.GetLastErrorText();
+    // Not translated: the translations come from the catalogue that just failed.
+    ShowMessage(QStringLiteral("Database error"));
+    return false;
+}
+
+CHexlonCore* GetHexlonCore()
+{
+    return g_core;
+}
+
+void SetHexlonCore(CHexlonCore* core)
+{
+    g_core = core;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The part of the main dialog that the lower layers reach: the one catalogue connection, held
+// from start-up until the program ends. The main dialog derives from it.
+#include "platform/AdoConnection.h"
+
+class CHexlonCore {
+public:
+    CHexlonCore() = default;
+    virtual ~CHexlonCore() = default;
+    CHexlonCore(const CHexlonCore&) = delete;
+    CHexlonCore& operator=(const CHexlonCore&) = delete;
+
+    // Closes the catalogue connection when open and opens "Product.db" in the program folder
+    // again (read-only unless the catalogue browser asks to write). When that fails it shows the
+    // untranslated "Database error" once and returns false: at start-up the program then ends,
+    // later the caller abandons what it was doing.
+    bool ConnectProductDatabase(CAdoConnection::OpenMode mode = CAdoConnection::ReadOnly);
+
+    CAdoConnection m_Connection;
+};
+
+// The main dialog's core; null before start-up has set it and after the main dialog is gone.
+CHexlonCore* GetHexlonCore();
+void SetHexlonCore(CHexlonCore* core);

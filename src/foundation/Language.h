@@ -1,0 +1,44 @@
+#pragma once
+// The translation service: every text the user sees is written as an English key and shown in
+// the current language, read from the catalogue table "_TRANSLATE".
+#include <QHash>
+#include <QString>
+
+class CAdoConnection;
+
+class CLanguage {
+public:
+    // Keeps the connection (not owned) and the language name ("English", "Italian", ...); the
+    // translation map starts empty.
+    CLanguage(CAdoConnection* connection, const QString& language);
+    virtual ~CLanguage();
+    CLanguage(const CLanguage&) = delete;
+    CLanguage& operator=(const CLanguage&) = delete;
+
+    // Refills the map from the current language's column; 1 when the table was read, 0 when it
+    // is missing or empty, a walk failed, or the catalogue could not be reconnected.
+    int LoadTranslation();
+
+    // The key's text in the current language, or the key when it has none.
+    QString Lookup(const QString& key) const;
+
+    QString m_szLanguage;  // also the heading of the language's column
+
+    // The unit tables (loaded from "_Metric" on construction) are added here by the unit
+    // conversion.
+
+private:
+    CAdoConnection* m_pConnection;
+    QHash<QString, QString> m_Translation;  // exact English key -> text
+};
+
+// The one translation object; null before start-up creates it.
+CLanguage* GetLanguageObject();
+void SetLanguageObject(CLanguage* language);
+
+// The current language's text for the English key; the key itself when there is none or no
+// translation object exists yet.
+QString Translate(const QString& key);
+
+// Changes the current language and reloads the translations (the unit tables stay).
+void SetLanguage(const QString& language);
