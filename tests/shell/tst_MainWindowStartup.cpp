@@ -15,10 +15,7 @@
 #include <QDir>
 #include <QtTest>
 
-#if __has_include("model/storage/KeyedTreeFile.h")
 #include "model/storage/KeyedTreeFile.h"
-#define LUMRA_HAVE_KEYED_TREE 1
-#endif
 
 namespace {
 void CreateCatalogue(const ProgramFolder& folder)
@@ -69,11 +66,7 @@ void MainWindowStartupTest::startsOnTheStartPage()
     CHexlonDlg dlg;
     QVERIFY(dlg.OnInitDialog());
     // No resource bundle in the folder: its message, and the program goes on.
-#if __has_include("shell/pictures/ResourceBundle.h")
     QCOMPARE(sink.messages, QStringList{kBundleMessage});
-#else
-    QVERIFY(sink.messages.isEmpty());
-#endif
     QCOMPARE(dlg.m_nStep, 0);
     QVERIFY(dlg.m_pOpenDlg->IsPageVisible());
     QCOMPARE(dlg.m_pOpenDlg->geometry(), dlg.rect());
@@ -101,9 +94,6 @@ void MainWindowStartupTest::startsOnTheStartPage()
 
 void MainWindowStartupTest::settingsRoundTrip()
 {
-    if (!SettingsFileAvailable())
-        QSKIP("the keyed tree store is not part of this build");
-#ifdef LUMRA_HAVE_KEYED_TREE
     ProgramFolder folder;
     ScriptedMessageSink sink;
     {
@@ -135,13 +125,10 @@ void MainWindowStartupTest::settingsRoundTrip()
     QCOMPARE(window.dlg->m_nMintues, 2.5);
     QCOMPARE(window.dlg->m_bSaveAuto, 1);
     QCOMPARE(window.project->m_nDrawMode, 3);
-#endif
 }
 
 void MainWindowStartupTest::languageFromSettingsCaptionsEverything()
 {
-    if (!SettingsFileAvailable())
-        QSKIP("the keyed tree store is not part of this build");
     ProgramFolder folder;
     CreateCatalogue(folder);
     ShellSettings settings;

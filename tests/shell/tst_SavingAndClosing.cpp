@@ -2,7 +2,6 @@
 // and the project file commands of the START menu.
 #include "MainWindowFixture.h"
 
-#include "shell/main/SettingsFile.h"
 #include "shell/steps/StepPage.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -173,8 +172,7 @@ void SavingAndClosingTest::closing()
         QCOMPARE(window.project->saves.first(), folder.filePath("chosen.csp"));
     QTEST(int(sink.messages.size()), "messages");
     // The settings are written at every close attempt, whatever the answer.
-    if (SettingsFileAvailable())
-        QVERIFY(QFile::exists(folder.filePath("default.ini")));
+    QVERIFY(QFile::exists(folder.filePath("default.ini")));
 }
 
 void SavingAndClosingTest::escapeAsksBeforeClosing()

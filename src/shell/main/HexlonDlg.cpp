@@ -4,8 +4,8 @@
 #include "foundation/Language.h"
 #include "shell/main/DeleteFolderTree.h"
 #include "shell/main/SettingsFile.h"
-#include "shell/main/ShellPictures.h"
 #include "shell/main/StepServices.h"
+#include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
@@ -58,9 +58,8 @@ CHexlonDlg::~CHexlonDlg()
 
 bool CHexlonDlg::OnInitDialog()
 {
-    const QString appFolder = GetAppFolder();
-    LoadShellPictures(appFolder);
-    m_hIcon = ShellIcon(QStringLiteral("ICON_Karvo"));
+    LoadResourceBundle();
+    m_hIcon = LoadResourceIcon(QStringLiteral("ICON_Karvo"));
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(60000);

@@ -3,8 +3,8 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "foundation/Language.h"
-#include "shell/main/ShellPictures.h"
 #include "shell/main/WindowFrame.h"
+#include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
@@ -93,7 +93,7 @@ void CHexlonDlg::SetUpButtons()
                                 {IDC_DATABASE, "IDI_ICON_REDCIRCLE"},
                                 {IDC_ECONOMICS, "IDI_ICON_REDCIRCLE"}};
     for (const Picture& picture : pictures)
-        m_buttons[picture.id]->setIcon(ShellIcon(QString::fromUtf8(picture.name)));
+        m_buttons[picture.id]->setIcon(LoadResourceIcon(QString::fromUtf8(picture.name)));
     // The arrow of NEXT stands right of its text.
     m_buttons[IDC_NEXT]->setLayoutDirection(Qt::RightToLeft);
     m_buttons[IDC_SAVE]->hide();

@@ -1,6 +1,5 @@
 #include "shell/main/SettingsFile.h"
 
-#if __has_include("model/storage/KeyedTreeFile.h")
 #include "model/storage/KeyedTreeFile.h"
 
 std::optional<ShellSettings> ReadSettingsFile(const QString& path)
@@ -42,25 +41,3 @@ bool WriteSettingsFile(const QString& path, const ShellSettings& settings)
         file.SetInt(QStringLiteral("DrawMode"), *settings.drawMode);
     return file.Save(path) == 1;
 }
-
-bool SettingsFileAvailable()
-{
-    return true;
-}
-#else
-// The keyed tree store has not been joined yet: settings keep their defaults.
-std::optional<ShellSettings> ReadSettingsFile(const QString&)
-{
-    return std::nullopt;
-}
-
-bool WriteSettingsFile(const QString&, const ShellSettings&)
-{
-    return false;
-}
-
-bool SettingsFileAvailable()
-{
-    return false;
-}
-#endif

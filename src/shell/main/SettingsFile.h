@@ -17,5 +17,3 @@ struct ShellSettings {
 std::optional<ShellSettings> ReadSettingsFile(const QString& path);
 // Writes every key that has a value over the file's other keys; false when it was not written.
 bool WriteSettingsFile(const QString& path, const ShellSettings& settings);
-// False while the keyed tree store is not part of the build.
-bool SettingsFileAvailable();

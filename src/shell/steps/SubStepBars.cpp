@@ -2,8 +2,8 @@
 
 #include "foundation/Language.h"
 #include "shell/main/HexlonDlg.h"
-#include "shell/main/ShellPictures.h"
 #include "shell/main/StepServices.h"
+#include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StepPage.h"
 
 #include <QPainter>
@@ -31,7 +31,7 @@ CSubStepBar::CSubStepBar(const QString& left, const QString& middle, const QStri
                          int margin, QWidget* parent)
     : QWidget(parent), m_szKeys{left, middle, right}, m_nMargin(margin)
 {
-    const QIcon blue = ShellIcon(QStringLiteral("IDI_ICON_BLUECIRCLE"));
+    const QIcon blue = LoadResourceIcon(QStringLiteral("IDI_ICON_BLUECIRCLE"));
     for (int n = 0; n < 3; ++n) {
         auto* button = new QToolButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -51,8 +51,8 @@ void CSubStepBar::SetActiveStep(int n)
 {
     if (n < 0 || n > 2)
         return;
-    const QIcon red = ShellIcon(QStringLiteral("IDI_ICON_REDCIRCLE"));
-    const QIcon blue = ShellIcon(QStringLiteral("IDI_ICON_BLUECIRCLE"));
+    const QIcon red = LoadResourceIcon(QStringLiteral("IDI_ICON_REDCIRCLE"));
+    const QIcon blue = LoadResourceIcon(QStringLiteral("IDI_ICON_BLUECIRCLE"));
     for (int i = 0; i < 3; ++i)
         m_pButtons[i]->setIcon(i == n ? red : blue);
     m_nActive = n;
