@@ -57,66 +57,12 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('No find fit model:', 'Nessun modello adatto trovato:', 'Не найдена подходящая модель:', 'No se encontró un modelo adecuado:', 'Kein passendes Modell gefunden:', 'Aucun modèle adapté trouvé :', '적합한 모델을 찾을 수 없습니다:', 'Uygun model bulunamadı:', 'Nie znaleziono odpowiedniego modelu:', '未找到合适的型号：', 'Nenhum modelo adequado encontrado:');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('kW', 'kW', 'кВт', 'kW', 'kW', 'kW', 'kW', 'kW', 'kW', 'kW', 'kW');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('W', 'W', 'Вт', 'W', 'W', 'W', 'W', 'W', 'W', 'W', 'W');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Btu/h', 'Btu/h', 'БТЕ/ч', 'Btu/h', 'Btu/h', 'Btu/h', 'Btu/h', 'Btu/h', 'Btu/h', 'Btu/h', 'Btu/h');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('kcal/h', 'kcal/h', 'ккал/ч', 'kcal/h', 'kcal/h', 'kcal/h', 'kcal/h', 'kcal/h', 'kcal/h', 'kcal/h', 'kcal/h');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('mm', 'mm', 'мм', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Inch', 'Pollici', 'Дюймы', 'Pulgadas', 'Zoll', 'Pouces', '인치', 'İnç', 'Cale', '英寸', 'Polegadas');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('China', 'Cina', 'Китай', 'China', 'China', 'Chine', '중국', 'Çin', 'Chiny', '中国', 'China');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('GuangZhou', 'Guangzhou', 'Гуанчжоу', 'Guangzhou', 'Guangzhou', 'Guangzhou', '광저우', 'Guangzhou', 'Kanton', '广州', 'Guangzhou');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Error loading bitmap!', 'Errore durante il caricamento dell''immagine!', 'Ошибка загрузки изображения!', '¡Error al cargar la imagen!', 'Fehler beim Laden des Bildes!', 'Erreur lors du chargement de l''image !', '이미지를 불러오는 중 오류가 발생했습니다!', 'Görüntü yüklenirken hata oluştu!', 'Błąd wczytywania obrazu!', '加载图片出错！', 'Erro ao carregar a imagem!');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Capacity', 'Capacità', 'Производительность', 'Capacidad', 'Leistung', 'Puissance', '용량', 'Kapasite', 'Wydajność', '能力', 'Capacidade');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Cooling', 'Raffrescamento', 'Охлаждение', 'Refrigeración', 'Kühlen', 'Froid', '냉방', 'Soğutma', 'Chłodzenie', '制冷', 'Resfriamento');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Heating', 'Riscaldamento', 'Обогрев', 'Calefacción', 'Heizen', 'Chaud', '난방', 'Isıtma', 'Grzanie', '制热', 'Aquecimento');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Performance', 'Prestazioni', 'Характеристики', 'Rendimiento', 'Leistungsdaten', 'Performances', '성능', 'Performans', 'Parametry pracy', '性能', 'Desempenho');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('AirFlowVolume', 'Portata d''aria', 'Расход воздуха', 'Caudal de aire', 'Luftvolumenstrom', 'Débit d''air', '풍량', 'Hava debisi', 'Przepływ powietrza', '风量', 'Vazão de ar');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('NoiseLevel', 'Livello sonoro', 'Уровень шума', 'Nivel sonoro', 'Schallpegel', 'Niveau sonore', '소음', 'Ses seviyesi', 'Poziom hałasu', '噪音', 'Nível de ruído');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('StaticPressure', 'Pressione statica', 'Статическое давление', 'Presión estática', 'Statischer Druck', 'Pression statique', '정압', 'Statik basınç', 'Ciśnienie statyczne', '静压', 'Pressão estática');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('NetDimension', 'Dimensioni nette', 'Габаритные размеры', 'Dimensiones netas', 'Abmessungen', 'Dimensions nettes', '외형 치수', 'Net boyutlar', 'Wymiary netto', '净尺寸', 'Dimensões líquidas');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Body(WxHxD)', 'Unità (L×A×P)', 'Корпус (Ш×В×Г)', 'Cuerpo (An×Al×Pr)', 'Gerät (B×H×T)', 'Unité (L×H×P)', '본체(W×H×D)', 'Gövde (G×Y×D)', 'Korpus (S×W×G)', '机身(宽×高×深)', 'Corpo (L×A×P)');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Panel(WxHxD)', 'Pannello (L×A×P)', 'Панель (Ш×В×Г)', 'Panel (An×Al×Pr)', 'Blende (B×H×T)', 'Panneau (L×H×P)', '패널(W×H×D)', 'Panel (G×Y×D)', 'Panel (S×W×G)', '面板(宽×高×深)', 'Painel (L×A×P)');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('WxHxD', 'L×A×P', 'Ш×В×Г', 'An×Al×Pr', 'B×H×T', 'L×H×P', 'W×H×D', 'G×Y×D', 'S×W×G', '宽×高×深', 'L×A×P');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('NetWeight', 'Peso netto', 'Масса нетто', 'Peso neto', 'Nettogewicht', 'Poids net', '순중량', 'Net ağırlık', 'Masa netto', '净重', 'Peso líquido');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Body', 'Unità', 'Корпус', 'Cuerpo', 'Gerät', 'Unité', '본체', 'Gövde', 'Korpus', '机身', 'Corpo');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Panel', 'Pannello', 'Панель', 'Panel', 'Blende', 'Panneau', '패널', 'Panel', 'Panel', '面板', 'Painel');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('PipeDiameter', 'Diametro tubazioni', 'Диаметр труб', 'Diámetro de tubería', 'Rohrdurchmesser', 'Diamètre des tuyaux', '배관 직경', 'Boru çapı', 'Średnica rur', '管径', 'Diâmetro da tubulação');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('GasSide', 'Lato gas', 'Газовая линия', 'Lado gas', 'Gasseite', 'Côté gaz', '가스측', 'Gaz tarafı', 'Strona gazowa', '气管侧', 'Lado gás');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('LiquidSide', 'Lato liquido', 'Жидкостная линия', 'Lado líquido', 'Flüssigkeitsseite', 'Côté liquide', '액측', 'Sıvı tarafı', 'Strona cieczowa', '液管侧', 'Lado líquido');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('DrainageWaterSide', 'Scarico condensa', 'Дренаж', 'Drenaje', 'Kondensatablauf', 'Évacuation des condensats', '배수측', 'Drenaj tarafı', 'Odpływ skroplin', '排水管', 'Dreno');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('PowerSupply', 'Alimentazione', 'Электропитание', 'Alimentación eléctrica', 'Stromversorgung', 'Alimentation électrique', '전원', 'Güç kaynağı', 'Zasilanie', '电源', 'Alimentação elétrica');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('MaxIndoorUnitNos', 'N. max unità interne', 'Макс. число внутренних блоков', 'N.º máx. de unidades interiores', 'Max. Anzahl Innengeräte', 'Nombre max. d''unités intérieures', '최대 실내기 수', 'Maks. iç ünite sayısı', 'Maks. liczba jednostek wewnętrznych', '最大室内机数量', 'N.º máx. de unidades internas');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Pieces', 'pz.', 'шт.', 'uds.', 'Stk.', 'pcs', '대', 'adet', 'szt.', '台', 'unid.');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('inch', 'pollici', 'дюймы', 'pulgadas', 'Zoll', 'pouces', '인치', 'inç', 'cale', '英寸', 'polegadas');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('kg', 'kg', 'кг', 'kg', 'kg', 'kg', 'kg', 'kg', 'kg', 'kg', 'kg');

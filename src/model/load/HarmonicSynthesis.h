@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/load/CalculationFunction.h"
+
+// cos and sin of n pi/12 for n = 0..23: every harmonic k at hour h uses entry (k h) mod 24.
+struct DayAngles {
+    double cos[24];
+    double sin[24];
+};
+const DayAngles& HourAngles();
+
+// Builds the room response of one heat-source type for an engine's weight class.
+ROOMRESPONSE MakeRoomResponse(int weightClass, int sourceType);
+
+// Orientation indices outside 0..7 read as 0 (EAST), as unknown direction texts do.
+int ValidDirection(int direction);
+
+// Hourly cooling load of a harmonic excitation after the room response, with an extra
+// amplitude factor and phase lag per harmonic (1 and 0 when the path adds none):
+// result[h] = sum_k C_k gain_k / amplitude_k cos(k h pi/12 - phi_k - lag_k - phase_k).
+void SynthesizeHarmonics(const FOURIERSERIES& series, const ROOMRESPONSE& room, const double* gain,
+                         const double* lag, std::span<double, 24> result);
