@@ -3,13 +3,7 @@
 #include "foundation/CatalogueReader.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
-
-namespace {
-bool IsSameNoCase(const QString& a, const QString& b)
-{
-    return a.toUpper() == b.toUpper();
-}
-} // namespace
+#include "foundation/TextHelpers.h"
 
 void CMeteorology::LoadMeteorology()
 {
@@ -38,7 +32,7 @@ void CMeteorology::LoadMeteorology()
 const CITY_PARAMETER* CMeteorology::Find(const QString& nation, const QString& city) const
 {
     for (const CITY_PARAMETER& record : m_arCity)
-        if (IsSameNoCase(record.m_szNation, nation) && IsSameNoCase(record.m_szCity, city))
+        if (IsSameTextNoCase(record.m_szNation, nation) && IsSameTextNoCase(record.m_szCity, city))
             return &record;
     return nullptr;
 }
@@ -60,7 +54,7 @@ bool CMeteorology::HasCity(const QString& nation, const QString& city) const
 bool CMeteorology::HasNation(const QString& nation) const
 {
     for (const CITY_PARAMETER& record : m_arCity)
-        if (IsSameNoCase(record.m_szNation, nation))
+        if (IsSameTextNoCase(record.m_szNation, nation))
             return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include "foundation/CatalogueReader.h"
 #include "foundation/NumberText.h"
 #include "foundation/Rating.h"
+#include "foundation/TextHelpers.h"
 
 CPipePermittedPara::CPipePermittedPara(const QString& ruleName) : m_szRuleName(ruleName)
 {
@@ -34,12 +35,16 @@ void CPipePermittedPara::LoadPermittedPara()
 // counts differ; the parse fails then.
 bool CPipePermittedPara::ParseTotalLength(const QString& text)
 {
-    const QStringList parts = text.split('+', Qt::SkipEmptyParts);
+    QStringList parts;
+    SplitString(parts, text, '+');
     if (parts.size() != 2)
         return false;
-    for (const QString& bound : parts[0].split(',', Qt::SkipEmptyParts))
+    QStringList values;
+    SplitString(values, parts[0], ',');
+    for (const QString& bound : values)
         m_arTotalLengthBound.append(ParseLeadingNumber(bound));
-    for (const QString& limit : parts[1].split(',', Qt::SkipEmptyParts))
+    SplitString(values, parts[1], ',');
+    for (const QString& limit : values)
         m_arTotalLengthLimit.append(ParseLeadingNumber(limit));
     return m_arTotalLengthBound.size() == m_arTotalLengthLimit.size();
 }
