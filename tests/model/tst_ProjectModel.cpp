@@ -92,6 +92,7 @@ private slots:
     void rowWithoutModel();
     void roomCapacitiesAndRowNumber();
     void removeItem();
+    void copyRow();
     void loadUnits_data();
     void loadUnits();
     void capacityUnits_data();
@@ -629,6 +630,31 @@ void ProjectModelTest::removeItem()
     QCOMPARE(room->m_ParameterList.size(), 1);
     room->RemoveItem(item);
     QVERIFY(room->m_ParameterList.isEmpty());
+}
+
+void ProjectModelTest::copyRow()
+{
+    CProject project;
+    CRoom* room = AddFloorNumbered(project, 1)->AddRoom();
+    CRowData source;
+    source.m_pRoom = room;
+    source.m_szSystemName = "S1";
+    source.m_szRH = "60";
+    source.m_nRowNo = 3;
+    source.m_Unit.m_szModel = "IU-28";
+    source.m_Unit.m_szGasDiameter = "12.7";
+    source.m_Unit.m_nFanSpeed = 2;
+    source.m_Unit.m_pRoom = room;
+    CRowData copy;
+    copy.CopyFrom(source);
+    QVERIFY(!copy.m_pRoom);
+    QCOMPARE(copy.m_szSystemName, QString("S1"));
+    QCOMPARE(copy.m_szRH, QString("60"));
+    QCOMPARE(copy.m_nRowNo, 3);
+    QCOMPARE(copy.m_Unit.m_szModel, QString("IU-28"));
+    QCOMPARE(copy.m_Unit.m_szGasDiameter, QString("12.7"));
+    QCOMPARE(copy.m_Unit.m_pRoom, room);
+    QCOMPARE(copy.m_Unit.m_nFanSpeed, 0);
 }
 
 void ProjectModelTest::loadUnits_data()
