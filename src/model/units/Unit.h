@@ -1,7 +1,7 @@
 #pragma once
-// One unit model chosen from the catalogue: model name, capacities as kW texts, series identity
-// and fan speed, with what the piping calculation adds and the reports show. This is the
-// record and its project-file form; the catalogue look-ups belong beside it.
+// One unit model chosen from the catalogue: model, capacities (kW texts as the catalogue writes
+// them), series identity and the details the reports show. Indoor-unit rows embed one; the
+// outdoor unit of a system extends it.
 #include <QString>
 
 class CIDPExHandle;
@@ -10,23 +10,43 @@ class CRoom;
 class CUnit {
 public:
     CUnit() = default;
-    virtual ~CUnit() = default;
-    // Copying a unit as a whole value copies every field.
+    // Copying a unit as a value copies every field.
     CUnit(const CUnit&) = default;
     CUnit& operator=(const CUnit&) = default;
+    virtual ~CUnit() = default;
 
     virtual int IsOutUnit() const { return 0; }
-    // The nine keys of the project file; a missing key leaves its field as it was.
+    // The model, its three capacities, series identity, style and fan speed.
     virtual void Save(CIDPExHandle& node) const;
+    // Keys missing from the node leave their fields as they were.
     virtual void Load(const CIDPExHandle& node);
-    // Takes the model, capacities, series, style, pipe diameters and room of the other unit.
+    // Model, capacities, series identity, style, pipe diameters and room; not the fan speed,
+    // the piping results or the report details.
     virtual CUnit& CopyFrom(const CUnit& other);
 
-    int m_nFanSpeed = 0;
+    // Picture paths: the picture folder followed by the catalogue's picture name; empty when the
+    // model is not in its table.
+    QString GetSeriesBitmapName() const;
+    QString GetBitmapName() const;
+    QString GetCombinationBitmapName() const;
+    QString GetOutdoorBitmapName() const;
+    QString GetGasBitmapName() const;
+
+    // Status look-ups: 1 when the series table was read, found or not; 0 when it could not be.
+    int GetPipeDiameters();
+    // Noise, dimensions and weight of one model of a table; the dimension output is emptied
+    // first, noise and weight stay as they were when the model is not found.
+    static int GetModelSpecs(const QString& model, const QString& table, QString& noise,
+                             QString& dimension, QString& weight);
+    // Report details and the capacities for the fan speed.
+    int LoadProductData();
+
+    int m_nFanSpeed = 0;  // 0 rated, 1 middle, 2 low
     QString m_szModel;
     QString m_szCapacityCoolLoad;
     QString m_szCapacityHeatLoad;
     QString m_szCapacitySCoolLoad;
+    // Written by the piping calculation, not saved.
     QString m_szAvailableCoolLoad;
     QString m_szAvailableHeatLoad;
     QString m_szAvailableSCoolLoad;
@@ -45,5 +65,10 @@ public:
     QString m_szDimension;
     QString m_szWeight;
     QString m_szStaticPressure;
-    CRoom* m_pRoom = nullptr;
+    CRoom* m_pRoom = nullptr;  // not owned
+
+protected:
+    // The unit's series table, as the index names it and cut before its "COMBINATION" tail.
+    QString SeriesTable() const;
+    QString CutSeriesTable() const;
 };
