@@ -85,6 +85,7 @@ bool CHexlonDlg::OnInitDialog()
         SetLanguageObject(m_pLanguage.get());
         m_pLanguage->LoadTranslation();
     }
+    LoadProductIndex();
 
     setWindowIcon(m_hIcon);
     ToggleMaximize();
