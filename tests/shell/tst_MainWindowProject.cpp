@@ -52,6 +52,8 @@ private slots:
     void loadCheckRefreshesOnlyFirstRowOfRoom();
     void timerWritesProjectFile();
     void stepSwitchWritesProjectFile();
+    void closeWithSaveWritesProjectFile();
+    void damagedFileIsNotOpened();
 };
 
 void MainWindowProjectTest::savedProjectOpensInFreshWindow()
@@ -194,6 +196,41 @@ void MainWindowProjectTest::stepSwitchWritesProjectFile()
     EnterLoadStep(dlg);
     QCOMPARE(dlg.m_nStep, 3);
     QVERIFY(QFileInfo(path).isFile());
+}
+
+void MainWindowProjectTest::closeWithSaveWritesProjectFile()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.Project().m_szProjectName = QStringLiteral("Closing");
+    sink.answers.enqueue(MessageSink::Yes);
+    sink.saveFiles.enqueue(folder.filePath("closing.csp"));
+    dlg.OnCloseProgram();
+    QVERIFY(dlg.IsEnded());
+    CProject reread;
+    QVERIFY(reread.LoadProject(folder.filePath("closing.csp")));
+    QCOMPARE(reread.m_szProjectName, QStringLiteral("Closing"));
+}
+
+void MainWindowProjectTest::damagedFileIsNotOpened()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    const QString path = folder.filePath("damaged.csp");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a project file");
+    file.close();
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    sink.openFiles.enqueue(path);
+    QVERIFY(!dlg.OpenProjectCommand());
+    QCOMPARE(sink.messages, QStringList{"File open failed"});
+    QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
+    QVERIFY(dlg.Project().m_szFilePath.isEmpty());
+    QVERIFY(dlg.Project().m_arFloor.isEmpty());
 }
 
 QTEST_MAIN(MainWindowProjectTest)
