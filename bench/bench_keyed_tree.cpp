@@ -1,0 +1,98 @@
+// Saves and loads a keyed tree of 100,000 nodes (about 10 MB) and compares the times with writing
+// and reading the same number of bytes with plain file calls.
+#include "model/storage/KeyedTreeFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr int kKeysPerRow = 99; // plus the row node itself: 100 nodes a row
+
+void Fill(CIDPEx& store)
+{
+    store.SetInt("RowListContent", kRows);
+    for (int row = 0; row < kRows; ++row) {
+        const QString rowKey = QString("RowListContent\\Row%1").arg(row);
+        store.SetString(rowKey, "");
+        CIDPExHandle rowNode = *store.GetNode(rowKey);
+        for (int key = 0; key < kKeysPerRow; ++key)
+            rowNode.SetString(QString("m_szKey%1").arg(key), QString("value %1 of row %2 ......................").arg(key).arg(row));
+    }
+}
+
+template <typename F>
+double BestMs(F&& run)
+{
+    double best = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString treePath = dir.filePath("tree.csp");
+    const QString plainPath = dir.filePath("plain.bin");
+
+    CIDPEx store;
+    const double fillMs = BestMs([&] { store.Node()->Clear(); Fill(store); });
+    const double saveMs = BestMs([&] { (void)store.Save(treePath); });
+    QByteArray image;
+    const double serializeMs = BestMs([&] { store.Node()->SaveBytes(image); });
+    const qint64 size = QFileInfo(treePath).size();
+    CIDPEx loaded;
+    const double loadMs = BestMs([&] { (void)loaded.Load(treePath); });
+    if (!(*loaded.Node() == *store.Node())) {
+        std::fprintf(stderr, "loaded tree differs from the saved one\n");
+        return 1;
+    }
+    const double readMs = BestMs([&] {
+        QString text;
+        for (int row = 0; row < kRows; ++row)
+            for (int key = 0; key < kKeysPerRow; ++key)
+                (void)loaded.GetString(QString("RowListContent\\Row%1\\m_szKey%2").arg(row).arg(key), text);
+    });
+
+    const QByteArray bytes(size, 'x');
+    const double plainWriteMs = BestMs([&] {
+        QFile file(plainPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    });
+    // The tree's save is atomic: a temporary file, flushed to disk, renamed over the old one.
+    const double plainAtomicMs = BestMs([&] {
+        QSaveFile file(plainPath);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+    });
+    const double plainReadMs = BestMs([&] {
+        QFile file(plainPath);
+        if (file.open(QIODevice::ReadOnly))
+            (void)file.readAll();
+    });
+
+    std::printf("keyed tree: %d nodes, %lld bytes\n", kRows * (kKeysPerRow + 1), size);
+    std::printf("  fill with setters   %8.1f ms\n", fillMs);
+    std::printf("  save                %8.1f ms   plain file write %8.1f ms, atomic %8.1f ms\n", saveMs,
+                plainWriteMs, plainAtomicMs);
+    std::printf("    of which bytes    %8.1f ms\n", serializeMs);
+    std::printf("  load                %8.1f ms   plain file read  %8.1f ms\n", loadMs, plainReadMs);
+    std::printf("  read every text     %8.1f ms\n", readMs);
+    return 0;
+}

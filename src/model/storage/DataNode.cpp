@@ -1,0 +1,79 @@
+#include "model/storage/DataNode.h"
+
+#include <string_view>
+
+bool KeyNameLess(QStringView a, QStringView b)
+{
+    // char16_t compares unsigned, unit by unit; a prefix sorts first.
+    const std::u16string_view left(a.utf16(), size_t(a.size()));
+    const std::u16string_view right(b.utf16(), size_t(b.size()));
+    return left < right;
+}
+
+QList<QStringView> SplitKeyPath(QStringView keyPath)
+{
+    QList<QStringView> segments;
+    for (QStringView segment : keyPath.tokenize(u'\\', Qt::SkipEmptyParts))
+        segments.append(segment);
+    return segments;
+}
+
+void CDataNode::Clear()
+{
+    m_value.clear();
+    m_children.clear();
+}
+
+int CDataNode::FindChildIndex(QStringView name, int* insertPosition) const
+{
+    int low = 0;
+    int high = ChildCount() - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        const QString& middleName = m_children[size_t(middle)].name;
+        if (KeyNameLess(name, middleName))
+            high = middle - 1;
+        else if (KeyNameLess(middleName, name))
+            low = middle + 1;
+        else
+            return middle;
+    }
+    if (insertPosition)
+        *insertPosition = low;
+    return -1;
+}
+
+CDataNode* CDataNode::FindOrAddChild(QStringView name, bool create)
+{
+    int position = 0;
+    const int index = FindChildIndex(name, &position);
+    if (index >= 0)
+        return Child(index);
+    if (!create)
+        return nullptr;
+    auto inserted = m_children.insert(m_children.begin() + position,
+                                      Entry{name.toString(), std::make_unique<CDataNode>()});
+    return inserted->node.get();
+}
+
+CDataNode* CDataNode::FindPath(QStringView keyPath, bool create)
+{
+    CDataNode* node = this;
+    for (QStringView segment : SplitKeyPath(keyPath)) {
+        node = node->FindOrAddChild(segment, create);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+bool CDataNode::operator==(const CDataNode& other) const
+{
+    if (m_value != other.m_value || m_children.size() != other.m_children.size())
+        return false;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i].name != other.m_children[i].name || !(*m_children[i].node == *other.m_children[i].node))
+            return false;
+    }
+    return true;
+}

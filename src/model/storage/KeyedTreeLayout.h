@@ -1,0 +1,19 @@
+#pragma once
+// Fixed parts of the keyed tree file: the header text, its version and the scrambling byte.
+#include <QByteArray>
+
+namespace KeyedTreeLayout {
+// "2008 PROJECT", a zero byte and 8 filler bytes, all scrambled.
+constexpr char kHeaderText[] = "2008 PROJECT";
+constexpr int kHeaderTextSize = 13; // the text with its zero byte
+constexpr int kScrambledHeaderSize = 21;
+// The version word follows the header, unscrambled; the body starts after it.
+constexpr int kVersionOffset = 21;
+constexpr int kBodyOffset = 23;
+constexpr quint16 kVersion = 1;
+// Every byte except the version word is XOR-ed with this byte, both ways.
+constexpr unsigned char kScrambleByte = 0xB7;
+
+// Scrambles or unscrambles bytes [from, to) of data in place.
+void Scramble(QByteArray& data, qsizetype from, qsizetype to);
+}

@@ -1,0 +1,126 @@
+// A save cut off half-way (process killed, disk full, write refused) leaves the old file as it was.
+#include "model/storage/KeyedTreeFile.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// About 250 kB once saved.
+void FillLarge(CIDPEx& store)
+{
+    for (int i = 0; i < 2000; ++i)
+        store.SetString(QString("RowListContent\\Row%1\\m_szRoomName").arg(i), QString(50, QChar('a' + i % 26)));
+}
+
+// Saves a large tree in a child process whose files may not grow past 4 kB. With the signal left
+// at its default the kernel kills the child in the middle of the write; ignored, the write fails.
+// Returns the child's wait status.
+int SaveInLimitedChild(const QString& path, bool ignoreSignal)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        CIDPEx store;
+        FillLarge(store);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (ignoreSignal)
+            std::signal(SIGXFSZ, SIG_IGN);
+        _exit(store.Save(path) == 1 ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+} // namespace
+
+class KeyedTreeFileInterruptedSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void killedHalfWay();
+    void writeRefused();
+    void fileSystemFull();
+
+private:
+    void WriteOldFile(const QString& path);
+    void VerifyOldFile(const QString& path);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    CIDPEx m_old;
+    QByteArray m_oldBytes;
+};
+
+void KeyedTreeFileInterruptedSaveTest::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void KeyedTreeFileInterruptedSaveTest::WriteOldFile(const QString& path)
+{
+    m_old.SetString("VER", "old");
+    m_old.SetPoint("m_LeftPt", 3, 4);
+    QCOMPARE(m_old.Save(path), 1);
+    m_oldBytes = ReadAll(path);
+}
+
+void KeyedTreeFileInterruptedSaveTest::VerifyOldFile(const QString& path)
+{
+    QCOMPARE(ReadAll(path), m_oldBytes);
+    CIDPEx loaded;
+    QCOMPARE(loaded.Load(path), 1);
+    QVERIFY(*loaded.Node() == *m_old.Node());
+}
+
+void KeyedTreeFileInterruptedSaveTest::killedHalfWay()
+{
+    const QString path = m_dir->filePath("project.csp");
+    WriteOldFile(path);
+    const int status = SaveInLimitedChild(path, false);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGXFSZ);
+    VerifyOldFile(path);
+}
+
+void KeyedTreeFileInterruptedSaveTest::writeRefused()
+{
+    const QString path = m_dir->filePath("project.csp");
+    WriteOldFile(path);
+    const int status = SaveInLimitedChild(path, true);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // Save gave 0
+    VerifyOldFile(path);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"project.csp"});
+}
+
+void KeyedTreeFileInterruptedSaveTest::fileSystemFull()
+{
+    const QString mountPoint = m_dir->filePath("small");
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
+        QSKIP("cannot mount a small file system here");
+    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
+
+    const QString path = mountPoint + "/project.csp";
+    WriteOldFile(path);
+    CIDPEx large;
+    FillLarge(large);
+    QCOMPARE(large.Save(path), 0);
+    VerifyOldFile(path);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files), QStringList{"project.csp"});
+}
+
+QTEST_GUILESS_MAIN(KeyedTreeFileInterruptedSaveTest)
+#include "tst_KeyedTreeFileInterruptedSave.moc"
