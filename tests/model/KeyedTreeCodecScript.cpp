@@ -38,6 +38,22 @@ std::optional<QJsonObject> KeyedTreeCodecDump(const QString& filePath)
     return QJsonDocument::fromJson(*output).object();
 }
 
+std::optional<QList<std::optional<QJsonObject>>> KeyedTreeCodecDumps(const QStringList& filePaths)
+{
+    const auto output = RunCodec(QStringList{"dumps"} + filePaths);
+    if (!output)
+        return std::nullopt;
+    const QList<QByteArray> lines = output->split('\n');
+    QList<std::optional<QJsonObject>> trees;
+    for (qsizetype i = 0; i < filePaths.size() && i < lines.size(); ++i) {
+        const QJsonDocument document = QJsonDocument::fromJson(lines[i]);
+        trees.append(document.isObject() ? std::optional(document.object()) : std::nullopt);
+    }
+    if (trees.size() != filePaths.size())
+        return std::nullopt;
+    return trees;
+}
+
 std::optional<QStringList> KeyedTreeCodecKeys(const QString& filePath, const QString& keyPath)
 {
     const auto output = RunCodec({"keys", filePath, keyPath});

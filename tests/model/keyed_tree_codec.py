@@ -3,6 +3,7 @@
 from the byte layout alone, to check the program's reader and writer against.
 
   keyed_tree_codec.py dump FILE            the tree as JSON: {"value": hex, "children": [[name, node], ...]}
+  keyed_tree_codec.py dumps FILE...         one line per file: its JSON tree, or null when refused
   keyed_tree_codec.py keys FILE [KEYPATH]  the child names of a node, one a line, in stored order
   keyed_tree_codec.py encode JSON OUT      writes a file from a JSON tree in the form of dump
 
@@ -114,6 +115,13 @@ def main(argv):
     try:
         if len(argv) == 3 and argv[1] == "dump":
             json.dump(to_json(decode(open(argv[2], "rb").read())), sys.stdout, ensure_ascii=False)
+        elif len(argv) >= 3 and argv[1] == "dumps":
+            for path in argv[2:]:
+                try:
+                    tree = to_json(decode(open(path, "rb").read()))
+                except Refused:
+                    tree = None
+                sys.stdout.write(json.dumps(tree, ensure_ascii=False) + "\n")
         elif len(argv) in (3, 4) and argv[1] == "keys":
             node = find(decode(open(argv[2], "rb").read()), argv[3] if len(argv) == 4 else "")
             sys.stdout.write("".join(name + "\n" for name, _ in node["children"]))

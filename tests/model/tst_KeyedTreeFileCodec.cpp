@@ -42,6 +42,7 @@ private slots:
     void init();
     void codecReadsWhatWeWrite();
     void weReadWhatCodecWrites();
+    void sameVerdictsOnTheFuzzCorpus();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -95,6 +96,30 @@ void KeyedTreeFileCodecTest::weReadWhatCodecWrites()
     qint32 whole = 9;
     QCOMPARE(loaded.GetInt("n", whole), 0);
     QCOMPARE(whole, 9);
+}
+
+// Both readers accept the same files of the fuzz corpus, damaged ones among them, and read the
+// same trees from them.
+void KeyedTreeFileCodecTest::sameVerdictsOnTheFuzzCorpus()
+{
+    const QDir corpus(LUMRA_SOURCE_DIR "/fuzz/corpus/keyed_tree");
+    QStringList paths;
+    for (const QString& name : corpus.entryList(QDir::Files, QDir::Name))
+        paths << corpus.filePath(name);
+    QVERIFY(!paths.isEmpty());
+    const auto trees = KeyedTreeCodecDumps(paths);
+    QVERIFY(trees);
+    int accepted = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        CIDPEx store;
+        const int loaded = store.Load(paths[i]);
+        QVERIFY2(loaded == (trees->at(i) ? 1 : 0), qPrintable(paths[i]));
+        if (loaded) {
+            QVERIFY2(*trees->at(i) == ToJson(*store.Node()), qPrintable(paths[i]));
+            ++accepted;
+        }
+    }
+    QVERIFY(accepted > 0 && accepted < paths.size());
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeFileCodecTest)

@@ -47,12 +47,6 @@ int EncodeName(const QString& name, char* out)
     return int(bytes.size());
 }
 
-template <typename T>
-T ReadLittleEndian(const char* at)
-{
-    return qFromLittleEndian<T>(at);
-}
-
 // Names are written as UTF-8; only well-formed UTF-8 comes back, so a name read is written
 // again with the same bytes.
 bool DecodeName(const char* bytes, int size, QString& name)
@@ -133,7 +127,7 @@ bool CDataNode::Parse(const char* data, qsizetype size, int depth)
     qsizetype pos = 0;
     if (size - pos < 2)
         return false;
-    const qint16 valueLength = ReadLittleEndian<qint16>(data + pos);
+    const qint16 valueLength = qFromLittleEndian<qint16>(data + pos);
     pos += 2;
     if (valueLength < 0 || size - pos < valueLength)
         return false;
@@ -142,7 +136,7 @@ bool CDataNode::Parse(const char* data, qsizetype size, int depth)
     pos += valueLength;
     if (size - pos < 2)
         return false;
-    const qint16 childCount = ReadLittleEndian<qint16>(data + pos);
+    const qint16 childCount = qFromLittleEndian<qint16>(data + pos);
     pos += 2;
     if (childCount < 0)
         return false;
@@ -162,7 +156,7 @@ bool CDataNode::Parse(const char* data, qsizetype size, int depth)
         if (size - pos < 1 + nameSize + 4)
             return false;
         pos += 1 + nameSize;
-        const qint32 childSize = ReadLittleEndian<qint32>(data + pos);
+        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
         if (childSize < 4)
             return false;
@@ -183,7 +177,7 @@ bool CDataNode::Parse(const char* data, qsizetype size, int depth)
         if (i > 0 && !KeyNameLess(m_children.back().name, name))
             return false;
         pos += 1 + nameSize;
-        const qint32 childSize = ReadLittleEndian<qint32>(data + pos);
+        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
         auto child = std::make_unique<CDataNode>();
         if (!child->Parse(data + block, childSize, depth + 1))
@@ -222,7 +216,7 @@ bool CDataNode::LoadBytes(const QByteArray& file)
     Scramble(header, 0, kScrambledHeaderSize);
     if (std::memcmp(header.constData(), kHeaderText, kHeaderTextSize) != 0)
         return false;
-    if (ReadLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
+    if (qFromLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
         return false;
     QByteArray body = file.mid(kBodyOffset);
     Scramble(body, 0, body.size());

@@ -1,0 +1,116 @@
+#include "shell/pictures/BitmapFile.h"
+
+#include <QFile>
+#include <cstring>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+
+void PutU16(QByteArray& out, int offset, quint16 v) { qToLittleEndian(v, out.data() + offset); }
+void PutU32(QByteArray& out, int offset, quint32 v) { qToLittleEndian(v, out.data() + offset); }
+
+constexpr int kInfoHeaderSize = 40;
+constexpr int kFileHeaderSize = 14;
+
+int BitsPerPixel(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_Mono:
+        return 1;
+    case QImage::Format_Indexed8:
+        return 8;
+    case QImage::Format_RGB888:
+        return 24;
+    default:
+        return 32;
+    }
+}
+
+}  // namespace
+
+QImage LoadBitmapFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QSize GetBitmapFileSize(const QString& path)
+{
+    const QImage picture = LoadBitmapFile(path);
+    return picture.isNull() ? QSize(0, 0) : picture.size();
+}
+
+QByteArray DDBToDIB(const QImage& source)
+{
+    if (source.isNull())
+        return {};
+    const int bits = BitsPerPixel(source.format());
+    QImage picture = source;
+    if (bits == 32)
+        picture = source.convertToFormat(QImage::Format_RGB32);
+    const int width = picture.width();
+    const int height = picture.height();
+    const int colours = bits <= 8 ? (1 << bits) : 0;
+    const int rowBytes = ((width * bits + 31) & ~31) / 8;
+    const int imageSize = rowBytes * height;
+
+    QByteArray dib(kInfoHeaderSize + 4 * colours + imageSize, '\0');
+    PutU32(dib, 0, kInfoHeaderSize);
+    PutU32(dib, 4, quint32(width));
+    PutU32(dib, 8, quint32(height));  // positive: rows bottom-up
+    PutU16(dib, 12, 1);
+    PutU16(dib, 14, quint16(bits));
+    PutU32(dib, 16, 0);  // uncompressed
+    PutU32(dib, 20, quint32(imageSize));
+
+    const QList<QRgb> table = picture.colorTable();
+    for (int i = 0; i < colours; ++i) {
+        const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
+        char* entry = dib.data() + kInfoHeaderSize + 4 * i;
+        entry[0] = char(qBlue(c));
+        entry[1] = char(qGreen(c));
+        entry[2] = char(qRed(c));
+    }
+
+    char* pixels = dib.data() + kInfoHeaderSize + 4 * colours;
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = picture.constScanLine(height - 1 - y);
+        char* row = pixels + rowBytes * y;
+        if (bits == 24) {
+            for (int x = 0; x < width; ++x) {  // RGB888 holds R, G, B; the file wants B, G, R
+                row[3 * x] = char(line[3 * x + 2]);
+                row[3 * x + 1] = char(line[3 * x + 1]);
+                row[3 * x + 2] = char(line[3 * x]);
+            }
+        } else if (bits == 32) {
+            for (int x = 0; x < width; ++x)
+                qToLittleEndian(quint32(reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF), row + 4 * x);
+        } else {
+            memcpy(row, line, size_t((width * bits + 7) / 8));  // mono and indexed rows are alike
+        }
+    }
+    return dib;
+}
+
+bool WriteDIBFile(const QString& path, const QByteArray& dib)
+{
+    if (dib.size() < kInfoHeaderSize)
+        return false;
+    const quint32 bits = qFromLittleEndian<quint16>(dib.constData() + 14);
+    const quint32 colours = bits <= 8 ? (1u << bits) : 0;
+    QByteArray header(kFileHeaderSize, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    PutU32(header, 2, quint32(kFileHeaderSize + dib.size()));
+    PutU32(header, 10, quint32(kFileHeaderSize + kInfoHeaderSize + 4 * colours));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(header);
+    file.write(dib);
+    return file.commit();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Bitmap files: loading, their size, and writing the Windows BMP layout our drawings keep
+// beside their vector twin.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The picture in the file at its stored size; a null image when it cannot be read.
+QImage LoadBitmapFile(const QString& path);
+// Width and height of the picture in the file; 0 x 0 when it cannot be read.
+QSize GetBitmapFileSize(const QString& path);
+
+// The device-independent block of a picture: 40-byte information header, colour table (for
+// 8 bits per pixel or fewer), pixel rows bottom-up, each padded to 4 bytes. The bits per pixel
+// follow the picture (1, 8, 24 or 32; other formats are stored as 32). Empty for a null picture.
+QByteArray DDBToDIB(const QImage& picture);
+// Writes the 14-byte file header and the block; false when there is no block or no file.
+bool WriteDIBFile(const QString& path, const QByteArray& dib);

@@ -1,0 +1,46 @@
+#include "shell/pictures/DrawingBitmap.h"
+
+#include "shell/pictures/BitmapFile.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+void SavePicture(const QString& drawingPath)
+{
+    const qsizetype at = drawingPath.indexOf(".svg");
+    if (at <= 0)
+        return;
+    ConvertMetafileToBitmap(drawingPath, drawingPath.left(at) + ".bmp", false);
+}
+
+bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit)
+{
+    QSvgRenderer renderer(drawingPath);
+    if (!renderer.isValid())
+        return false;
+    // The drawing's own coordinates are the screen pixels it was drawn in.
+    const QSizeF own = renderer.viewBoxF().isEmpty() ? QSizeF(renderer.defaultSize()) : renderer.viewBoxF().size();
+    int width = int(own.width());
+    int height = int(own.height());
+    if (width <= 0 || height <= 0)
+        return false;
+    if (fit) {
+        const double ratio = double(width) / height;
+        if (ratio > 1) {
+            width = 800;
+            height = int(800 / ratio);
+        } else {
+            width = int(ratio * 800);
+            height = 800;
+        }
+    }
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+    return WriteDIBFile(bitmapPath, DDBToDIB(picture));
+}

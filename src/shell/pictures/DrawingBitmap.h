@@ -1,0 +1,12 @@
+#pragma once
+// The bitmap twin of a vector drawing (".svg"): the drawings are exported as vector files and
+// a ".bmp" of each stands beside it for the reports.
+#include <QString>
+
+// Writes the ".bmp" twin of a drawing: the path up to its first ".svg" followed by ".bmp".
+// A path without ".svg" after its first character is left alone (its twin would overwrite it).
+void SavePicture(const QString& drawingPath);
+
+// Renders the drawing on white at its own pixel size (its view box), or with the longer side 800 pixels when
+// fit is set, and writes a 24-bit bitmap file. False when the drawing cannot be read or written.
+bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit);

@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <QStringList>
+#include <QTreeWidget>
+
+// A report list: rows of texts under headed columns, each cell with its own text and background
+// colour, columns of set widths (0 hides one).
+class CReportCtrl : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit CReportCtrl(QWidget* parent = nullptr);
+
+    // Adds a column at the index (or at the end when the index is past it).
+    void InsertColumn(int column, const QString& heading, int width = 100,
+                      Qt::Alignment alignment = Qt::AlignLeft);
+    int GetColumnCount() const { return columnCount(); }
+    void SetColumnWidth(int column, int width);
+    int GetColumnWidth(int column) const;
+
+    // Inserts a row before the index (at the end when the index is past it); returns its index.
+    int InsertItem(int row, const QStringList& texts);
+    int AppendItem(const QStringList& texts) { return InsertItem(GetItemCount(), texts); }
+    int GetItemCount() const { return topLevelItemCount(); }
+    void DeleteAllItems() { clear(); }
+
+    QString GetItemText(int row, int column) const;
+    void SetItemText(int row, int column, const QString& text);
+
+    void SetItemColors(int row, int column, const QColor& text, const QColor& background);
+    QColor GetItemTextColor(int row, int column) const;
+    QColor GetItemBkColor(int row, int column) const;
+
+    // The selected row, or -1.
+    int GetFirstSelectedItem() const;
+    void SelectItem(int row);
+};

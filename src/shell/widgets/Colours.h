@@ -1,0 +1,7 @@
+#pragma once
+// Colours the program's windows share.
+#include <QColor>
+
+inline const QColor kDialogBackground(230, 235, 238);  // dialogs, step pages, grids
+inline const QColor kHighlightBackground(49, 106, 197); // picked report-list rows (white text)
+inline const QColor kSelectionFrame(249, 177, 25);      // picked picture (orange)

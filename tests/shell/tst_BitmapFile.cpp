@@ -1,0 +1,135 @@
+#include "shell/pictures/BitmapFile.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+class BitmapFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void headerBytes_data();
+    void headerBytes();
+    void pixelRowsBottomUpInBlueGreenRed();
+    void readsBackWhatItWrote();
+    void nothingToWrite();
+    void unreadableFileHasNoSize();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+quint32 U32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 U16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+
+QByteArray WriteAndRead(const QString& path, const QImage& picture)
+{
+    if (!WriteDIBFile(path, DDBToDIB(picture)))
+        return {};
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+}  // namespace
+
+void BitmapFileTest::headerBytes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("pixelOffset");
+    QTest::addColumn<int>("rowBytes");
+    // 5 pixels wide: rows of 15, 5, 1 and 20 bytes pad to 16, 8, 4 and 20.
+    QTest::newRow("24-bit, no colour table") << int(QImage::Format_RGB888) << 24 << 54 << 16;
+    QTest::newRow("8-bit, 256 colours") << int(QImage::Format_Indexed8) << 8 << 1078 << 8;
+    QTest::newRow("1-bit, 2 colours") << int(QImage::Format_Mono) << 1 << 62 << 4;
+    QTest::newRow("32-bit, no colour table") << int(QImage::Format_RGB32) << 32 << 54 << 20;
+}
+
+void BitmapFileTest::headerBytes()
+{
+    QFETCH(int, format);
+    QFETCH(int, bits);
+    QFETCH(int, pixelOffset);
+    QFETCH(int, rowBytes);
+    QImage picture(5, 3, QImage::Format(format));
+    if (picture.format() == QImage::Format_Indexed8) {
+        picture.setColorCount(256);
+        for (int i = 0; i < 256; ++i)
+            picture.setColor(i, qRgb(i, 255 - i, 7));
+    }
+    picture.fill(0);
+    const QByteArray file = WriteAndRead(m_dir.filePath("header.bmp"), picture);
+    QVERIFY(!file.isEmpty());
+
+    QCOMPARE(file.left(2), QByteArray("BM"));
+    QCOMPARE(U32(file, 2), quint32(file.size()));
+    QCOMPARE(U16(file, 6), quint16(0));
+    QCOMPARE(U16(file, 8), quint16(0));
+    QCOMPARE(U32(file, 10), quint32(pixelOffset));
+    QCOMPARE(U32(file, 14), 40u);             // header size
+    QCOMPARE(U32(file, 18), 5u);              // width
+    QCOMPARE(U32(file, 22), 3u);              // height, positive: bottom-up
+    QCOMPARE(U16(file, 26), quint16(1));      // planes
+    QCOMPARE(U16(file, 28), quint16(bits));
+    QCOMPARE(U32(file, 30), 0u);              // uncompressed
+    QCOMPARE(U32(file, 34), quint32(rowBytes * 3));
+    QCOMPARE(file.size(), pixelOffset + rowBytes * 3);
+    if (bits == 8) {  // colour table entries are blue, green, red, 0
+        QCOMPARE(quint8(file[54 + 4 * 10]), quint8(7));
+        QCOMPARE(quint8(file[54 + 4 * 10 + 1]), quint8(245));
+        QCOMPARE(quint8(file[54 + 4 * 10 + 2]), quint8(10));
+        QCOMPARE(quint8(file[54 + 4 * 10 + 3]), quint8(0));
+    }
+}
+
+void BitmapFileTest::pixelRowsBottomUpInBlueGreenRed()
+{
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.setPixel(0, 0, qRgb(10, 20, 30));   // top-left
+    picture.setPixel(1, 0, qRgb(40, 50, 60));
+    picture.setPixel(0, 1, qRgb(70, 80, 90));   // bottom-left: the first row of the file
+    picture.setPixel(1, 1, qRgb(100, 110, 120));
+    const QByteArray file = WriteAndRead(m_dir.filePath("pixels.bmp"), picture);
+    const QByteArray expected("\x5a\x50\x46\x78\x6e\x64\x00\x00"   // bottom row, padded to 8
+                              "\x1e\x14\x0a\x3c\x32\x28\x00\x00", 16);
+    QCOMPARE(file.mid(54), expected);
+}
+
+void BitmapFileTest::readsBackWhatItWrote()
+{
+    QImage picture(7, 4, QImage::Format_RGB888);
+    picture.fill(QColor(12, 200, 99));
+    picture.setPixel(6, 3, qRgb(1, 2, 3));
+    const QString path = m_dir.filePath("round.bmp");
+    QVERIFY(WriteDIBFile(path, DDBToDIB(picture)));
+    const QImage back = LoadBitmapFile(path);
+    QCOMPARE(back.size(), QSize(7, 4));
+    QCOMPARE(back.pixel(0, 0), qRgb(12, 200, 99));
+    QCOMPARE(back.pixel(6, 3), qRgb(1, 2, 3));
+    QCOMPARE(GetBitmapFileSize(path), QSize(7, 4));
+}
+
+void BitmapFileTest::nothingToWrite()
+{
+    QVERIFY(DDBToDIB(QImage()).isEmpty());
+    QVERIFY(!WriteDIBFile(m_dir.filePath("empty.bmp"), QByteArray()));
+    QVERIFY(!QFile::exists(m_dir.filePath("empty.bmp")));
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.fill(Qt::red);
+    QVERIFY(!WriteDIBFile(m_dir.filePath("no/such/folder/x.bmp"), DDBToDIB(picture)));
+}
+
+void BitmapFileTest::unreadableFileHasNoSize()
+{
+    QCOMPARE(GetBitmapFileSize(m_dir.filePath("missing.bmp")), QSize(0, 0));
+    const QString junk = m_dir.filePath("junk.bmp");
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("BM not really a picture");
+    file.close();
+    QVERIFY(LoadBitmapFile(junk).isNull());
+    QCOMPARE(GetBitmapFileSize(junk), QSize(0, 0));
+}
+
+QTEST_MAIN(BitmapFileTest)
+#include "tst_BitmapFile.moc"
