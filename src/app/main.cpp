@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     CLanguage language(&core.m_Connection, QStringLiteral("English"));
     SetLanguageObject(&language);
     language.LoadTranslation();
+    core.LoadProductIndex();
 
     QMainWindow window;
     window.setWindowTitle("Lumra");

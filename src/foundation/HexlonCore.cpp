@@ -18,6 +18,11 @@ bool CHexlonCore::ConnectProductDatabase(CAdoConnection::OpenMode mode)
     return false;
 }
 
+int CHexlonCore::LoadProductIndex()
+{
+    return m_ProductIndex.Load(&m_Connection) ? 1 : 0;
+}
+
 CHexlonCore* GetHexlonCore()
 {
     return g_core;

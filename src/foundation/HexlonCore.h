@@ -1,6 +1,8 @@
 #pragma once
 // The part of the main dialog that the lower layers reach: the one catalogue connection, held
-// from start-up until the program ends. The main dialog derives from it.
+// from start-up until the program ends, and the product index read from it. The main dialog
+// derives from it.
+#include "foundation/catalogue/ProductIndex.h"
 #include "platform/AdoConnection.h"
 
 class CHexlonCore {
@@ -16,7 +18,12 @@ public:
     // later the caller abandons what it was doing.
     bool ConnectProductDatabase(CAdoConnection::OpenMode mode = CAdoConnection::ReadOnly);
 
+    // Reads the product index from the catalogue once, while the main dialog starts; 1 when
+    // "_INDEX" was read, 0 when it is missing or empty.
+    int LoadProductIndex();
+
     CAdoConnection m_Connection;
+    CProductIndex m_ProductIndex;
 };
 
 // The main dialog's core; null before start-up has set it and after the main dialog is gone.

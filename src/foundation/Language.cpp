@@ -2,6 +2,7 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/HexlonCore.h"
+#include "foundation/Rating.h"
 #include "platform/AdoConnection.h"
 #include "platform/AdoRecordSet.h"
 
@@ -12,10 +13,14 @@ CLanguage* g_language = nullptr;
 CLanguage::CLanguage(CAdoConnection* connection, const QString& language)
     : m_szLanguage(language), m_pConnection(connection)
 {
+    m_Metric.LoadMetricTable(connection);
+    // Horse-power ratings ask the catalogue's table first while this object lives.
+    SetHorseLookup([this](double kilowatts) { return m_Metric.GetHorse(kilowatts); });
 }
 
 CLanguage::~CLanguage()
 {
+    SetHorseLookup({});
     if (g_language == this)
         g_language = nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The translation service: every text the user sees is written as an English key and shown in
 // the current language, read from the catalogue table "_TRANSLATE".
+#include "foundation/catalogue/Metric.h"
+
 #include <QHash>
 #include <QString>
 
@@ -8,8 +10,8 @@ class CAdoConnection;
 
 class CLanguage {
 public:
-    // Keeps the connection (not owned) and the language name ("English", "Italian", ...); the
-    // translation map starts empty.
+    // Keeps the connection (not owned) and the language name ("English", "Italian", ...) and
+    // loads the unit tables; the translation map starts empty.
     CLanguage(CAdoConnection* connection, const QString& language);
     virtual ~CLanguage();
     CLanguage(const CLanguage&) = delete;
@@ -24,8 +26,8 @@ public:
 
     QString m_szLanguage;  // also the heading of the language's column
 
-    // The unit tables (loaded from "_Metric" on construction) are added here by the unit
-    // conversion.
+    // The unit tables, loaded once from "_Metric"; a change of language keeps them.
+    CMetric m_Metric;
 
 private:
     CAdoConnection* m_pConnection;

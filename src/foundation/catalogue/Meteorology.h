@@ -1,0 +1,32 @@
+#pragma once
+// Design weather of the catalogue's cities ("_Meteorology"), loaded when the settings page asks.
+#include <QList>
+#include <QString>
+
+struct CITY_PARAMETER {
+    QString m_szNation;      // "Nation", translated
+    QString m_szCity;        // "City", translated
+    QString m_szLongitude;   // "Longitude"
+    QString m_szLatitude;    // "Latitude"
+    QString m_szPress;       // "Press": atmospheric pressure
+    QString m_szVelocity;    // "Velocity": wind velocity
+    QString m_szSummerDry;   // "SummeryDry"
+    QString m_szSummerWet;   // "SummeryWet"
+    QString m_szWinterDry;   // "WinterDry"
+    QString m_szWinterWet;   // "WinterWet"
+};
+
+class CMeteorology {
+public:
+    // Empties the list and reads the table; nothing before the main dialog exists.
+    void LoadMeteorology();
+    // Names compare without regard to case; the first matching record is copied out.
+    bool FindCity(const QString& nation, const QString& city, CITY_PARAMETER& record) const;
+    bool HasCity(const QString& nation, const QString& city) const;
+    bool HasNation(const QString& nation) const;
+
+    QList<CITY_PARAMETER> m_arCity;  // table order
+
+private:
+    const CITY_PARAMETER* Find(const QString& nation, const QString& city) const;
+};

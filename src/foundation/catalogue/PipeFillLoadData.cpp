@@ -1,0 +1,23 @@
+#include "foundation/catalogue/PipeFillLoadData.h"
+
+#include "foundation/CatalogueReader.h"
+
+CPipeFillLoadData::CPipeFillLoadData(const QString& ruleName) : m_szRuleName(ruleName)
+{
+    LoadAdditionalCharge();
+}
+
+void CPipeFillLoadData::LoadAdditionalCharge()
+{
+    ReadCatalogueTable("_AdditionalCharge", [this](CAdoRecordSet& rs) {
+        if (FieldText(rs, "_AdditionalCharge") != m_szRuleName)
+            return;
+        const QString style = FieldText(rs, "STYLE");
+        QList<CFillLoadItem>* list = style == "LIQUID" ? &_Fill_LIQUID
+                                   : style == "BRANCH" ? &_Fill_BRANCH
+                                   : style == "TSHAPE" ? &_Fill_TSHAPE
+                                                       : nullptr;
+        if (list)
+            list->append({FieldText(rs, "Pipetype"), FieldText(rs, "Val")});
+    }, "Database search Error");
+}

@@ -1,0 +1,39 @@
+#include "foundation/catalogue/PriceList.h"
+
+#include "foundation/CatalogueReader.h"
+#include "foundation/DatabaseConnectionString.h"
+#include "foundation/Messages.h"
+#include "platform/AdoConnection.h"
+#include "platform/AdoRecordSet.h"
+
+namespace {
+// Positions past the table's last column read as the empty text.
+QString TextAt(CAdoRecordSet& rs, int position)
+{
+    QString text;
+    rs.GetFieldValue(position, text);
+    return text;
+}
+} // namespace
+
+void CPriceList::LoadPriceList()
+{
+    // The price database is optional and separate from the catalogue: a connection per load.
+    CAdoConnection connection;
+    if (!connection.Open(BuildDatabaseConnectionString("Price.db"))) {
+        ShowMessage("Database error");
+        return;
+    }
+    const bool walked = ReadCatalogueTable(&connection, "Price", [this](CAdoRecordSet& rs) {
+        CPriceInfo info{TextAt(rs, 2), TextAt(rs, 3), TextAt(rs, 4), TextAt(rs, 5)};
+        m_mapPrice.insert(info.m_szModel, info);
+    });
+    if (walked)
+        m_bLoaded = true;
+}
+
+const CPriceInfo* CPriceList::FindPrice(const QString& model) const
+{
+    const auto found = m_mapPrice.constFind(model);
+    return found == m_mapPrice.constEnd() ? nullptr : &found.value();
+}

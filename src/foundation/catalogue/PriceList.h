@@ -1,0 +1,24 @@
+#pragma once
+// Prices of models from the optional price database ("Price" in "Price.db").
+#include <QHash>
+#include <QString>
+
+// The texts at positions 2 to 5 of one row; position 3 is the model name.
+struct CPriceInfo {
+    QString m_szField2;
+    QString m_szModel;
+    QString m_szField4;
+    QString m_szField5;
+};
+
+class CPriceList {
+public:
+    // Reads the table over the records already held; a later row of a model replaces the
+    // earlier record.
+    void LoadPriceList();
+    // nullptr when the model (exact name) has no record.
+    const CPriceInfo* FindPrice(const QString& model) const;
+
+    bool m_bLoaded = false;  // set once a load has walked the whole table
+    QHash<QString, CPriceInfo> m_mapPrice;
+};

@@ -1,0 +1,175 @@
+#include "model/units/Unit.h"
+
+#include "foundation/CatalogueReader.h"
+#include "foundation/FileSystemHelpers.h"
+#include "foundation/NumberText.h"
+#include "foundation/catalogue/UnitConversion.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "model/units/CatalogueEntry.h"
+#include "model/units/ModelRow.h"
+
+#include <initializer_list>
+
+namespace {
+const char kPictureError[] = "Database search Error";
+const char kDataError[] = "Database Find error!";
+
+// The first non-empty cell of the columns, tried in order.
+QString FirstNonEmpty(CAdoRecordSet& rs, std::initializer_list<const char*> columns)
+{
+    QString text;
+    for (const char* column : columns) {
+        text = FieldText(rs, column);
+        if (!text.isEmpty())
+            break;
+    }
+    return text;
+}
+
+QString ReadDimension(CAdoRecordSet& rs)
+{
+    return FirstNonEmpty(rs, {"NetDimension+WxHxD+mm", "NetDimension+Body(WxHxD)+mm",
+                              "NetDimension+Body(WxHxD)+inch", "NetDimension+Panel(WxHxD)+mm",
+                              "NetDimension+Panel(WxHxD)+inch"});
+}
+
+QString ReadWeight(CAdoRecordSet& rs)
+{
+    return FirstNonEmpty(rs, {"NetWeight+Body+kg", "NetWeight+Panel+kg", "NetWeight+NetWeight+kg"});
+}
+
+// The picture folder and the model row's picture cell; empty when the model is not found.
+QString ReadPicture(const QString& table, const QString& model, const char* column)
+{
+    QString path;
+    ReadModelRow(table, model,
+                 [&](CAdoRecordSet& rs) { path = GetBmpFolder() + FieldText(rs, column); },
+                 kPictureError);
+    return path;
+}
+} // namespace
+
+void CUnit::Save(CIDPExHandle node) const
+{
+    node.SetString("m_szModel", m_szModel);
+    node.SetString("m_szCapacityCoolLoad", m_szCapacityCoolLoad);
+    node.SetString("m_szCapacitySCoolLoad", m_szCapacitySCoolLoad);
+    node.SetString("m_szCapacityHeatLoad", m_szCapacityHeatLoad);
+    node.SetString("m_szContents", m_szContents);
+    node.SetString("m_szProductName", m_szProductName);
+    node.SetInt("m_nStyle", m_nStyle);
+    node.SetString("m_szRefrigerant", m_szRefrigerant);
+    node.SetInt("m_nFanSpeed", m_nFanSpeed);
+}
+
+void CUnit::Load(const CIDPExHandle& node)
+{
+    node.GetString("m_szModel", m_szModel);
+    node.GetString("m_szCapacityCoolLoad", m_szCapacityCoolLoad);
+    node.GetString("m_szCapacitySCoolLoad", m_szCapacitySCoolLoad);
+    node.GetString("m_szCapacityHeatLoad", m_szCapacityHeatLoad);
+    node.GetString("m_szContents", m_szContents);
+    node.GetString("m_szProductName", m_szProductName);
+    node.GetInt("m_nStyle", m_nStyle);
+    node.GetString("m_szRefrigerant", m_szRefrigerant);
+    node.GetInt("m_nFanSpeed", m_nFanSpeed);
+}
+
+CUnit& CUnit::CopyFrom(const CUnit& other)
+{
+    m_szModel = other.m_szModel;
+    m_szCapacityCoolLoad = other.m_szCapacityCoolLoad;
+    m_szCapacitySCoolLoad = other.m_szCapacitySCoolLoad;
+    m_szCapacityHeatLoad = other.m_szCapacityHeatLoad;
+    m_szContents = other.m_szContents;
+    m_szProductName = other.m_szProductName;
+    m_szRefrigerant = other.m_szRefrigerant;
+    m_nStyle = other.m_nStyle;
+    m_szLiquidDiameter = other.m_szLiquidDiameter;
+    m_szGasDiameter = other.m_szGasDiameter;
+    m_szDrainDiameter = other.m_szDrainDiameter;
+    m_pRoom = other.m_pRoom;
+    return *this;
+}
+
+QString CUnit::SeriesTable() const
+{
+    return FindCatalogueEntry(this).m_szTableName;
+}
+
+QString CUnit::CutSeriesTable() const
+{
+    return CutTableName(SeriesTable());
+}
+
+QString CUnit::GetSeriesBitmapName() const
+{
+    return GetBmpFolder() + FindCatalogueEntry(this).m_szBmp;
+}
+
+QString CUnit::GetBitmapName() const
+{
+    return ReadPicture(CutSeriesTable(), m_szModel, "_BMP");
+}
+
+QString CUnit::GetCombinationBitmapName() const
+{
+    return ReadPicture(SeriesTable(), m_szModel, "_BMP");
+}
+
+QString CUnit::GetOutdoorBitmapName() const
+{
+    return ReadPicture(CutSeriesTable(), m_szModel, "_OUTBMP");
+}
+
+QString CUnit::GetGasBitmapName() const
+{
+    return ReadPicture(CutSeriesTable(), m_szModel, "_Gasbmp");
+}
+
+int CUnit::GetPipeDiameters()
+{
+    return ReadModelRow(SeriesTable(), m_szModel, [this](CAdoRecordSet& rs) {
+        const QString liquid = FieldText(rs, "PipeDiameter+LiquidSide+mm");
+        const QString gas = FieldText(rs, "PipeDiameter+GasSide+mm");
+        const QString drain = FieldText(rs, "PipeDiameter+DrainageWaterSide+mm");
+        m_szLiquidDiameter = liquid;
+        m_szGasDiameter = gas;
+        m_szDrainDiameter = drain;
+    }, kDataError) ? 1 : 0;
+}
+
+int CUnit::GetModelSpecs(const QString& model, const QString& table, QString& noise,
+                         QString& dimension, QString& weight)
+{
+    dimension.clear();
+    return ReadModelRow(table, model, [&](CAdoRecordSet& rs) {
+        noise = FieldText(rs, "Performance+NoiseLevel+dB(A)");
+        dimension = ReadDimension(rs);
+        weight = ReadWeight(rs);
+    }, kDataError) ? 1 : 0;
+}
+
+int CUnit::LoadProductData()
+{
+    return ReadModelRow(SeriesTable(), m_szModel, [this](CAdoRecordSet& rs) {
+        m_szAirFlow = FirstNonEmpty(rs, {"Performance+AirFlowVolume+m^3/h",
+                                         "Performance+AirFlowVolume+CFM"});
+        m_szNoise = FieldText(rs, "Performance+NoiseLevel+dB(A)");
+        m_szDimension = ReadDimension(rs);
+        m_szWeight = ReadWeight(rs);
+        m_szStaticPressure = FieldText(rs, "Performance+StaticPressure+Pa");
+        m_szPrice = FieldText(rs, "_PRICE");
+        // Series without middle or low columns fall back to the rated capacities below.
+        const char* suffix = m_nFanSpeed == 1 ? "+Mid" : m_nFanSpeed == 2 ? "+Low" : "";
+        m_szCapacityHeatLoad = FieldText(rs, QString("Capacity+Heating+kW") + suffix);
+        m_szCapacityCoolLoad = FieldText(rs, QString("Capacity+Cooling+kW") + suffix);
+        if (ParseLeadingNumber(m_szCapacityCoolLoad) <= 0)
+            m_szCapacityCoolLoad = FieldText(rs, "Capacity+Cooling+kW");
+        if (ParseLeadingNumber(m_szCapacityHeatLoad) <= 0)
+            m_szCapacityHeatLoad = FieldText(rs, "Capacity+Heating+kW");
+        m_szCapacitySCoolLoad = FieldText(rs, "Capacity+Cooling+kW+SH");
+        if (ParseLeadingNumber(m_szCapacitySCoolLoad) <= 0)
+            m_szCapacitySCoolLoad = GetSensibleCoolLoad(m_szCapacityCoolLoad);
+    }, kDataError) ? 1 : 0;
+}
