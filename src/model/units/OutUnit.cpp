@@ -14,7 +14,7 @@ namespace {
 const char kDataError[] = "Database Find error!";
 } // namespace
 
-void COutUnit::Save(CIDPExHandle node) const
+void COutUnit::Save(CIDPExHandle& node) const
 {
     node.SetInt("m_nMaxInUnitCount", m_nMaxInUnitCount);
     CUnit::Save(node);

@@ -12,7 +12,7 @@ class COutUnit : public CUnit {
 public:
     int IsOutUnit() const override { return 1; }
     // "m_nMaxInUnitCount" and the unit's own keys; nothing else of the outdoor unit is kept.
-    void Save(CIDPExHandle node) const override;
+    void Save(CIDPExHandle& node) const override;
     void Load(const CIDPExHandle& node) override;
     virtual COutUnit& CopyFromOutUnit(const COutUnit& other);
 

@@ -49,7 +49,7 @@ QString ReadPicture(const QString& table, const QString& model, const char* colu
 }
 } // namespace
 
-void CUnit::Save(CIDPExHandle node) const
+void CUnit::Save(CIDPExHandle& node) const
 {
     node.SetString("m_szModel", m_szModel);
     node.SetString("m_szCapacityCoolLoad", m_szCapacityCoolLoad);

@@ -17,7 +17,7 @@ public:
 
     virtual int IsOutUnit() const { return 0; }
     // The model, its three capacities, series identity, style and fan speed.
-    virtual void Save(CIDPExHandle node) const;
+    virtual void Save(CIDPExHandle& node) const;
     // Keys missing from the node leave their fields as they were.
     virtual void Load(const CIDPExHandle& node);
     // Model, capacities, series identity, style, pipe diameters and room; not the fan speed,

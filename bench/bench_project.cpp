@@ -1,0 +1,85 @@
+// A large project: 50 floors of 40 rooms with one load item of each kind, one indoor-unit row
+// per room. Times the load calculation, the save and the reload.
+#include "foundation/NumberText.h"
+#include "model/project/Floor.h"
+#include "model/project/LoadItems.h"
+#include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
+#include "model/project/Room.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+constexpr int kFloors = 50;
+constexpr int kRoomsPerFloor = 40;
+
+void FillRoom(CRoom& room, int seed)
+{
+    room.m_szArea = "24";
+    room.m_szDryTemp = "26";
+    room.m_szWetTemp = "19.5";
+    for (int style = kItemWall; style <= kItemAirInflitrated; ++style) {
+        CParameterBase* item = CreateLoadItem(style);
+        for (const LoadItemInput& input : LoadItemInputs(*item))
+            *input.text = FormatC("%d", 1 + (seed + style) % 9);
+        if (style == kItemWall || style == kItemWindow)
+            *LoadItemInputs(*item)[2].text = "SOUTHWEST";
+        room.AddItem(item);
+    }
+}
+
+double Milliseconds(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double CalculateAll(CProject& project)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (CFloor* floor : std::as_const(project.m_arFloor))
+        floor->Calculate();
+    return Milliseconds(timer);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.csp");
+
+    QElapsedTimer timer;
+    timer.start();
+    auto* project = new CProject;
+    project->m_nLoadCalculation = 0;
+    for (int f = 0; f < kFloors; ++f) {
+        CFloor* floor = AddFloor();
+        for (int r = 0; r < kRoomsPerFloor; ++r) {
+            CRoom* room = floor->AddRoom();
+            FillRoom(*room, f * kRoomsPerFloor + r);
+            project->SetRoomRowCount(room, 1);
+        }
+    }
+    project->SortRowList();
+    std::printf("build %d rooms x 12 items: %.1f ms\n", kFloors * kRoomsPerFloor, Milliseconds(timer));
+    std::printf("calculate all loads:       %.1f ms\n", CalculateAll(*project));
+
+    timer.restart();
+    const bool saved = project->SaveProject(path);
+    std::printf("save (%lld bytes):     %.1f ms%s\n", static_cast<long long>(QFileInfo(path).size()),
+                Milliseconds(timer), saved ? "" : "  FAILED");
+    delete project;
+
+    CProject reloaded;
+    timer.restart();
+    const bool loaded = reloaded.LoadProject(path);
+    std::printf("load:                      %.1f ms%s\n", Milliseconds(timer), loaded ? "" : "  FAILED");
+    std::printf("recalculate after load:    %.1f ms\n", CalculateAll(reloaded));
+    return saved && loaded ? 0 : 1;
+}

@@ -1,0 +1,95 @@
+#include "model/project/DisplayUnits.h"
+
+#include "foundation/NumberText.h"
+#include "model/project/Project.h"
+
+namespace {
+constexpr double kBtuPerKilowatt = 3411.9;
+constexpr double kKcalPerKilowatt = 859.85;
+
+int UnitIndex()
+{
+    const CProject* project = GetCurrentProject();
+    return project ? project->m_nUnitIndex : 0;
+}
+} // namespace
+
+QString GetLoadUnitSuffix()
+{
+    switch (UnitIndex()) {
+    case 0: return QStringLiteral(" kW");
+    case 1: return QStringLiteral(" W");
+    case 2: return QStringLiteral(" Btu/h");
+    case 3: return QStringLiteral(" Kcal/h");
+    default: return QString();
+    }
+}
+
+double GetLoadUnitFactor()
+{
+    switch (UnitIndex()) {
+    case 0: return 0.001;
+    case 1: return 1.0;
+    case 2: return 3.4119;
+    case 3: return 0.85985;
+    default: return 0.0;
+    }
+}
+
+double GetLoadUnitToWattFactor()
+{
+    switch (UnitIndex()) {
+    case 0: return 1000.0;
+    case 1: return 1.0;
+    case 2: return 1.0 / 3.4119;
+    case 3: return 1.0 / 0.85985;
+    default: return 0.0;
+    }
+}
+
+QString LoadToDisplayUnit(const QString& watts)
+{
+    return FormatC("%g", ParseLeadingNumber(watts) * GetLoadUnitFactor());
+}
+
+QString LoadFromDisplayUnit(const QString& display)
+{
+    return FormatC("%g", ParseLeadingNumber(display) * GetLoadUnitToWattFactor());
+}
+
+double GetCapacityUnitFactor()
+{
+    switch (UnitIndex()) {
+    case 0: return 1.0;
+    case 1: return 1000.0;
+    case 2: return kBtuPerKilowatt;
+    case 3: return kKcalPerKilowatt;
+    default: return 0.0;
+    }
+}
+
+double GetCapacityUnitInverse()
+{
+    switch (UnitIndex()) {
+    case 0: return 1.0;
+    case 1: return 0.001;
+    case 2: return 1.0 / kBtuPerKilowatt;
+    case 3: return 1.0 / kKcalPerKilowatt;
+    default: return 0.0;
+    }
+}
+
+QString CapacityToDisplay(const QString& kilowatts)
+{
+    QString text = FormatC("%g", ParseLeadingNumber(kilowatts) * GetCapacityUnitFactor());
+    if (UnitIndex() == 2) {
+        text = FormatC("%.0f", ParseLeadingNumber(text) / 100.0);
+        text = FormatC("%.0f", ParseLeadingNumber(text) * 100.0);
+    }
+    return text;
+}
+
+QString CapacityFromDisplay(const QString& display)
+{
+    return FormatC("%g", ParseLeadingNumber(display) * GetCapacityUnitInverse());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One floor of the building; it owns its rooms, numbered from floor number × 1000 + 1.
+#include "model/project/ParameterBase.h"
+
+#include <QList>
+
+class CRoom;
+class CIDPExHandle;
+
+class CFloor : public CParameterBase {
+public:
+    CFloor() = default;
+    ~CFloor() override;
+    CFloor(const CFloor&) = delete;
+    CFloor& operator=(const CFloor&) = delete;
+
+    // Recalculates every room and sums their hourly cooling loads.
+    void Calculate() override;
+    // Replaces the rooms by copies of the other floor's, numbered from this floor's number.
+    virtual void CopyFloorFrom(const CFloor& other);
+
+    // A new room with the lowest free number from m_nFloorNo × 1000 + 1.
+    CRoom* AddRoom();
+    bool HasRoomNo(int number) const;
+    CRoom* FindRoom(const QString& roomNo) const;
+    // Removes the room's rows from the project, then the room; no match does nothing.
+    void DeleteRoom(const QString& roomNo);
+
+    void SaveFloor(CIDPExHandle& node);
+    // False when the node holds an unsound count (a damaged file).
+    bool LoadFloor(const CIDPExHandle& node);
+
+    QList<CRoom*> m_RoomList;
+    int m_nFloorNo = 0;
+    QString m_szName;
+    QString m_szArea;
+
+private:
+    void DeleteRooms();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A load item in the project file: its kind code "nStyle", then its input texts by name, and
+// for scheduled kinds the "Time" text of 24 values.
+#include <QString>
+
+class CIDPExHandle;
+class CParameterBase;
+
+void SaveLoadItem(CIDPExHandle& node, CParameterBase& item);
+// A new item read from the node; null for an unknown kind or a schedule not of 24 values.
+CParameterBase* LoadLoadItem(const CIDPExHandle& node);
+
+// The schedule as one text: each value "%.2f" followed by a comma.
+QString ScheduleToText(const double* hours);
+// Reads 24 comma-separated values (empty parts dropped); false when there are not 24.
+bool ScheduleFromText(const QString& text, double* hours);

@@ -1,0 +1,79 @@
+#include "model/project/Project.h"
+
+#include "foundation/NumberText.h"
+#include "model/project/Floor.h"
+#include "model/project/ProjectShell.h"
+#include "model/project/Room.h"
+#include "model/project/RowData.h"
+
+namespace {
+CProject* g_currentProject = nullptr;
+} // namespace
+
+CProject* GetCurrentProject()
+{
+    return g_currentProject;
+}
+
+CProject::CProject()
+    : m_arWallStruct(DefaultWallStructTable())
+{
+    RebuildClimate();
+    g_currentProject = this;
+}
+
+CProject::~CProject()
+{
+    // Rows go before their rooms, so no row is left pointing at a deleted room.
+    DeleteRows();
+    DeleteFloors();
+    delete m_pWeather;
+    if (g_currentProject == this)
+        g_currentProject = nullptr;
+}
+
+void CProject::RebuildClimate()
+{
+    delete m_pWeather;
+    m_pWeather = new WEATHERDATA;
+    m_pWeather->m_dbLatitude = ParseLeadingNumber(m_szLatitude);
+    m_pWeather->m_dbLongitude = ParseLeadingNumber(m_szLongitude);
+    m_pWeather->m_nGrade = 4;
+    m_pWeather->m_dbMeanTemp = ParseLeadingNumber(m_szSummeryDry);
+    m_pWeather->m_dbMaxTemp = m_pWeather->m_dbMeanTemp;
+    BuildClimateRecord(*m_pWeather);
+}
+
+void CProject::DeleteFloors()
+{
+    const QList<CFloor*> floors = std::exchange(m_arFloor, {});
+    qDeleteAll(floors);
+}
+
+void CProject::DeleteRows()
+{
+    for (CRowData* row : std::as_const(m_RowList)) {
+        if (row->m_pRoom)
+            row->m_pRoom->m_RowList.removeOne(row);
+    }
+    qDeleteAll(m_RowList);
+    m_RowList.clear();
+}
+
+void CProject::Clear()
+{
+    DeleteAllSystems();
+    DeleteRows();
+    DeleteFloors();
+    GetProjectShell().ResetDrawingEditors();
+    m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = 0;
+    m_bControlSelct = m_bElectricDraw = m_bResult = m_bEnd = 0;
+    m_nTempDegree = 0;
+    m_szSummeryDry = QStringLiteral("35");
+    m_szSummeryWet = QStringLiteral("24");
+    m_szWinterDry = QStringLiteral("7");
+    m_szWinterWet = QStringLiteral("6");
+    m_nUnit = 0;
+    m_szFilePath.clear();
+    m_nLoadCalculation = 1;
+}

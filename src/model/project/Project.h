@@ -1,0 +1,97 @@
+#pragma once
+// The one project the program works on: project information, design weather, unit choices,
+// progress flags, and the owner of the floors, the indoor-unit rows and the climate record.
+#include "model/load/WallStruct.h"
+#include "model/load/WeatherData.h"
+
+#include <QList>
+#include <QString>
+
+class CFloor;
+class CRoom;
+class CRowData;
+class CIDPExHandle;
+
+class CProject {
+public:
+    // Makes itself the current project.
+    CProject();
+    ~CProject();
+    CProject(const CProject&) = delete;
+    CProject& operator=(const CProject&) = delete;
+
+    // Empties the project for a new one; project information and site stay.
+    void Clear();
+    void DeleteAllSystems();
+    // Builds the climate record again from the site and the summer dry-bulb temperature.
+    void RebuildClimate();
+    // Writes the project file; false when it could not be written (the old file stays).
+    bool SaveProject(const QString& path);
+    // Reads a project file into this project; false (after its message) when it cannot.
+    bool LoadProject(const QString& path);
+
+    // Row bookkeeping.
+    int CountRoomRows(const CRoom* room) const;
+    int LastRowPositionOfRoom(const CRoom* room) const;
+    void RenumberRoomRows(CRoom* room);
+    void SortRowList();
+    void SetRoomRowCount(CRoom* room, int count);
+    void RemoveRowsOfRoom(CRoom* room);
+    void RemoveRowFromSystems(CRowData* row);
+    // A new row for the room, carrying its floor name, number text and loads in kW.
+    CRowData* CreateRowForRoom(CRoom* room, int roomRowCount) const;
+
+    int m_nDrawMode = 0;
+    int m_nLabelLoad = 1;
+    QString m_szFilePath;
+    QString m_szProjectName = QStringLiteral("New Project");
+    QString m_szProjectSite;
+    QString m_szSurName;
+    QString m_szNation = QStringLiteral("China");
+    QString m_szJobTitle;
+    QString m_szLabel;
+    qint64 m_Data = 0; // seconds since 1970
+    QString m_szLocation = QStringLiteral("GuangZhou");
+    QString m_szSummeryDry = QStringLiteral("35");
+    QString m_szSummeryWet = QStringLiteral("24");
+    QString m_szWinterDry = QStringLiteral("7");
+    QString m_szWinterWet = QStringLiteral("6");
+    QString m_szPress = QStringLiteral("98503");
+    QString m_szVelocity = QStringLiteral("0.7");
+    int m_nSelection = 0;
+    int m_nLoadCalculation = 1;
+    int m_bLoad = 0;
+    int m_bSelect = 0;
+    int m_bIUGroup = 0;
+    int m_bOUSelect = 0;
+    int m_bPipeDraw = 0;
+    int m_bControlSelct = 0;
+    int m_bElectricDraw = 0;
+    int m_bResult = 0;
+    int m_bEnd = 0;
+    int m_nTempDegree = 0;
+    int m_nUnit = 0;
+    int m_nUnitIndex = 0;
+    QString m_szLongitude = QStringLiteral("113");
+    QString m_szLatitude = QStringLiteral("23");
+    double m_dbCoolTemp = 19.0;
+    double m_dbHeatTemp = 20.0;
+    int m_bPrintPrice = 1;
+    QList<CFloor*> m_arFloor;
+    WEATHERDATA* m_pWeather = nullptr;
+    // Layers of the wall construction, inner surface first; every project uses the same.
+    QList<WALLSTRUCT> m_arWallStruct;
+    QList<CRowData*> m_RowList;
+
+private:
+    void DeleteFloors();
+    void DeleteRows();
+    bool LoadFloors(const CIDPExHandle& store);
+    bool LoadRows(const CIDPExHandle& store);
+    // The systems' part of the project file.
+    void SaveSystems(CIDPExHandle& store);
+    bool LoadSystems(const CIDPExHandle& store);
+};
+
+// The current project; null before the main dialog has made one.
+CProject* GetCurrentProject();

@@ -1,0 +1,85 @@
+#include "model/project/Room.h"
+
+#include "foundation/NumberText.h"
+#include "model/project/LoadItems.h"
+#include "model/project/Project.h"
+
+CRoom::CRoom() = default;
+
+CRoom::~CRoom()
+{
+    DeleteItems();
+}
+
+void CRoom::DeleteItems()
+{
+    qDeleteAll(m_ParameterList);
+    m_ParameterList.clear();
+}
+
+void CRoom::Calculate()
+{
+    const CProject* project = GetCurrentProject();
+    const int method = project ? project->m_nLoadCalculation : 1;
+    if (method == 1) {
+        if (m_bLoadCalculate == 0) {
+            const double load = ParseLeadingNumber(m_szLoad);
+            std::fill(std::begin(m_dbCoolLoad), std::end(m_dbCoolLoad), load);
+            return;
+        }
+        const double area = ParseLeadingNumber(m_szEstimateArea);
+        m_szLoad = FormatC("%0.0f", area * ParseLeadingNumber(m_szIndex));
+        m_szHeatLoad = FormatC("%0.0f", area * ParseLeadingNumber(m_szHeatIndex));
+        return;
+    }
+
+    ClearProfiles();
+    double heating = 0.0;
+    for (CParameterBase* item : std::as_const(m_ParameterList)) {
+        item->Calculate();
+        for (int h = 0; h < kHoursPerDay; ++h) {
+            m_dbCoolLoad[h] += item->m_dbCoolLoad[h];
+            m_dbSensibleLoad[h] += item->m_dbSensibleLoad[h];
+        }
+        heating += ParseLeadingNumber(item->m_szHeatLoad);
+    }
+    FormatCoolLoad();
+    m_szHeatLoad = FormatC("%.0f", heating);
+    FormatSensibleLoad();
+}
+
+void CRoom::CopyRoomFrom(const CRoom& other)
+{
+    m_szRoomName = other.m_szRoomName;
+    m_szArea = other.m_szArea;
+    m_szLoad = other.m_szLoad;
+    m_szWetTemp = other.m_szWetTemp;
+    m_szDryTemp = other.m_szDryTemp;
+    m_szHeatLoad = other.m_szHeatLoad;
+    m_bLoadCalculate = other.m_bLoadCalculate;
+    DeleteItems();
+    m_szEstimateArea = other.m_szEstimateArea;
+    m_szHeatIndex = other.m_szHeatIndex;
+    m_szIndex = other.m_szIndex;
+    for (const CParameterBase* item : other.m_ParameterList) {
+        if (CParameterBase* copy = DuplicateLoadItem(*item, this))
+            m_ParameterList.append(copy);
+    }
+}
+
+void CRoom::ClearRowList()
+{
+    m_RowList.clear();
+}
+
+void CRoom::RemoveItem(CParameterBase* item)
+{
+    if (m_ParameterList.removeOne(item))
+        delete item;
+}
+
+void CRoom::AddItem(CParameterBase* item)
+{
+    item->m_pRoom = this;
+    m_ParameterList.append(item);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// One room of a floor: its design conditions, its load items (owned) and the indoor-unit rows
+// that serve it (listed only; the project's row list owns them).
+#include "model/project/ParameterBase.h"
+
+#include <QList>
+
+class CFloor;
+class CRowData;
+class CUnit;
+class CIDPExHandle;
+
+class CRoom : public CParameterBase {
+public:
+    CRoom();
+    ~CRoom() override;
+    CRoom(const CRoom&) = delete;
+    CRoom& operator=(const CRoom&) = delete;
+
+    // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
+    void Calculate() override;
+    // Takes the other room's texts and duplicates of its items; keeps this room's number,
+    // height, floor and rows.
+    void CopyRoomFrom(const CRoom& other);
+
+    // Sums of the unit capacities (kW) over the rows listed for the room, each row once.
+    double GetCoolCapacity() const;
+    double GetHeatCapacity() const;
+    // 1-based position of the first row holding the unit; 1 when none does.
+    int GetRowNumber(const CUnit* unit) const;
+    void ClearRowList();
+    // Removes and deletes an item of this room; an item not in the list is left alone.
+    void RemoveItem(CParameterBase* item);
+    // Appends an item and makes this room its owner.
+    void AddItem(CParameterBase* item);
+
+    void SaveRoom(CIDPExHandle& node);
+    // False when the node holds an unsound count (a damaged file).
+    bool LoadRoom(const CIDPExHandle& node);
+
+    CFloor* m_pFloor = nullptr;
+    int m_nRoomNo = 0;
+    QString m_szRoomNo;
+    QString m_szRoomName;
+    QString m_szArea;
+    QString m_szWetTemp = QStringLiteral("18");
+    QString m_szDryTemp = QStringLiteral("20");
+    QString m_szHeight = QStringLiteral("3.0");
+    QList<CParameterBase*> m_ParameterList;
+    int m_bLoadCalculate = 1;
+    QString m_szIndex = QStringLiteral("0");
+    QString m_szEstimateArea = QStringLiteral("0");
+    QString m_szHeatIndex;
+    QList<CRowData*> m_RowList;
+
+private:
+    void DeleteItems();
+};

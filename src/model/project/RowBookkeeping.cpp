@@ -1,0 +1,128 @@
+// Keeping the indoor-unit rows in step with the rooms: counting, numbering, ordering, adding
+// and removing a room's rows.
+#include "model/project/Project.h"
+
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "foundation/NumberText.h"
+#include "foundation/PipeSizeText.h"
+#include "model/project/Floor.h"
+#include "model/project/ProjectShell.h"
+#include "model/project/Room.h"
+#include "model/project/RowData.h"
+
+#include <climits>
+#include <tuple>
+
+namespace {
+// Rows without a room (drawn directly) come after every room's rows.
+std::tuple<int, int, int> RowOrder(const CRowData* row)
+{
+    const CRoom* room = row->m_pRoom;
+    if (!room)
+        return {INT_MAX, INT_MAX, row->m_nRowNo};
+    return {room->m_pFloor ? room->m_pFloor->m_nFloorNo : INT_MAX, room->m_nRoomNo, row->m_nRowNo};
+}
+} // namespace
+
+int CProject::CountRoomRows(const CRoom* room) const
+{
+    int count = 0;
+    for (const CRowData* row : m_RowList) {
+        if (row->m_pRoom == room)
+            ++count;
+    }
+    return count;
+}
+
+int CProject::LastRowPositionOfRoom(const CRoom* room) const
+{
+    for (qsizetype i = m_RowList.size() - 1; i >= 0; --i) {
+        if (m_RowList[i]->m_pRoom == room)
+            return int(i);
+    }
+    return 0;
+}
+
+void CProject::RenumberRoomRows(CRoom* room)
+{
+    room->ClearRowList();
+    int position = 0;
+    for (CRowData* row : std::as_const(m_RowList)) {
+        if (row->m_pRoom == room) {
+            row->m_nRowNo = ++position;
+            room->m_RowList.append(row);
+        }
+    }
+    const QString count = FormatC("%d", int(room->m_RowList.size()));
+    for (CRowData* row : std::as_const(room->m_RowList))
+        row->m_szNoofIU = count;
+}
+
+void CProject::SortRowList()
+{
+    for (CFloor* floor : std::as_const(m_arFloor)) {
+        for (CRoom* room : std::as_const(floor->m_RoomList))
+            RenumberRoomRows(room);
+    }
+    // Exchange ordering: rows with equal keys are never exchanged with each other.
+    for (qsizetype n = 0; n < m_RowList.size(); ++n) {
+        for (qsizetype j = n; j < m_RowList.size(); ++j) {
+            if (RowOrder(m_RowList[j]) < RowOrder(m_RowList[n]))
+                m_RowList.swapItemsAt(n, j);
+        }
+    }
+}
+
+CRowData* CProject::CreateRowForRoom(CRoom* room, int roomRowCount) const
+{
+    auto* row = new CRowData;
+    row->m_pRoom = room;
+    row->m_Unit.m_pRoom = room;
+    row->m_szNoofIU = FormatC("%d", roomRowCount);
+    // Rows find their room again by floor name and room number text.
+    row->m_szRoomName = room->m_szRoomNo;
+    row->m_szFloorName = room->m_pFloor ? room->m_pFloor->m_szName : QString();
+    row->m_szHeatLoad = FormatKilowatts(room->m_szHeatLoad);
+    row->m_szCoolLoad = FormatKilowatts(room->m_szLoad);
+    return row;
+}
+
+void CProject::SetRoomRowCount(CRoom* room, int count)
+{
+    const int current = CountRoomRows(room);
+    if (count > current) {
+        for (int i = current; i < count; ++i) {
+            CRowData* row = CreateRowForRoom(room, count);
+            if (m_RowList.isEmpty())
+                m_RowList.append(row);
+            else
+                m_RowList.insert(LastRowPositionOfRoom(room) + 1, row);
+        }
+        return;
+    }
+    if (count < current) {
+        if (AskOkCancel(GetProjectShell().MainWindow(), Translate("Warning"),
+                        Translate("The equipment of this room will be deleted,Confirm?"))) {
+            RemoveRowsOfRoom(room);
+            room->ClearRowList();
+            SetRoomRowCount(room, std::max(count, 1));
+        }
+    }
+    SortRowList();
+}
+
+void CProject::RemoveRowsOfRoom(CRoom* room)
+{
+    if (!room)
+        return;
+    for (qsizetype i = m_RowList.size() - 1; i >= 0; --i) {
+        CRowData* row = m_RowList[i];
+        if (row->m_pRoom != room)
+            continue;
+        RemoveRowFromSystems(row);
+        room->m_RowList.removeOne(row);
+        m_RowList.removeAt(i);
+        delete row;
+    }
+}

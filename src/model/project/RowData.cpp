@@ -1,0 +1,115 @@
+#include "model/project/RowData.h"
+
+#include "foundation/NumberText.h"
+#include "model/project/Project.h"
+#include "model/project/Room.h"
+
+#include <cmath>
+
+CRowData& CRowData::CopyFrom(const CRowData& other)
+{
+    m_szSystemName = other.m_szSystemName;
+    m_szFloorName = other.m_szFloorName;
+    m_szRoomName = other.m_szRoomName;
+    m_szNoofIU = other.m_szNoofIU;
+    m_szCoolLoad = other.m_szCoolLoad;
+    m_szHeatLoad = other.m_szHeatLoad;
+    m_szSCoolLoad = other.m_szSCoolLoad;
+    m_szIUStyle = other.m_szIUStyle;
+    m_nRowNo = other.m_nRowNo;
+    m_Unit.CopyFrom(other.m_Unit);
+    m_szRoomArea = other.m_szRoomArea;
+    m_szUnitCoolLoad = other.m_szUnitCoolLoad;
+    m_szUnitHeatLoad = other.m_szUnitHeatLoad;
+    m_szTemperature = other.m_szTemperature;
+    m_szRH = other.m_szRH;
+    return *this;
+}
+
+double CRowData::GetIndoorTemperature() const
+{
+    return ParseLeadingNumber(m_pRoom ? m_pRoom->m_szWetTemp : m_szTemperature);
+}
+
+int CRowData::CheckAgainstLoad()
+{
+    if (m_Unit.m_szModel.isEmpty() || m_Unit.m_szContents.isEmpty() || m_Unit.m_szProductName.isEmpty()
+        || !m_pRoom)
+        return 1;
+
+    m_pRoom->Calculate();
+    const CProject* project = GetCurrentProject();
+    const bool estimate = !project || project->m_nLoadCalculation == 1;
+    const double cool = ParseLeadingNumber(estimate ? m_pRoom->m_szLoad : m_pRoom->FormatCoolLoad());
+    const double sensible =
+        ParseLeadingNumber(estimate ? m_pRoom->m_szSensibleLoad : m_pRoom->FormatSensibleLoad());
+    const double heat = ParseLeadingNumber(m_pRoom->m_szHeatLoad);
+    const double capacity = ParseLeadingNumber(m_Unit.m_szCapacityCoolLoad);
+
+    double share = 1.0;
+    double ratio = 0.0;
+    if (m_pRoom->m_RowList.size() >= 2) {
+        // A room with several units is judged by its total capacity.
+        const double total = m_pRoom->GetCoolCapacity();
+        share = capacity / total;
+        ratio = total * 1000.0 / cool;
+    }
+    m_szCoolLoad = FormatC("%.2f", cool * share * 0.001);
+    m_szSCoolLoad = FormatC("%.2f", sensible * share * 0.001);
+    m_szHeatLoad = FormatC("%.2f", heat * share * 0.001);
+    if (m_pRoom->m_RowList.size() < 2)
+        ratio = capacity / ParseLeadingNumber(m_szCoolLoad);
+
+    return std::isfinite(ratio) && ratio > 0.5 && ratio < 1.5 ? 0 : 1;
+}
+
+void ClearProjectRowList()
+{
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    for (CRowData* row : std::as_const(project->m_RowList)) {
+        if (row->m_pRoom)
+            row->m_pRoom->m_RowList.removeOne(row);
+    }
+    qDeleteAll(project->m_RowList);
+    project->m_RowList.clear();
+}
+
+int FindRowWithoutModel()
+{
+    const CProject* project = GetCurrentProject();
+    if (!project)
+        return -1;
+    for (qsizetype i = 0; i < project->m_RowList.size(); ++i) {
+        const CUnit& unit = project->m_RowList[i]->m_Unit;
+        if (unit.m_szModel.isEmpty() || unit.m_nStyle == -1)
+            return int(i);
+    }
+    return -1;
+}
+
+int CheckAllRowsAgainstLoad()
+{
+    const CProject* project = GetCurrentProject();
+    if (!project)
+        return 1;
+    for (CRowData* row : project->m_RowList) {
+        if (row->CheckAgainstLoad())
+            return 0;
+    }
+    return 1;
+}
+
+void RemoveProjectRowOfUnit(const CUnit* unit)
+{
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    for (qsizetype i = 0; i < project->m_RowList.size(); ++i) {
+        if (&project->m_RowList[i]->m_Unit == unit) {
+            project->m_RowList.removeAt(i);
+            return;
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// One indoor unit placed in a room: the room's loads shared out to it, the model chosen for it
+// and the refrigerant system (group) it belongs to. The project's row list owns every row.
+#include "model/units/Unit.h"
+
+#include <QString>
+
+class CRoom;
+class CIDPExHandle;
+
+class CRowData {
+public:
+    CRowData() = default;
+    virtual ~CRowData() = default;
+    // Copies the texts, the position and the unit; the room stays.
+    virtual CRowData& CopyFrom(const CRowData& other);
+
+    // The room's wet-bulb design temperature, or the row's own temperature without a room.
+    double GetIndoorTemperature() const;
+    // Refreshes the row's loads from its room and judges the capacity: 1 fails, 0 passes.
+    int CheckAgainstLoad();
+
+    CRoom* m_pRoom = nullptr;
+    QString m_szSystemName;
+    QString m_szFloorName;
+    QString m_szRoomName = QStringLiteral("Room1");
+    QString m_szNoofIU;
+    QString m_szCoolLoad;
+    QString m_szHeatLoad;
+    QString m_szSCoolLoad;
+    QString m_szIUStyle;
+    int m_nRowNo = 1;
+    CUnit m_Unit;
+    QString m_szRoomArea;
+    QString m_szUnitCoolLoad;
+    QString m_szUnitHeatLoad;
+    QString m_szTemperature;
+    QString m_szRH;
+};
+
+// Rows in the project file.
+void RowDataSaveFields(CIDPExHandle& node, const CRowData& row);
+// Reads the row and links it to its room (found by floor name and room number text).
+void RowDataLoadFields(const CIDPExHandle& node, CRowData& row);
+void SaveProjectRowList(CIDPExHandle& node);
+// Replaces the project's rows by those of the node; false when the row count is not sound.
+bool LoadProjectRowList(const CIDPExHandle& node);
+void ClearProjectRowList();
+
+// Position of the first row whose unit has no model; -1 when every row has one.
+int FindRowWithoutModel();
+// 1 when every row passes its load check; 0 at the first that fails.
+int CheckAllRowsAgainstLoad();
+// Takes the first row embedding the unit out of the project's list, without deleting it.
+void RemoveProjectRowOfUnit(const CUnit* unit);
