@@ -5,6 +5,7 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "model/systems/DrawEditorLink.h"
 #include "model/systems/ProjectSystemList.h"
+#include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +88,8 @@ private slots:
     void cleanup();
     void defaultCalendar();
     void threeSystemsRoundTrip();
+    void projectFileRoundTrip();
+    void damagedProjectFileFails();
     void damagedSystemRefusesFile();
     void unknownNodeInFileLeftOut();
     void rowPositionsCheckedAndGapsKept();
@@ -190,6 +193,66 @@ void UnitSystemTest::threeSystemsRoundTrip()
     QCOMPARE(north.CountIndoorUnits(), 3);
     QCOMPARE(loaded[2]->m_arEquipment.size(), 0);
     qDeleteAll(loaded);
+}
+
+void UnitSystemTest::projectFileRoundTrip()
+{
+    m_project->m_arSystem = BuildThreeSystems(*m_project);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.csp");
+    QVERIFY(m_project->SaveProject(path));
+
+    CProject loaded;
+    QVERIFY(loaded.LoadProject(path));
+    QCOMPARE(loaded.m_arSystem.size(), 3);
+    QCOMPARE(loaded.m_RowList.size(), m_project->m_RowList.size());
+    for (int s = 0; s < 3; ++s) {
+        const CUnitSystem& before = *m_project->m_arSystem[s];
+        const CUnitSystem& after = *loaded.m_arSystem[s];
+        QCOMPARE(after.m_szSystemName, before.m_szSystemName);
+        QCOMPARE(after.m_RowList.size(), before.m_RowList.size());
+        for (int r = 0; r < before.m_RowList.size(); ++r)
+            QCOMPARE(loaded.m_RowList.indexOf(after.m_RowList[r]), m_project->m_RowList.indexOf(before.m_RowList[r]));
+        QCOMPARE(after.m_arEquipment.size(), before.m_arEquipment.size());
+        for (int n = 0; n < before.m_arEquipment.size(); ++n) {
+            const CEquipmentMap* a = before.m_arEquipment[n];
+            const CEquipmentMap* b = after.m_arEquipment[n];
+            QCOMPARE(b->m_nStyle, a->m_nStyle);
+            for (int slot = 0; slot < a->SlotCount(); ++slot)
+                QCOMPARE(SlotIndex(after, b, slot), SlotIndex(before, a, slot));
+            QCOMPARE(b->m_Pipe.m_szGasPipe, a->m_Pipe.m_szGasPipe);
+            QCOMPARE(b->m_Pipe.m_dbLength, a->m_Pipe.m_dbLength);
+            if (auto* indoor = dynamic_cast<const CInUnitMap*>(b)) {
+                // Each unit is the embedded unit of the row at the same place.
+                const int row = after.IndexOfRowByUnit(indoor->m_pUnit);
+                QVERIFY(row >= 0);
+                QCOMPARE(row, before.IndexOfRowByUnit(static_cast<const CInUnitMap*>(a)->m_pUnit));
+                QCOMPARE(indoor->m_pUnit->m_szModel, static_cast<const CInUnitMap*>(a)->m_pUnit->m_szModel);
+            }
+        }
+    }
+    QCOMPARE(loaded.m_arSystem[0]->m_arEquipment[1]->m_Pipe.m_szGasPipe1, kRing + "12.7");
+    QCOMPARE(loaded.m_arSystem[2]->m_szSystemLabel, QStringLiteral("System2"));
+}
+
+void UnitSystemTest::damagedProjectFileFails()
+{
+    m_project->m_arSystem = BuildThreeSystems(*m_project);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cycle.csp");
+    QVERIFY(m_project->SaveProject(path));
+    {
+        CIDPEx file;
+        QVERIFY(file.Load(path));
+        file.SetInt(QStringLiteral("UnitSystem\\System0\\EquipmentAr\\Equipment4\\NEXTEQUIPMENT3"), 3);
+        QVERIFY(file.Save(path));
+    }
+    ScriptedMessageSink sink;
+    CProject loaded;
+    QVERIFY(!loaded.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList{"File open failed"});
+    QVERIFY(loaded.m_arSystem.isEmpty());
+    QVERIFY(loaded.m_RowList.isEmpty());
 }
 
 void UnitSystemTest::damagedSystemRefusesFile()
