@@ -1,8 +1,10 @@
 #include "SystemTestBuilders.h"
+#include "UnitCatalogue.h"
 
 #include "foundation/DiameterSign.h"
 #include "foundation/HexlonCore.h"
 #include "model/systems/MaterialTotal.h"
+#include "support/CatalogueFixture.h"
 #include "support/FixtureDatabase.h"
 
 #include <QTemporaryDir>
@@ -44,6 +46,7 @@ private slots:
     void init();
     void cleanup();
     void outdoorUnitOnly();
+    void outdoorConnectionParts();
     void unitsByModelAndSeries();
     void pipesSummedPerSize();
     void pipeOfNoLengthAddsNoLine();
@@ -89,6 +92,31 @@ void MaterialListTest::outdoorUnitOnly()
     QCOMPARE(system->m_Material.BuildMaterialList(), 1);
     QCOMPARE(UnitLines(system->m_Material.m_arUnit), QStringList{"OU-0/S1/ x1 Outdoor Unit"});
     QVERIFY(system->m_Material.m_arPipe.isEmpty());
+}
+
+void MaterialListTest::outdoorConnectionParts()
+{
+    CatalogueFixture fixture;
+    AddOutdoorIndex(fixture);
+    // L1 is the last part (one size, no comma: nothing), L2 three sizes, L3 two.
+    fixture.AddTable("ODU", {"Model+Model+Model", "PIPE", "BRANCH", "_Model"},
+                     {{"V5-18", QString::fromUtf8("\u03A622.2,\u03A69.52+\u03A628.58,\u03A612.7,\u03A69.52+\u03A615.88"),
+                       "J1+J2", "M8+M10"}});
+    fixture.Share().LoadProductIndex();
+    CUnitSystem* system = AddSystem();
+    system->m_OutUnit.m_szModel = "V5-18";
+    system->m_OutUnit.m_szProductName = "ProdO";
+    system->m_OutUnit.m_szContents = "V5";
+    system->m_OutUnit.m_szRefrigerant = "R410A";
+
+    QCOMPARE(system->m_Material.BuildMaterialList(), 4 + 2 + 1);
+    QCOMPARE(PipeLines(system->m_Material.m_arPipe), (QStringList{kRing + "28.58=1", kRing + "9.52=2",
+                                                                  kRing + "12.7=1", kRing + "22.2=1"}));
+    QCOMPARE(PartLines(system->m_Material.m_arBranch), (QStringList{"J1 x1", "J2 x1"}));
+    QCOMPARE(UnitLines(system->m_Material.m_arUnit), QStringList{"V5-18/V5/ProdO x1 Outdoor Unit"});
+    QCOMPARE(system->m_Material.m_arUnit[0]->m_szModules, QStringLiteral("M8+M10"));
+    QCOMPARE(system->m_Material.BuildMaterialList(), 7);
+    QCOMPARE(PipeLines(system->m_Material.m_arPipe).size(), 4);
 }
 
 void MaterialListTest::unitsByModelAndSeries()
