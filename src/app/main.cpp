@@ -1,32 +1,29 @@
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
+#include "shell/main/DialogMessageSink.h"
+#include "shell/main/HexlonDlg.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumra");
 
-    // Nothing works without the catalogue: end before any window when it cannot be opened.
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase()) {
-        SetHexlonCore(nullptr);
-        return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
-    language.LoadTranslation();
-    core.LoadProductIndex();
+    // LUMRA_MESSAGES=stderr keeps messages on standard error with every question cancelled, for
+    // runs without anyone to answer them.
+    DialogMessageSink dialogs;
+    if (qEnvironmentVariable("LUMRA_MESSAGES") != QStringLiteral("stderr"))
+        SetMessageSink(&dialogs);
 
-    QMainWindow window;
-    window.setWindowTitle("Lumra");
-    window.resize(1024, 768);
-    window.show();
-    const int result = app.exec();
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
+    int result = 1;
+    {
+        CHexlonDlg dialog;
+        // Nothing works without the catalogue: end before any window when it cannot be opened.
+        if (dialog.OnInitDialog()) {
+            QObject::connect(&dialog, &CHexlonDlg::ended, &app, &QApplication::quit);
+            dialog.show();
+            result = app.exec();
+        }
+    }
+    SetMessageSink(nullptr);
     return result;
 }

@@ -30,6 +30,7 @@ void StartupTest::brokenCatalogueEndsWithError()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LUMRA_HOME", home.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LUMRA_MESSAGES", "stderr");
     lumra.setProcessEnvironment(env);
     lumra.start(LUMRA_BIN_DIR "/lumra", {});
     QVERIFY(lumra.waitForFinished(30000));

@@ -186,3 +186,5 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
   ('PRINT', 'STAMPA', 'ПЕЧАТЬ', 'IMPRIMIR', 'DRUCKEN', 'IMPRIMER', '인쇄', 'YAZDIR', 'DRUKUJ', '打印', 'IMPRIMIR');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('BACK TO START', 'TORNA ALL''INIZIO', 'В НАЧАЛО', 'VOLVER AL INICIO', 'ZUM START', 'RETOUR AU DÉBUT', '처음으로', 'BAŞA DÖN', 'POWRÓT DO STARTU', '返回开始', 'VOLTAR AO INÍCIO');
+INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
+  ('The project could not be saved to this file:', 'Impossibile salvare il progetto in questo file:', 'Не удалось сохранить проект в этот файл:', 'No se pudo guardar el proyecto en este archivo:', 'Das Projekt konnte nicht in diese Datei gespeichert werden:', 'Impossible d''enregistrer le projet dans ce fichier :', '프로젝트를 이 파일에 저장할 수 없습니다:', 'Proje bu dosyaya kaydedilemedi:', 'Nie można zapisać projektu w tym pliku:', '无法将项目保存到此文件：', 'Não foi possível salvar o projeto neste arquivo:');

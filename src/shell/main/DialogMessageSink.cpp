@@ -1,0 +1,59 @@
+#include "shell/main/DialogMessageSink.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+QWidget* AsWidget(QObject* owner)
+{
+    return qobject_cast<QWidget*>(owner);
+}
+
+int Ask(QObject* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
+        QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, AsWidget(owner));
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+} // namespace
+
+void DialogMessageSink::ShowMessage(const QString& caption, const QString& text)
+{
+    Ask(nullptr, QMessageBox::Information, caption, text, QMessageBox::Ok);
+}
+
+bool DialogMessageSink::AskOkCancel(QObject* owner, const QString& caption, const QString& text)
+{
+    return Ask(owner, QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+MessageSink::Answer DialogMessageSink::AskYesNoCancel(QObject* owner, const QString& caption,
+                                                      const QString& text)
+{
+    switch (Ask(owner, QMessageBox::Question, caption, text,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    default:
+        return Cancel;
+    }
+}
+
+QString DialogMessageSink::GetOpenFileName(QObject* owner, const QString& caption,
+                                           const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(AsWidget(owner), caption, folder, filter);
+}
+
+QString DialogMessageSink::GetSaveFileName(QObject* owner, const QString& caption,
+                                           const QString& folder, const QString& filter)
+{
+    // The program asks its own question before it covers an existing file.
+    return QFileDialog::getSaveFileName(AsWidget(owner), caption, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}

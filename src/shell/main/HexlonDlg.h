@@ -1,0 +1,187 @@
+#pragma once
+// The one main window: it owns the catalogue connection (through CHexlonCore), the current
+// project, the step pages with their sub-step bars, the current step with the step flags, and
+// the save settings; it runs the wizard.
+#include "foundation/HexlonCore.h"
+#include "shell/main/ShellProject.h"
+
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CLanguage;
+class CStepPage;
+class CStartPage;
+class CSubStepBar;
+class CSelectionDlg;
+class CSelectControlDlg;
+class CSelectLoadDlg;
+class CSelectProjectDlg;
+class CSelectionDrawDlg;
+class QAbstractButton;
+class QTimer;
+
+class CHexlonDlg : public QWidget, public CHexlonCore {
+    Q_OBJECT
+public:
+    // Button ids of the main window.
+    enum ButtonId {
+        IDC_PROJECT = 1013, IDC_LOAD = 1018, IDC_SELECTION = 1014, IDC_PIPING = 1015,
+        IDC_CONTROLLER = 1019, IDC_RESULT = 1017, IDC_NEXT = 1024, IDC_PREVIOUS = 1038,
+        IDC_MAIN = 1053, IDC_HELP = 1054, IDC_ECONOMICS = 1016, IDC_DATABASE = 1023,
+        IDC_SAVE = 1032, IDC_MAXIMIZE = 1077, IDC_MINIMIZE = 1078, IDC_CLOSE = 1079
+    };
+    // Commands of the START menu.
+    enum MenuCommand {
+        ID_NEW_PROJECT = 32771, ID_OPEN_PROJECT = 32805, ID_SAVE_PROJECT = 32829,
+        ID_SAVE_AS = 32794, ID_SAVE_AUTO = 32806, ID_UNIT_SELECTION = 32804,
+        ID_DATABASE = 32808, ID_MODIFY_DATABASE = 32823, ID_CLOSE = 32795
+    };
+
+    // project: the current project (a fresh one when none is given).
+    explicit CHexlonDlg(std::unique_ptr<CShellProject> project = {});
+    ~CHexlonDlg() override;
+
+    // Start-up: resource bundle, timer, catalogue, language, pages, settings, start page.
+    // False when the catalogue cannot be opened: the program then ends without a window.
+    bool OnInitDialog();
+    void CreateStepPages();
+
+    // Step machine.
+    void GoToProjectStep();
+    void GoToLoadStep();
+    void GoToSelectionStep();
+    void GoToGroupingStep();
+    void GoToOutdoorUnitStep();
+    void GoToPipingDrawingStep();
+    void GoToControllerStep();
+    void GoToWiringStep();
+    void GoToResultStep();
+    void GoToEndStep();
+    void OnNext();
+    void OnPrevious();
+    void UpdateStepButtons();
+    // The selection page's completion check: every row has a model, and rows outside their load
+    // band are accepted by the user.
+    bool SelectionComplete();
+    void ShowButtonGroups(int mode);
+    // Shows the start page over the whole window (step 0).
+    void ShowStartPage();
+    void HideStartPage();
+
+    // Layout and commands.
+    void SetUpButtons();
+    void ApplyLanguageCaptions();
+    void ToggleMaximize();
+    void OnMainMenu();
+    void RunMenuCommand(int command);
+    void OnHelp();
+    // The help page for the current page; empty when none is shown.
+    QString HelpPagePath() const;
+
+    // Project file commands. True when the project was written.
+    bool SaveProjectCommand();
+    bool SaveProjectFileAs();
+    // Asks to save unsaved work, then opens a chosen file; the project stays as it was until a
+    // file has been chosen. True when a file was loaded.
+    bool OpenProjectCommand();
+    // Writes the project; a failed save is reported (an automatic one once until a save works).
+    bool SaveProjectTo(const QString& path, bool automatic);
+    // Step-switch save: with a file path, manual style and timed saving off.
+    void AutoSaveProject();
+
+    // Settings, timer, closing.
+    void LoadSettings();
+    void SaveSettings();
+    void OnTimer();
+    void OnCloseProgram();
+    bool IsEnded() const { return m_bEnded; }
+    QString SettingsPath() const;
+
+    QAbstractButton* Button(int id) const { return m_buttons.value(id); }
+    CShellProject& Project() { return *m_pProject; }
+    const CShellProject& Project() const { return *m_pProject; }
+
+    // Seconds since 1970; tests replace it.
+    std::function<qint64()> m_clock;
+
+    CStartPage* m_pOpenDlg = nullptr;
+    CStepPage* m_pDrawingDlg = nullptr;
+    CStepPage* m_pIUSelectionDlg = nullptr;
+    CStepPage* m_pProjectSetDlg = nullptr;
+    CStepPage* m_pIUGroupDlg = nullptr;
+    CStepPage* m_pOUSelectionDlg = nullptr;
+    CStepPage* m_pResultDlg = nullptr;
+    CStepPage* m_pElectricDrawDlg = nullptr;
+    CStepPage* m_pElectricSelectionDlg = nullptr;
+    CStepPage* m_pLoadDlg = nullptr;
+    CStepPage* m_pEndDlg = nullptr;
+    CSelectionDrawDlg* m_pSelectionDrawDlg = nullptr;
+    CSelectionDlg* m_pSelectionDlg = nullptr;
+    CSelectControlDlg* m_pSelectControlDlg = nullptr;
+    CSelectLoadDlg* m_pSelectLoadDlg = nullptr;
+    CSelectProjectDlg* m_pSelectProjectDlg = nullptr;
+    QFont m_stepFont;
+    QPixmap m_background;
+    int m_bDrawDirect = 0;
+    int m_nSaveStyle = 1;
+    double m_nMintues = 1.0;
+    int m_bSaveAuto = 0;
+    qint64 m_tLastSave = 0;
+    QRect m_rcSidePanel;
+    int m_bLoad = 0;
+    int m_bSelect = 0;
+    int m_bIUGroup = 0;
+    int m_bOUSelect = 0;
+    int m_bPipeDraw = 0;
+    int m_bControlSelct = 0;
+    int m_bElectricDraw = 0;
+    int m_bResult = 0;
+    int m_bEnd = 0;
+    int m_nStep = 0;
+    QString m_strTitle;
+    QIcon m_hIcon;
+
+signals:
+    // The main window has ended: the program ends.
+    void ended();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateButtons();
+    // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
+    void ShowStep(int step, CSubStepBar* bar, CStepPage* page);
+    void HideAllPages();
+    QList<CSubStepBar*> Bars() const;
+    QList<CStepPage*> Pages() const;
+    void EndDialog();
+    // The project's flags become the main window's.
+    void TakeProjectFlags();
+
+    std::unique_ptr<CShellProject> m_pProject;
+    std::unique_ptr<CLanguage> m_pLanguage;
+    QHash<int, QAbstractButton*> m_buttons;
+    QTimer* m_pTimer = nullptr;
+    bool m_bEnded = false;
+    bool m_bSaveFailureReported = false;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};
+
+// The main window; null before start-up has set it and after it is gone.
+CHexlonDlg* GetHexlonDlg();

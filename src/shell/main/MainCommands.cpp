@@ -1,0 +1,196 @@
+// The START menu, help look-up and the project file commands of the main window.
+#include "shell/main/HexlonDlg.h"
+
+#include "foundation/AppFolder.h"
+#include "foundation/Language.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Messages.h"
+#include "shell/main/ProjectFileDialogs.h"
+#include "shell/steps/StartPage.h"
+#include "shell/steps/StepPage.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPixmap>
+#include <QDialog>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+void CHexlonDlg::OnMainMenu()
+{
+    struct Item {
+        int command;
+        const char* key;
+        bool available;  // the dialogs of the other entries are not part of the program yet
+    };
+    const Item items[] = {
+        {ID_NEW_PROJECT, "New Project", true}, {ID_OPEN_PROJECT, "Open Project", true},
+        {0, nullptr, false},
+        {ID_SAVE_PROJECT, "Save Project", true}, {ID_SAVE_AS, "Save As", true},
+        {0, nullptr, false},
+        {ID_SAVE_AUTO, "Save Auto", false},
+        {0, nullptr, false},
+        {ID_UNIT_SELECTION, "Unit selection", false},
+        {0, nullptr, false},
+        {ID_DATABASE, "Database", false}, {ID_MODIFY_DATABASE, "Modify database", false},
+        {0, nullptr, false},
+        {ID_CLOSE, "Close", true},
+    };
+    QPixmap mark(12, 12);
+    mark.fill(QColor(52, 174, 204));
+    QMenu menu(this);
+    for (const Item& item : items) {
+        if (!item.key) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QIcon(mark), Translate(QString::fromUtf8(item.key)));
+        action->setData(item.command);
+        action->setEnabled(item.available);
+    }
+    QAction* chosen = menu.exec(m_buttons[IDC_MAIN]->mapToGlobal(QPoint(0, 0)));
+    if (chosen)
+        RunMenuCommand(chosen->data().toInt());
+}
+
+void CHexlonDlg::RunMenuCommand(int command)
+{
+    switch (command) {
+    case ID_NEW_PROJECT:
+        if (m_pOpenDlg)
+            m_pOpenDlg->OnNew();
+        break;
+    case ID_OPEN_PROJECT:
+        OpenProjectCommand();
+        break;
+    case ID_SAVE_PROJECT:
+        SaveProjectCommand();
+        break;
+    case ID_SAVE_AS:
+        SaveProjectFileAs();
+        break;
+    case ID_CLOSE:
+        OnCloseProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+QString CHexlonDlg::HelpPagePath() const
+{
+    const QString appFolder = GetAppFolder();
+    const QString languageFolder = appFolder + QStringLiteral("/help_")
+        + (GetLanguageObject() ? GetLanguageObject()->m_szLanguage : QStringLiteral("English"));
+    QString path = QFileInfo(languageFolder).isDir() ? languageFolder + QLatin1Char('/')
+                                                     : appFolder + QStringLiteral("/help/");
+    // The first visible page in this order names the help page.
+    for (CStepPage* page : {m_pProjectSetDlg, m_pLoadDlg, m_pIUGroupDlg, m_pDrawingDlg,
+                            m_pElectricSelectionDlg, m_pElectricDrawDlg, m_pResultDlg,
+                            m_pIUSelectionDlg, m_pOUSelectionDlg, m_pEndDlg}) {
+        if (page && page->IsPageVisible() && !page->HelpFileName().isEmpty()) {
+            path += page->HelpFileName();
+            break;
+        }
+    }
+    return path;
+}
+
+void CHexlonDlg::OnHelp()
+{
+    const QString path = HelpPagePath();
+    if (!QFileInfo(path).isFile()) {
+        ShowMessage(Translate(QStringLiteral("No corresponding HELP file")));
+        return;
+    }
+    // Stands in for the help window of the end page's work.
+    QDialog window(this);
+    window.setWindowTitle(Translate(QStringLiteral("HELP")));
+    auto* browser = new QTextBrowser(&window);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        browser->setHtml(QString::fromUtf8(file.readAll()));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(browser);
+    window.resize(800, 600);
+    window.exec();
+}
+
+bool CHexlonDlg::SaveProjectTo(const QString& path, bool automatic)
+{
+    m_tLastSave = m_clock();
+    if (m_pProject->SaveProject(path)) {
+        m_bSaveFailureReported = false;
+        return true;
+    }
+    // An automatic save that keeps failing is reported once, not at every tick or step.
+    if (!automatic || !m_bSaveFailureReported)
+        ShowMessage(Translate(QStringLiteral("The project could not be saved to this file:"))
+                    + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    if (automatic)
+        m_bSaveFailureReported = true;
+    return false;
+}
+
+void CHexlonDlg::AutoSaveProject()
+{
+    if (!m_pProject->m_szFilePath.isEmpty() && m_nSaveStyle == 1 && m_bSaveAuto == 0)
+        SaveProjectTo(m_pProject->m_szFilePath, true);
+}
+
+bool CHexlonDlg::SaveProjectCommand()
+{
+    if (m_pProject->m_szFilePath.isEmpty())
+        return SaveProjectFileAs();
+    return SaveProjectTo(m_pProject->m_szFilePath, false);
+}
+
+bool CHexlonDlg::SaveProjectFileAs()
+{
+    QString path = GetMessageSink().GetSaveFileName(this, QString(), QStringLiteral("*.csp"),
+                                                    ProjectFileFilter(QStringLiteral("DataFile")));
+    if (path.isEmpty())
+        return false;
+    path = WithProjectSuffix(path);
+    if (QFileInfo::exists(path)
+        && !AskOkCancel(this, Translate(QStringLiteral("Notice")),
+                        Translate(QStringLiteral("This file have been existed,Cover?"))))
+        return false;
+    m_pProject->m_szFilePath = path;
+    return SaveProjectTo(path, false);
+}
+
+bool CHexlonDlg::OpenProjectCommand()
+{
+    if (m_pProject->HasFloorsOrSystems()) {
+        const MessageSink::Answer answer = GetMessageSink().AskYesNoCancel(
+            this, Translate(QStringLiteral("Warning")),
+            Translate(QStringLiteral("The current project have't been saved,save?")));
+        if (answer == MessageSink::Cancel)
+            return false;
+        if (answer == MessageSink::Yes && !SaveProjectCommand())
+            return false;
+    }
+    const QString path = GetMessageSink().GetOpenFileName(this, QString(), QStringLiteral("*.csp"),
+                                                          ProjectFileFilter(QStringLiteral("datafile")));
+    if (path.isEmpty())
+        return false;
+    const bool loaded = m_pProject->LoadProject(path);
+    if (loaded)
+        m_pProject->m_szFilePath = path;
+    TakeProjectFlags();
+    if (!loaded) {
+        // The project is empty now: back to the start page rather than an empty project step.
+        ShowStartPage();
+        ShowButtonGroups(0);
+        return false;
+    }
+    HideStartPage();
+    ShowButtonGroups(1);
+    GoToProjectStep();
+    UpdateStepButtons();
+    return true;
+}

@@ -1,0 +1,233 @@
+// Placement of the main window's pages, bars and buttons, their looks and captions, and the
+// window's own behaviour (moved by its background, Escape closes through the close question).
+#include "shell/main/HexlonDlg.h"
+
+#include "foundation/Language.h"
+#include "shell/main/WindowFrame.h"
+#include "shell/pictures/ResourceBundle.h"
+#include "shell/steps/StartPage.h"
+#include "shell/steps/StepPage.h"
+#include "shell/steps/SubStepBars.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+struct ButtonText {
+    int id;
+    const char* key;
+};
+const ButtonText kCaptions[] = {
+    {CHexlonDlg::IDC_DATABASE, "DATABASE"},     {CHexlonDlg::IDC_PIPING, "PIPING DRAWING"},
+    {CHexlonDlg::IDC_CONTROLLER, "CONTROLLER"}, {CHexlonDlg::IDC_ECONOMICS, "ECONOMICS"},
+    {CHexlonDlg::IDC_SELECTION, "A/C SELECTION"}, {CHexlonDlg::IDC_RESULT, "RESULT"},
+    {CHexlonDlg::IDC_PROJECT, "PROJECT"},       {CHexlonDlg::IDC_HELP, "HELP"},
+    {CHexlonDlg::IDC_SAVE, "SAVE"},             {CHexlonDlg::IDC_MAIN, "MAIN"},
+    {CHexlonDlg::IDC_NEXT, "NEXT"},             {CHexlonDlg::IDC_PREVIOUS, "PREVIOUS"},
+    {CHexlonDlg::IDC_LOAD, "LOAD CALCULATION"},
+};
+const int kStepButtons[] = {CHexlonDlg::IDC_PROJECT, CHexlonDlg::IDC_LOAD,
+                            CHexlonDlg::IDC_SELECTION, CHexlonDlg::IDC_PIPING,
+                            CHexlonDlg::IDC_CONTROLLER, CHexlonDlg::IDC_RESULT};
+} // namespace
+
+void CHexlonDlg::CreateButtons()
+{
+    for (int id : kStepButtons) {
+        auto* button = new QPushButton(this);
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            switch (id) {
+            case IDC_PROJECT: GoToProjectStep(); break;
+            case IDC_LOAD: GoToLoadStep(); break;
+            case IDC_SELECTION: GoToSelectionStep(); break;
+            case IDC_PIPING: GoToPipingDrawingStep(); break;
+            case IDC_CONTROLLER: GoToControllerStep(); break;
+            default: GoToResultStep(); break;
+            }
+        });
+        m_buttons.insert(id, button);
+    }
+    const int tools[] = {IDC_NEXT, IDC_PREVIOUS, IDC_MAIN, IDC_HELP, IDC_ECONOMICS, IDC_DATABASE,
+                         IDC_SAVE, IDC_MAXIMIZE, IDC_MINIMIZE, IDC_CLOSE};
+    for (int id : tools) {
+        auto* button = new QToolButton(this);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        m_buttons.insert(id, button);
+    }
+    connect(m_buttons[IDC_NEXT], &QAbstractButton::clicked, this, &CHexlonDlg::OnNext);
+    connect(m_buttons[IDC_PREVIOUS], &QAbstractButton::clicked, this, &CHexlonDlg::OnPrevious);
+    connect(m_buttons[IDC_MAIN], &QAbstractButton::clicked, this, &CHexlonDlg::OnMainMenu);
+    connect(m_buttons[IDC_HELP], &QAbstractButton::clicked, this, &CHexlonDlg::OnHelp);
+    connect(m_buttons[IDC_SAVE], &QAbstractButton::clicked, this, [this] {
+        AutoSaveProject();
+        SaveProjectFileAs();
+    });
+    connect(m_buttons[IDC_MAXIMIZE], &QAbstractButton::clicked, this, &CHexlonDlg::ToggleMaximize);
+    connect(m_buttons[IDC_MINIMIZE], &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    connect(m_buttons[IDC_CLOSE], &QAbstractButton::clicked, this, &CHexlonDlg::OnCloseProgram);
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        it.value()->setObjectName(QString::number(it.key()));
+        it.value()->hide();
+    }
+}
+
+void CHexlonDlg::SetUpButtons()
+{
+    for (int id : kStepButtons) {
+        QAbstractButton* button = m_buttons[id];
+        button->setFont(m_stepFont);
+        button->setStyleSheet(QStringLiteral("QPushButton:hover { color: white; }"));
+    }
+    struct Picture {
+        int id;
+        const char* name;
+    };
+    const Picture pictures[] = {{IDC_MAIN, "ICON_Karvo"}, {IDC_NEXT, "IDI_ICON_NEXT"},
+                                {IDC_PREVIOUS, "IDI_ICON_UP"}, {IDC_HELP, "IDI_ICON_HELP"},
+                                {IDC_DATABASE, "IDI_ICON_REDCIRCLE"},
+                                {IDC_ECONOMICS, "IDI_ICON_REDCIRCLE"}};
+    for (const Picture& picture : pictures)
+        m_buttons[picture.id]->setIcon(LoadResourceIcon(QString::fromUtf8(picture.name)));
+    // The arrow of NEXT stands right of its text.
+    m_buttons[IDC_NEXT]->setLayoutDirection(Qt::RightToLeft);
+    m_buttons[IDC_SAVE]->hide();
+    ApplyLanguageCaptions();
+}
+
+void CHexlonDlg::ApplyLanguageCaptions()
+{
+    if (m_pOpenDlg)
+        m_pOpenDlg->ApplyLanguageCaptions();
+    for (const ButtonText& caption : kCaptions)
+        m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
+    m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
+    setWindowTitle(m_strTitle);
+    for (CStepPage* page : Pages())
+        if (page)
+            page->ApplyLanguageCaptions();
+    for (CSubStepBar* bar : Bars())
+        if (bar)
+            bar->ApplyLanguageCaptions();
+}
+
+void CHexlonDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect c = rect();
+    if (m_pOpenDlg)
+        m_pOpenDlg->setGeometry(c);
+    m_buttons[IDC_CLOSE]->setGeometry(c.right() + 1 - 25, c.top() + 3, 24, 24);
+    m_buttons[IDC_MAXIMIZE]->setGeometry(c.right() + 1 - 50, c.top() + 3, 24, 24);
+    m_buttons[IDC_MINIMIZE]->setGeometry(c.right() + 1 - 75, c.top() + 3, 24, 24);
+
+    // Rectangles as left, top, right, bottom with the right and bottom edges outside.
+    const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
+    const QRect frame(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
+    for (CStepPage* page : Pages()) {
+        if (!page)
+            continue;
+        if (page == m_pProjectSetDlg)
+            page->move(frame.topLeft());
+        else
+            page->setGeometry(frame);
+    }
+    for (CSubStepBar* bar : Bars())
+        if (bar)
+            bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
+
+    const int width = cr - cl;
+    const int buttonWidth = int(0.8 * (0.2 * width));
+    const int buttonLeft = cl + int(0.1 * (0.2 * width));
+    int top = ct + 140;
+    for (int id : kStepButtons) {
+        m_buttons[id]->setGeometry(buttonLeft, top, buttonWidth, 30);
+        top += 30 + 5;
+    }
+    m_rcSidePanel = QRect(QPoint(buttonLeft, top), QPoint(buttonLeft + buttonWidth - 1, frame.bottom()));
+
+    const int bottom = cb - 50;
+    m_buttons[IDC_MAIN]->setGeometry(buttonLeft, bottom, 150, 40);
+    m_buttons[IDC_HELP]->setGeometry(buttonLeft + 150 + 20, bottom, 120, 40);
+    m_buttons[IDC_ECONOMICS]->setGeometry(buttonLeft + 150 + 20 + 120 + 20, bottom, 120, 40);
+    const int nextRight = frame.right() + 1 - 20;
+    m_buttons[IDC_NEXT]->setGeometry(nextRight - 140, bottom, 140, 40);
+    m_buttons[IDC_PREVIOUS]->setGeometry(nextRight - 140 - 30 - 140, bottom, 140, 40);
+    for (int id : {IDC_SAVE, IDC_DATABASE, IDC_ECONOMICS})
+        m_buttons[id]->hide();
+    if (!m_background.isNull())
+        update();
+}
+
+void CHexlonDlg::ToggleMaximize()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setGeometry(ToggledWindowFrame(size(), screen->availableGeometry(), screen->geometry().size()));
+    if (m_pOpenDlg)
+        m_pOpenDlg->setGeometry(rect());
+}
+
+void CHexlonDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_background.isNull())
+        painter.fillRect(rect(), QColor(230, 235, 238));
+    else
+        painter.drawPixmap(rect(), m_background);
+}
+
+void CHexlonDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
+    setWindowTitle(m_strTitle);
+}
+
+void CHexlonDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        OnCloseProgram();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CHexlonDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_bEnded) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnCloseProgram();
+}
+
+// The window has no caption bar: any free spot of its background moves it.
+void CHexlonDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CHexlonDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        move(event->globalPosition().toPoint() - m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CHexlonDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}

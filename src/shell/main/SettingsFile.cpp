@@ -1,0 +1,43 @@
+#include "shell/main/SettingsFile.h"
+
+#include "model/storage/KeyedTreeFile.h"
+
+std::optional<ShellSettings> ReadSettingsFile(const QString& path)
+{
+    CIDPEx file;
+    if (!file.Load(path))
+        return std::nullopt;
+    ShellSettings settings;
+    QString text;
+    if (file.GetString(QStringLiteral("Language"), text))
+        settings.language = text;
+    qint32 value = 0;
+    if (file.GetInt(QStringLiteral("m_nSaveStyle"), value))
+        settings.saveStyle = value;
+    double minutes = 0;
+    if (file.GetDouble(QStringLiteral("m_nMintues"), minutes))
+        settings.minutes = minutes;
+    if (file.GetInt(QStringLiteral("m_bSaveAuto"), value))
+        settings.saveAuto = value;
+    if (file.GetInt(QStringLiteral("DrawMode"), value))
+        settings.drawMode = value;
+    return settings;
+}
+
+bool WriteSettingsFile(const QString& path, const ShellSettings& settings)
+{
+    CIDPEx file;
+    if (!file.Load(path))
+        file.Node()->Clear();
+    if (settings.language)
+        file.SetString(QStringLiteral("Language"), *settings.language);
+    if (settings.saveStyle)
+        file.SetInt(QStringLiteral("m_nSaveStyle"), *settings.saveStyle);
+    if (settings.minutes)
+        file.SetDouble(QStringLiteral("m_nMintues"), *settings.minutes);
+    if (settings.saveAuto)
+        file.SetInt(QStringLiteral("m_bSaveAuto"), *settings.saveAuto);
+    if (settings.drawMode)
+        file.SetInt(QStringLiteral("DrawMode"), *settings.drawMode);
+    return file.Save(path) == 1;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The main window's keys in "default.ini" (keyed tree format). Keys of other owners in the same
+// file are kept when it is written.
+#include <QString>
+
+#include <optional>
+
+struct ShellSettings {
+    std::optional<QString> language;     // "Language"
+    std::optional<int> saveStyle;        // "m_nSaveStyle"
+    std::optional<double> minutes;       // "m_nMintues"
+    std::optional<int> saveAuto;         // "m_bSaveAuto"
+    std::optional<int> drawMode;         // "DrawMode"
+};
+
+// The keys found; nullopt when the file is missing or not in the format.
+std::optional<ShellSettings> ReadSettingsFile(const QString& path);
+// Writes every key that has a value over the file's other keys; false when it was not written.
+bool WriteSettingsFile(const QString& path, const ShellSettings& settings);

@@ -1,0 +1,319 @@
+// The wizard's steps: showing a step, NEXT and PREVIOUS with their completion checks, and the
+// state of the step buttons.
+#include "shell/main/HexlonDlg.h"
+
+#include "foundation/Language.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Messages.h"
+#include "shell/main/ProjectFileDialogs.h"
+#include "shell/main/StepServices.h"
+#include "shell/steps/StepPage.h"
+#include "shell/steps/SubStepBars.h"
+
+#include <QAbstractButton>
+
+
+bool CHexlonDlg::SelectionComplete()
+{
+    StepServices& services = GetStepServices();
+    if (services.FindRowWithoutModel() >= 0) {
+        ShowMessage(Translate(QStringLiteral("Equipment haven't been selected fully")));
+        return false;
+    }
+    return services.CheckAllRowsAgainstLoad()
+        || AskOkCancel(this, Translate(QStringLiteral("Warning")),
+                       Translate(QStringLiteral("Equipment selection exceed the Load calculation.continue?cancel?")));
+}
+
+void CHexlonDlg::HideAllPages()
+{
+    for (CSubStepBar* bar : Bars())
+        if (bar)
+            bar->hide();
+    for (CStepPage* page : Pages())
+        if (page)
+            page->SetPageVisible(false);
+}
+
+void CHexlonDlg::ShowStep(int step, CSubStepBar* bar, CStepPage* page)
+{
+    m_nStep = step;
+    for (CSubStepBar* other : Bars())
+        if (other && other != bar)
+            other->hide();
+    for (CStepPage* other : Pages())
+        if (other && other != page)
+            other->SetPageVisible(false);
+    if (bar)
+        bar->show();
+    if (page)
+        page->SetPageVisible(true);
+    StepServices& services = GetStepServices();
+    services.HideCalculationResult();
+    services.HideSymbolPicker();
+    services.ShowSystemManager(step == 7 || step == 9);
+    UpdateStepButtons();
+}
+
+void CHexlonDlg::GoToProjectStep()
+{
+    ShowStep(1, m_pSelectProjectDlg, m_pProjectSetDlg);
+    if (m_pSelectProjectDlg)
+        m_pSelectProjectDlg->repaint();
+    GetStepServices().ResetEstimatePane();
+}
+
+void CHexlonDlg::GoToLoadStep()
+{
+    if (!m_bLoad)
+        return;
+    AutoSaveProject();
+    ShowStep(3, m_pSelectLoadDlg, m_pLoadDlg);
+}
+
+void CHexlonDlg::GoToSelectionStep()
+{
+    if (!m_bSelect)
+        return;
+    if (!GetStepServices().CheckRoomLoadsAndBuildRows())
+        return;
+    if (m_pSelectionDlg)
+        m_pSelectionDlg->SetActiveStep(0);
+    AutoSaveProject();
+    ShowStep(4, m_pSelectionDlg, m_pIUSelectionDlg);
+}
+
+void CHexlonDlg::GoToGroupingStep()
+{
+    if (!m_bIUGroup)
+        return;
+    AutoSaveProject();
+    if (m_pSelectionDlg)
+        m_pSelectionDlg->SetActiveStep(1);
+    ShowStep(5, m_pSelectionDlg, m_pIUGroupDlg);
+}
+
+void CHexlonDlg::GoToOutdoorUnitStep()
+{
+    if (!m_bIUGroup)
+        return;
+    AutoSaveProject();
+    if (m_pSelectionDlg)
+        m_pSelectionDlg->SetActiveStep(2);
+    ShowStep(6, m_pSelectionDlg, m_pOUSelectionDlg);
+}
+
+void CHexlonDlg::GoToPipingDrawingStep()
+{
+    if (!m_bPipeDraw)
+        return;
+    AutoSaveProject();
+    StepServices& services = GetStepServices();
+    if (m_pIUSelectionDlg && m_pIUSelectionDlg->IsPageVisible() && !SelectionComplete())
+        return;
+    if (m_pIUGroupDlg && m_pIUGroupDlg->IsPageVisible() && !services.ValidateSystemGrouping())
+        return;
+    if (m_pProject->m_nSelection == 0 && !services.CheckCombinationRatio())
+        return;
+    ShowStep(7, m_pSelectionDrawDlg, m_pDrawingDlg);
+}
+
+void CHexlonDlg::GoToControllerStep()
+{
+    if (!m_bControlSelct)
+        return;
+    if (m_pSelectControlDlg)
+        m_pSelectControlDlg->SetActiveStep(0);
+    ShowStep(8, m_pSelectControlDlg, m_pElectricSelectionDlg);
+}
+
+void CHexlonDlg::GoToWiringStep()
+{
+    if (!m_bElectricDraw)
+        return;
+    AutoSaveProject();
+    if (m_pSelectControlDlg)
+        m_pSelectControlDlg->SetActiveStep(2);
+    ShowStep(9, m_pSelectControlDlg, m_pElectricDrawDlg);
+    GetStepServices().CalculateAllInSystemManager();
+    GetStepServices().ShowSystemManager(true);
+}
+
+void CHexlonDlg::GoToResultStep()
+{
+    if (!m_bControlSelct)
+        return;
+    StepServices& services = GetStepServices();
+    if (!services.CalculateAllSystems()) {
+        // Shown as it is: no translation exists for it.
+        ShowMessage(QStringLiteral("Pls check drawing page."));
+        return;
+    }
+    if (!services.CheckWiringDrawingsSaved())
+        return;
+    HideAllPages();
+    services.WriteResultReport();
+    ShowStep(10, nullptr, m_pResultDlg);
+}
+
+void CHexlonDlg::GoToEndStep()
+{
+    if (!m_bIUGroup && m_pProject->m_nSelection == 0)
+        return;
+    AutoSaveProject();
+    ShowStep(11, nullptr, m_pEndDlg);
+}
+
+void CHexlonDlg::OnNext()
+{
+    StepServices& services = GetStepServices();
+    services.HideLoadIndexList();
+    CShellProject& project = *m_pProject;
+    switch (m_nStep) {
+    case 1:
+        if (project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {
+            const QString path = GetMessageSink().GetSaveFileName(
+                this, QString(), QStringLiteral("*.csp"), ProjectFileFilter(QStringLiteral("Data File")));
+            if (path.isEmpty())
+                return;
+            project.m_szFilePath = WithProjectSuffix(path);
+        }
+        if (!m_bDrawDirect) {
+            m_bLoad = project.m_bLoad = 1;
+            GoToLoadStep();
+        } else {
+            m_bPipeDraw = project.m_bPipeDraw = 1;
+            GoToPipingDrawingStep();
+        }
+        break;
+    case 3:
+        if (!services.CheckRoomLoadsAndBuildRows())
+            return;
+        m_bSelect = project.m_bSelect = 1;
+        GoToSelectionStep();
+        break;
+    case 4:
+        if (!SelectionComplete())
+            return;
+        m_bIUGroup = project.m_bIUGroup = 1;
+        GoToGroupingStep();
+        break;
+    case 5:
+        if (!services.ValidateSystemGrouping())
+            return;
+        m_bOUSelect = project.m_bOUSelect = 1;
+        GoToOutdoorUnitStep();
+        break;
+    case 6:
+        if (!services.CheckCombinationRatio())
+            return;
+        m_bPipeDraw = project.m_bPipeDraw = 1;
+        GoToPipingDrawingStep();
+        break;
+    case 7:
+        services.HideSymbolPicker();
+        if (!services.CalculateAllSystems())
+            return;
+        m_bControlSelct = project.m_bControlSelct = 1;
+        GoToControllerStep();
+        break;
+    case 8:
+        m_bElectricDraw = project.m_bElectricDraw = 1;
+        if (m_pSelectControlDlg)
+            m_pSelectControlDlg->SetActiveStep(2);
+        GoToWiringStep();
+        break;
+    case 9:
+        if (!services.CheckWiringDrawingsSaved())
+            return;
+        m_bResult = project.m_bResult = 1;
+        services.LayoutWiring();
+        GoToResultStep();
+        break;
+    case 10:
+        m_bEnd = project.m_bEnd = 1;
+        GoToEndStep();
+        break;
+    case 11:
+        ShowStartPage();
+        ShowButtonGroups(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void CHexlonDlg::OnPrevious()
+{
+    StepServices& services = GetStepServices();
+    services.HideSymbolPicker();
+    services.HideLoadIndexList();
+    switch (m_nStep) {
+    case 1:
+        ShowStartPage();
+        ShowButtonGroups(0);
+        break;
+    case 3: GoToProjectStep(); break;
+    case 4: GoToLoadStep(); break;
+    case 5: GoToSelectionStep(); break;
+    case 6: GoToGroupingStep(); break;
+    case 7:
+        if (m_pProject->m_nSelection == 1)
+            GoToProjectStep();
+        else
+            GoToOutdoorUnitStep();
+        break;
+    case 8: GoToPipingDrawingStep(); break;
+    case 9: GoToControllerStep(); break;
+    case 10: GoToWiringStep(); break;
+    case 11: GoToResultStep(); break;
+    default: break;
+    }
+}
+
+void CHexlonDlg::UpdateStepButtons()
+{
+    struct StepButton {
+        int id;
+        int* flag;
+    };
+    const StepButton buttons[] = {{IDC_LOAD, &m_bLoad}, {IDC_SELECTION, &m_bSelect},
+                                  {IDC_PIPING, &m_bPipeDraw}, {IDC_CONTROLLER, &m_bControlSelct},
+                                  {IDC_RESULT, &m_bResult}};
+    if (m_nStep == 0)
+        ShowButtonGroups(0);
+    if (m_nStep == 1 || (m_nStep >= 3 && m_nStep <= 10)) {
+        m_buttons[IDC_PROJECT]->setEnabled(true);
+        if (m_nStep == 3)
+            m_bLoad = 1;
+        else if (m_nStep >= 4 && m_nStep <= 6)
+            m_bSelect = 1;
+        else if (m_nStep == 7)
+            m_bPipeDraw = 1;
+        else if (m_nStep == 8 || m_nStep == 9)
+            m_bControlSelct = 1;
+        else if (m_nStep == 10)
+            m_bResult = 1;
+        for (const StepButton& button : buttons)
+            if (*button.flag)
+                m_buttons[button.id]->setEnabled(true);
+        if (m_pProject->m_nSelection == 1) {
+            m_bSelect = 0;
+            m_buttons[IDC_SELECTION]->setEnabled(false);
+        }
+    }
+    for (const StepButton& button : buttons)
+        if (!*button.flag)
+            m_buttons[button.id]->setEnabled(false);
+}
+
+void CHexlonDlg::ShowButtonGroups(int mode)
+{
+    const int shown[] = {IDC_PROJECT, IDC_LOAD, IDC_SELECTION, IDC_PIPING, IDC_CONTROLLER,
+                         IDC_RESULT, IDC_NEXT, IDC_PREVIOUS, IDC_MAIN, IDC_HELP};
+    for (QAbstractButton* button : std::as_const(m_buttons))
+        button->hide();
+    if (mode == 1)
+        for (int id : shown)
+            m_buttons[id]->show();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A page of the wizard. Its shown and hidden handling is run by the step machine when the page
+// is switched, not by Qt's show events, which also come with minimising and restoring.
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+class CStepPage : public QWidget {
+    Q_OBJECT
+public:
+    // titleKey: the English key of the page's title; helpFile: its help page's file name, empty
+    // for none.
+    CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent);
+
+    // Shows or hides the page; the handlers run only when the visibility really changes.
+    void SetPageVisible(bool visible);
+    bool IsPageVisible() const { return m_bPageVisible; }
+
+    virtual void ApplyLanguageCaptions();
+    // The help page for what the page shows now; empty for none.
+    virtual QString HelpFileName() const { return m_szHelpFile; }
+
+protected:
+    virtual void OnPageShown() {}
+    virtual void OnPageHidden() {}
+
+private:
+    QString m_szTitleKey;
+    QString m_szHelpFile;
+    QLabel* m_pTitle;
+    bool m_bPageVisible = false;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// A main window for tests: its own program folder, a project and step services that record
+// what the step machine asks and answer from a script.
+#include "shell/main/HexlonDlg.h"
+#include "shell/main/ShellProject.h"
+#include "shell/main/StepServices.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class RecordingProject : public CShellProject {
+public:
+    bool SaveProject(const QString& path) override;
+    bool LoadProject(const QString& path) override;
+    void Clear() override;
+    bool HasFloorsOrSystems() const override { return hasWork; }
+
+    QStringList saves;        // paths written, in order
+    bool saveSucceeds = true;
+    bool loadSucceeds = true;
+    bool hasWork = false;
+    int clears = 0;
+    // Flags a successful load brings.
+    int loadedFlags = 0;
+};
+
+class ScriptedStepServices : public StepServices {
+public:
+    ScriptedStepServices();
+    ~ScriptedStepServices() override;
+
+    int CheckRoomLoadsAndBuildRows() override { return roomsOk; }
+    int FindRowWithoutModel() override { return rowWithoutModel; }
+    int CheckAllRowsAgainstLoad() override { return rowsWithinLoad; }
+    int ValidateSystemGrouping() override { return groupingOk; }
+    int CheckCombinationRatio() override { return ratioOk; }
+    int CalculateAllSystems() override { return pipingOk; }
+    int CheckWiringDrawingsSaved() override { return wiringOk; }
+    void WriteResultReport() override { ++reports; }
+    void ShowSystemManager(bool show) override { systemManagerShown = show; }
+
+    int roomsOk = 1;
+    int rowWithoutModel = -1;
+    int rowsWithinLoad = 1;
+    int groupingOk = 1;
+    int ratioOk = 1;
+    int pipingOk = 1;
+    int wiringOk = 1;
+    int reports = 0;
+    bool systemManagerShown = false;
+
+private:
+    StepServices* m_previous;
+};
+
+// The program folder of one test: LUMRA_HOME points at it while the fixture lives.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A main window with every page created (no catalogue needed) and a recording project.
+struct MainWindow {
+    MainWindow();
+    RecordingProject* project;  // owned by the window
+    std::unique_ptr<CHexlonDlg> dlg;
+    qint64 now = 1000000;  // the window's clock, seconds
+};
+
+// Step-reached flags as letters: L S G O P C E R N (load, select, grouping, outdoor units,
+// piping, controller, electric drawing, result, end).
+void SetFlags(CHexlonDlg& dlg, const QString& letters);
+QString Flags(const CHexlonDlg& dlg);
+// Letters of the enabled step buttons: P L S D C R (project, load, selection, piping drawing,
+// controller, result).
+QString EnabledStepButtons(const CHexlonDlg& dlg);
+// Object name of the one visible page, "start" for the start page, "" for none.
+QString ShownPage(const CHexlonDlg& dlg);
