@@ -3,6 +3,7 @@
 // progress flags, and the owner of the floors, the indoor-unit rows and the climate record.
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
+#include "model/systems/MaterialTotal.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +11,7 @@
 class CFloor;
 class CRoom;
 class CRowData;
+class CUnitSystem;
 class CIDPExHandle;
 
 class CProject {
@@ -82,6 +84,8 @@ public:
     // Layers of the wall construction, inner surface first; every project uses the same.
     QList<WALLSTRUCT> m_arWallStruct;
     QList<CRowData*> m_RowList;
+    QList<CUnitSystem*> m_arSystem;
+    CMaterialTotal m_MaterialTotal;
 
 private:
     void DeleteFloors();
