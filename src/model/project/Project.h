@@ -1,6 +1,7 @@
 #pragma once
 // The one project the program works on: project information, design weather, unit choices,
 // progress flags, and the owner of the floors, the indoor-unit rows and the climate record.
+#include "foundation/catalogue/PriceList.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
 #include "model/systems/MaterialTotal.h"
@@ -86,6 +87,8 @@ public:
     QList<CRowData*> m_RowList;
     QList<CUnitSystem*> m_arSystem;
     CMaterialTotal m_MaterialTotal;
+    // Prices from "Price.db"; loaded by the pages that print prices, never saved.
+    CPriceList m_PriceList;
 
 private:
     void DeleteFloors();
