@@ -43,6 +43,7 @@ private slots:
     void temperatures_data();
     void temperatures();
     void translationObjectOwnsTheTables();
+    void catalogueSignsReadAsOne();
 };
 
 void TestMetric::loadsOnlyUsablePairs()
@@ -212,5 +213,20 @@ void TestMetric::translationObjectOwnsTheTables()
     QCOMPARE(GetHorsePower("2.79"), 1.0);  // the fixed ladder once the object is gone
 }
 
+
+// The sample catalogue writes sizes with the Greek capital phi, project files with "@": both
+// find the same row and the next larger size.
+void TestMetric::catalogueSignsReadAsOne()
+{
+    CatalogueFixture fixture;
+    fixture.AddTable("_Metric", kColumns, {{QString::fromUtf8("\u03A69.52*0.8"), QString::fromUtf8("\u03A63/8\""), "", "", "", ""},
+                                           {QString::fromUtf8("\u03A612.7*1.0"), QString::fromUtf8("\u03A61/2\""), "", "", "", ""}});
+    CMetric metric;
+    metric.LoadMetricTable(fixture.Connection());
+    QCOMPARE(metric.GetNextPipeSize("@9.52*0.8"), QString::fromUtf8("\u00D812.7*1.0"));
+    QCOMPARE(metric.GetNextPipeSize(QString::fromUtf8("\u03A69.52*0.8")), QString::fromUtf8("\u00D812.7*1.0"));
+    QCOMPARE(metric.MetricToBritish(QString::fromUtf8("\u00D89.52*0.8")), QString::fromUtf8("\u00D83/8\""));
+    QCOMPARE(metric.BritishToMetric(QString::fromUtf8("\u03A61/2\"")), QString::fromUtf8("\u00D812.7*1.0"));
+}
 QTEST_GUILESS_MAIN(TestMetric)
 #include "tst_Metric.moc"

@@ -226,10 +226,10 @@ void MainLayoutTest::helpPage_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("page");
 
-    QTest::newRow("German without its folder") << false << 1 << "help/Project.mht";
-    QTest::newRow("German folder") << true << 1 << "help_German/Project.mht";
-    QTest::newRow("grouping") << false << 5 << "help/IU Grouping.mht";
-    QTest::newRow("end") << false << 11 << "help/complete.mht";
+    QTest::newRow("German without its folder") << false << 1 << "help/Project.html";
+    QTest::newRow("German folder") << true << 1 << "help_German/Project.html";
+    QTest::newRow("grouping") << false << 5 << "help/IU Grouping.html";
+    QTest::newRow("end") << false << 11 << "help/complete.html";
     QTest::newRow("start page") << false << 0 << "help/";
 }
 

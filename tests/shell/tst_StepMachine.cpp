@@ -399,7 +399,7 @@ void StepMachineTest::pageHandlersRunOnStepSwitchNotOnMinimise()
     ScriptedMessageSink sink;
     auto owned = std::make_unique<RecordingProject>();
     CHexlonDlg dlg(std::move(owned));
-    auto* page = new CountingPage("Project Information Setting", "Project.mht", &dlg);
+    auto* page = new CountingPage("Project Information Setting", "Project.html", &dlg);
     dlg.m_pProjectSetDlg = page;
     dlg.resize(1024, 770);
     dlg.CreateStepPages();

@@ -1,16 +1,15 @@
 #include "foundation/catalogue/Metric.h"
 
 #include "foundation/CatalogueReader.h"
+#include "foundation/DiameterSign.h"
 #include "foundation/NumberText.h"
 #include "foundation/RealCompare.h"
 
 namespace {
-// Sizes may be written with a diameter sign, Latin or Cyrillic.
-double PipeSizeNumber(QString text)
+// The diameter after the sign, whichever sign the text was written with.
+double PipeSizeNumber(const QString& size)
 {
-    text.remove(QChar(0x00D8));
-    text.remove(QChar(0x0424));
-    return ParseLeadingNumber(text);
+    return ParseLeadingNumber(NormalizeDiameterSign(size).remove(kDiameterSign));
 }
 } // namespace
 
@@ -20,8 +19,8 @@ void CMetric::LoadMetricTable(CAdoConnection* connection)
     m_arCapacity.clear();
     m_arSHCoolLoad.clear();
     ReadCatalogueTable(connection, "_Metric", [this](CAdoRecordSet& rs) {
-        const QString metric = FieldText(rs, "Metric");
-        const QString british = FieldText(rs, "British");
+        const QString metric = NormalizeDiameterSign(FieldText(rs, "Metric"));
+        const QString british = NormalizeDiameterSign(FieldText(rs, "British"));
         if (!metric.isEmpty() && !british.isEmpty())
             m_arPipeSize.append({metric, british});
         const double kW = ParseLeadingNumber(FieldText(rs, "kW"));
@@ -37,16 +36,18 @@ void CMetric::LoadMetricTable(CAdoConnection* connection)
 
 QString CMetric::MetricToBritish(const QString& metric) const
 {
+    const QString size = NormalizeDiameterSign(metric);
     for (const PIPESIZE& row : m_arPipeSize)
-        if (row.m_szMetric == metric)
+        if (row.m_szMetric == size)
             return row.m_szBritish;
     return QString();
 }
 
 QString CMetric::BritishToMetric(const QString& british) const
 {
+    const QString size = NormalizeDiameterSign(british);
     for (const PIPESIZE& row : m_arPipeSize)
-        if (row.m_szBritish == british)
+        if (row.m_szBritish == size)
             return row.m_szMetric;
     return QString();
 }

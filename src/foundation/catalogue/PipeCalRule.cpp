@@ -1,6 +1,7 @@
 #include "foundation/catalogue/PipeCalRule.h"
 
 #include "foundation/CatalogueReader.h"
+#include "foundation/DiameterSign.h"
 #include "foundation/NumberText.h"
 #include "foundation/RealCompare.h"
 
@@ -62,9 +63,9 @@ void LoadPipeRules(CPipeCalRule& rule, const QString& ruleName)
         row.m_nStyle = StyleCode(FieldText(rs, "STYLE"));
         row.m_szCapacityMin = FieldText(rs, "Capacity_MIN");
         row.m_szCapacityMax = FieldText(rs, "Capacity_MAX");
-        row.m_szLiquid = FieldText(rs, "Liquid");
-        row.m_szGas = FieldText(rs, "Gas");
-        row.m_szGas1 = FieldText(rs, "Gas1");
+        row.m_szLiquid = NormalizeDiameterSign(FieldText(rs, "Liquid"));
+        row.m_szGas = NormalizeDiameterSign(FieldText(rs, "Gas"));
+        row.m_szGas1 = NormalizeDiameterSign(FieldText(rs, "Gas1"));
         row.m_szBranchPart = FieldText(rs, "BranchPart");
         row.m_szLiquidLengthMin = FieldText(rs, "LiquidPipeLength_Min");
         row.m_szLiquidLengthMax = FieldText(rs, "LiquidPipeLength_Max");

@@ -1,6 +1,7 @@
 #include "foundation/catalogue/PipeFillLoadData.h"
 
 #include "foundation/CatalogueReader.h"
+#include "foundation/DiameterSign.h"
 
 CPipeFillLoadData::CPipeFillLoadData(const QString& ruleName) : m_szRuleName(ruleName)
 {
@@ -17,7 +18,9 @@ void CPipeFillLoadData::LoadAdditionalCharge()
                                    : style == "BRANCH" ? &_Fill_BRANCH
                                    : style == "TSHAPE" ? &_Fill_TSHAPE
                                                        : nullptr;
+        // Liquid charges are looked up by pipe size, so they carry the one diameter sign.
+        const QString type = FieldText(rs, "Pipetype");
         if (list)
-            list->append({FieldText(rs, "Pipetype"), FieldText(rs, "Val")});
+            list->append({list == &_Fill_LIQUID ? NormalizeDiameterSign(type) : type, FieldText(rs, "Val")});
     }, "Database search Error");
 }

@@ -24,7 +24,8 @@ CProject::CProject()
 
 CProject::~CProject()
 {
-    // Rows go before their rooms, so no row is left pointing at a deleted room.
+    // Systems list rows and rows list rooms: each goes before what it points at.
+    qDeleteAll(m_arSystem);
     DeleteRows();
     DeleteFloors();
     delete m_pWeather;

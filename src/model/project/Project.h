@@ -1,8 +1,10 @@
 #pragma once
 // The one project the program works on: project information, design weather, unit choices,
 // progress flags, and the owner of the floors, the indoor-unit rows and the climate record.
+#include "foundation/catalogue/PriceList.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
+#include "model/systems/MaterialTotal.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +12,7 @@
 class CFloor;
 class CRoom;
 class CRowData;
+class CUnitSystem;
 class CIDPExHandle;
 
 class CProject {
@@ -86,6 +89,10 @@ public:
     // Layers of the wall construction, inner surface first; every project uses the same.
     QList<WALLSTRUCT> m_arWallStruct;
     QList<CRowData*> m_RowList;
+    QList<CUnitSystem*> m_arSystem;
+    CMaterialTotal m_MaterialTotal;
+    // Prices from "Price.db"; loaded by the pages that print prices, never saved.
+    CPriceList m_PriceList;
 
 private:
     void DeleteFloors();

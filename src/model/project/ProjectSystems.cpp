@@ -1,33 +1,37 @@
-// The project's refrigerant systems. Systems are not held yet: the project file carries their
-// count, 0, under "UnitSystem", and a file's systems are checked but not read.
+// The project's refrigerant systems: owned here, kept in the project file by the systems' own
+// storage.
 #include "model/project/Project.h"
 
+#include "model/network/NetworkNodes.h"
 #include "model/project/ProjectShell.h"
-#include "model/project/StoredCounts.h"
-#include "model/storage/KeyedTreeFile.h"
-
-namespace {
-const QString kSystems = QStringLiteral("UnitSystem");
-} // namespace
+#include "model/project/RowData.h"
+#include "model/systems/ProjectSystemList.h"
+#include "model/systems/UnitSystem.h"
 
 void CProject::DeleteAllSystems()
 {
+    qDeleteAll(m_arSystem);
+    m_arSystem.clear();
     GetProjectShell().SystemsDeleted();
 }
 
 void CProject::RemoveRowFromSystems(CRowData* row)
 {
-    Q_UNUSED(row);
+    for (CUnitSystem* system : std::as_const(m_arSystem)) {
+        system->m_RowList.removeAll(row);
+        // A drawn unit must not keep showing a row about to be deleted.
+        for (CEquipmentMap* node : std::as_const(system->m_arEquipment))
+            if (auto* indoor = dynamic_cast<CInUnitMap*>(node); indoor && indoor->m_pUnit == &row->m_Unit)
+                indoor->m_pUnit = nullptr;
+    }
 }
 
 void CProject::SaveSystems(CIDPExHandle& store)
 {
-    store.SetInt(kSystems, 0);
+    SaveProjectSystems(store, m_arSystem);
 }
 
 bool CProject::LoadSystems(const CIDPExHandle& store)
 {
-    int count = 0;
-    store.GetInt(kSystems, count);
-    return IsSoundStoredCount(count);
+    return LoadProjectSystems(store, m_arSystem);
 }

@@ -1,6 +1,7 @@
 #include "model/units/OutUnit.h"
 
 #include "foundation/CatalogueReader.h"
+#include "foundation/DiameterSign.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "model/storage/KeyedTreeFile.h"
@@ -61,7 +62,7 @@ int COutUnit::LoadConnectionParts()
     SplitString(parts, GetPipeText(), '+');
     if (parts.size() <= 3)
         for (qsizetype i = 0; i < parts.size(); ++i)
-            *sizes[i] = parts[parts.size() - 1 - i];
+            *sizes[i] = NormalizeDiameterSign(parts[parts.size() - 1 - i]);
 
     int count = int(m_arBranch.size());
     for (int i = 0; i < 3; ++i)

@@ -117,16 +117,16 @@ void CHexlonDlg::CreateStepPages()
         if (!pointer)
             pointer = new CStepPage(QString::fromUtf8(title), QString::fromUtf8(help), this);
     };
-    page(m_pDrawingDlg, "Refrigerant Piping Drawing", "Piping Drawing.mht");
+    page(m_pDrawingDlg, "Refrigerant Piping Drawing", "Piping Drawing.html");
     page(m_pLoadDlg, "Room Load Calculation", "");
-    page(m_pIUSelectionDlg, "IU Selection", "IU Selection.mht");
-    page(m_pIUGroupDlg, "IU Grouping", "IU Grouping.mht");
-    page(m_pOUSelectionDlg, "OutDoor Unit", "OU Selection.mht");
-    page(m_pProjectSetDlg, "Project Information Setting", "Project.mht");
-    page(m_pResultDlg, "RESULT", "Result.mht");
-    page(m_pElectricDrawDlg, "Electrical Drawing", "ElectricalDrawing.mht");
-    page(m_pElectricSelectionDlg, "Controller Selection", "Controller.mht");
-    page(m_pEndDlg, "Congratulations!", "complete.mht");
+    page(m_pIUSelectionDlg, "IU Selection", "IU Selection.html");
+    page(m_pIUGroupDlg, "IU Grouping", "IU Grouping.html");
+    page(m_pOUSelectionDlg, "OutDoor Unit", "OU Selection.html");
+    page(m_pProjectSetDlg, "Project Information Setting", "Project.html");
+    page(m_pResultDlg, "RESULT", "Result.html");
+    page(m_pElectricDrawDlg, "Electrical Drawing", "ElectricalDrawing.html");
+    page(m_pElectricSelectionDlg, "Controller Selection", "Controller.html");
+    page(m_pEndDlg, "Congratulations!", "complete.html");
     for (CSubStepBar* bar : Bars())
         bar->hide();
 

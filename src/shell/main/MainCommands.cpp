@@ -6,6 +6,7 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "shell/main/ProjectFileDialogs.h"
+#include "shell/pages/HelpWindow.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 
@@ -14,10 +15,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
-#include <QDialog>
-#include <QFile>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 void CHexlonDlg::OnMainMenu()
 {
@@ -106,16 +103,7 @@ void CHexlonDlg::OnHelp()
         ShowMessage(Translate(QStringLiteral("No corresponding HELP file")));
         return;
     }
-    // Stands in for the help window of the end page's work.
-    QDialog window(this);
-    window.setWindowTitle(Translate(QStringLiteral("HELP")));
-    auto* browser = new QTextBrowser(&window);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        browser->setHtml(QString::fromUtf8(file.readAll()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(browser);
-    window.resize(800, 600);
+    CHelpDialog window(path, this);
     window.exec();
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+// The bill of materials of one refrigerant system, rebuilt from its pipe network and outdoor unit
+// before every use; never saved.
+#include "model/systems/MaterialEntries.h"
+
+class CUnit;
+
+#include <QList>
+
+class CUnitSystem;
+struct PIPE;
+
+class CMaterial {
+public:
+    CMaterial() = default;
+    virtual ~CMaterial();
+    CMaterial(const CMaterial&) = delete;
+    CMaterial& operator=(const CMaterial&) = delete;
+
+    // Rebuilds every list; the number of lines: pipes with a length, parts with a count, and all
+    // units. 0, changing nothing, without an owner.
+    int BuildMaterialList();
+
+    // Adds the pipe's length to its gas, second gas and liquid sizes; sizes met for the first
+    // time get a line only when the length is above 0.
+    void AddPipe(const PIPE& pipe);
+    void AddPipeSizes(const QString& first, const QString& second, double length);
+    void AddBranchJoint(const QString& name, int count);
+    void AddMSBox(const QString& name, int count);
+    void AddDistributor(const QString& name, int count);
+    int ContainsUnit(const CUnit& unit) const;
+    void AddUnit(const CUnit& unit, const QString& kind);
+    void CountUnit(const CUnit& unit);
+
+    void Clear();
+
+    CUnitSystem* m_pSystem = nullptr;   // not owned
+    QList<CGasPipe*> m_arPipe;
+    QList<CBranch*> m_arBranch;
+    QList<CMUnit*> m_arUnit;
+    QList<CMSBox*> m_arMSBox;
+    QList<CMP4*> m_arMP4;
+
+private:
+    void AddSizes(const QList<QString>& sizes, double length);
+};
+
+// Adds the count to every entry of that name, or appends one entry when none has it.
+template <typename Entry>
+void AddCountedPart(QList<Entry*>& entries, const QString& name, int count)
+{
+    bool found = false;
+    for (Entry* entry : entries)
+        if (entry->m_szName == name) {
+            entry->m_nCount += count;
+            found = true;
+        }
+    if (!found) {
+        auto* entry = new Entry;
+        entry->m_szName = name;
+        entry->m_nCount = count;
+        entries.append(entry);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Lines of a bill of materials: pipe length per size, and counted parts and units.
+#include "model/units/Branch.h"
+
+#include <QString>
+
+// Total length of one pipe size.
+class CGasPipe {
+public:
+    CGasPipe() = default;
+    CGasPipe(const QString& size, double length) : m_szSize(size), m_dbLength(length) {}
+
+    QString m_szSize;        // as the drawing holds it: the diameter sign, then the diameter
+    double m_dbLength = 0;   // metres
+};
+
+// Counted MS boxes of one model.
+struct CMSBox : CBranch {};
+
+// Counted four-way distributors of one model.
+struct CMP4 : CBranch {};
+
+// Counted units of one model in one series.
+class CMUnit {
+public:
+    virtual ~CMUnit() = default;
+
+    QString m_szModel;
+    QString m_szProductName;
+    QString m_szContents;
+    QString m_szRefrigerant;
+    qint32 m_nCount = 0;
+    QString m_szKind;       // translated "Outdoor Unit" or "Indoor Unit"
+    QString m_szModules;    // module models of a combined outdoor unit, joined by "+"
+
+    // Same model in the same series.
+    bool SameUnit(const QString& model, const QString& productName, const QString& contents,
+                  const QString& refrigerant) const
+    {
+        return m_szModel == model && m_szProductName == productName && m_szContents == contents
+            && m_szRefrigerant == refrigerant;
+    }
+};

@@ -1,0 +1,148 @@
+#include "model/systems/MaterialTotal.h"
+
+#include "model/project/Project.h"
+#include "model/systems/UnitSystem.h"
+
+namespace {
+template <typename Entry>
+void AddPartEntry(QList<Entry*>& entries, const QString& name)
+{
+    for (const Entry* entry : entries)
+        if (entry->m_szName == name)
+            return;
+    auto* entry = new Entry;
+    entry->m_szName = name;
+    entry->m_nCount = 0;
+    entries.append(entry);
+}
+
+template <typename Entry>
+void AddPartCount(QList<Entry*>& entries, const QString& name, int count)
+{
+    for (Entry* entry : entries)
+        if (entry->m_szName == name)
+            entry->m_nCount += count;
+}
+
+template <typename Entry>
+void MergeParts(QList<Entry*>& total, const QList<Entry*>& system)
+{
+    for (const Entry* entry : system)
+        AddPartEntry(total, entry->m_szName);
+    for (const Entry* entry : system)
+        AddPartCount(total, entry->m_szName, entry->m_nCount);
+}
+
+template <typename Entry>
+void DropUncounted(QList<Entry*>& entries)
+{
+    for (int i = 0; i < entries.size();) {
+        if (entries[i]->m_nCount == 0)
+            delete entries.takeAt(i);
+        else
+            ++i;
+    }
+}
+} // namespace
+
+CMaterialTotal::~CMaterialTotal()
+{
+    Clear();
+}
+
+void CMaterialTotal::Clear()
+{
+    qDeleteAll(m_arPipe);
+    m_arPipe.clear();
+    qDeleteAll(m_arBranch);
+    m_arBranch.clear();
+    qDeleteAll(m_arUnit);
+    m_arUnit.clear();
+    qDeleteAll(m_arMSBox);
+    m_arMSBox.clear();
+    qDeleteAll(m_arMP4);
+    m_arMP4.clear();
+}
+
+void CMaterialTotal::AddPipeEntry(const CGasPipe& pipe)
+{
+    for (const CGasPipe* entry : std::as_const(m_arPipe))
+        if (entry->m_szSize == pipe.m_szSize)
+            return;
+    m_arPipe.append(new CGasPipe(pipe.m_szSize, 0.0));
+}
+
+void CMaterialTotal::AddPipeLength(const CGasPipe& pipe)
+{
+    for (CGasPipe* entry : std::as_const(m_arPipe))
+        if (entry->m_szSize == pipe.m_szSize)
+            entry->m_dbLength += pipe.m_dbLength;
+}
+
+void CMaterialTotal::AddBranchEntry(const CBranch& joint) { AddPartEntry(m_arBranch, joint.m_szName); }
+void CMaterialTotal::AddBranchCount(const CBranch& joint) { AddPartCount(m_arBranch, joint.m_szName, joint.m_nCount); }
+void CMaterialTotal::AddMSBoxEntry(const CMSBox& box) { AddPartEntry(m_arMSBox, box.m_szName); }
+void CMaterialTotal::AddMSBoxCount(const CMSBox& box) { AddPartCount(m_arMSBox, box.m_szName, box.m_nCount); }
+void CMaterialTotal::AddDistributorEntry(const CMP4& distributor) { AddPartEntry(m_arMP4, distributor.m_szName); }
+void CMaterialTotal::AddDistributorCount(const CMP4& distributor)
+{
+    AddPartCount(m_arMP4, distributor.m_szName, distributor.m_nCount);
+}
+
+void CMaterialTotal::AddUnitEntry(const CMUnit& unit)
+{
+    for (const CMUnit* entry : std::as_const(m_arUnit))
+        if (entry->SameUnit(unit.m_szModel, unit.m_szProductName, unit.m_szContents, unit.m_szRefrigerant))
+            return;
+    auto* entry = new CMUnit;
+    entry->m_szModel = unit.m_szModel;
+    entry->m_szProductName = unit.m_szProductName;
+    entry->m_szContents = unit.m_szContents;
+    entry->m_szRefrigerant = unit.m_szRefrigerant;
+    entry->m_szKind = unit.m_szKind;
+    m_arUnit.append(entry);
+}
+
+void CMaterialTotal::AddUnitCount(const CMUnit& unit)
+{
+    // One model sold in two series is two lines; each keeps its own count.
+    for (CMUnit* entry : std::as_const(m_arUnit))
+        if (entry->SameUnit(unit.m_szModel, unit.m_szProductName, unit.m_szContents, unit.m_szRefrigerant))
+            entry->m_nCount += unit.m_nCount;
+}
+
+int CMaterialTotal::Rebuild(const QList<CUnitSystem*>& systems)
+{
+    Clear();
+    for (CUnitSystem* system : systems) {
+        CMaterial& list = system->m_Material;
+        list.BuildMaterialList();
+        for (const CMUnit* unit : std::as_const(list.m_arUnit))
+            AddUnitEntry(*unit);
+        for (const CMUnit* unit : std::as_const(list.m_arUnit))
+            AddUnitCount(*unit);
+        MergeParts(m_arBranch, list.m_arBranch);
+        for (const CGasPipe* pipe : std::as_const(list.m_arPipe))
+            AddPipeEntry(*pipe);
+        for (const CGasPipe* pipe : std::as_const(list.m_arPipe))
+            AddPipeLength(*pipe);
+        MergeParts(m_arMSBox, list.m_arMSBox);
+        MergeParts(m_arMP4, list.m_arMP4);
+    }
+    DropUncounted(m_arBranch);
+    for (int i = 0; i < m_arPipe.size();) {
+        if (m_arPipe[i]->m_dbLength == 0.0)
+            delete m_arPipe.takeAt(i);
+        else
+            ++i;
+    }
+    DropUncounted(m_arMSBox);
+    DropUncounted(m_arMP4);
+    return int(m_arPipe.size() + m_arBranch.size() + m_arUnit.size() + m_arMSBox.size() + m_arMP4.size());
+}
+
+int CMaterialTotal::Rebuild()
+{
+    const CProject* project = GetCurrentProject();
+    return Rebuild(project ? project->m_arSystem : QList<CUnitSystem*>());
+}

@@ -1,0 +1,288 @@
+#include "model/systems/NetworkStorage.h"
+
+#include "foundation/DiameterSign.h"
+#include "foundation/NumberText.h"
+#include "model/network/NetworkNodes.h"
+#include "model/storage/KeyedTreeFile.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+const QString kEquipmentList = QStringLiteral("EquipmentAr");
+const QString kPipe = QStringLiteral("PIPE");
+const QString kElePoint = QStringLiteral("ELE_POINT");
+const QString kModel = QStringLiteral("Model");
+
+QString NodeKey(int index)
+{
+    return FormatC("Equipment%d", index);
+}
+
+void SavePipe(CIDPExHandle& node, const PIPE& pipe)
+{
+    node.SetString(QStringLiteral("m_szLiquitPipe"), DiameterSignForFile(pipe.m_szLiquitPipe));
+    node.SetString(QStringLiteral("m_szGasPipe"), DiameterSignForFile(pipe.m_szGasPipe));
+    node.SetString(QStringLiteral("m_szGasPipe1"), DiameterSignForFile(pipe.m_szGasPipe1));
+    node.SetInt(QStringLiteral("m_nBowCount"), pipe.m_nBowCount);
+    node.SetInt(QStringLiteral("m_nValveCount"), pipe.m_nValveCount);
+    node.SetInt(QStringLiteral("m_nOilElbowCount"), pipe.m_nOilElbowCount);
+    node.SetDouble(QStringLiteral("m_dbLength"), pipe.m_dbLength);
+}
+
+void LoadPipe(const CIDPExHandle& node, PIPE& pipe, bool keepSecondGasPipe)
+{
+    node.GetString(QStringLiteral("m_szLiquitPipe"), pipe.m_szLiquitPipe);
+    node.GetString(QStringLiteral("m_szGasPipe"), pipe.m_szGasPipe);
+    node.GetString(QStringLiteral("m_szGasPipe1"), pipe.m_szGasPipe1);
+    pipe.m_szLiquitPipe = NormalizeDiameterSign(pipe.m_szLiquitPipe);
+    pipe.m_szGasPipe = NormalizeDiameterSign(pipe.m_szGasPipe);
+    pipe.m_szGasPipe1 = keepSecondGasPipe ? NormalizeDiameterSign(pipe.m_szGasPipe1) : QString();
+    node.GetInt(QStringLiteral("m_nBowCount"), pipe.m_nBowCount);
+    node.GetInt(QStringLiteral("m_nValveCount"), pipe.m_nValveCount);
+    node.GetInt(QStringLiteral("m_nOilElbowCount"), pipe.m_nOilElbowCount);
+    node.GetDouble(QStringLiteral("m_dbLength"), pipe.m_dbLength);
+}
+
+void SavePoint(CIDPExHandle& node, const QString& key, const QPoint& point)
+{
+    node.SetPoint(key, point.x(), point.y());
+}
+
+// Kinds that may hang in a slot: everything real but the outdoor unit.
+bool CanBeChild(const CEquipmentMap* node)
+{
+    return node && node->m_nStyle >= kInUnitNode && node->m_nStyle <= kMSBoxNode;
+}
+
+void DeleteNodes(QList<CEquipmentMap*>& nodes)
+{
+    qDeleteAll(nodes);
+    nodes.clear();
+}
+} // namespace
+
+CEquipmentMap* CreateNetworkNode(int kind)
+{
+    switch (kind) {
+    case kOutUnitNode: return new COutUnitMap;
+    case kInUnitNode: return new CInUnitMap;
+    case kTwoWayJointNode: return new CMP2Map;
+    case kFourWayNode: return new CMP4Map;
+    case kMSBoxNode: return new CMSMap;
+    default: return nullptr;
+    }
+}
+
+QList<const char*> SlotKeysOfKind(int kind)
+{
+    switch (kind) {
+    case kOutUnitNode:
+    case kMSBoxNode:
+        return {"NEXTEQUIPMENT"};
+    case kTwoWayJointNode: // slot order: right, left
+        return {"RIGHT_EQUIPMENT", "LEFT_EQUIPMENT"};
+    case kFourWayNode:
+        return {"NEXTEQUIPMENT1", "NEXTEQUIPMENT2", "NEXTEQUIPMENT3", "NEXTEQUIPMENT4"};
+    default:
+        return {};
+    }
+}
+
+void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
+                  const NetworkContext& context)
+{
+    node.SetInt(QStringLiteral("m_nTemp"), map.m_nTemp);
+    node.SetInt(QStringLiteral("m_nWidth"), map.m_nWidth);
+    node.SetInt(QStringLiteral("m_nHeight"), map.m_nHeight);
+    node.SetString(QStringLiteral("m_szFileName"), map.m_szFileName);
+    node.SetInt(QStringLiteral("m_nStyle"), map.m_nStyle);
+    node.SetInt(QStringLiteral("m_nNo"), map.m_nNo);
+    // Both flags share one key; the second one is what the file keeps.
+    node.SetInt(QStringLiteral("m_bSelected"), map.m_bSelected[1]);
+    node.SetPoint3(QStringLiteral("m_Coordinate"), map.m_Coordinate.x, map.m_Coordinate.y, map.m_Coordinate.z);
+    SavePoint(node, QStringLiteral("m_LeftPt"), map.m_LeftPt);
+    SavePoint(node, QStringLiteral("m_RightPt"), map.m_RightPt);
+    SavePoint(node, QStringLiteral("m_TopPt"), map.m_TopPt);
+    SavePoint(node, QStringLiteral("m_BottomPt"), map.m_BottomPt);
+    node.SetString(kPipe, QString());
+    auto pipeNode = node.GetNode(kPipe);
+    SavePipe(*pipeNode, map.m_Pipe);
+
+    const QList<const char*> slotKeys = SlotKeysOfKind(map.m_nStyle);
+    for (int i = 0; i < slotKeys.size() && i < map.SlotCount(); ++i)
+        node.SetInt(QString::fromLatin1(slotKeys[i]), int(nodes.indexOf(map.GetSlot(i))));
+
+    if (auto* outdoor = dynamic_cast<const COutUnitMap*>(&map)) {
+        if (outdoor->m_pElectricEntity)
+            SavePoint(node, kElePoint, outdoor->m_ElePoint);
+    } else if (auto* indoor = dynamic_cast<const CInUnitMap*>(&map)) {
+        const int row = context.rowPositionOfUnit ? context.rowPositionOfUnit(indoor->m_pUnit) : -1;
+        node.SetInt(QStringLiteral("InUnitIndex"), row);
+        node.SetString(QStringLiteral("m_szControlModel"), indoor->m_szControlModel);
+        node.SetString(QStringLiteral("RoomName"), indoor->m_szRoomName);
+        if (indoor->m_pElectricEntity)
+            SavePoint(node, kElePoint, indoor->m_ElePoint);
+    } else if (auto* joint = dynamic_cast<const CMP2Map*>(&map)) {
+        node.SetString(kModel, joint->m_szModel);
+    } else if (auto* box = dynamic_cast<const CMSMap*>(&map)) {
+        node.SetString(kModel, box->m_szModel);
+    } else if (auto* distributor = dynamic_cast<const CMP4Map*>(&map)) {
+        node.SetString(kModel, distributor->m_szModel);
+        node.SetInt(QStringLiteral("Count"), distributor->m_nCount);
+    }
+}
+
+void LoadNodeKeys(const CIDPExHandle& node, CEquipmentMap& map, bool keepSecondGasPipe)
+{
+    node.GetInt(QStringLiteral("m_nTemp"), map.m_nTemp);
+    node.GetInt(QStringLiteral("m_nWidth"), map.m_nWidth);
+    node.GetInt(QStringLiteral("m_nHeight"), map.m_nHeight);
+    node.GetString(QStringLiteral("m_szFileName"), map.m_szFileName);
+    node.GetInt(QStringLiteral("m_nNo"), map.m_nNo);
+    if (node.GetInt(QStringLiteral("m_bSelected"), map.m_bSelected[0]))
+        map.m_bSelected[1] = map.m_bSelected[0];
+    node.GetPoint3(QStringLiteral("m_Coordinate"), map.m_Coordinate.x, map.m_Coordinate.y, map.m_Coordinate.z);
+    node.GetPoint(QStringLiteral("m_LeftPt"), map.m_LeftPt);
+    node.GetPoint(QStringLiteral("m_RightPt"), map.m_RightPt);
+    node.GetPoint(QStringLiteral("m_TopPt"), map.m_TopPt);
+    node.GetPoint(QStringLiteral("m_BottomPt"), map.m_BottomPt);
+    if (auto pipeNode = node.GetNode(kPipe))
+        LoadPipe(*pipeNode, map.m_Pipe, keepSecondGasPipe);
+    else if (!keepSecondGasPipe)
+        map.m_Pipe.m_szGasPipe1.clear();
+
+    if (auto* outdoor = dynamic_cast<COutUnitMap*>(&map)) {
+        node.GetPoint(kElePoint, outdoor->m_ElePoint);
+    } else if (auto* indoor = dynamic_cast<CInUnitMap*>(&map)) {
+        node.GetString(QStringLiteral("m_szControlModel"), indoor->m_szControlModel);
+        node.GetString(QStringLiteral("RoomName"), indoor->m_szRoomName);
+        node.GetPoint(kElePoint, indoor->m_ElePoint);
+    } else if (auto* joint = dynamic_cast<CMP2Map*>(&map)) {
+        node.GetString(kModel, joint->m_szModel);
+    } else if (auto* box = dynamic_cast<CMSMap*>(&map)) {
+        node.GetString(kModel, box->m_szModel);
+    } else if (auto* distributor = dynamic_cast<CMP4Map*>(&map)) {
+        node.GetString(kModel, distributor->m_szModel);
+        node.GetInt(QStringLiteral("Count"), distributor->m_nCount);
+    }
+}
+
+void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)
+{
+    systemNode.SetInt(kEquipmentList, int(nodes.size()));
+    auto listNode = systemNode.GetNode(kEquipmentList);
+    for (int i = 0; i < nodes.size(); ++i) {
+        const QString key = NodeKey(i);
+        listNode->SetString(key, QString());
+        auto node = listNode->GetNode(key);
+        SaveNodeKeys(*node, *nodes[i], nodes, context);
+    }
+}
+
+bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes)
+{
+    DeleteNodes(nodes);
+    auto listNode = systemNode.GetNode(kEquipmentList);
+    if (!listNode)
+        return true;
+    int count = 0;
+    listNode->GetInt(QString(), count);
+    if (count < 0 || count > KeyedTreeLimits::kMaxChildCount)
+        return false;
+
+    // First pass: the nodes the file describes well enough, keyed by their place in the file,
+    // because the links count the nodes as they were written.
+    QHash<int, CEquipmentMap*> byFilePosition;
+    QHash<CEquipmentMap*, CDataNode*> handles;
+    for (int i = 0; i < count; ++i) {
+        auto node = listNode->GetNode(NodeKey(i));
+        if (!node)
+            continue;
+        int kind = kEmptySlotNode;
+        node->GetInt(QStringLiteral("m_nStyle"), kind);
+        CEquipmentMap* map = CreateNetworkNode(kind);
+        if (!map)
+            continue;
+        LoadNodeKeys(*node, *map, context.keepSecondGasPipe);
+        map->m_pSystem = context.owner;
+        if (auto* outdoor = dynamic_cast<COutUnitMap*>(map)) {
+            outdoor->m_pUnit = context.outUnit;
+        } else if (auto* indoor = dynamic_cast<CInUnitMap*>(map)) {
+            int row = -1;
+            node->GetInt(QStringLiteral("InUnitIndex"), row);
+            indoor->m_pUnit = row >= 0 && context.unitOfRowPosition ? context.unitOfRowPosition(row) : nullptr;
+            if (!indoor->m_pUnit) {
+                delete map;
+                continue;
+            }
+        }
+        byFilePosition.insert(i, map);
+        handles.insert(map, node->Node());
+        nodes.append(map);
+    }
+    if (nodes.isEmpty())
+        return true;
+    if (nodes.first()->m_nStyle != kOutUnitNode) {
+        DeleteNodes(nodes);
+        return false;
+    }
+
+    // Second pass: links. A child is taken once; a second parent refuses the file.
+    QSet<CEquipmentMap*> linked;
+    for (CEquipmentMap* map : std::as_const(nodes)) {
+        const CIDPExHandle node(handles.value(map));
+        const QList<const char*> slotKeys = SlotKeysOfKind(map->m_nStyle);
+        for (int s = 0; s < slotKeys.size(); ++s) {
+            int position = -1;
+            node.GetInt(QString::fromLatin1(slotKeys[s]), position);
+            CEquipmentMap* child = byFilePosition.value(position, nullptr);
+            if (!CanBeChild(child))
+                continue;
+            if (child == map || linked.contains(child)) {
+                DeleteNodes(nodes);
+                return false;
+            }
+            linked.insert(child);
+            map->SetSlot(s, child);
+        }
+    }
+
+    // An outdoor unit written without its link takes the node after it, when that node is free.
+    int rootLink = 0;
+    CIDPExHandle(handles.value(nodes.first())).GetInt(QStringLiteral("NEXTEQUIPMENT"), rootLink);
+    if (rootLink == -1 && nodes.size() > 1 && CanBeChild(nodes.at(1)) && !linked.contains(nodes.at(1)))
+        nodes.first()->SetSlot(COutUnitMap::kNext, nodes.at(1));
+
+    // With one parent each and a root that is nobody's child, a node whose parents never reach
+    // the root sits on a cycle or below a node that was left out.
+    QList<CEquipmentMap*> kept;
+    for (CEquipmentMap* map : std::as_const(nodes)) {
+        QSet<CEquipmentMap*> seen;
+        CEquipmentMap* walk = map;
+        while (walk && walk != nodes.first() && !seen.contains(walk)) {
+            seen.insert(walk);
+            walk = walk->m_pParent;
+        }
+        if (walk && walk != nodes.first()) {
+            DeleteNodes(nodes);
+            return false;
+        }
+        if (walk)
+            kept.append(map);
+    }
+    for (CEquipmentMap* map : std::as_const(nodes)) {
+        if (!kept.contains(map)) {
+            // Out of its parent's slot before it goes, so no slot keeps a deleted node.
+            if (CEquipmentMap* parent = map->m_pParent)
+                for (int s = 0; s < parent->SlotCount(); ++s)
+                    if (parent->GetSlot(s) == map)
+                        parent->ClearSlot(s);
+        }
+    }
+    for (CEquipmentMap* map : std::as_const(nodes))
+        if (!kept.contains(map))
+            delete map;
+    nodes = kept;
+    return true;
+}

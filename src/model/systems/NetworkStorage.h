@@ -1,0 +1,46 @@
+#pragma once
+// A system's pipe network in the project file: one "Equipment%d" child per node, the links
+// between nodes written as positions in the node list.
+#include <QList>
+
+#include <functional>
+
+class CEquipmentMap;
+class CIDPExHandle;
+class CUnit;
+class COutUnit;
+class CUnitSystem;
+
+// What a saved network refers to outside itself.
+struct NetworkContext {
+    // Save: "InUnitIndex" of an indoor unit's unit (-1 when no row of the system embeds it).
+    std::function<int(const CUnit*)> rowPositionOfUnit;
+    // Load: the unit of the row saved at that position, or null when the position names none.
+    std::function<CUnit*(int)> unitOfRowPosition;
+    COutUnit* outUnit = nullptr;   // the outdoor-unit node's unit
+    CUnitSystem* owner = nullptr;
+    // Only three-pipe systems keep a second gas size; others read it empty.
+    bool keepSecondGasPipe = true;
+};
+
+// Writes the node count under "EquipmentAr" and each node below it.
+void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
+
+// Reads the nodes below "EquipmentAr" into `nodes` (emptied first) and links them into a tree.
+// A node of unknown kind, an indoor unit without its row and anything hanging only below such a
+// node are left out; links that name a missing node leave the slot empty. False, with `nodes`
+// empty, for a network that is not a tree rooted at the outdoor unit (a cycle, a node with two
+// parents, a first node that is not the outdoor unit).
+bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
+
+// The keys of one node; links are positions in `nodes`.
+void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
+                  const NetworkContext& context);
+// The keys of one node that do not link it to others.
+void LoadNodeKeys(const CIDPExHandle& node, CEquipmentMap& map, bool keepSecondGasPipe);
+
+// A new node of a real kind (0 to 4); null for any other kind.
+CEquipmentMap* CreateNetworkNode(int kind);
+
+// The saved names of a node's child slots, in slot order (none for indoor units and empty slots).
+QList<const char*> SlotKeysOfKind(int kind);

@@ -1,0 +1,101 @@
+#include "model/systems/ProjectSystemList.h"
+
+#include "foundation/NumberText.h"
+#include "model/network/EquipmentMap.h"
+#include "model/project/Project.h"
+#include "model/storage/DataNode.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "model/systems/UnitSystem.h"
+
+namespace {
+const QString kSystems = QStringLiteral("UnitSystem");
+
+QString SystemKey(int index)
+{
+    return FormatC("System%d", index);
+}
+
+void Relabel(const QList<CUnitSystem*>& systems)
+{
+    for (int i = 0; i < systems.size(); ++i)
+        systems[i]->m_szSystemLabel = FormatC("System%d", i);
+}
+} // namespace
+
+void SaveProjectSystems(CIDPExHandle& store, const QList<CUnitSystem*>& systems)
+{
+    store.SetInt(kSystems, int(systems.size()));
+    auto list = store.GetNode(kSystems);
+    for (int i = 0; i < systems.size(); ++i) {
+        list->SetString(SystemKey(i), QString());
+        auto node = list->GetNode(SystemKey(i));
+        systems[i]->Save(*node);
+    }
+}
+
+bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)
+{
+    qDeleteAll(systems);
+    systems.clear();
+    auto list = store.GetNode(kSystems);
+    if (!list)
+        return true;
+    int count = 0;
+    list->GetInt(QString(), count);
+    if (count < 0 || count > KeyedTreeLimits::kMaxChildCount)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        auto node = list->GetNode(SystemKey(i));
+        if (!node)
+            continue;   // a system without its node is dropped
+        auto* system = new CUnitSystem(-1);
+        systems.append(system);
+        if (!system->Load(*node)) {
+            qDeleteAll(systems);
+            systems.clear();
+            return false;
+        }
+    }
+    if (count > 0)
+        Relabel(systems);
+    return true;
+}
+
+CUnitSystem* FindSystemByName(const QString& name)
+{
+    if (const CProject* project = GetCurrentProject())
+        for (CUnitSystem* system : project->m_arSystem)
+            if (system->m_szSystemName == name)
+                return system;
+    return nullptr;
+}
+
+int SystemNameExists(const QString& name)
+{
+    return FindSystemByName(name) ? 1 : 0;
+}
+
+void DeleteSystem(CUnitSystem* system)
+{
+    CProject* project = GetCurrentProject();
+    if (project && project->m_arSystem.removeAll(system))
+        delete system;
+}
+
+void RenumberSystems()
+{
+    if (const CProject* project = GetCurrentProject())
+        Relabel(project->m_arSystem);
+}
+
+CEquipmentMap* GetSelectedEquipmentMap(int n)
+{
+    const CProject* project = GetCurrentProject();
+    if (!project || n < 0)
+        return nullptr;
+    for (const CUnitSystem* system : project->m_arSystem)
+        for (CEquipmentMap* node : system->m_arEquipment)
+            if (node->m_nStyle == kInUnitNode && n-- == 0)
+                return node;
+    return nullptr;
+}

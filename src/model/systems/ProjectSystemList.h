@@ -1,0 +1,25 @@
+#pragma once
+// The project's refrigerant systems: their place in the project file and the look-ups the pages
+// run on them.
+#include <QList>
+#include <QString>
+
+class CEquipmentMap;
+class CIDPExHandle;
+class CUnitSystem;
+
+// "UnitSystem": the number of systems as the node's own value, then "System%d" per system.
+void SaveProjectSystems(CIDPExHandle& store, const QList<CUnitSystem*>& systems);
+// Replaces the systems by those of the file (read after the rows, which they name by place).
+// False, with no system left, when a system's network is damaged beyond use.
+bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems);
+
+// Look-ups on the current project's systems; names compare exactly.
+CUnitSystem* FindSystemByName(const QString& name);
+int SystemNameExists(const QString& name);
+// Takes the system out of the project and deletes it; callers relabel with RenumberSystems.
+void DeleteSystem(CUnitSystem* system);
+// Labels each system "System%d" with its place in the project.
+void RenumberSystems();
+// The n-th indoor-unit node over all systems, in project and node order; null past the end.
+CEquipmentMap* GetSelectedEquipmentMap(int n);

@@ -1,0 +1,277 @@
+#include "model/systems/UnitSystem.h"
+
+#include "foundation/NumberText.h"
+#include "model/network/NetworkNodes.h"
+#include "model/project/Project.h"
+#include "model/project/Room.h"
+#include "model/project/RowData.h"
+#include "model/storage/DataNode.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "model/systems/DrawEditorLink.h"
+#include "model/systems/NetworkStorage.h"
+
+namespace {
+const QString kUnit = QStringLiteral("Unit");
+const QString kRowList = QStringLiteral("RowList");
+
+// 1 January 2001 is a Monday; units run 08:00 to 16:59 on working days.
+void BuildDefaultCalendar(std::vector<double>& schedule)
+{
+    schedule.assign(kHoursOfYear, 0.0);
+    for (int day = 0; day < kHoursOfYear / 24; ++day) {
+        if (day % 7 >= 5)
+            continue;
+        for (int hour = 8; hour <= 16; ++hour)
+            schedule[size_t(day * 24 + hour)] = 1.0;
+    }
+}
+
+QString RowIndexKey(int index)
+{
+    return FormatC("RowList\\RowIndex%d", index);
+}
+} // namespace
+
+CUnitSystem::CUnitSystem(qint32 style)
+    : m_nSystemStyle(style), m_dbHourFactor(kHoursOfYear, 0.7), m_dbHourLoad(kHoursOfYear, 0.0)
+{
+    BuildDefaultCalendar(m_dbSchedule);
+    m_Material.m_pSystem = this;
+}
+
+CUnitSystem::~CUnitSystem()
+{
+    CDrawEditorLink* piping = GetPipingEditorLink();
+    for (CEquipmentMap* node : std::as_const(m_arEquipment)) {
+        if (piping)
+            piping->RemoveEntity(GetNodeChild(node));
+        delete node;
+    }
+    m_arEquipment.clear();
+    m_RowList.clear();
+    DeleteIndoorSeries();
+    if (CDrawEditorLink* wiring = GetWiringEditorLink())
+        for (CEntity* box : std::as_const(m_arElectricIn))
+            wiring->RemoveEntity(box);
+    m_arElectricIn.clear();
+}
+
+void CUnitSystem::DeleteIndoorSeries()
+{
+    qDeleteAll(m_arIndoorSeries);
+    m_arIndoorSeries.clear();
+}
+
+NetworkContext CUnitSystem::StorageContext() const
+{
+    NetworkContext context;
+    context.rowPositionOfUnit = [this](const CUnit* unit) { return IndexOfRowByUnit(unit); };
+    context.outUnit = const_cast<COutUnit*>(&m_OutUnit);
+    context.owner = const_cast<CUnitSystem*>(this);
+    context.keepSecondGasPipe = m_bIsThree != 0;
+    return context;
+}
+
+void CUnitSystem::Save(CIDPExHandle& node) const
+{
+    node.SetString(QStringLiteral("m_szSystemName"), m_szSystemName);
+    node.SetInt(QStringLiteral("m_nSystemStyle"), m_nSystemStyle);
+    node.SetString(QStringLiteral("m_szContents"), m_szContents);
+    node.SetString(QStringLiteral("m_szRefrigerant"), m_szRefrigerant);
+    node.SetString(kUnit, QString());
+    node.SetString(QStringLiteral("m_szEER"), m_szEER);
+    node.SetInt(QStringLiteral("m_bIsThree"), m_bIsThree);
+    node.SetInt(QStringLiteral("m_bIsMP4"), m_bIsMP4);
+    auto unitNode = node.GetNode(kUnit);
+    m_OutUnit.Save(*unitNode);
+
+    const CProject* project = GetCurrentProject();
+    node.SetInt(kRowList, int(m_RowList.size()));
+    for (int i = 0; i < m_RowList.size(); ++i)
+        node.SetInt(RowIndexKey(i), project ? int(project->m_RowList.indexOf(m_RowList[i])) : -1);
+    SaveNetwork(node, m_arEquipment, StorageContext());
+}
+
+bool CUnitSystem::Load(const CIDPExHandle& node)
+{
+    DeleteAllEquipmentMaps();
+    m_arCopiedUnits.clear();
+    m_RowList.clear();
+    node.GetString(QStringLiteral("m_szSystemName"), m_szSystemName);
+    node.GetInt(QStringLiteral("m_nSystemStyle"), m_nSystemStyle);
+    node.GetString(QStringLiteral("m_szContents"), m_szContents);
+    node.GetString(QStringLiteral("m_szRefrigerant"), m_szRefrigerant);
+    node.GetString(QStringLiteral("m_szEER"), m_szEER);
+    node.GetInt(QStringLiteral("m_bIsThree"), m_bIsThree);
+    node.GetInt(QStringLiteral("m_bIsMP4"), m_bIsMP4);
+    if (auto unitNode = node.GetNode(kUnit))
+        m_OutUnit.Load(*unitNode);
+
+    // Rows by their place in the project's list. The nodes name rows by their place in this
+    // list as written, so a row the file names wrongly keeps its place as a gap.
+    const CProject* project = GetCurrentProject();
+    int rowCount = 0;
+    node.GetInt(kRowList, rowCount);
+    if (rowCount < 0 || rowCount > KeyedTreeLimits::kMaxChildCount)
+        return false;
+    QList<CRowData*> rowsAsWritten;
+    for (int i = 0; i < rowCount; ++i) {
+        int position = -1;
+        node.GetInt(RowIndexKey(i), position);
+        CRowData* row = project && position >= 0 && position < project->m_RowList.size()
+                            ? project->m_RowList[position] : nullptr;
+        rowsAsWritten.append(row);
+        if (row)
+            m_RowList.append(row);
+    }
+
+    NetworkContext context = StorageContext();
+    context.unitOfRowPosition = [&rowsAsWritten](int position) -> CUnit* {
+        CRowData* row = position >= 0 && position < rowsAsWritten.size() ? rowsAsWritten[position] : nullptr;
+        return row ? &row->m_Unit : nullptr;
+    };
+    return LoadNetwork(node, context, m_arEquipment);
+}
+
+void CUnitSystem::SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map) const
+{
+    SaveNodeKeys(node, map, m_arEquipment, StorageContext());
+}
+
+void CUnitSystem::LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const
+{
+    LoadNodeKeys(node, map, m_bIsThree != 0);
+}
+
+void CUnitSystem::CopyFrom(const CUnitSystem& source)
+{
+    if (&source == this)
+        return;
+    m_nSystemStyle = source.m_nSystemStyle;
+    m_szContents = source.m_szContents;
+    m_szRefrigerant = source.m_szRefrigerant;
+    m_szEER = source.m_szEER;
+    m_OutUnit.CopyFromOutUnit(source.m_OutUnit);
+
+    DeleteIndoorSeries();
+    for (const CUnit* series : source.m_arIndoorSeries) {
+        auto* copy = new CUnit;
+        copy->CopyFrom(*series);
+        m_arIndoorSeries.append(copy);
+    }
+
+    const QList<CRowData*> oldRows = m_RowList;
+    for (CRowData* row : oldRows)
+        DeleteProjectRow(row);
+    m_RowList.clear();
+    DeleteAllEquipmentMaps();
+    m_arCopiedUnits.clear();
+
+    for (const CEquipmentMap* from : source.m_arEquipment) {
+        CEquipmentMap* node = CreateNetworkNode(from->m_nStyle);
+        if (!node)
+            continue;
+        node->m_nTemp = from->m_nTemp;
+        node->m_nWidth = from->m_nWidth;
+        node->m_nHeight = from->m_nHeight;
+        node->m_szFileName = from->m_szFileName;
+        node->m_nNo = from->m_nNo;
+        node->m_bSelected[0] = from->m_bSelected[0];
+        node->m_bSelected[1] = from->m_bSelected[1];
+        node->m_Coordinate = from->m_Coordinate;
+        node->m_LeftPt = from->m_LeftPt;
+        node->m_RightPt = from->m_RightPt;
+        node->m_TopPt = from->m_TopPt;
+        node->m_BottomPt = from->m_BottomPt;
+        node->m_Pipe = from->m_Pipe;
+        node->m_Pipe.m_szGasPipe1 = from->m_Pipe.m_szGasPipe1;   // assignment keeps the target's
+        node->m_pSystem = this;
+        m_arEquipment.append(node);
+
+        if (auto* outdoor = dynamic_cast<COutUnitMap*>(node)) {
+            outdoor->m_ElePoint = static_cast<const COutUnitMap*>(from)->m_ElePoint;
+            outdoor->m_pUnit = &m_OutUnit;
+        } else if (auto* indoor = dynamic_cast<CInUnitMap*>(node)) {
+            const auto* fromIndoor = static_cast<const CInUnitMap*>(from);
+            indoor->m_szRoomName = fromIndoor->m_szRoomName;
+            indoor->m_ElePoint = fromIndoor->m_ElePoint;
+            CUnit unit;
+            if (fromIndoor->m_pUnit)
+                unit.CopyFrom(*fromIndoor->m_pUnit);
+            if (!MakeRowForDrawnUnit(indoor, unit)) {
+                // Without a row of its own the node keeps a unit the system owns.
+                m_arCopiedUnits.push_back(std::make_unique<CUnit>());
+                m_arCopiedUnits.back()->CopyFrom(unit);
+                indoor->m_pUnit = m_arCopiedUnits.back().get();
+            }
+        } else if (auto* joint = dynamic_cast<CMP2Map*>(node)) {
+            joint->m_szModel = static_cast<const CMP2Map*>(from)->m_szModel;
+        } else if (auto* box = dynamic_cast<CMSMap*>(node)) {
+            box->m_szModel = static_cast<const CMSMap*>(from)->m_szModel;
+        } else if (auto* distributor = dynamic_cast<CMP4Map*>(node)) {
+            distributor->m_szModel = static_cast<const CMP4Map*>(from)->m_szModel;
+            distributor->m_nCount = static_cast<const CMP4Map*>(from)->m_nCount;
+        }
+    }
+
+    if (!m_arEquipment.isEmpty() && m_arEquipment.size() == source.m_arEquipment.size()) {
+        for (int i = 0; i < m_arEquipment.size(); ++i) {
+            const CEquipmentMap* from = source.m_arEquipment[i];
+            for (int s = 0; s < from->SlotCount(); ++s) {
+                const int child = int(source.m_arEquipment.indexOf(from->GetSlot(s)));
+                if (child >= 0 && child != i)
+                    m_arEquipment[i]->SetSlot(s, m_arEquipment[child]);
+            }
+        }
+    }
+    m_Material.BuildMaterialList();
+}
+
+int CUnitSystem::AddEquipmentMap(CEquipmentMap* node)
+{
+    if (!node)
+        return int(m_arEquipment.size());
+    node->m_nTemp = int(m_arEquipment.size());
+    node->m_pSystem = this;
+    m_arEquipment.append(node);
+    if (auto* indoor = dynamic_cast<CInUnitMap*>(node)) {
+        CUnit unit;
+        if (indoor->m_pUnit)
+            unit.CopyFrom(*indoor->m_pUnit);
+        MakeRowForDrawnUnit(indoor, unit);
+    }
+    return int(m_arEquipment.size());
+}
+
+bool CUnitSystem::MakeRowForDrawnUnit(CInUnitMap* node, const CUnit& unit)
+{
+    CProject* project = GetCurrentProject();
+    if (!IsDrawDirectMode() || !project)
+        return false;
+    auto* row = new CRowData;
+    row->m_szSystemName = m_szSystemName;
+    row->m_szRoomName = FormatC("Room%d", int(m_RowList.size()) + 1);
+    row->m_szFloorName = QStringLiteral("1");
+    row->m_Unit.CopyFrom(unit);
+    row->m_Unit.m_nFanSpeed = unit.m_nFanSpeed;
+    row->m_szUnitCoolLoad = unit.m_szCapacityCoolLoad;
+    row->m_szUnitHeatLoad = unit.m_szCapacityHeatLoad;
+    m_RowList.append(row);
+    project->m_RowList.append(row);
+    node->m_pUnit = &row->m_Unit;
+    return true;
+}
+
+void CUnitSystem::DeleteProjectRow(CRowData* row)
+{
+    CProject* project = GetCurrentProject();
+    if (!project || !project->m_RowList.removeAll(row)) {
+        RemoveRow(row);   // not the project's: only unlisted here
+        return;
+    }
+    project->RemoveRowFromSystems(row);
+    RemoveRow(row);
+    if (row->m_pRoom)
+        row->m_pRoom->m_RowList.removeAll(row);
+    delete row;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// One refrigerant system: an outdoor unit, the indoor-unit rows grouped into it, the pipe network
+// of its drawing, its bill of materials and the hourly data of its yearly energy figures.
+//
+// Ownership: the system owns its nodes, its indoor-series entries and its material list. Rows
+// belong to the project and wiring boxes to the wiring editor; the system only lists them.
+#include "model/systems/Material.h"
+#include "model/units/OutUnit.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CEntity;
+class CEquipmentMap;
+class CInUnitMap;
+class CIDPExHandle;
+class CRowData;
+struct NetworkContext;
+
+// Hours of the design year 2001.
+inline constexpr int kHoursOfYear = 8760;
+
+// The controller choices the controller page keeps; CountControllers adds a system's units to
+// them.
+class CControllerTally {
+public:
+    virtual ~CControllerTally() = default;
+    virtual int ChoiceCount() const = 0;
+    virtual QString ChoiceModel(int index) const = 0;
+    // Adds one unit to the choice and marks it selected.
+    virtual void AddUnit(int index) = 0;
+    // Selected with a count above 0.
+    virtual bool IsInUse(int index) const = 0;
+};
+
+class CUnitSystem {
+public:
+    explicit CUnitSystem(qint32 style);
+    virtual ~CUnitSystem();
+    CUnitSystem(const CUnitSystem&) = delete;
+    CUnitSystem& operator=(const CUnitSystem&) = delete;
+
+    // The project file. Load needs the project's rows read first; false for a system whose
+    // pipe network is damaged beyond use (its nodes are then gone).
+    void Save(CIDPExHandle& node) const;
+    bool Load(const CIDPExHandle& node);
+    void SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map) const;
+    void LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const;
+    // Makes this system a copy of the source; keeps its own name and pipe-kind flags.
+    void CopyFrom(const CUnitSystem& source);
+
+    // Piping nodes.
+    int AddEquipmentMap(CEquipmentMap* node);
+    int RemoveEquipmentMap(CEquipmentMap* node);
+    int RemoveEquipmentTree(CEntity* symbol);
+    void DeleteAllEquipmentMaps();
+    void DeleteDrawingEntities();
+    int IndexOfEquipmentMap(const CEquipmentMap* node) const;
+    int HasMP4Box() const;
+    int HasMSBox() const;
+    int CountIndoorUnits() const;
+    int CountJoints() const;
+    int CountMP4Boxes() const;
+    int CountMSBoxes() const;
+    int HasIndoorUnit(const CUnit* unit) const;
+    int GetMaxIndoorUnitNo() const;
+
+    // Rows.
+    CRowData* FindRowByUnit(const CUnit* unit) const;
+    int IndexOfRowByUnit(const CUnit* unit) const;
+    void RemoveRow(CRowData* row);
+    void RemoveRowByUnit(const CUnit* unit);
+
+    // Sums in kW; texts that are not numbers count 0.
+    double SumRowCoolLoad() const;
+    double SumRowSCoolLoad() const;
+    double SumRowHeatLoad() const;
+    double SumRowCoolCapacity() const;
+    double SumRowHeatCapacity() const;
+    double SumIndoorCoolCapacity() const;
+    double SumIndoorSCoolCapacity() const;
+    double SumIndoorHeatCapacity() const;
+
+    double GetCombinationRatio() const;
+    double GetSeriesShare(const CUnit& unit) const;
+    int CheckMaxRatioPerUnit(QStringList& messages) const;
+    static int IsDuplicateMessage(const QString& text, const QStringList& messages);
+
+    void BuildIndoorSeriesList();
+    int ConvertThreePipeToTwoPipe();
+    int CountControllers(CControllerTally& controllers) const;
+
+    QString m_szSystemName;
+    qint32 m_nSystemStyle;
+    QString m_szContents;
+    QString m_szRefrigerant;
+    qint32 m_bIsThree = 0;
+    qint32 m_bIsMP4 = 0;
+    QString m_szEER = QStringLiteral("3.2");
+    COutUnit m_OutUnit;
+    QString m_szSystemLabel = QStringLiteral("System");
+    std::vector<double> m_dbSchedule;     // 1.0 running, 0 off, per hour of the year
+    std::vector<double> m_dbHourFactor;   // electricity price per hour
+    std::vector<double> m_dbHourLoad;
+    QString m_szYearPower;
+    QString m_szYearCoolLoad;
+    QString m_szYearCost;
+    QString m_szYearHeatLoad;
+    QStringList m_arResultLine;
+    qint32 m_bCalculated = 0;
+    QList<CUnit*> m_arIndoorSeries;
+    QList<CEquipmentMap*> m_arEquipment;  // node 0 is the outdoor unit
+    QList<CRowData*> m_RowList;
+    CMaterial m_Material;
+    QList<CEntity*> m_arElectricIn;
+
+private:
+    NetworkContext StorageContext() const;
+    void DeleteIndoorSeries();
+    // In the "Drawing Directly" mode a drawn indoor unit brings its own project row, whose unit
+    // (a copy of the given one) the node then shows; false when no row was made.
+    bool MakeRowForDrawnUnit(CInUnitMap* node, const CUnit& unit);
+    // Deletes a project row: out of the project, its room and every system first. A row the
+    // project does not hold is only taken out of this system.
+    void DeleteProjectRow(CRowData* row);
+    void RemoveTreeOf(CEquipmentMap* node);
+
+    // Units of copied indoor nodes that got no row of their own.
+    std::vector<std::unique_ptr<CUnit>> m_arCopiedUnits;
+};

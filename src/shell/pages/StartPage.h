@@ -1,0 +1,61 @@
+#pragma once
+// The start page: the picture with New and Open, and MAIN (the START menu), LANGUAGE and HELP
+// along the bottom.
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class CPagesHost;
+class CProjectSetDlg;
+class QToolButton;
+
+// The pictures of New and Open for a language name.
+struct StartPictures {
+    QString open;
+    QString create;
+};
+StartPictures GetStartPictures(const QString& language);
+
+// The START menu's commands in order; 0 stands for a separator.
+const QList<QPair<int, const char*>>& StartMenuCommands();
+
+class COpenDialog : public QWidget {
+    Q_OBJECT
+public:
+    COpenDialog(CPagesHost& host, CProjectSetDlg& projectPage, QWidget* parent = nullptr);
+
+    void ApplyLanguageCaptions();
+    void LoadBackground();
+    void LayoutButtons();
+
+    void OnNew();
+    void OnOpen();
+    void OnMainMenu();
+    void OnLanguage();
+    void OnHelp();
+
+    QToolButton* NewButton() const { return m_pNew; }
+    QToolButton* OpenButton() const { return m_pOpen; }
+    QToolButton* MainButton() const { return m_pMain; }
+    QToolButton* LanguageButton() const { return m_pLanguage; }
+    QToolButton* HelpButton() const { return m_pHelp; }
+    // The names of the pictures New and Open show now.
+    const StartPictures& Pictures() const { return m_pictures; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SetPicture(QToolButton* button, const QString& name);
+
+    CPagesHost& m_host;
+    CProjectSetDlg& m_projectPage;
+    QToolButton* m_pNew;
+    QToolButton* m_pOpen;
+    QToolButton* m_pMain;
+    QToolButton* m_pLanguage;
+    QToolButton* m_pHelp;
+    QPixmap m_background;
+    StartPictures m_pictures;
+};
