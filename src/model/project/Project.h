@@ -35,7 +35,7 @@ public:
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
     // Work that starting a new project or opening another would throw away.
-    virtual bool HasFloorsOrSystems() const { return !m_arFloor.isEmpty(); }
+    virtual bool HasFloorsOrSystems() const { return !m_arFloor.isEmpty() || !m_arSystem.isEmpty(); }
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;
