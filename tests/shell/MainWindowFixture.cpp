@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "model/project/ProjectShell.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 
@@ -7,6 +8,7 @@
 
 bool RecordingProject::SaveProject(const QString& path)
 {
+    GetProjectShell().ProjectSaveStarted();
     saves << path;
     return saveSucceeds;
 }
@@ -24,7 +26,7 @@ bool RecordingProject::LoadProject(const QString& path)
 void RecordingProject::Clear()
 {
     ++clears;
-    CShellProject::Clear();
+    CProject::Clear();
 }
 
 ScriptedStepServices::ScriptedStepServices() : m_previous(SetStepServices(this)) {}
@@ -44,9 +46,9 @@ ProgramFolder::~ProgramFolder()
     qunsetenv("LUMRA_HOME");
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(bool recording)
 {
-    auto owned = std::make_unique<RecordingProject>();
+    auto owned = recording ? std::make_unique<RecordingProject>() : nullptr;
     project = owned.get();
     dlg = std::make_unique<CHexlonDlg>(std::move(owned));
     dlg->m_clock = [this] { return now; };

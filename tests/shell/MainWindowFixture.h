@@ -2,7 +2,7 @@
 // A main window for tests: its own program folder, a project and step services that record
 // what the step machine asks and answer from a script.
 #include "shell/main/HexlonDlg.h"
-#include "shell/main/ShellProject.h"
+#include "model/project/Project.h"
 #include "shell/main/StepServices.h"
 
 #include <QStringList>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class RecordingProject : public CShellProject {
+class RecordingProject : public CProject {
 public:
     bool SaveProject(const QString& path) override;
     bool LoadProject(const QString& path) override;
@@ -67,10 +67,11 @@ private:
     QTemporaryDir m_dir;
 };
 
-// A main window with every page created (no catalogue needed) and a recording project.
+// A main window with every page created (no catalogue needed) and a recording project, or
+// the real project when recording is false.
 struct MainWindow {
-    MainWindow();
-    RecordingProject* project;  // owned by the window
+    explicit MainWindow(bool recording = true);
+    RecordingProject* project;  // owned by the window; null with the real project
     std::unique_ptr<CHexlonDlg> dlg;
     qint64 now = 1000000;  // the window's clock, seconds
 };

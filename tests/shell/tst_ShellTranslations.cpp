@@ -18,6 +18,7 @@ void ShellTranslationsTest::translated_data()
     QTest::newRow("close question") << "Save and exit?" << "Сохранить и выйти?";
     QTest::newRow("failed save") << "The project could not be saved to this file:"
                                  << "Не удалось сохранить проект в этот файл:";
+    QTest::newRow("room without load") << "Load haven't been calculated" << "нагрузка не рассчитана";
 }
 
 void ShellTranslationsTest::translated()

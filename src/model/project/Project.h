@@ -19,19 +19,23 @@ class CProject {
 public:
     // Makes itself the current project.
     CProject();
-    ~CProject();
+    // Clear, SaveProject, LoadProject and HasFloorsOrSystems are virtual so that the main
+    // window's tests can record what the window asks of its project.
+    virtual ~CProject();
     CProject(const CProject&) = delete;
     CProject& operator=(const CProject&) = delete;
 
     // Empties the project for a new one; project information and site stay.
-    void Clear();
+    virtual void Clear();
     void DeleteAllSystems();
     // Builds the climate record again from the site and the summer dry-bulb temperature.
     void RebuildClimate();
     // Writes the project file; false when it could not be written (the old file stays).
-    bool SaveProject(const QString& path);
+    virtual bool SaveProject(const QString& path);
     // Reads a project file into this project; false (after its message) when it cannot.
-    bool LoadProject(const QString& path);
+    virtual bool LoadProject(const QString& path);
+    // Work that starting a new project or opening another would throw away.
+    virtual bool HasFloorsOrSystems() const { return !m_arFloor.isEmpty() || !m_arSystem.isEmpty(); }
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;

@@ -3,6 +3,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "shell/main/DeleteFolderTree.h"
+#include "shell/main/MainWindowProjectShell.h"
 #include "shell/main/SettingsFile.h"
 #include "shell/main/StepServices.h"
 #include "shell/pictures/ResourceBundle.h"
@@ -24,13 +25,15 @@ CHexlonDlg* GetHexlonDlg()
     return g_mainDialog;
 }
 
-CHexlonDlg::CHexlonDlg(std::unique_ptr<CShellProject> project)
+CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); }),
-      m_pProject(project ? std::move(project) : std::make_unique<CShellProject>())
+      m_pProject(project ? std::move(project) : std::make_unique<CProject>()),
+      m_pProjectShell(std::make_unique<MainWindowProjectShell>(*this))
 {
     setObjectName(QStringLiteral("HexlonDlg"));
     g_mainDialog = this;
+    SetProjectShell(m_pProjectShell.get());
     CreateButtons();
 }
 
@@ -52,6 +55,8 @@ CHexlonDlg::~CHexlonDlg()
     DeleteFolderTree(GetWritableFolder() + QStringLiteral("/result/image"));
     if (g_mainDialog == this)
         g_mainDialog = nullptr;
+    if (&GetProjectShell() == m_pProjectShell.get())
+        SetProjectShell(nullptr);
     if (GetHexlonCore() == this)
         SetHexlonCore(nullptr);
 }
@@ -175,7 +180,7 @@ void CHexlonDlg::HideStartPage()
 
 void CHexlonDlg::TakeProjectFlags()
 {
-    const CShellProject& p = *m_pProject;
+    const CProject& p = *m_pProject;
     m_bLoad = p.m_bLoad;
     m_bSelect = p.m_bSelect;
     m_bIUGroup = p.m_bIUGroup;
@@ -185,5 +190,4 @@ void CHexlonDlg::TakeProjectFlags()
     m_bElectricDraw = p.m_bElectricDraw;
     m_bResult = p.m_bResult;
     m_bEnd = p.m_bEnd;
-    m_bDrawDirect = (p.m_nSelection == 1) ? 1 : 0;
 }

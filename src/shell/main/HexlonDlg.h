@@ -3,7 +3,7 @@
 // project, the step pages with their sub-step bars, the current step with the step flags, and
 // the save settings; it runs the wizard.
 #include "foundation/HexlonCore.h"
-#include "shell/main/ShellProject.h"
+#include "model/project/Project.h"
 
 #include <QFont>
 #include <QHash>
@@ -26,6 +26,7 @@ class CSelectProjectDlg;
 class CSelectionDrawDlg;
 class QAbstractButton;
 class QTimer;
+class MainWindowProjectShell;
 
 class CHexlonDlg : public QWidget, public CHexlonCore {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     };
 
     // project: the current project (a fresh one when none is given).
-    explicit CHexlonDlg(std::unique_ptr<CShellProject> project = {});
+    explicit CHexlonDlg(std::unique_ptr<CProject> project = {});
     ~CHexlonDlg() override;
 
     // Start-up: resource bundle, timer, catalogue, language, pages, settings, start page.
@@ -95,6 +96,7 @@ public:
     bool SaveProjectTo(const QString& path, bool automatic);
     // Step-switch save: with a file path, manual style and timed saving off.
     void AutoSaveProject();
+    bool SavesAtStepSwitch() const { return m_nSaveStyle == 1 && m_bSaveAuto == 0; }
 
     // Settings, timer, closing.
     void LoadSettings();
@@ -105,8 +107,8 @@ public:
     QString SettingsPath() const;
 
     QAbstractButton* Button(int id) const { return m_buttons.value(id); }
-    CShellProject& Project() { return *m_pProject; }
-    const CShellProject& Project() const { return *m_pProject; }
+    CProject& Project() { return *m_pProject; }
+    const CProject& Project() const { return *m_pProject; }
 
     // Seconds since 1970; tests replace it.
     std::function<qint64()> m_clock;
@@ -173,7 +175,8 @@ private:
     // The project's flags become the main window's.
     void TakeProjectFlags();
 
-    std::unique_ptr<CShellProject> m_pProject;
+    std::unique_ptr<CProject> m_pProject;
+    std::unique_ptr<MainWindowProjectShell> m_pProjectShell;
     std::unique_ptr<CLanguage> m_pLanguage;
     QHash<int, QAbstractButton*> m_buttons;
     QTimer* m_pTimer = nullptr;

@@ -109,7 +109,7 @@ void CHexlonDlg::OnHelp()
 
 bool CHexlonDlg::SaveProjectTo(const QString& path, bool automatic)
 {
-    m_tLastSave = m_clock();
+    // The project restarts the timed save's interval through ProjectSaveStarted.
     if (m_pProject->SaveProject(path)) {
         m_bSaveFailureReported = false;
         return true;
@@ -125,7 +125,7 @@ bool CHexlonDlg::SaveProjectTo(const QString& path, bool automatic)
 
 void CHexlonDlg::AutoSaveProject()
 {
-    if (!m_pProject->m_szFilePath.isEmpty() && m_nSaveStyle == 1 && m_bSaveAuto == 0)
+    if (!m_pProject->m_szFilePath.isEmpty() && SavesAtStepSwitch())
         SaveProjectTo(m_pProject->m_szFilePath, true);
 }
 
@@ -167,8 +167,6 @@ bool CHexlonDlg::OpenProjectCommand()
     if (path.isEmpty())
         return false;
     const bool loaded = m_pProject->LoadProject(path);
-    if (loaded)
-        m_pProject->m_szFilePath = path;
     TakeProjectFlags();
     if (!loaded) {
         // The project is empty now: back to the start page rather than an empty project step.

@@ -37,7 +37,7 @@ void CHexlonDlg::SaveSettings()
 
 void CHexlonDlg::OnTimer()
 {
-    const CShellProject& project = *m_pProject;
+    const CProject& project = *m_pProject;
     if (project.m_szFilePath.isEmpty() || m_bSaveAuto == 0 || m_nSaveStyle != 0)
         return;
     const qint64 elapsed = m_clock() - m_tLastSave;

@@ -168,7 +168,7 @@ void CHexlonDlg::OnNext()
 {
     StepServices& services = GetStepServices();
     services.HideLoadIndexList();
-    CShellProject& project = *m_pProject;
+    CProject& project = *m_pProject;
     switch (m_nStep) {
     case 1:
         if (project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {

@@ -1,7 +1,6 @@
 #include "shell/main/StepServices.h"
 
-#include "foundation/Language.h"
-#include "foundation/Messages.h"
+#include "shell/main/RoomLoadCheck.h"
 
 namespace {
 StepServices g_defaultServices;
@@ -10,9 +9,7 @@ StepServices* g_services = &g_defaultServices;
 
 int StepServices::CheckRoomLoadsAndBuildRows()
 {
-    // Without the building model the project holds no floor.
-    ShowMessage(Translate(QStringLiteral("Haven't finished load calculation,Floor quantity less than 1")));
-    return 0;
+    return ::CheckRoomLoadsAndBuildRows();
 }
 
 StepServices& GetStepServices()

@@ -6,7 +6,8 @@ class StepServices {
 public:
     virtual ~StepServices() = default;
 
-    // Load step: every room has a cooling load and its indoor-unit row; 0 after a message.
+    // Load step: every room has a cooling load and its indoor-unit row; 0 after a message. The
+    // default runs the check on the current project.
     virtual int CheckRoomLoadsAndBuildRows();
     // Selection steps.
     virtual int FindRowWithoutModel() { return -1; }

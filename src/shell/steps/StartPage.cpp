@@ -48,7 +48,7 @@ void CStartPage::OnNew()
     CHexlonDlg* dlg = GetHexlonDlg();
     if (!dlg)
         return;
-    CShellProject& project = dlg->Project();
+    CProject& project = dlg->Project();
     if (project.HasFloorsOrSystems()) {
         const MessageSink::Answer answer = GetMessageSink().AskYesNoCancel(
             this, Translate(QStringLiteral("Warning")),

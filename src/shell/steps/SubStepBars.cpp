@@ -123,7 +123,7 @@ QColor CSelectionDlg::ArrowColour(int arrow) const
     const CHexlonDlg* dlg = GetHexlonDlg();
     if (!dlg)
         return kGrey;
-    const CShellProject& project = dlg->Project();
+    const CProject& project = dlg->Project();
     return (arrow == 0 ? project.m_bIUGroup : project.m_bOUSelect) ? kBlue : kGrey;
 }
 
