@@ -2,6 +2,7 @@
 // checks with their messages, and the saves at step switches.
 #include "MainWindowFixture.h"
 
+#include "shell/pages/ProjectSetPage.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
@@ -151,7 +152,12 @@ void StepMachineTest::steps()
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
     window.project->m_nSelection = selection;
-    dlg.m_bDrawDirect = selection == 1;
+    dlg.SetDrawDirect(selection == 1);
+    // The project page's lit selection method becomes the project's when the page is left.
+    CProjectSetDlg& page = *dlg.ProjectPage();
+    page.m_bDraw = selection == 1;
+    page.m_bLoad = 1 - page.m_bDraw;
+    page.UpdateData(false);
     SetFlags(dlg, flags + (from == 8 ? "C" : ""));
     Enter(dlg, from);
     SetFlags(dlg, flags);

@@ -8,7 +8,10 @@
 #include "shell/main/StepServices.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StartPage.h"
+#include "shell/pages/EndPage.h"
+#include "shell/pages/ProjectSetPage.h"
 #include "shell/steps/StepPage.h"
+#include "shell/steps/StepPageOf.h"
 #include "shell/steps/SubStepBars.h"
 
 #include <QDateTime>
@@ -122,11 +125,19 @@ void CHexlonDlg::CreateStepPages()
     page(m_pIUSelectionDlg, "IU Selection", "IU Selection.html");
     page(m_pIUGroupDlg, "IU Grouping", "IU Grouping.html");
     page(m_pOUSelectionDlg, "OutDoor Unit", "OU Selection.html");
-    page(m_pProjectSetDlg, "Project Information Setting", "Project.html");
+    if (!m_pProjectSetDlg)
+        m_pProjectSetDlg = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),
+                                                           QStringLiteral("Project.html"), this,
+                                                           static_cast<CPagesHost&>(*this));
     page(m_pResultDlg, "RESULT", "Result.html");
     page(m_pElectricDrawDlg, "Electrical Drawing", "ElectricalDrawing.html");
     page(m_pElectricSelectionDlg, "Controller Selection", "Controller.html");
-    page(m_pEndDlg, "Congratulations!", "complete.html");
+    // The end page carries its own heading.
+    if (!m_pEndDlg) {
+        m_pEndDlg = new CStepPageOf<CEndDialog>(QString(), QStringLiteral("complete.html"), this,
+                                                static_cast<CPagesHost&>(*this));
+        m_pEndDlg->setObjectName(QStringLiteral("Congratulations!"));
+    }
     for (CSubStepBar* bar : Bars())
         bar->hide();
 

@@ -4,6 +4,7 @@
 // the save settings; it runs the wizard.
 #include "foundation/HexlonCore.h"
 #include "model/project/Project.h"
+#include "shell/pages/PagesHost.h"
 
 #include <QFont>
 #include <QHash>
@@ -15,7 +16,9 @@
 #include <functional>
 #include <memory>
 
+class CEndDialog;
 class CLanguage;
+class CProjectSetDlg;
 class CStepPage;
 class CStartPage;
 class CSubStepBar;
@@ -28,7 +31,7 @@ class QAbstractButton;
 class QTimer;
 class MainWindowProjectShell;
 
-class CHexlonDlg : public QWidget, public CHexlonCore {
+class CHexlonDlg : public QWidget, public CHexlonCore, public CPagesHost {
     Q_OBJECT
 public:
     // Button ids of the main window.
@@ -55,7 +58,7 @@ public:
     void CreateStepPages();
 
     // Step machine.
-    void GoToProjectStep();
+    void GoToProjectStep() override;
     void GoToLoadStep();
     void GoToSelectionStep();
     void GoToGroupingStep();
@@ -67,21 +70,21 @@ public:
     void GoToEndStep();
     void OnNext();
     void OnPrevious();
-    void UpdateStepButtons();
+    void UpdateStepButtons() override;
     // The selection page's completion check: every row has a model, and rows outside their load
     // band are accepted by the user.
     bool SelectionComplete();
-    void ShowButtonGroups(int mode);
+    void ShowButtonGroups(int mode) override;
     // Shows the start page over the whole window (step 0).
-    void ShowStartPage();
-    void HideStartPage();
+    void ShowStartPage() override;
+    void HideStartPage() override;
 
     // Layout and commands.
     void SetUpButtons();
-    void ApplyLanguageCaptions();
+    void ApplyLanguageCaptions() override;
     void ToggleMaximize();
     void OnMainMenu();
-    void RunMenuCommand(int command);
+    void RunMenuCommand(int command) override;
     void OnHelp();
     // The help page for the current page; empty when none is shown.
     QString HelpPagePath() const;
@@ -100,11 +103,26 @@ public:
 
     // Settings, timer, closing.
     void LoadSettings();
-    void SaveSettings();
+    void SaveSettings() override;
     void OnTimer();
     void OnCloseProgram();
     bool IsEnded() const { return m_bEnded; }
-    QString SettingsPath() const;
+    QString SettingsPath() const override;
+
+    // What the pages ask of the window.
+    int GetDrawDirect() const override { return m_bDrawDirect; }
+    // Also tells the drawing editors whether they draw directly.
+    void SetDrawDirect(int drawDirect) override;
+    void EnableSelectionStep() override;
+    void SetProjectSubStep(int step) override;
+    bool StepPagesExist() const override { return m_pProjectSetDlg != nullptr; }
+    void StartNewProject() override;
+    void ProjectOpened() override;
+    int SystemCount() const override { return int(m_pProject->m_arSystem.size()); }
+    QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
+    // The real project and end pages inside their steps; null before the pages exist.
+    CProjectSetDlg* ProjectPage() const;
+    CEndDialog* EndPage() const;
 
     QAbstractButton* Button(int id) const { return m_buttons.value(id); }
     CProject& Project() { return *m_pProject; }

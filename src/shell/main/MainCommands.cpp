@@ -7,6 +7,8 @@
 #include "foundation/Messages.h"
 #include "shell/main/ProjectFileDialogs.h"
 #include "shell/pages/HelpWindow.h"
+#include "shell/pages/SaveSetDlg.h"
+#include "shell/pages/UnitSetDlg.h"
 #include "shell/steps/StartPage.h"
 #include "shell/steps/StepPage.h"
 
@@ -28,9 +30,9 @@ void CHexlonDlg::OnMainMenu()
         {0, nullptr, false},
         {ID_SAVE_PROJECT, "Save Project", true}, {ID_SAVE_AS, "Save As", true},
         {0, nullptr, false},
-        {ID_SAVE_AUTO, "Save Auto", false},
+        {ID_SAVE_AUTO, "Save Auto", true},
         {0, nullptr, false},
-        {ID_UNIT_SELECTION, "Unit selection", false},
+        {ID_UNIT_SELECTION, "Unit selection", true},
         {0, nullptr, false},
         {ID_DATABASE, "Database", false}, {ID_MODIFY_DATABASE, "Modify database", false},
         {0, nullptr, false},
@@ -69,6 +71,16 @@ void CHexlonDlg::RunMenuCommand(int command)
     case ID_SAVE_AS:
         SaveProjectFileAs();
         break;
+    case ID_SAVE_AUTO: {
+        CSaveAutoDlg dialog(m_nSaveStyle, m_nMintues, m_bSaveAuto, this);
+        dialog.exec();
+        break;
+    }
+    case ID_UNIT_SELECTION: {
+        CUnitSetDlg dialog(m_pProject->m_nUnitIndex, m_pProject->m_nUnit, m_pProject->m_bPrintPrice, this);
+        dialog.exec();
+        break;
+    }
     case ID_CLOSE:
         OnCloseProgram();
         break;

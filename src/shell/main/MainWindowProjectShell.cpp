@@ -1,6 +1,7 @@
 #include "shell/main/MainWindowProjectShell.h"
 
 #include "shell/main/HexlonDlg.h"
+#include "shell/pages/ProjectSetPage.h"
 
 void MainWindowProjectShell::ProjectSaveStarted()
 {
@@ -9,7 +10,13 @@ void MainWindowProjectShell::ProjectSaveStarted()
 
 void MainWindowProjectShell::SelectionModeLoaded(int drawDirect)
 {
-    m_dlg.m_bDrawDirect = drawDirect;
+    m_dlg.SetDrawDirect(drawDirect);
+}
+
+void MainWindowProjectShell::LoadMethodLoaded(int checkLoad)
+{
+    if (CProjectSetDlg* page = m_dlg.ProjectPage())
+        page->SetDetailedFlag(checkLoad);
 }
 
 bool MainWindowProjectShell::SavesAtStepSwitch() const

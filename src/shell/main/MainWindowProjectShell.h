@@ -1,6 +1,6 @@
 #pragma once
-// What the project asks of the main window: the save clock, the selection mode a loaded
-// project brings, the save settings and the owner of its questions.
+// What the project asks of the main window: the save clock, the selection and load methods
+// a loaded project brings, the save settings and the owner of its questions.
 #include "model/project/ProjectShell.h"
 
 class CHexlonDlg;
@@ -11,6 +11,7 @@ public:
 
     void ProjectSaveStarted() override;
     void SelectionModeLoaded(int drawDirect) override;
+    void LoadMethodLoaded(int checkLoad) override;
     bool SavesAtStepSwitch() const override;
     QObject* MainWindow() const override;
 

@@ -4,6 +4,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "shell/main/SettingsFile.h"
+#include "shell/pages/ProjectSetPage.h"
 
 void CHexlonDlg::LoadSettings()
 {
@@ -48,6 +49,8 @@ void CHexlonDlg::OnTimer()
 void CHexlonDlg::OnCloseProgram()
 {
     SaveSettings();
+    if (CProjectSetDlg* page = ProjectPage())
+        page->SavePageDefaults();
     switch (GetMessageSink().AskYesNoCancel(this, Translate(QStringLiteral("Warning")),
                                             Translate(QStringLiteral("Save and exit?")))) {
     case MessageSink::Yes:

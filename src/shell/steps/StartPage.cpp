@@ -59,7 +59,7 @@ void CStartPage::OnNew()
             dlg->SaveProjectCommand();
     }
     project.Clear();
-    dlg->m_bDrawDirect = 0;
+    dlg->SetDrawDirect(0);
     dlg->HideStartPage();
     dlg->ShowButtonGroups(1);
     dlg->GoToProjectStep();

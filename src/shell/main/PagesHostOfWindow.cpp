@@ -1,0 +1,51 @@
+// The main window's side of what the start, project and end pages ask of it.
+#include "shell/main/HexlonDlg.h"
+
+#include "model/systems/DrawEditorLink.h"
+#include "shell/pages/EndPage.h"
+#include "shell/pages/ProjectSetPage.h"
+#include "shell/steps/StepPageOf.h"
+#include "shell/steps/SubStepBars.h"
+
+#include <QAbstractButton>
+
+void CHexlonDlg::SetDrawDirect(int drawDirect)
+{
+    m_bDrawDirect = drawDirect;
+    SetDrawDirectMode(drawDirect != 0);
+}
+
+void CHexlonDlg::EnableSelectionStep()
+{
+    m_buttons[IDC_SELECTION]->setEnabled(true);
+}
+
+void CHexlonDlg::SetProjectSubStep(int step)
+{
+    if (m_pSelectProjectDlg)
+        m_pSelectProjectDlg->SetActiveStep(step);
+}
+
+void CHexlonDlg::StartNewProject()
+{
+    m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = m_bControlSelct = 0;
+    m_bElectricDraw = m_bResult = m_bEnd = 0;
+    m_nStep = 1;
+    UpdateStepButtons();
+}
+
+void CHexlonDlg::ProjectOpened()
+{
+    TakeProjectFlags();
+    UpdateStepButtons();
+}
+
+CProjectSetDlg* CHexlonDlg::ProjectPage() const
+{
+    return m_pProjectSetDlg ? &static_cast<CStepPageOf<CProjectSetDlg>*>(m_pProjectSetDlg)->Inner() : nullptr;
+}
+
+CEndDialog* CHexlonDlg::EndPage() const
+{
+    return m_pEndDlg ? &static_cast<CStepPageOf<CEndDialog>*>(m_pEndDlg)->Inner() : nullptr;
+}
