@@ -47,6 +47,20 @@ void ScheduledGains(const CScheduledLoadItem& item, double full, double* gains)
         gains[h] = full * item.m_dbTime[h] * 0.01;
 }
 
+// Internal gains: the item's schedule applied to a full-load power, then the room's response.
+using GainResponse = void (CCalculationFunction::*)(std::span<double, 24>, std::span<const double, 24>) const;
+void ConvolveScheduledGains(const CScheduledLoadItem& item, double fullLoadWatts, GainResponse response,
+                            double (&load)[kHoursPerDay])
+{
+    const Surroundings s = SurroundingsOf(item);
+    if (!s.project || !s.project->m_pWeather)
+        return;
+    const CCalculationFunction engine(s.project->m_pWeather, 0);
+    double gains[kHoursPerDay];
+    ScheduledGains(item, fullLoadWatts, gains);
+    (engine.*response)(std::span<double, 24>(load), std::span<const double, 24>(gains));
+}
+
 CAirState AirState(const CProject& project, const QString& dry, const QString& wet)
 {
     CAirState state;
@@ -137,38 +151,21 @@ void CParameterRoof::Calculate()
 
 void CParameterBody::Calculate()
 {
-    const Surroundings s = SurroundingsOf(*this);
-    if (!s.project || !s.project->m_pWeather)
-        return;
     const double people = ParseLeadingNumber(m_szBodyCount);
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
-    double gains[kHoursPerDay];
-    ScheduledGains(*this, people * 108.0, gains);
-    engine.PeopleLoad(m_dbCoolLoad, gains);
-    ScheduledGains(*this, people * 70.0, gains);
-    engine.PeopleLoad(m_dbSensibleLoad, gains);
+    ConvolveScheduledGains(*this, people * 108.0, &CCalculationFunction::PeopleLoad, m_dbCoolLoad);
+    ConvolveScheduledGains(*this, people * 70.0, &CCalculationFunction::PeopleLoad, m_dbSensibleLoad);
 }
 
 void CParameterEquipment::Calculate()
 {
-    const Surroundings s = SurroundingsOf(*this);
-    if (!s.project || !s.project->m_pWeather)
-        return;
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
-    double gains[kHoursPerDay];
-    ScheduledGains(*this, ParseLeadingNumber(m_szPower), gains);
-    engine.EquipmentLoad(m_dbCoolLoad, gains);
+    ConvolveScheduledGains(*this, ParseLeadingNumber(m_szPower), &CCalculationFunction::EquipmentLoad,
+                           m_dbCoolLoad);
 }
 
 void CParameterLight::Calculate()
 {
-    const Surroundings s = SurroundingsOf(*this);
-    if (!s.project || !s.project->m_pWeather)
-        return;
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
-    double gains[kHoursPerDay];
-    ScheduledGains(*this, ParseLeadingNumber(m_szPower), gains);
-    engine.LightLoad(m_dbCoolLoad, gains);
+    ConvolveScheduledGains(*this, ParseLeadingNumber(m_szPower), &CCalculationFunction::LightLoad,
+                           m_dbCoolLoad);
 }
 
 void CParameterNewAir::Calculate()
