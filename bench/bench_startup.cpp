@@ -2,7 +2,7 @@
 // catalogue connection, translations, every page and bar, settings, first paint. Run with
 // LUMRA_HOME naming a program folder (scripts/bench does).
 #include "shell/main/HexlonDlg.h"
-#include "shell/steps/StartPage.h"
+#include "shell/steps/StepPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -30,8 +30,8 @@ if [ "$WIDTH" != 1280 ] || [ "$HEIGHT" != 800 ]; then
     echo "the window does not fill the screen"; exit 1
 fi
 import -window root "$out_dir/start_page.png"
-# New sits at a fixed place of the start page.
-xdotool mousemove --sync $((X + 140)) $((Y + 104)) click 1
+# New stands 30 pixels from the right edge, its top at half the height.
+xdotool mousemove --sync $((X + WIDTH - 110)) $((Y + HEIGHT / 2 + 25)) click 1
 sleep 1
 import -window root "$out_dir/project_step.png"
 name=$(xdotool getwindowname "$window")

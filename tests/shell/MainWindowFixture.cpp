@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/project/ProjectShell.h"
-#include "shell/steps/StartPage.h"
+#include "shell/steps/StepPage.h"
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
@@ -9,7 +9,8 @@
 bool RecordingProject::SaveProject(const QString& path)
 {
     GetProjectShell().ProjectSaveStarted();
-    saves << path;
+    if (path.startsWith(QString::fromLocal8Bit(qgetenv("LUMRA_HOME")) + QLatin1Char('/')))
+        saves << path;
     return saveSucceeds;
 }
 

@@ -15,12 +15,12 @@ public:
     bool SaveProject(const QString& path) override;
     bool LoadProject(const QString& path) override;
     void Clear() override;
-    bool HasFloorsOrSystems() const override { return hasWork; }
 
-    QStringList saves;        // paths written, in order
+    // Paths written into the test's program folder, in order; the copies the project page keeps
+    // elsewhere while it opens a file are not counted.
+    QStringList saves;
     bool saveSucceeds = true;
     bool loadSucceeds = true;
-    bool hasWork = false;
     int clears = 0;
     // Flags a successful load brings.
     int loadedFlags = 0;

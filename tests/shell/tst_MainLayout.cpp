@@ -3,7 +3,7 @@
 
 #include "foundation/Language.h"
 #include "platform/AdoConnection.h"
-#include "shell/steps/StartPage.h"
+#include "shell/pages/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
 #include "support/FixtureDatabase.h"
@@ -296,7 +296,8 @@ void MainLayoutTest::languageChangeRecaptions()
     QCOMPARE(dlg.windowTitle(), QString("Lumra Software 1.0"));
     QCOMPARE(dlg.m_pSelectionDlg->Button(2)->text(), QString("Unità esterna"));
     QVERIFY(dlg.m_pIUGroupDlg->findChild<QLabel*>()->text() == QString("Raggruppamento"));
-    QVERIFY(dlg.m_pOpenDlg->findChild<QAbstractButton*>("New")->text() == QString("Nuovo progetto"));
+    QCOMPARE(dlg.StartPage()->NewButton()->toolTip(), QString("Nuovo progetto"));
+    QCOMPARE(dlg.StartPage()->Pictures().create, QString("IDI_ICON_NEW_IT"));
     SetLanguageObject(nullptr);
 }
 

@@ -2,6 +2,8 @@
 // window's commands and timer, and the load step's check that builds the indoor-unit rows.
 #include "MainWindowFixture.h"
 
+#include "shell/pages/ProjectSetPage.h"
+
 #include "model/project/Floor.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
@@ -9,6 +11,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -66,7 +69,8 @@ void MainWindowProjectTest::savedProjectOpensInFreshWindow()
         CHexlonDlg& dlg = *window.dlg;
         CProject& project = dlg.Project();
         QCOMPARE(GetCurrentProject(), &project);
-        project.m_szProjectName = QStringLiteral("Harbour Office");
+        // Saving takes the project page's fields into the project.
+        dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME)->setText(QStringLiteral("Harbour Office"));
         CFloor* floor = AddFloor();
         AddRoomWithLoad(*floor, "Reception", "2500");
         AddRoomWithLoad(*floor, "Meeting", "4000");
@@ -81,7 +85,7 @@ void MainWindowProjectTest::savedProjectOpensInFreshWindow()
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
-    QVERIFY(dlg.OpenProjectCommand());
+    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
     const CProject& project = dlg.Project();
     QCOMPARE(project.m_szProjectName, QStringLiteral("Harbour Office"));
     QCOMPARE(project.m_szFilePath, path);
@@ -204,7 +208,7 @@ void MainWindowProjectTest::closeWithSaveWritesProjectFile()
     ScriptedMessageSink sink;
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
-    dlg.Project().m_szProjectName = QStringLiteral("Closing");
+    dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME)->setText(QStringLiteral("Closing"));
     sink.answers.enqueue(MessageSink::Yes);
     sink.saveFiles.enqueue(folder.filePath("closing.csp"));
     dlg.OnCloseProgram();
@@ -226,7 +230,7 @@ void MainWindowProjectTest::damagedFileIsNotOpened()
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
-    QVERIFY(!dlg.OpenProjectCommand());
+    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
     QCOMPARE(sink.messages, QStringList{"File open failed"});
     QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
     QVERIFY(dlg.Project().m_szFilePath.isEmpty());

@@ -3,7 +3,7 @@
 
 #include "foundation/Language.h"
 #include "shell/main/SettingsFile.h"
-#include "shell/steps/StartPage.h"
+#include "shell/pages/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
 #include "support/FixtureDatabase.h"

@@ -2,6 +2,7 @@
 // and the project file commands of the START menu.
 #include "MainWindowFixture.h"
 
+#include "shell/pages/ProjectSetPage.h"
 #include "shell/steps/StepPage.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -25,7 +26,7 @@ private slots:
     void escapeAsksBeforeClosing();
     void openKeepsProjectUntilFileChosen_data();
     void openKeepsProjectUntilFileChosen();
-    void failedOpenIsNotShownAsSuccess();
+    void failedOpenKeepsTheOpenProject();
     void saveAsAsksBeforeCovering();
 };
 
@@ -74,7 +75,7 @@ void SavingAndClosingTest::timer()
         if (event.startsWith('t'))
             dlg.OnTimer();
         else
-            QVERIFY(dlg.SaveProjectCommand());
+            QVERIFY(dlg.ProjectPage()->SaveProjectFile());
         if (window.project->saves.size() > before)
             saves << event.mid(1);
     }
@@ -119,8 +120,9 @@ void SavingAndClosingTest::failedManualSaveIsReportedEachTime()
     MainWindow window;
     window.project->m_szFilePath = folder.filePath("locked.csp");
     window.project->saveSucceeds = false;
-    QVERIFY(!window.dlg->SaveProjectCommand());
-    QVERIFY(!window.dlg->SaveProjectCommand());
+    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_PROJECT);
+    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_PROJECT);
+    QCOMPARE(window.project->saves.size(), 2);
     QCOMPARE(sink.messages.size(), 2);
 }
 
@@ -193,7 +195,7 @@ void SavingAndClosingTest::escapeAsksBeforeClosing()
 
 void SavingAndClosingTest::openKeepsProjectUntilFileChosen_data()
 {
-    QTest::addColumn<bool>("work");       // the project has floors or systems
+    QTest::addColumn<bool>("unsaved");    // the project changed since it was last saved
     QTest::addColumn<int>("answer");      // to the question to save first
     QTest::addColumn<bool>("fileChosen");
     QTest::addColumn<int>("clears");
@@ -208,16 +210,18 @@ void SavingAndClosingTest::openKeepsProjectUntilFileChosen_data()
 
 void SavingAndClosingTest::openKeepsProjectUntilFileChosen()
 {
-    QFETCH(bool, work);
+    QFETCH(bool, unsaved);
     QFETCH(int, answer);
     QFETCH(bool, fileChosen);
     ProgramFolder folder;
     ScriptedMessageSink sink;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    window.project->hasWork = work;
     window.project->m_szFilePath = folder.filePath("current.csp");
     window.project->m_bLoad = 1;
+    dlg.ProjectPage()->TakeBaseline();
+    if (unsaved)
+        window.project->m_szProjectSite = QStringLiteral("changed since the last save");
     SetFlags(dlg, "L");
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
@@ -229,7 +233,7 @@ void SavingAndClosingTest::openKeepsProjectUntilFileChosen()
 
     dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
 
-    QCOMPARE(sink.questions.size(), work ? 1 : 0);
+    QCOMPARE(sink.questions.size(), unsaved ? 1 : 0);
     QTEST(window.project->clears, "clears");
     QTEST(int(window.project->saves.size()), "saves");
     if (window.project->clears == 0) {
@@ -243,24 +247,35 @@ void SavingAndClosingTest::openKeepsProjectUntilFileChosen()
     }
 }
 
-void SavingAndClosingTest::failedOpenIsNotShownAsSuccess()
+void SavingAndClosingTest::failedOpenKeepsTheOpenProject()
 {
     ProgramFolder folder;
     ScriptedMessageSink sink;
-    MainWindow window;
+    MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
-    window.project->loadSucceeds = false;
+    CProject& project = dlg.Project();
+    project.m_szProjectName = QStringLiteral("Harbour Office");
+    project.m_szFilePath = folder.filePath("office.csp");
+    project.m_bLoad = 1;
     SetFlags(dlg, "L");
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
     dlg.GoToLoadStep();
-    sink.openFiles.enqueue(folder.filePath("damaged.csp"));
-    QVERIFY(!dlg.OpenProjectCommand());
-    QCOMPARE(dlg.m_nStep, 0);
-    QCOMPARE(ShownPage(dlg), QString("start"));
-    QVERIFY(!dlg.Button(CHexlonDlg::IDC_NEXT)->isVisibleTo(&dlg));
-    QVERIFY(window.project->m_szFilePath.isEmpty());
-    QCOMPARE(Flags(dlg), QString());
+    QFile damaged(folder.filePath("damaged.csp"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a project file");
+    damaged.close();
+    sink.answers.enqueue(MessageSink::No);
+    sink.openFiles.enqueue(damaged.fileName());
+
+    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
+
+    QCOMPARE(sink.messages, QStringList{"File open failed"});
+    QCOMPARE(project.m_szProjectName, QStringLiteral("Harbour Office"));
+    QCOMPARE(project.m_szFilePath, folder.filePath("office.csp"));
+    QCOMPARE(Flags(dlg), QString("L"));
+    QCOMPARE(dlg.m_nStep, 3);
+    QCOMPARE(ShownPage(dlg), QString("Room Load Calculation"));
 }
 
 void SavingAndClosingTest::saveAsAsksBeforeCovering()
@@ -272,14 +287,14 @@ void SavingAndClosingTest::saveAsAsksBeforeCovering()
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
     sink.saveFiles.enqueue(folder.filePath("old.csp"));
-    QVERIFY(!window.dlg->SaveProjectFileAs());
+    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_AS);
     QCOMPARE(sink.questions, QStringList{"This file have been existed,Cover?"});
     QVERIFY(window.project->saves.isEmpty());
     QVERIFY(window.project->m_szFilePath.isEmpty());
 
     sink.saveFiles.enqueue(folder.filePath("old.csp"));
     sink.okAnswers.enqueue(true);
-    QVERIFY(window.dlg->SaveProjectFileAs());
+    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_AS);
     QCOMPARE(window.project->saves, QStringList{folder.filePath("old.csp")});
     QCOMPARE(window.project->m_szFilePath, folder.filePath("old.csp"));
 }

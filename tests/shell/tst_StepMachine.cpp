@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "shell/pages/ProjectSetPage.h"
-#include "shell/steps/StartPage.h"
+#include "shell/pages/StartPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
 #include "support/ScriptedMessageSink.h"
@@ -203,7 +203,8 @@ void StepMachineTest::newProjectShowsProjectStepOnly()
     SetFlags(dlg, "LSGOPCERN");
     window.project->m_bLoad = 1;
     window.project->m_szFilePath = "/somewhere/old.csp";
-    dlg.m_pOpenDlg->OnNew();
+    dlg.ProjectPage()->TakeBaseline();
+    dlg.StartPage()->OnNew();
     QCOMPARE(dlg.m_nStep, 1);
     QCOMPARE(ShownPage(dlg), QString("Project Information Setting"));
     QCOMPARE(EnabledStepButtons(dlg), QString("P"));

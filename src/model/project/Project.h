@@ -6,6 +6,7 @@
 #include "model/load/WeatherData.h"
 #include "model/systems/MaterialTotal.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -13,13 +14,14 @@ class CFloor;
 class CRoom;
 class CRowData;
 class CUnitSystem;
+class CIDPEx;
 class CIDPExHandle;
 
 class CProject {
 public:
     // Makes itself the current project.
     CProject();
-    // Clear, SaveProject, LoadProject and HasFloorsOrSystems are virtual so that the main
+    // Clear, SaveProject, ProjectImage and LoadProject are virtual so that the main
     // window's tests can record what the window asks of its project.
     virtual ~CProject();
     CProject(const CProject&) = delete;
@@ -32,10 +34,11 @@ public:
     void RebuildClimate();
     // Writes the project file; false when it could not be written (the old file stays).
     virtual bool SaveProject(const QString& path);
+    // The bytes SaveProject would write now, without writing them; empty when the file could not
+    // hold the project. Unsaved changes are found by comparing it.
+    virtual QByteArray ProjectImage();
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
-    // Work that starting a new project or opening another would throw away.
-    virtual bool HasFloorsOrSystems() const { return !m_arFloor.isEmpty() || !m_arSystem.isEmpty(); }
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;
@@ -95,6 +98,8 @@ public:
     CPriceList m_PriceList;
 
 private:
+    // Everything the project file holds, into an empty store.
+    void FillStore(CIDPEx& store);
     void DeleteFloors();
     void DeleteRows();
     bool LoadFloors(const CIDPExHandle& store);

@@ -83,8 +83,21 @@ void Read(const CIDPExHandle& store, CProject& project, const IntKey (&keys)[N])
 bool CProject::SaveProject(const QString& path)
 {
     GetProjectShell().ProjectSaveStarted();
-
     CIDPEx store;
+    FillStore(store);
+    return store.Save(path) != 0;
+}
+
+QByteArray CProject::ProjectImage()
+{
+    CIDPEx store;
+    FillStore(store);
+    QByteArray bytes;
+    return store.Node()->SaveBytes(bytes) ? bytes : QByteArray();
+}
+
+void CProject::FillStore(CIDPEx& store)
+{
     store.SetString(kVersionKey, kVersion);
     store.SetString(QStringLiteral("ProjectName"), m_szProjectName);
     store.SetString(QStringLiteral("ProjectSite"), m_szProjectSite);
@@ -117,8 +130,6 @@ bool CProject::SaveProject(const QString& path)
     store.SetString(kControl, QString());
     auto control = store.GetNode(kControl);
     GetProjectShell().SaveControlChoices(*control);
-
-    return store.Save(path) != 0;
 }
 
 bool CProject::LoadProject(const QString& path)

@@ -7,7 +7,7 @@
 #include "shell/main/SettingsFile.h"
 #include "shell/main/StepServices.h"
 #include "shell/pictures/ResourceBundle.h"
-#include "shell/steps/StartPage.h"
+#include "shell/pages/StartPage.h"
 #include "shell/pages/EndPage.h"
 #include "shell/pages/ProjectSetPage.h"
 #include "shell/steps/StepPage.h"
@@ -150,7 +150,12 @@ void CHexlonDlg::CreateStepPages()
     if (!m_background.isNull())
         ToggleMaximize();
     if (!m_pOpenDlg) {
-        m_pOpenDlg = new CStartPage(this);
+        // The start page covers the whole window, without the margins of the other pages.
+        m_pOpenDlg = new CStepPageOf<COpenDialog>(QString(), QString(), this, static_cast<CPagesHost&>(*this),
+                                                  *ProjectPage());
+        m_pOpenDlg->setObjectName(QStringLiteral("start"));
+        m_pOpenDlg->layout()->setContentsMargins(QMargins());
+        m_pOpenDlg->layout()->setSpacing(0);
         m_pOpenDlg->setGeometry(rect());
         ShowStartPage();
     }
@@ -181,6 +186,7 @@ void CHexlonDlg::ShowStartPage()
     m_pOpenDlg->setGeometry(rect());
     m_pOpenDlg->raise();
     m_pOpenDlg->SetPageVisible(true);
+    m_nStep = 0;
 }
 
 void CHexlonDlg::HideStartPage()

@@ -18,9 +18,9 @@
 
 class CEndDialog;
 class CLanguage;
+class COpenDialog;
 class CProjectSetDlg;
 class CStepPage;
-class CStartPage;
 class CSubStepBar;
 class CSelectionDlg;
 class CSelectControlDlg;
@@ -89,14 +89,9 @@ public:
     // The help page for the current page; empty when none is shown.
     QString HelpPagePath() const;
 
-    // Project file commands. True when the project was written.
-    bool SaveProjectCommand();
-    bool SaveProjectFileAs();
-    // Asks to save unsaved work, then opens a chosen file; the project stays as it was until a
-    // file has been chosen. True when a file was loaded.
-    bool OpenProjectCommand();
-    // Writes the project; a failed save is reported (an automatic one once until a save works).
-    bool SaveProjectTo(const QString& path, bool automatic);
+    // Writes the project to its file for the timer or a step switch; a failure is reported once
+    // until a save works again.
+    bool SaveProjectAutomatically();
     // Step-switch save: with a file path, manual style and timed saving off.
     void AutoSaveProject();
     bool SavesAtStepSwitch() const { return m_nSaveStyle == 1 && m_bSaveAuto == 0; }
@@ -120,7 +115,8 @@ public:
     void ProjectOpened() override;
     int SystemCount() const override { return int(m_pProject->m_arSystem.size()); }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
-    // The real project and end pages inside their steps; null before the pages exist.
+    // The real start, project and end pages inside their steps; null before the pages exist.
+    COpenDialog* StartPage() const;
     CProjectSetDlg* ProjectPage() const;
     CEndDialog* EndPage() const;
 
@@ -131,7 +127,7 @@ public:
     // Seconds since 1970; tests replace it.
     std::function<qint64()> m_clock;
 
-    CStartPage* m_pOpenDlg = nullptr;
+    CStepPage* m_pOpenDlg = nullptr;
     CStepPage* m_pDrawingDlg = nullptr;
     CStepPage* m_pIUSelectionDlg = nullptr;
     CStepPage* m_pProjectSetDlg = nullptr;

@@ -1,15 +1,15 @@
-// The START menu, help look-up and the project file commands of the main window.
+// The START menu, help look-up and the automatic save of the main window.
 #include "shell/main/HexlonDlg.h"
 
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
-#include "shell/main/ProjectFileDialogs.h"
 #include "shell/pages/HelpWindow.h"
 #include "shell/pages/SaveSetDlg.h"
 #include "shell/pages/UnitSetDlg.h"
-#include "shell/steps/StartPage.h"
+#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/StartPage.h"
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
@@ -59,17 +59,21 @@ void CHexlonDlg::RunMenuCommand(int command)
 {
     switch (command) {
     case ID_NEW_PROJECT:
-        if (m_pOpenDlg)
-            m_pOpenDlg->OnNew();
+        if (COpenDialog* start = StartPage())
+            start->OnNew();
         break;
     case ID_OPEN_PROJECT:
-        OpenProjectCommand();
+        // The start page's Open keeps the project until another has been read.
+        if (COpenDialog* start = StartPage())
+            start->OnOpen();
         break;
     case ID_SAVE_PROJECT:
-        SaveProjectCommand();
+        if (CProjectSetDlg* page = ProjectPage())
+            page->SaveProjectFile();
         break;
     case ID_SAVE_AS:
-        SaveProjectFileAs();
+        if (CProjectSetDlg* page = ProjectPage())
+            page->SaveProjectFileAs();
         break;
     case ID_SAVE_AUTO: {
         CSaveAutoDlg dialog(m_nSaveStyle, m_nMintues, m_bSaveAuto, this);
@@ -119,76 +123,24 @@ void CHexlonDlg::OnHelp()
     window.exec();
 }
 
-bool CHexlonDlg::SaveProjectTo(const QString& path, bool automatic)
+bool CHexlonDlg::SaveProjectAutomatically()
 {
+    const QString& path = m_pProject->m_szFilePath;
     // The project restarts the timed save's interval through ProjectSaveStarted.
     if (m_pProject->SaveProject(path)) {
         m_bSaveFailureReported = false;
         return true;
     }
-    // An automatic save that keeps failing is reported once, not at every tick or step.
-    if (!automatic || !m_bSaveFailureReported)
+    // A save that keeps failing is reported once, not at every tick or step.
+    if (!m_bSaveFailureReported)
         ShowMessage(Translate(QStringLiteral("The project could not be saved to this file:"))
                     + QLatin1Char('\n') + QDir::toNativeSeparators(path));
-    if (automatic)
-        m_bSaveFailureReported = true;
+    m_bSaveFailureReported = true;
     return false;
 }
 
 void CHexlonDlg::AutoSaveProject()
 {
     if (!m_pProject->m_szFilePath.isEmpty() && SavesAtStepSwitch())
-        SaveProjectTo(m_pProject->m_szFilePath, true);
-}
-
-bool CHexlonDlg::SaveProjectCommand()
-{
-    if (m_pProject->m_szFilePath.isEmpty())
-        return SaveProjectFileAs();
-    return SaveProjectTo(m_pProject->m_szFilePath, false);
-}
-
-bool CHexlonDlg::SaveProjectFileAs()
-{
-    QString path = GetMessageSink().GetSaveFileName(this, QString(), QStringLiteral("*.csp"),
-                                                    ProjectFileFilter(QStringLiteral("DataFile")));
-    if (path.isEmpty())
-        return false;
-    path = WithProjectSuffix(path);
-    if (QFileInfo::exists(path)
-        && !AskOkCancel(this, Translate(QStringLiteral("Notice")),
-                        Translate(QStringLiteral("This file have been existed,Cover?"))))
-        return false;
-    m_pProject->m_szFilePath = path;
-    return SaveProjectTo(path, false);
-}
-
-bool CHexlonDlg::OpenProjectCommand()
-{
-    if (m_pProject->HasFloorsOrSystems()) {
-        const MessageSink::Answer answer = GetMessageSink().AskYesNoCancel(
-            this, Translate(QStringLiteral("Warning")),
-            Translate(QStringLiteral("The current project have't been saved,save?")));
-        if (answer == MessageSink::Cancel)
-            return false;
-        if (answer == MessageSink::Yes && !SaveProjectCommand())
-            return false;
-    }
-    const QString path = GetMessageSink().GetOpenFileName(this, QString(), QStringLiteral("*.csp"),
-                                                          ProjectFileFilter(QStringLiteral("datafile")));
-    if (path.isEmpty())
-        return false;
-    const bool loaded = m_pProject->LoadProject(path);
-    TakeProjectFlags();
-    if (!loaded) {
-        // The project is empty now: back to the start page rather than an empty project step.
-        ShowStartPage();
-        ShowButtonGroups(0);
-        return false;
-    }
-    HideStartPage();
-    ShowButtonGroups(1);
-    GoToProjectStep();
-    UpdateStepButtons();
-    return true;
+        SaveProjectAutomatically();
 }

@@ -5,7 +5,7 @@
 #include "foundation/Language.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/pictures/ResourceBundle.h"
-#include "shell/steps/StartPage.h"
+#include "shell/pages/ProjectSetPage.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"
 
@@ -66,7 +66,8 @@ void CHexlonDlg::CreateButtons()
     connect(m_buttons[IDC_HELP], &QAbstractButton::clicked, this, &CHexlonDlg::OnHelp);
     connect(m_buttons[IDC_SAVE], &QAbstractButton::clicked, this, [this] {
         AutoSaveProject();
-        SaveProjectFileAs();
+        if (CProjectSetDlg* page = ProjectPage())
+            page->SaveProjectFileAs();
     });
     connect(m_buttons[IDC_MAXIMIZE], &QAbstractButton::clicked, this, &CHexlonDlg::ToggleMaximize);
     connect(m_buttons[IDC_MINIMIZE], &QAbstractButton::clicked, this, &QWidget::showMinimized);

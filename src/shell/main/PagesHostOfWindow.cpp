@@ -4,6 +4,7 @@
 #include "model/systems/DrawEditorLink.h"
 #include "shell/pages/EndPage.h"
 #include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/StartPage.h"
 #include "shell/steps/StepPageOf.h"
 #include "shell/steps/SubStepBars.h"
 
@@ -28,16 +29,23 @@ void CHexlonDlg::SetProjectSubStep(int step)
 
 void CHexlonDlg::StartNewProject()
 {
-    m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = m_bControlSelct = 0;
-    m_bElectricDraw = m_bResult = m_bEnd = 0;
+    // Grouping, outdoor units, wiring and the end step keep their flags: their buttons follow
+    // the earlier steps' flags anyway.
+    m_bLoad = m_bSelect = m_bPipeDraw = m_bControlSelct = m_bResult = 0;
     m_nStep = 1;
     UpdateStepButtons();
+    ApplyLanguageCaptions();
 }
 
 void CHexlonDlg::ProjectOpened()
 {
     TakeProjectFlags();
     UpdateStepButtons();
+}
+
+COpenDialog* CHexlonDlg::StartPage() const
+{
+    return m_pOpenDlg ? &static_cast<CStepPageOf<COpenDialog>*>(m_pOpenDlg)->Inner() : nullptr;
 }
 
 CProjectSetDlg* CHexlonDlg::ProjectPage() const

@@ -43,7 +43,7 @@ void CHexlonDlg::OnTimer()
         return;
     const qint64 elapsed = m_clock() - m_tLastSave;
     if (double(elapsed) / 60.0 >= m_nMintues)
-        SaveProjectTo(project.m_szFilePath, true);
+        SaveProjectAutomatically();
 }
 
 void CHexlonDlg::OnCloseProgram()
@@ -55,7 +55,7 @@ void CHexlonDlg::OnCloseProgram()
                                             Translate(QStringLiteral("Save and exit?")))) {
     case MessageSink::Yes:
         // Ends only when the project is safely written; a cancelled or failed save stays.
-        if (SaveProjectCommand())
+        if (CProjectSetDlg* page = ProjectPage(); page && page->SaveProjectFile())
             EndDialog();
         break;
     case MessageSink::No:

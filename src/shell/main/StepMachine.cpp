@@ -5,7 +5,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
-#include "shell/main/ProjectFileDialogs.h"
+#include "shell/pages/ProjectFileDialogs.h"
 #include "shell/main/StepServices.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBars.h"

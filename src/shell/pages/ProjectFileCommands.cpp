@@ -9,6 +9,7 @@
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
 #include "shell/pages/PagesHost.h"
+#include "shell/pages/ProjectFileDialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,29 +19,11 @@
 #include <QTemporaryDir>
 
 namespace {
-QString FileFilter(const QString& key)
-{
-    return Translate(key) + QStringLiteral("(*.csp);;All Files(*.*) (*)");
-}
-
 QString StartFolder()
 {
     const CProject* project = GetCurrentProject();
     return project && !project->m_szFilePath.isEmpty() ? QFileInfo(project->m_szFilePath).absolutePath()
                                                       : QString();
-}
-
-// The project file's bytes as a save would write them now; empty when nothing could be written.
-QByteArray ProjectImage(CProject& project)
-{
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return {};
-    const QString path = folder.filePath(QStringLiteral("image.csp"));
-    if (!project.SaveProject(path))
-        return {};
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray FileBytes(const QString& path)
@@ -53,7 +36,7 @@ QByteArray FileBytes(const QString& path)
 void CProjectSetDlg::TakeBaseline()
 {
     if (CProject* project = GetCurrentProject())
-        m_baseline = ProjectImage(*project);
+        m_baseline = project->ProjectImage();
 }
 
 bool CProjectSetDlg::HasUnsavedChanges() const
@@ -61,7 +44,7 @@ bool CProjectSetDlg::HasUnsavedChanges() const
     CProject* project = GetCurrentProject();
     if (!project)
         return false;
-    const QByteArray now = ProjectImage(*project);
+    const QByteArray now = project->ProjectImage();
     if (now.isEmpty())
         return true;
     if (now == m_baseline)
@@ -102,11 +85,10 @@ void CProjectSetDlg::TakePageIntoProject()
 
 QString CProjectSetDlg::AskSavePath(const QString& filterKey, const QString& captionKey)
 {
-    QString path = GetMessageSink().GetSaveFileName(this, Translate(captionKey), StartFolder(), FileFilter(filterKey));
+    QString path = GetMessageSink().GetSaveFileName(this, Translate(captionKey), StartFolder(), ProjectFileFilter(filterKey));
     if (path.isEmpty())
         return {};
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csp");
+    path = WithProjectSuffix(path);
     if (QFileInfo::exists(path)
         && !GetMessageSink().AskOkCancel(this, Translate(QStringLiteral("Notice")),
                                          Translate(QStringLiteral("This file have been existed,Cover?"))))
@@ -155,7 +137,7 @@ int CProjectSetDlg::OpenProjectFile()
     if (!project || !m_host.StepPagesExist())
         return 0;
     const QString path = GetMessageSink().GetOpenFileName(this, Translate(QStringLiteral("Open Project")),
-                                                          StartFolder(), FileFilter(QStringLiteral("datafile")));
+                                                          StartFolder(), ProjectFileFilter(QStringLiteral("datafile")));
     if (path.isEmpty())
         return 0;
 

@@ -133,6 +133,8 @@ CProjectSetDlg::CProjectSetDlg(CPagesHost& host, QWidget* parent) : QWidget(pare
     ApplyLanguageCaptions();
     LoadPageDefaults();
     FillNationList(m_szNation);
+    // The project the page starts with has nothing unsaved yet.
+    TakeBaseline();
 }
 
 CProjectSetDlg::~CProjectSetDlg()

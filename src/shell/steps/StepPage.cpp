@@ -36,4 +36,6 @@ void CStepPage::SetPageVisible(bool visible)
 void CStepPage::ApplyLanguageCaptions()
 {
     m_pTitle->setText(Translate(m_szTitleKey));
+    // Pages that carry their own heading give no title.
+    m_pTitle->setVisible(!m_szTitleKey.isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "shell/main/ProjectFileDialogs.h"
+#include "shell/pages/ProjectFileDialogs.h"
 
 #include "foundation/Language.h"
 
@@ -6,7 +6,7 @@
 
 QString ProjectFileFilter(const QString& key)
 {
-    return Translate(key) + QStringLiteral("(*.csp);;All Files(*.*)");
+    return Translate(key) + QStringLiteral("(*.csp);;All Files(*.*) (*)");
 }
 
 QString WithProjectSuffix(const QString& path)
