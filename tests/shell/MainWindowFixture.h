@@ -4,6 +4,7 @@
 #include "shell/main/HexlonDlg.h"
 #include "model/project/Project.h"
 #include "shell/main/StepServices.h"
+#include "shell/pages/StartMenu.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -78,14 +78,14 @@ void MainWindowProjectTest::savedProjectOpensInFreshWindow()
         dlg.OnNext();
         QCOMPARE(dlg.m_nStep, 4);
         sink.saveFiles.enqueue(folder.filePath("office"));
-        dlg.RunMenuCommand(CHexlonDlg::ID_SAVE_AS);
+        dlg.RunMenuCommand(ID_SAVE_AS);
         QCOMPARE(project.m_szFilePath, path);
         QVERIFY(QFileInfo(path).isFile());
     }
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
-    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
+    dlg.RunMenuCommand(ID_OPEN_PROJECT);
     const CProject& project = dlg.Project();
     QCOMPARE(project.m_szProjectName, QStringLiteral("Harbour Office"));
     QCOMPARE(project.m_szFilePath, path);
@@ -230,7 +230,7 @@ void MainWindowProjectTest::damagedFileIsNotOpened()
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
-    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
+    dlg.RunMenuCommand(ID_OPEN_PROJECT);
     QCOMPARE(sink.messages, QStringList{"File open failed"});
     QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
     QVERIFY(dlg.Project().m_szFilePath.isEmpty());

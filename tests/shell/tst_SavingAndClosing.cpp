@@ -120,8 +120,8 @@ void SavingAndClosingTest::failedManualSaveIsReportedEachTime()
     MainWindow window;
     window.project->m_szFilePath = folder.filePath("locked.csp");
     window.project->saveSucceeds = false;
-    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_PROJECT);
-    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_PROJECT);
+    window.dlg->RunMenuCommand(ID_SAVE_PROJECT);
+    window.dlg->RunMenuCommand(ID_SAVE_PROJECT);
     QCOMPARE(window.project->saves.size(), 2);
     QCOMPARE(sink.messages.size(), 2);
 }
@@ -231,7 +231,7 @@ void SavingAndClosingTest::openKeepsProjectUntilFileChosen()
     if (fileChosen)
         sink.openFiles.enqueue(folder.filePath("other.csp"));
 
-    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
+    dlg.RunMenuCommand(ID_OPEN_PROJECT);
 
     QCOMPARE(sink.questions.size(), unsaved ? 1 : 0);
     QTEST(window.project->clears, "clears");
@@ -268,7 +268,7 @@ void SavingAndClosingTest::failedOpenKeepsTheOpenProject()
     sink.answers.enqueue(MessageSink::No);
     sink.openFiles.enqueue(damaged.fileName());
 
-    dlg.RunMenuCommand(CHexlonDlg::ID_OPEN_PROJECT);
+    dlg.RunMenuCommand(ID_OPEN_PROJECT);
 
     QCOMPARE(sink.messages, QStringList{"File open failed"});
     QCOMPARE(project.m_szProjectName, QStringLiteral("Harbour Office"));
@@ -287,14 +287,14 @@ void SavingAndClosingTest::saveAsAsksBeforeCovering()
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
     sink.saveFiles.enqueue(folder.filePath("old.csp"));
-    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_AS);
+    window.dlg->RunMenuCommand(ID_SAVE_AS);
     QCOMPARE(sink.questions, QStringList{"This file have been existed,Cover?"});
     QVERIFY(window.project->saves.isEmpty());
     QVERIFY(window.project->m_szFilePath.isEmpty());
 
     sink.saveFiles.enqueue(folder.filePath("old.csp"));
     sink.okAnswers.enqueue(true);
-    window.dlg->RunMenuCommand(CHexlonDlg::ID_SAVE_AS);
+    window.dlg->RunMenuCommand(ID_SAVE_AS);
     QCOMPARE(window.project->saves, QStringList{folder.filePath("old.csp")});
     QCOMPARE(window.project->m_szFilePath, folder.filePath("old.csp"));
 }

@@ -1,6 +1,7 @@
 // The start page: its pictures per language, its layout, the language change, the START menu
 // and its help.
 #include "PagesFixture.h"
+#include "WhenOpened.h"
 #include "support/ScriptedMessageSink.h"
 
 #include "shell/pages/HelpWindow.h"
@@ -19,20 +20,6 @@
 #include <functional>
 
 namespace {
-// Runs the action on the next modal window or pop-up that opens.
-void WhenOpened(const std::function<void(QWidget*)>& action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* window = QApplication::activePopupWidget();
-        if (!window)
-            window = QApplication::activeModalWidget();
-        if (window)
-            action(window);
-        else
-            WhenOpened(action);
-    });
-}
-
 struct StartPages {
     RecordingHost host;
     CProjectSetDlg project{host};
@@ -136,7 +123,7 @@ private slots:
         pages.start.MainButton()->click();
         QCOMPARE(texts, (QStringList{"New Project", "Open Project", "-", "Save Project", "Save As", "-",
                                      "Save Auto", "-", "Unit selection", "-", "Database", "Modify database",
-                                     "-", "Close"}));
+                                     "-", "Close", "-", "About"}));
         QCOMPARE(pages.host.calls, QStringList{QStringLiteral("RunMenuCommand(32804)")});
     }
 

@@ -41,12 +41,6 @@ public:
         IDC_MAIN = 1053, IDC_HELP = 1054, IDC_ECONOMICS = 1016, IDC_DATABASE = 1023,
         IDC_SAVE = 1032, IDC_MAXIMIZE = 1077, IDC_MINIMIZE = 1078, IDC_CLOSE = 1079
     };
-    // Commands of the START menu.
-    enum MenuCommand {
-        ID_NEW_PROJECT = 32771, ID_OPEN_PROJECT = 32805, ID_SAVE_PROJECT = 32829,
-        ID_SAVE_AS = 32794, ID_SAVE_AUTO = 32806, ID_UNIT_SELECTION = 32804,
-        ID_DATABASE = 32808, ID_MODIFY_DATABASE = 32823, ID_CLOSE = 32795
-    };
 
     // project: the current project (a fresh one when none is given).
     explicit CHexlonDlg(std::unique_ptr<CProject> project = {});
@@ -85,6 +79,8 @@ public:
     void ToggleMaximize();
     void OnMainMenu();
     void RunMenuCommand(int command) override;
+    // After the unit dialog: the pages that show loads, capacities or lengths take the units.
+    void RefreshAfterUnitChange();
     void OnHelp();
     // The help page for the current page; empty when none is shown.
     QString HelpPagePath() const;

@@ -5,54 +5,23 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "shell/pages/AboutDlg.h"
 #include "shell/pages/HelpWindow.h"
 #include "shell/pages/SaveSetDlg.h"
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/StartMenu.h"
 #include "shell/pages/StartPage.h"
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPixmap>
 
 void CHexlonDlg::OnMainMenu()
 {
-    struct Item {
-        int command;
-        const char* key;
-        bool available;  // the dialogs of the other entries are not part of the program yet
-    };
-    const Item items[] = {
-        {ID_NEW_PROJECT, "New Project", true}, {ID_OPEN_PROJECT, "Open Project", true},
-        {0, nullptr, false},
-        {ID_SAVE_PROJECT, "Save Project", true}, {ID_SAVE_AS, "Save As", true},
-        {0, nullptr, false},
-        {ID_SAVE_AUTO, "Save Auto", true},
-        {0, nullptr, false},
-        {ID_UNIT_SELECTION, "Unit selection", true},
-        {0, nullptr, false},
-        {ID_DATABASE, "Database", false}, {ID_MODIFY_DATABASE, "Modify database", false},
-        {0, nullptr, false},
-        {ID_CLOSE, "Close", true},
-    };
-    QPixmap mark(12, 12);
-    mark.fill(QColor(52, 174, 204));
-    QMenu menu(this);
-    for (const Item& item : items) {
-        if (!item.key) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(QIcon(mark), Translate(QString::fromUtf8(item.key)));
-        action->setData(item.command);
-        action->setEnabled(item.available);
-    }
-    QAction* chosen = menu.exec(m_buttons[IDC_MAIN]->mapToGlobal(QPoint(0, 0)));
-    if (chosen)
-        RunMenuCommand(chosen->data().toInt());
+    if (const int command = ExecStartMenu(m_buttons[IDC_MAIN]))
+        RunMenuCommand(command);
 }
 
 void CHexlonDlg::RunMenuCommand(int command)
@@ -83,14 +52,34 @@ void CHexlonDlg::RunMenuCommand(int command)
     case ID_UNIT_SELECTION: {
         CUnitSetDlg dialog(m_pProject->m_nUnitIndex, m_pProject->m_nUnit, m_pProject->m_bPrintPrice, this);
         dialog.exec();
+        // Whatever the dialog returned: the pages show the units the project holds now.
+        RefreshAfterUnitChange();
         break;
     }
     case ID_CLOSE:
         OnCloseProgram();
         break;
+    case ID_ABOUT: {
+        CAboutDlg dialog(this);
+        dialog.exec();
+        break;
+    }
     default:
         break;
     }
+}
+
+void CHexlonDlg::RefreshAfterUnitChange()
+{
+    // The load and selection pages show loads and capacities only when selecting by load; the
+    // piping drawing shows them in both modes.
+    if (m_pProject->m_nSelection == 0) {
+        for (CStepPage* page : {m_pLoadDlg, m_pIUSelectionDlg, m_pIUGroupDlg, m_pOUSelectionDlg})
+            if (page)
+                page->OnUnitsChanged();
+    }
+    if (m_pDrawingDlg)
+        m_pDrawingDlg->OnUnitsChanged();
 }
 
 QString CHexlonDlg::HelpPagePath() const

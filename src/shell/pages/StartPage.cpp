@@ -7,11 +7,11 @@
 #include "shell/pages/LanguageSelectionDlg.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/StartMenu.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/widgets/Colours.h"
 
 #include <QFileInfo>
-#include <QMenu>
 #include <QPainter>
 #include <QToolButton>
 
@@ -20,16 +20,6 @@ QString CurrentLanguage()
 {
     const CLanguage* language = GetLanguageObject();
     return language ? language->m_szLanguage : QStringLiteral("English");
-}
-
-QIcon MenuSwatch()
-{
-    QPixmap swatch(12, 12);
-    swatch.fill(QColor(52, 174, 204));
-    QPainter painter(&swatch);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 11, 11);
-    return QIcon(swatch);
 }
 } // namespace
 
@@ -45,18 +35,6 @@ StartPictures GetStartPictures(const QString& language)
             suffix = QLatin1String(ending);
     }
     return {QStringLiteral("IDI_ICON_OPEN") + suffix, QStringLiteral("IDI_ICON_NEW") + suffix};
-}
-
-const QList<QPair<int, const char*>>& StartMenuCommands()
-{
-    static const QList<QPair<int, const char*>> commands = {
-        {32771, "New Project"}, {32805, "Open Project"}, {0, nullptr},
-        {32829, "Save Project"}, {32794, "Save As"}, {0, nullptr},
-        {32806, "Save Auto"}, {0, nullptr},
-        {32804, "Unit selection"}, {0, nullptr},
-        {32808, "Database"}, {32823, "Modify database"}, {0, nullptr},
-        {32795, "Close"}};
-    return commands;
 }
 
 COpenDialog::COpenDialog(CPagesHost& host, CProjectSetDlg& projectPage, QWidget* parent)
@@ -183,19 +161,8 @@ void COpenDialog::OnOpen()
 
 void COpenDialog::OnMainMenu()
 {
-    QMenu menu(this);
-    const QIcon swatch = MenuSwatch();
-    for (const auto& [command, key] : StartMenuCommands()) {
-        if (command == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(swatch, Translate(QString::fromLatin1(key)));
-        action->setData(command);
-    }
-    const QAction* chosen = menu.exec(m_pMain->mapToGlobal(QPoint(0, 0)));
-    if (chosen)
-        m_host.RunMenuCommand(chosen->data().toInt());
+    if (const int command = ExecStartMenu(m_pMain))
+        m_host.RunMenuCommand(command);
 }
 
 void COpenDialog::OnLanguage()

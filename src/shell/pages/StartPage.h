@@ -16,9 +16,6 @@ struct StartPictures {
 };
 StartPictures GetStartPictures(const QString& language);
 
-// The START menu's commands in order; 0 stands for a separator.
-const QList<QPair<int, const char*>>& StartMenuCommands();
-
 class COpenDialog : public QWidget {
     Q_OBJECT
 public:

@@ -18,6 +18,8 @@ public:
     bool IsPageVisible() const { return m_bPageVisible; }
 
     virtual void ApplyLanguageCaptions();
+    // The display units of the project changed: captions and figures take the new units.
+    virtual void OnUnitsChanged() {}
     // The help page for what the page shows now; empty for none.
     virtual QString HelpFileName() const { return m_szHelpFile; }
 

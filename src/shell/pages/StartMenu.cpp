@@ -1,0 +1,63 @@
+#include "shell/pages/StartMenu.h"
+
+#include "foundation/Language.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+QIcon MenuSwatch()
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(QColor(52, 174, 204));
+    QPainter painter(&swatch);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 11, 11);
+    return QIcon(swatch);
+}
+} // namespace
+
+const QList<StartMenuItem>& StartMenuItems()
+{
+    static const QList<StartMenuItem> items = {
+        {ID_NEW_PROJECT, "New Project", true, true},
+        {ID_OPEN_PROJECT, "Open Project", true, true},
+        {0, nullptr, false, false},
+        {ID_SAVE_PROJECT, "Save Project", true, true},
+        {ID_SAVE_AS, "Save As", true, true},
+        {0, nullptr, false, false},
+        {ID_SAVE_AUTO, "Save Auto", true, true},
+        {0, nullptr, false, false},
+        {ID_UNIT_SELECTION, "Unit selection", true, true},
+        {0, nullptr, false, false},
+        {ID_DATABASE, "Database", true, false},
+        {ID_MODIFY_DATABASE, "Modify database", true, false},
+        {0, nullptr, false, false},
+        {ID_CLOSE, "Close", true, true},
+        {0, nullptr, false, false},
+        // The window has no title bar, so its about box is reached from here; the product's
+        // own word, never translated.
+        {ID_ABOUT, "About", false, true},
+    };
+    return items;
+}
+
+int ExecStartMenu(QWidget* anchor)
+{
+    QMenu menu(anchor);
+    const QIcon swatch = MenuSwatch();
+    for (const StartMenuItem& item : StartMenuItems()) {
+        if (item.command == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(item.key);
+        QAction* action = menu.addAction(swatch, item.translated ? Translate(key) : key);
+        action->setData(item.command);
+        action->setEnabled(item.available);
+    }
+    const QAction* chosen = menu.exec(anchor->mapToGlobal(QPoint(0, 0)));
+    return chosen ? chosen->data().toInt() : 0;
+}
