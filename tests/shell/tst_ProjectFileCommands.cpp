@@ -163,6 +163,40 @@ private slots:
         QVERIFY(pages.host.calls.contains(QStringLiteral("StartNewProject")));
     }
 
+    void newProjectTakesItsCitysWeather_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("place");    // nation, city as the page shows them
+        QTest::addColumn<QStringList>("weather");  // press, longitude, latitude, summer dry and wet, winter dry and wet
+        QTest::newRow("English") << "English" << QStringList{"China", "GuangZhou"}
+                                 << QStringList{"100130", "113.33", "23.17", "34.2", "27.8", "5.2", "3.1"};
+        QTest::newRow("German") << "German" << QStringList{"Deutschland", "Berlin"}
+                                << QStringList{"100050", "13.4", "52.47", "30.7", "19.8", "-11.2", "-12"};
+    }
+
+    void newProjectTakesItsCitysWeather()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, place);
+        QFETCH(QStringList, weather);
+        PagesFixture fixture(language);
+        ScriptedMessageSink sink;
+        Pages pages;
+        // Figures of another site, left from the project before.
+        CProject& p = fixture.Project();
+        p.m_szPress = QStringLiteral("95300");
+        p.m_szSummeryDry = QStringLiteral("30.3");
+        pages.project.TakeBaseline();
+        pages.start.OnNew();
+        QCOMPARE((QStringList{p.m_szNation, p.m_szLocation}), place);
+        QCOMPARE((QStringList{p.m_szPress, p.m_szLongitude, p.m_szLatitude, p.m_szSummeryDry, p.m_szSummeryWet,
+                              p.m_szWinterDry, p.m_szWinterWet}),
+                 weather);
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PRESS)->text(), weather[0]);
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_SUMMER_DRY)->text(), weather[3]);
+        QVERIFY(qAbs(p.m_pWeather->m_dbLatitude - weather[2].toDouble()) < 1e-9);
+    }
+
     void newWithUnsavedWork_data()
     {
         QTest::addColumn<int>("answer");

@@ -219,8 +219,22 @@ void CProjectSetDlg::ResetForNewProject()
         m_szLocation = FieldText(rs, QStringLiteral("City"));
         m_szNation = FieldText(rs, QStringLiteral("Nation"));
     });
-    if (read)
+    if (read) {
+        // The new project's design weather is its city's, not another city's figures.
+        CITY_PARAMETER city;
+        CProject* project = GetCurrentProject();
+        if (project && m_Meteorology.FindCity(m_szNation, m_szLocation, city)) {
+            m_szPress = city.m_szPress;
+            m_szVelocity = city.m_szVelocity;
+            m_szLongitude = city.m_szLongitude;
+            m_szLatitude = city.m_szLatitude;
+            project->m_szSummeryDry = city.m_szSummerDry;
+            project->m_szSummeryWet = city.m_szSummerWet;
+            project->m_szWinterDry = city.m_szWinterDry;
+            project->m_szWinterWet = city.m_szWinterWet;
+        }
         LoadPageDefaults();
+    }
 
     // The project starts from what the page shows.
     if (CProject* project = GetCurrentProject()) {
