@@ -168,6 +168,7 @@ void COpenDialog::OnNew()
     m_projectPage.ResetForNewProject();
     m_host.StartNewProject();
     m_projectPage.TakeBaseline();
+    m_projectPage.FocusProjectName();
 }
 
 void COpenDialog::OnOpen()
