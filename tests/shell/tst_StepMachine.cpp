@@ -67,7 +67,8 @@ private slots:
     void steps_data();
     void steps();
     void newProjectShowsProjectStepOnly();
-    void newProjectGivesTheKeyboardToTheProjectName();
+    void projectNameHasTheKeyboard_data();
+    void projectNameHasTheKeyboard();
     void startPageHidesEveryButton();
     void checksStopWithTheirMessage_data();
     void checksStopWithTheirMessage();
@@ -223,15 +224,26 @@ void StepMachineTest::newProjectShowsProjectStepOnly()
     QVERIFY(sink.questions.isEmpty());
 }
 
-void StepMachineTest::newProjectGivesTheKeyboardToTheProjectName()
+void StepMachineTest::projectNameHasTheKeyboard_data()
 {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("New") << false;
+    QTest::newRow("Open") << true;
+}
+
+void StepMachineTest::projectNameHasTheKeyboard()
+{
+    QFETCH(bool, open);
     ProgramFolder folder;
     ScriptedMessageSink sink;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    QTest::mouseClick(dlg.StartPage()->NewButton(), Qt::LeftButton);
+    if (open)
+        sink.openFiles.enqueue(folder.filePath("site.csp"));
+    QTest::mouseClick(open ? dlg.StartPage()->OpenButton() : dlg.StartPage()->NewButton(), Qt::LeftButton);
+    QCOMPARE(dlg.m_nStep, 1);
     QLineEdit* name = dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME);
     QCOMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->selectedText(), name->text());

@@ -180,6 +180,7 @@ void COpenDialog::OnOpen()
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);
     m_host.GoToProjectStep();
+    m_projectPage.FocusProjectName();
 }
 
 void COpenDialog::OnMainMenu()
