@@ -109,6 +109,27 @@ shoot() {
     fail "the screen did not settle for $1"
 }
 crop() { convert "$1" -crop "$2" +repage "$3"; }
+# The box around the pixels that differ, as WxH+X+Y.
+difference_box() {
+    convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 -format "%@" info: 2>/dev/null
+}
+# Opens a START menu command of the project step by its place among the commands: New Project,
+# Open Project, (separator), Save Project, Save As, ...
+run_menu_command() {
+    click 100 $((HEIGHT - 30))
+    wait_menu
+    park_pointer
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+}
+# Photographs the page while the named dialog waits off the screen: the dialog hides nothing,
+# and with the main window inactive the text cursor stops blinking (shown or not).
+shoot_behind_dialog() {
+    local dialog
+    dialog=$(wait_dialog "$1")
+    xdotool windowmove --sync "$dialog" "$WIDTH" 0
+    shoot "$2"
+}
 
 start_program() {
     "$LUMRA_HOME/lumra" &
@@ -212,16 +233,10 @@ xdotool key Tab
 xdotool type --delay 20 "$city"
 
 step "save through the START menu"
-click 100 $((HEIGHT - 30))
-wait_menu
-park_pointer
-# New Project, Open Project, (separator), Save Project.
-xdotool key Down Down Down Return
-dialog=$(wait_dialog "^Save Project$")
-# Off the screen the dialog hides nothing of the page, and the page shows no keyboard focus,
-# as it will after opening.
-xdotool windowmove --sync "$dialog" "$WIDTH" 0
-shoot "$out_dir/before_save.png"
+# Back to the project name: Shift+Tab selects its text, as opening a project does.
+xdotool key shift+Tab shift+Tab
+run_menu_command 3
+shoot_behind_dialog "^Save Project$" "$out_dir/before_save.png"
 xdotool type --delay 10 "${project_file%.csp}"
 xdotool key Return
 wait_window_gone "^Save Project$"
@@ -242,11 +257,23 @@ xdotool key Return
 wait_window_gone "^Open Project$"
 park_pointer
 shoot "$out_dir/after_open.png"
+# The page as it was photographed before the save: behind a file dialog, here a cancelled Open.
+run_menu_command 2
+shoot_behind_dialog "^Open Project$" "$work/after_open_behind_dialog.png"
+xdotool key Escape
+wait_window_gone "^Open Project$"
 crop "$out_dir/before_save.png" "$(page_sections)" "$work/sections_before_save.png"
-crop "$out_dir/after_open.png" "$(page_sections)" "$work/sections_after_open.png"
+crop "$work/after_open_behind_dialog.png" "$(page_sections)" "$work/sections_after_open.png"
 changed=$(pixels_changed "$work/sections_before_save.png" "$work/sections_after_open.png")
 echo "project information and weather pixels changed by save and open: $changed"
-[ "$changed" -eq 0 ] || fail "the reopened project page differs from the one saved"
+if [ "$changed" -ne 0 ]; then
+    # Only the text cursor in the project name may differ: one line at most 2 pixels wide.
+    box=$(difference_box "$work/sections_before_save.png" "$work/sections_after_open.png")
+    size=${box%%+*}
+    if [ "${size%x*}" -gt 2 ] || [ "${size#*x}" -gt 24 ]; then
+        fail "the reopened project page differs from the one saved, within $box of the sections"
+    fi
+fi
 quit_program
 
 step "read the saved file"
