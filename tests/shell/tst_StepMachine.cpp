@@ -9,6 +9,9 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -64,6 +67,8 @@ private slots:
     void steps_data();
     void steps();
     void newProjectShowsProjectStepOnly();
+    void projectNameHasTheKeyboard_data();
+    void projectNameHasTheKeyboard();
     void startPageHidesEveryButton();
     void checksStopWithTheirMessage_data();
     void checksStopWithTheirMessage();
@@ -217,6 +222,35 @@ void StepMachineTest::newProjectShowsProjectStepOnly()
     QVERIFY(!dlg.Button(CHexlonDlg::IDC_ECONOMICS)->isVisibleTo(&dlg));
     QVERIFY(!dlg.Button(CHexlonDlg::IDC_DATABASE)->isVisibleTo(&dlg));
     QVERIFY(sink.questions.isEmpty());
+}
+
+void StepMachineTest::projectNameHasTheKeyboard_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("New") << false;
+    QTest::newRow("Open") << true;
+}
+
+void StepMachineTest::projectNameHasTheKeyboard()
+{
+    QFETCH(bool, open);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    if (open)
+        sink.openFiles.enqueue(folder.filePath("site.csp"));
+    QTest::mouseClick(open ? dlg.StartPage()->OpenButton() : dlg.StartPage()->NewButton(), Qt::LeftButton);
+    QCOMPARE(dlg.m_nStep, 1);
+    QLineEdit* name = dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->selectedText(), name->text());
+    // Typing replaces the default name, in the page and in the project.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dock 4"));
+    QCOMPARE(name->text(), QStringLiteral("Dock 4"));
+    QCOMPARE(window.project->m_szProjectName, QStringLiteral("Dock 4"));
 }
 
 void StepMachineTest::startPageHidesEveryButton()

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -256,4 +257,11 @@ void CProjectSetDlg::ResetForNewProject()
     }
     FillCityList(m_szNation, m_szLocation);
     UpdateData(false);
+}
+
+void CProjectSetDlg::FocusProjectName()
+{
+    QLineEdit* name = m_edits[IDC_PROJECT_NAME];
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
 }

@@ -71,6 +71,8 @@ public:
     // not be read and the project that was open is back).
     int OpenProjectFile();
     void ResetForNewProject();
+    // The name field takes the keyboard with its text selected, so typing replaces the default.
+    void FocusProjectName();
     // Asks whether to save work not yet saved; false when the user cancels, or the save he
     // asked for was cancelled or failed.
     bool SaveChangesBeforeReplacing(QObject* owner);

@@ -146,6 +146,7 @@ void COpenDialog::OnNew()
     m_projectPage.ResetForNewProject();
     m_host.StartNewProject();
     m_projectPage.TakeBaseline();
+    m_projectPage.FocusProjectName();
 }
 
 void COpenDialog::OnOpen()
@@ -157,6 +158,7 @@ void COpenDialog::OnOpen()
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);
     m_host.GoToProjectStep();
+    m_projectPage.FocusProjectName();
 }
 
 void COpenDialog::OnMainMenu()

@@ -1,0 +1,290 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display: the start page in English and German, a new
+# project with a typed name and a German city, saved through the START menu, then opened again in
+# a second run. The reopened page must look as it did before the save, and the file, read by the
+# independent reader, must hold the name and the catalogue's weather of the city.
+# Usage: project_round_trip.sh <program folder> <output folder for the screenshots> <source folder>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+for tool in xvfb-run xdotool import compare convert python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the run writes no settings into the build.
+mkdir "$work/home" "$work/projects"
+cp -r "$bin_dir"/. "$work/home"/
+# The system's interpreter first: version-manager shims take seconds to start.
+python=$(command -v /usr/bin/python3 || command -v python3)
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+out_dir=$1
+work=$2
+source_dir=$3
+python=$4
+# The name in three pieces: the umlaut is typed on its own (see below).
+name_start="Rundreise M"
+name_umlaut="ü"
+name_end="hle 7"
+project_name=$name_start$name_umlaut$name_end
+nation=Germany
+city=Munich
+project_file=$work/projects/round_trip.csp
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+# The screen at the failure is kept beside the other pictures.
+fail() {
+    echo "FAILED: $*" >&2
+    import -window root "$out_dir/failure.png" 2>/dev/null && echo "the screen then: $out_dir/failure.png" >&2
+    exit 1
+}
+step() { echo "-- $*"; }
+
+# Waits for a visible window whose name matches; prints its id.
+wait_window() {
+    local id
+    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n1) || true
+    [ -n "$id" ] || fail "no window '$1' appeared"
+    echo "$id"
+}
+# Waits for a dialog to be drawn and to have the keyboard (keys sent before go elsewhere).
+wait_dialog() {
+    local id
+    id=$(wait_window "$1")
+    for _ in $(seq 50); do
+        if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
+            shoot "$work/dialog.png" >&2
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window '$1' did not get the keyboard"
+}
+# Waits for a pop-up menu of the program: a window of its class without a name of its own.
+wait_menu() {
+    for _ in $(seq 150); do
+        if xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; then
+            # Once drawn it has taken the keyboard too.
+            shoot "$work/menu.png"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no menu opened"
+}
+wait_window_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the window '$1' did not close"
+}
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The pointer off every button, so no hover highlight shows in a picture.
+park_pointer() { xdotool mousemove --sync $((WIDTH / 2)) 10; }
+pixels_changed() {
+    local count
+    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    printf '%.0f' "$count" 2>/dev/null || fail "cannot compare $1 with $2: $count"
+}
+# Photographs the screen once it stops changing (a blinking text cursor changes a few pixels).
+shoot() {
+    local previous=$work/previous.png
+    import -window root "$previous"
+    for _ in $(seq 20); do
+        sleep 0.15
+        import -window root "$1"
+        [ "$(pixels_changed "$previous" "$1")" -lt 50 ] && return 0
+        cp "$1" "$previous"
+    done
+    fail "the screen did not settle for $1"
+}
+crop() { convert "$1" -crop "$2" +repage "$3"; }
+# The box around the pixels that differ, as WxH+X+Y.
+difference_box() {
+    convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 -format "%@" info: 2>/dev/null
+}
+# Opens a START menu command of the project step by its place among the commands: New Project,
+# Open Project, (separator), Save Project, Save As, ...
+run_menu_command() {
+    click 100 $((HEIGHT - 30))
+    wait_menu
+    park_pointer
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+}
+# Photographs the page while the named dialog waits off the screen: the dialog hides nothing,
+# and with the main window inactive the text cursor stops blinking (shown or not).
+shoot_behind_dialog() {
+    local dialog
+    dialog=$(wait_dialog "$1")
+    xdotool windowmove --sync "$dialog" "$WIDTH" 0
+    shoot "$2"
+}
+
+start_program() {
+    "$LUMRA_HOME/lumra" &
+    pid=$!
+    window=$(wait_window "^Lumra Sys")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" != 1280 ] || [ "$HEIGHT" != 800 ] || [ "$X" != 0 ] || [ "$Y" != 0 ]; then
+        fail "the window is $WIDTH x $HEIGHT at $X,$Y, not the whole screen"
+    fi
+}
+# Escape asks "Save and exit?"; No ends the program without another save.
+quit_program() {
+    xdotool key Escape
+    wait_dialog "^Warning$" >/dev/null
+    xdotool key n
+    for _ in $(seq 100); do
+        kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
+        sleep 0.1
+    done
+    fail "the program did not end after 'No' to 'Save and exit?'"
+}
+# The language dialog offers every language with the current one selected; typing a name
+# moves the selection there and Enter accepts.
+choose_language() {
+    click 255 $((HEIGHT - 30))
+    wait_dialog "^$1$" >/dev/null
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    wait_window_gone "^$1$"
+    wait_window "^$3$" >/dev/null
+}
+# Start page: New stands 30 pixels from the right edge with its top at half the height, Open
+# 15 pixels below it; both are about 160 x 50.
+click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }
+click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
+# The region of the New and Open pictures, and of the project page's information and weather
+# sections (the page starts at a fifth of the width, 98 pixels down).
+start_buttons() { echo "220x160+$((WIDTH - 220))+$((HEIGHT / 2 - 10))"; }
+page_sections() { echo "$((WIDTH - WIDTH / 5 - 7))x415+$((WIDTH / 5))+98"; }
+
+step "start in English"
+start_program
+park_pointer
+shoot "$out_dir/start_English.png"
+
+step "switch to German"
+choose_language "Select Language" German "Lumra Systemauswahl-Software 1.0"
+park_pointer
+shoot "$out_dir/start_German.png"
+crop "$out_dir/start_English.png" "$(start_buttons)" "$work/buttons_English.png"
+crop "$out_dir/start_German.png" "$(start_buttons)" "$work/buttons_German.png"
+changed=$(pixels_changed "$work/buttons_English.png" "$work/buttons_German.png")
+echo "New and Open pixels changed by German: $changed"
+[ "$changed" -ge 200 ] || fail "the New and Open pictures did not change to German ones"
+
+step "project page in German"
+click_new
+park_pointer
+shoot "$out_dir/project_German.png"
+changed=$(pixels_changed "$out_dir/start_German.png" "$out_dir/project_German.png")
+[ "$changed" -ge 10000 ] || fail "New did not leave the start page ($changed pixels changed)"
+
+step "back to the start page and to English"
+# PREVIOUS, 240 pixels left of the right edge, leads from the project step to the start page.
+click $((WIDTH - 267)) $((HEIGHT - 30))
+park_pointer
+shoot "$work/start_again.png"
+changed=$(pixels_changed "$out_dir/start_German.png" "$work/start_again.png")
+[ "$changed" -lt 100 ] || fail "PREVIOUS did not lead back to the start page ($changed pixels differ)"
+choose_language "Sprache auswählen" English "Lumra System Selection Software 1.0"
+park_pointer
+shoot "$work/start_English_again.png"
+changed=$(pixels_changed "$out_dir/start_English.png" "$work/start_English_again.png")
+[ "$changed" -lt 100 ] || fail "the start page is not the English one again ($changed pixels differ)"
+# The settings as they are before the project is edited: the second run starts from them, so
+# what it shows of the project can only come from the file.
+cp "$LUMRA_HOME/default.ini" "$work/settings_before_project.ini"
+
+step "new project in English"
+click_new
+park_pointer
+shoot "$out_dir/project_English.png"
+if xdotool search --onlyvisible --name "^Warning$" >/dev/null; then
+    fail "New asked about saving the project that was only looked at"
+fi
+crop "$out_dir/project_German.png" "$(page_sections)" "$work/sections_German.png"
+crop "$out_dir/project_English.png" "$(page_sections)" "$work/sections_English.png"
+changed=$(pixels_changed "$work/sections_German.png" "$work/sections_English.png")
+[ "$changed" -ge 1000 ] || fail "the project page has the same captions in German and English"
+
+step "name '$project_name', $city in $nation"
+# New leaves the keyboard in the project name with its text selected; Tab leads on to the
+# nation and then the location, each with its text selected. xdotool types the umlaut through a
+# key it maps for a moment: slowly, so a busy program reads the key before the map is undone.
+xdotool type --delay 20 "$name_start"
+xdotool type --delay 500 "$name_umlaut"
+xdotool type --delay 20 "$name_end"
+xdotool key Tab
+xdotool type --delay 20 "$nation"
+xdotool key Tab
+xdotool type --delay 20 "$city"
+
+step "save through the START menu"
+# Back to the project name: Shift+Tab selects its text, as opening a project does.
+xdotool key shift+Tab shift+Tab
+run_menu_command 3
+shoot_behind_dialog "^Save Project$" "$out_dir/before_save.png"
+xdotool type --delay 10 "${project_file%.csp}"
+xdotool key Return
+wait_window_gone "^Save Project$"
+for _ in $(seq 50); do
+    [ -s "$project_file" ] && break
+    sleep 0.1
+done
+[ -s "$project_file" ] || fail "no project file $project_file was written"
+quit_program
+
+step "open the project in a second run"
+cp "$work/settings_before_project.ini" "$LUMRA_HOME/default.ini"
+start_program
+click_open
+wait_dialog "^Open Project$" >/dev/null
+xdotool type --delay 10 "$project_file"
+xdotool key Return
+wait_window_gone "^Open Project$"
+park_pointer
+shoot "$out_dir/after_open.png"
+# The page as it was photographed before the save: behind a file dialog, here a cancelled Open.
+run_menu_command 2
+shoot_behind_dialog "^Open Project$" "$work/after_open_behind_dialog.png"
+xdotool key Escape
+wait_window_gone "^Open Project$"
+crop "$out_dir/before_save.png" "$(page_sections)" "$work/sections_before_save.png"
+crop "$work/after_open_behind_dialog.png" "$(page_sections)" "$work/sections_after_open.png"
+changed=$(pixels_changed "$work/sections_before_save.png" "$work/sections_after_open.png")
+echo "project information and weather pixels changed by save and open: $changed"
+if [ "$changed" -ne 0 ]; then
+    # Only the text cursor in the project name may differ: one line at most 2 pixels wide.
+    box=$(difference_box "$work/sections_before_save.png" "$work/sections_after_open.png")
+    size=${box%%+*}
+    if [ "${size%x*}" -gt 2 ] || [ "${size#*x}" -gt 24 ]; then
+        fail "the reopened project page differs from the one saved, within $box of the sections"
+    fi
+fi
+quit_program
+
+step "read the saved file"
+"$python" "$source_dir/tests/e2e/saved_project_matches.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$source_dir/data/catalogue/product/220_places.sql" "$project_file" "$project_name" "$nation" "$city" \
+    || fail "the saved project is not what was typed and chosen"
+DRIVE
+chmod +x "$work/drive.sh"
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
+echo "screenshots:"
+for name in start_English start_German project_English project_German before_save after_open; do
+    echo "  $out_dir/$name.png"
+done
