@@ -4,9 +4,9 @@
 #include "support/ScriptedMessageSink.h"
 
 #include "model/project/Floor.h"
+#include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/ProjectSetPage.h"
 #include "shell/pages/StartPage.h"
-#include "model/storage/KeyedTreeFile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -166,22 +166,31 @@ private slots:
     void newProjectTakesItsCitysWeather_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("settings");        // "default.ini" holds the main window's keys only
         QTest::addColumn<QStringList>("place");    // nation, city as the page shows them
         QTest::addColumn<QStringList>("weather");  // press, longitude, latitude, summer dry and wet, winter dry and wet
-        QTest::newRow("English") << "English" << QStringList{"China", "GuangZhou"}
-                                 << QStringList{"100130", "113.33", "23.17", "34.2", "27.8", "5.2", "3.1"};
-        QTest::newRow("German") << "German" << QStringList{"Deutschland", "Berlin"}
-                                << QStringList{"100050", "13.4", "52.47", "30.7", "19.8", "-11.2", "-12"};
+        const QStringList guangZhou{"100130", "113.33", "23.17", "34.2", "27.8", "5.2", "3.1"};
+        const QStringList berlin{"100050", "13.4", "52.47", "30.7", "19.8", "-11.2", "-12"};
+        QTest::newRow("English") << "English" << false << QStringList{"China", "GuangZhou"} << guangZhou;
+        QTest::newRow("German") << "German" << false << QStringList{"Deutschland", "Berlin"} << berlin;
+        QTest::newRow("German, settings without page keys")
+            << "German" << true << QStringList{"Deutschland", "Berlin"} << berlin;
     }
 
     void newProjectTakesItsCitysWeather()
     {
         QFETCH(QString, language);
+        QFETCH(bool, settings);
         QFETCH(QStringList, place);
         QFETCH(QStringList, weather);
         PagesFixture fixture(language);
         ScriptedMessageSink sink;
         Pages pages;
+        if (settings) {
+            CIDPEx file;
+            file.SetString(QStringLiteral("Language"), language);
+            QVERIFY(file.Save(pages.host.SettingsPath()));
+        }
         // Figures of another site, left from the project before.
         CProject& p = fixture.Project();
         p.m_szPress = QStringLiteral("95300");

@@ -225,10 +225,11 @@ void CProjectSetDlg::ResetForNewProject()
         CITY_PARAMETER city;
         CProject* project = GetCurrentProject();
         if (project && m_Meteorology.FindCity(m_szNation, m_szLocation, city)) {
-            m_szPress = city.m_szPress;
-            m_szVelocity = city.m_szVelocity;
-            m_szLongitude = city.m_szLongitude;
-            m_szLatitude = city.m_szLatitude;
+            // The project too: stored defaults lay over it, and keys they lack keep its values.
+            project->m_szPress = m_szPress = city.m_szPress;
+            project->m_szVelocity = m_szVelocity = city.m_szVelocity;
+            project->m_szLongitude = m_szLongitude = city.m_szLongitude;
+            project->m_szLatitude = m_szLatitude = city.m_szLatitude;
             project->m_szSummeryDry = city.m_szSummerDry;
             project->m_szSummeryWet = city.m_szSummerWet;
             project->m_szWinterDry = city.m_szWinterDry;
