@@ -15,12 +15,6 @@ CAdoRecordSet::~CAdoRecordSet()
     Close();
 }
 
-void CAdoRecordSet::SetConnection(CAdoConnection* connection)
-{
-    Close();
-    m_connection = connection;
-}
-
 int CAdoRecordSet::Open(const QString& sql, const QVariantList& values)
 {
     return Fetch(sql, values, false);

@@ -17,8 +17,6 @@ public:
     CAdoRecordSet(const CAdoRecordSet&) = delete;
     CAdoRecordSet& operator=(const CAdoRecordSet&) = delete;
 
-    void SetConnection(CAdoConnection* connection);
-
     // Runs the SQL text with the values bound to its "?" placeholders. 1 when the result holds
     // at least one row, 0 when it is empty, -1 when there is no open connection or the query
     // failed (the error is kept by the connection). Positioned on the first row.

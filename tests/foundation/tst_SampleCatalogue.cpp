@@ -2,6 +2,8 @@
 // index names exists, every model has capacities, every size, rule and city is complete and
 // the pieces refer to each other consistently.
 #include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "platform/SqlIdentifier.h"
 
 #include <QtSql>
 #include <QtTest>
@@ -11,29 +13,12 @@
 
 namespace {
 
-QString Quoted(const QString& name)
-{
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 // "LVX-224H" reads its capacity tables from LVX_224H_C and LVX_224H_H.
 QString CapacityTableStem(QString model)
 {
     for (QChar c : {'/', '-', '.', '(', ')'})
         model.replace(c, '_');
     return model.remove(' ');
-}
-
-QString CutAtCombination(const QString& name)
-{
-    for (const char* word : {"COMBINATION", "Combination"}) {
-        const int at = name.indexOf(word);
-        if (at > 0)
-            return name.left(at);
-        if (at == 0)
-            return name;
-    }
-    return name;
 }
 
 QStringList Split(const QString& text, QChar separator)
@@ -117,7 +102,7 @@ QSqlQuery SampleCatalogueTest::Select(const QString& table, QSqlDatabase db) con
 {
     QSqlQuery query(db.isValid() ? db : m_product);
     query.setForwardOnly(true);
-    if (!query.exec("select * From " + Quoted(table)))
+    if (!query.exec("select * From " + QuoteSqlIdentifier(table)))
         qWarning("%s: %s", qPrintable(table), qPrintable(query.lastError().text()));
     return query;
 }
@@ -212,8 +197,8 @@ void SampleCatalogueTest::everyModelHasCapacities()
     // Model names are unique within each table: look-ups take the first equal row.
     for (const QString& table : SeriesTables()) {
         QSqlQuery query(m_product);
-        QVERIFY(query.exec("select count(*) - count(distinct " + Quoted("Model+Model+Model") + ") From "
-                           + Quoted(table)));
+        QVERIFY(query.exec("select count(*) - count(distinct " + QuoteSqlIdentifier("Model+Model+Model") + ") From "
+                           + QuoteSqlIdentifier(table)));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
@@ -287,7 +272,7 @@ void SampleCatalogueTest::everyRuleNameExists()
         QVERIFY(Number(rules.value("Capacity_MAX")) > Number(rules.value("Capacity_MIN")));
     }
     QSqlQuery outdoor(m_product);
-    QVERIFY(outdoor.exec("select * From " + Quoted("_INDEX") + " where " + Quoted("_INOROUT") + " = 'OUT'"));
+    QVERIFY(outdoor.exec("select * From " + QuoteSqlIdentifier("_INDEX") + " where " + QuoteSqlIdentifier("_INOROUT") + " = 'OUT'"));
     while (outdoor.next()) {
         const QString rule = outdoor.value("PipeCalRule").toString();
         QStringList needed = {"OUT", "IN"};
@@ -414,7 +399,7 @@ void SampleCatalogueTest::outdoorModelsHaveCapacityTables()
             }
             // The rated point of the cooling table is the catalogue capacity.
             QSqlQuery rated100(m_product);
-            QVERIFY(rated100.exec("select " + Quoted("19TC") + " From " + Quoted(CapacityTableStem(model) + "_C")
+            QVERIFY(rated100.exec("select " + QuoteSqlIdentifier("19TC") + " From " + QuoteSqlIdentifier(CapacityTableStem(model) + "_C")
                                   + " where [pre] > 99.9 and [pre] < 100.1 and [DB] > 34.9 and [DB] < 35.1"));
             QVERIFY2(rated100.next(), qPrintable(model));
             QVERIFY2(std::abs(rated100.value(0).toDouble() - rated) < 0.02 * rated, qPrintable(model));
@@ -438,8 +423,8 @@ void SampleCatalogueTest::combinationsAreMadeOfTheirModules()
         double sum = 0.0;
         for (const QString& module : modules) {
             QSqlQuery query(m_product);
-            query.prepare("select " + Quoted("Capacity+Cooling+kW") + " From " + Quoted(table) + " where "
-                          + Quoted("Model+Model+Model") + " = ?");
+            query.prepare("select " + QuoteSqlIdentifier("Capacity+Cooling+kW") + " From " + QuoteSqlIdentifier(table) + " where "
+                          + QuoteSqlIdentifier("Model+Model+Model") + " = ?");
             query.addBindValue(module);
             QVERIFY(query.exec());
             QVERIFY2(query.next(), qPrintable(where + " lacks module " + module));
@@ -604,15 +589,15 @@ void SampleCatalogueTest::threePipeModelsHaveTwoPipeCounterparts()
 {
     auto modelExists = [&](const QString& product, const QString& contents, const QString& model) {
         QSqlQuery index(m_product);
-        index.prepare("select " + Quoted("_TableName") + " From " + Quoted("_INDEX") + " where "
-                      + Quoted("_ProductName") + " = ? and " + Quoted("_Contents") + " = ?");
+        index.prepare("select " + QuoteSqlIdentifier("_TableName") + " From " + QuoteSqlIdentifier("_INDEX") + " where "
+                      + QuoteSqlIdentifier("_ProductName") + " = ? and " + QuoteSqlIdentifier("_Contents") + " = ?");
         index.addBindValue(product);
         index.addBindValue(contents);
         if (!index.exec() || !index.next())
             return false;
         QSqlQuery row(m_product);
-        row.prepare("select 1 From " + Quoted(index.value(0).toString()) + " where "
-                    + Quoted("Model+Model+Model") + " = ?");
+        row.prepare("select 1 From " + QuoteSqlIdentifier(index.value(0).toString()) + " where "
+                    + QuoteSqlIdentifier("Model+Model+Model") + " = ?");
         row.addBindValue(model);
         return row.exec() && row.next();
     };

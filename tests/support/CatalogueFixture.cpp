@@ -2,13 +2,9 @@
 
 #include "FixtureDatabase.h"
 #include "foundation/DatabaseConnectionString.h"
+#include "platform/SqlIdentifier.h"
 
 namespace {
-QString Quoted(QString name)
-{
-    return '"' + name.replace('"', "\"\"") + '"';
-}
-
 // The value as an SQL literal of its own type: text, a whole number, a real or NULL.
 QString Literal(const QVariant& value)
 {
@@ -55,13 +51,13 @@ void CatalogueFixture::AddTable(const QString& fileName, const QString& table,
 {
     QStringList quoted;
     for (const QString& column : columns)
-        quoted << Quoted(column);
-    QStringList statements{"create table " + Quoted(table) + " (" + quoted.join(", ") + ")"};
+        quoted << QuoteSqlIdentifier(column);
+    QStringList statements{"create table " + QuoteSqlIdentifier(table) + " (" + quoted.join(", ") + ")"};
     for (const QVariantList& row : rows) {
         QStringList values;
         for (const QVariant& value : row)
             values << Literal(value);
-        statements << "insert into " + Quoted(table) + " values (" + values.join(", ") + ")";
+        statements << "insert into " + QuoteSqlIdentifier(table) + " values (" + values.join(", ") + ")";
     }
     CreateFixtureDatabase(m_dir.filePath(fileName), statements);
 }

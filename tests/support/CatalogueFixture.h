@@ -27,7 +27,6 @@ public:
     // Opens the shared catalogue connection on the fixture and installs the core.
     CHexlonCore& Share();
     CAdoConnection* Connection();
-    QString Folder() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
