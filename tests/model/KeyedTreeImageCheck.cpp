@@ -1,12 +1,13 @@
 #include "KeyedTreeImageCheck.h"
 
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLayout.h"
 
 namespace {
 
 // Filler bytes of the header, which the reader ignores and the writer zeroes.
-constexpr qsizetype kFillerStart = 13;
-constexpr qsizetype kFillerEnd = 21;
+constexpr qsizetype kFillerStart = KeyedTreeLayout::kHeaderTextSize;
+constexpr qsizetype kFillerEnd = KeyedTreeLayout::kScrambledHeaderSize;
 
 void ReadEveryKey(const CIDPExHandle& handle)
 {

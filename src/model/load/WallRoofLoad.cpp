@@ -36,11 +36,14 @@ WALLRESPONSE CCalculationFunction::WallFrequencyResponse(std::span<const WALLSTR
     const double outerCoefficient = walls[n - 1].m_dbConductivity;
 
     double total = Resistance(1.0, innerCoefficient) + Resistance(1.0, outerCoefficient);
+    for (const WALLSTRUCT& row : walls)
+        total += Resistance(row.m_dbThickness, row.m_dbConductivity);
+    // The periodic calculation takes each layer's corrected resistance.
+    std::vector<double> R(n, 0.0);
     bool conducts = true;
-    for (int i = 0; i < n; ++i) {
-        total += Resistance(walls[i].m_dbThickness, walls[i].m_dbConductivity);
-        if (i > 0 && i < n - 1
-            && std::isinf(Resistance(walls[i].m_dbThickness, walls[i].m_dbConductivity * walls[i].m_dbFactor)))
+    for (int i = 1; i < n - 1; ++i) {
+        R[i] = Resistance(walls[i].m_dbThickness, walls[i].m_dbConductivity * walls[i].m_dbFactor);
+        if (std::isinf(R[i]))
             conducts = false;
     }
     response.m_dbK = 1.0 / total;
@@ -56,7 +59,6 @@ WALLRESPONSE CCalculationFunction::WallFrequencyResponse(std::span<const WALLSTR
     const CComplex j = MakeComplex(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
     const CComplex one = Real(1.0);
     std::vector<double> S(n, 0.0);
-    std::vector<double> R(n, 0.0);
     std::vector<CComplex> M(n);
     for (int k = 1; k <= 12; ++k) {
         const double period = 24.0 / k;
@@ -65,7 +67,6 @@ WALLRESPONSE CCalculationFunction::WallFrequencyResponse(std::span<const WALLSTR
             const WALLSTRUCT& layer = walls[i];
             S[i] = std::sqrt(2 * std::numbers::pi * layer.m_dbConductivity * layer.m_dbDensity
                              * layer.m_dbSpecificHeat / (3.6 * period));
-            R[i] = Resistance(layer.m_dbThickness, layer.m_dbConductivity * layer.m_dbFactor);
             inertia += S[i] * R[i];
         }
         // Surface admittances, kept divided by j.
