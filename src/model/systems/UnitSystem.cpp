@@ -5,7 +5,7 @@
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
-#include "model/storage/DataNode.h"
+#include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/systems/DrawEditorLink.h"
 #include "model/systems/NetworkStorage.h"
@@ -112,7 +112,7 @@ bool CUnitSystem::Load(const CIDPExHandle& node)
     const CProject* project = GetCurrentProject();
     int rowCount = 0;
     node.GetInt(kRowList, rowCount);
-    if (rowCount < 0 || rowCount > KeyedTreeLimits::kMaxChildCount)
+    if (!IsSoundStoredCount(rowCount))
         return false;
     QList<CRowData*> rowsAsWritten;
     for (int i = 0; i < rowCount; ++i) {
