@@ -65,15 +65,8 @@ int CRowData::CheckAgainstLoad()
 
 void ClearProjectRowList()
 {
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return;
-    for (CRowData* row : std::as_const(project->m_RowList)) {
-        if (row->m_pRoom)
-            row->m_pRoom->m_RowList.removeOne(row);
-    }
-    qDeleteAll(project->m_RowList);
-    project->m_RowList.clear();
+    if (CProject* project = GetCurrentProject())
+        project->DeleteRows();
 }
 
 int FindRowWithoutModel()

@@ -264,14 +264,7 @@ bool CUnitSystem::MakeRowForDrawnUnit(CInUnitMap* node, const CUnit& unit)
 
 void CUnitSystem::DeleteProjectRow(CRowData* row)
 {
-    CProject* project = GetCurrentProject();
-    if (!project || !project->m_RowList.removeAll(row)) {
-        RemoveRow(row);   // not the project's: only unlisted here
-        return;
-    }
-    project->RemoveRowFromSystems(row);
     RemoveRow(row);
-    if (row->m_pRoom)
-        row->m_pRoom->m_RowList.removeAll(row);
-    delete row;
+    if (CProject* project = GetCurrentProject())
+        project->DeleteRow(row);
 }
