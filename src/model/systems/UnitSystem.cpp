@@ -3,6 +3,7 @@
 #include "foundation/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
@@ -85,10 +86,9 @@ void CUnitSystem::Save(CIDPExHandle& node) const
     auto unitNode = node.GetNode(kUnit);
     m_OutUnit.Save(*unitNode);
 
-    const CProject* project = GetCurrentProject();
     node.SetInt(kRowList, int(m_RowList.size()));
     for (int i = 0; i < m_RowList.size(); ++i)
-        node.SetInt(RowIndexKey(i), project ? int(project->m_RowList.indexOf(m_RowList[i])) : -1);
+        node.SetInt(RowIndexKey(i), GetRowIndex(m_RowList[i]));
     SaveNetwork(node, m_arEquipment, StorageContext());
 }
 
