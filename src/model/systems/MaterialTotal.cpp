@@ -45,25 +45,6 @@ void DropUncounted(QList<Entry*>& entries)
 }
 } // namespace
 
-CMaterialTotal::~CMaterialTotal()
-{
-    Clear();
-}
-
-void CMaterialTotal::Clear()
-{
-    qDeleteAll(m_arPipe);
-    m_arPipe.clear();
-    qDeleteAll(m_arBranch);
-    m_arBranch.clear();
-    qDeleteAll(m_arUnit);
-    m_arUnit.clear();
-    qDeleteAll(m_arMSBox);
-    m_arMSBox.clear();
-    qDeleteAll(m_arMP4);
-    m_arMP4.clear();
-}
-
 void CMaterialTotal::AddPipeEntry(const CGasPipe& pipe)
 {
     for (const CGasPipe* entry : std::as_const(m_arPipe))
