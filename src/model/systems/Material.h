@@ -28,25 +28,4 @@ public:
     void CountUnit(const CUnit& unit);
 
     CUnitSystem* m_pSystem = nullptr;   // not owned
-
-private:
-    void AddSizes(const QList<QString>& sizes, double length);
 };
-
-// Adds the count to every entry of that name, or appends one entry when none has it.
-template <typename Entry>
-void AddCountedPart(QList<Entry*>& entries, const QString& name, int count)
-{
-    bool found = false;
-    for (Entry* entry : entries)
-        if (entry->m_szName == name) {
-            entry->m_nCount += count;
-            found = true;
-        }
-    if (!found) {
-        auto* entry = new Entry;
-        entry->m_szName = name;
-        entry->m_nCount = count;
-        entries.append(entry);
-    }
-}

@@ -14,12 +14,6 @@ public:
 
     void AddPipeEntry(const CGasPipe& pipe);
     void AddPipeLength(const CGasPipe& pipe);
-    void AddBranchEntry(const CBranch& joint);
-    void AddBranchCount(const CBranch& joint);
-    void AddMSBoxEntry(const CMSBox& box);
-    void AddMSBoxCount(const CMSBox& box);
-    void AddDistributorEntry(const CMP4& distributor);
-    void AddDistributorCount(const CMP4& distributor);
     void AddUnitEntry(const CMUnit& unit);
     // Counts go to the entry of the same model in the same series.
     void AddUnitCount(const CMUnit& unit);
