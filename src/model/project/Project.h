@@ -48,6 +48,11 @@ public:
     void SetRoomRowCount(CRoom* room, int count);
     void RemoveRowsOfRoom(CRoom* room);
     void RemoveRowFromSystems(CRowData* row);
+    // Deletes a row of the list, taken out of every system and its room first; a row the list
+    // does not hold is left alone.
+    void DeleteRow(CRowData* row);
+    // Deletes every row; their rooms stop listing them.
+    void DeleteRows();
     // A new row for the room, carrying its floor name, number text and loads in kW.
     CRowData* CreateRowForRoom(CRoom* room, int roomRowCount) const;
 
@@ -101,7 +106,6 @@ private:
     // Everything the project file holds, into an empty store.
     void FillStore(CIDPEx& store);
     void DeleteFloors();
-    void DeleteRows();
     bool LoadFloors(const CIDPExHandle& store);
     bool LoadRows(const CIDPExHandle& store);
     // The systems' part of the project file.

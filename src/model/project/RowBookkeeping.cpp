@@ -116,13 +116,19 @@ void CProject::RemoveRowsOfRoom(CRoom* room)
 {
     if (!room)
         return;
-    for (qsizetype i = m_RowList.size() - 1; i >= 0; --i) {
-        CRowData* row = m_RowList[i];
-        if (row->m_pRoom != room)
-            continue;
-        RemoveRowFromSystems(row);
-        room->m_RowList.removeOne(row);
-        m_RowList.removeAt(i);
-        delete row;
+    const QList<CRowData*> rows = m_RowList;
+    for (CRowData* row : rows) {
+        if (row->m_pRoom == room)
+            DeleteRow(row);
     }
+}
+
+void CProject::DeleteRow(CRowData* row)
+{
+    if (!m_RowList.removeAll(row))
+        return;
+    RemoveRowFromSystems(row);
+    if (row->m_pRoom)
+        row->m_pRoom->m_RowList.removeAll(row);
+    delete row;
 }

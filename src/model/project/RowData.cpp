@@ -37,12 +37,10 @@ int CRowData::CheckAgainstLoad()
         || !m_pRoom)
         return 1;
 
+    // In detailed mode the calculation itself writes the peaks into the load texts.
     m_pRoom->Calculate();
-    const CProject* project = GetCurrentProject();
-    const bool estimate = !project || project->m_nLoadCalculation == 1;
-    const double cool = ParseLeadingNumber(estimate ? m_pRoom->m_szLoad : m_pRoom->FormatCoolLoad());
-    const double sensible =
-        ParseLeadingNumber(estimate ? m_pRoom->m_szSensibleLoad : m_pRoom->FormatSensibleLoad());
+    const double cool = ParseLeadingNumber(m_pRoom->m_szLoad);
+    const double sensible = ParseLeadingNumber(m_pRoom->m_szSensibleLoad);
     const double heat = ParseLeadingNumber(m_pRoom->m_szHeatLoad);
     const double capacity = ParseLeadingNumber(m_Unit.m_szCapacityCoolLoad);
 
@@ -65,15 +63,8 @@ int CRowData::CheckAgainstLoad()
 
 void ClearProjectRowList()
 {
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return;
-    for (CRowData* row : std::as_const(project->m_RowList)) {
-        if (row->m_pRoom)
-            row->m_pRoom->m_RowList.removeOne(row);
-    }
-    qDeleteAll(project->m_RowList);
-    project->m_RowList.clear();
+    if (CProject* project = GetCurrentProject())
+        project->DeleteRows();
 }
 
 int FindRowWithoutModel()

@@ -46,25 +46,6 @@ void AddLengthToSizes(QList<CGasPipe*>& pipes, const QStringList& sizes, const Q
 }
 } // namespace
 
-CMaterial::~CMaterial()
-{
-    Clear();
-}
-
-void CMaterial::Clear()
-{
-    qDeleteAll(m_arPipe);
-    m_arPipe.clear();
-    qDeleteAll(m_arBranch);
-    m_arBranch.clear();
-    qDeleteAll(m_arUnit);
-    m_arUnit.clear();
-    qDeleteAll(m_arMSBox);
-    m_arMSBox.clear();
-    qDeleteAll(m_arMP4);
-    m_arMP4.clear();
-}
-
 void CMaterial::AddPipe(const PIPE& pipe)
 {
     const QString gas = NormalizeDiameterSign(pipe.m_szGasPipe);

@@ -1,21 +1,16 @@
 #pragma once
 // The bill of materials of one refrigerant system, rebuilt from its pipe network and outdoor unit
 // before every use; never saved.
-#include "model/systems/MaterialEntries.h"
+#include "model/systems/MaterialLists.h"
 
 class CUnit;
-
-#include <QList>
-
 class CUnitSystem;
 struct PIPE;
 
-class CMaterial {
+class CMaterial : public CMaterialLists {
 public:
     CMaterial() = default;
-    virtual ~CMaterial();
-    CMaterial(const CMaterial&) = delete;
-    CMaterial& operator=(const CMaterial&) = delete;
+    virtual ~CMaterial() = default;
 
     // Rebuilds every list; the number of lines: pipes with a length, parts with a count, and all
     // units. 0, changing nothing, without an owner.
@@ -32,33 +27,5 @@ public:
     void AddUnit(const CUnit& unit, const QString& kind);
     void CountUnit(const CUnit& unit);
 
-    void Clear();
-
     CUnitSystem* m_pSystem = nullptr;   // not owned
-    QList<CGasPipe*> m_arPipe;
-    QList<CBranch*> m_arBranch;
-    QList<CMUnit*> m_arUnit;
-    QList<CMSBox*> m_arMSBox;
-    QList<CMP4*> m_arMP4;
-
-private:
-    void AddSizes(const QList<QString>& sizes, double length);
 };
-
-// Adds the count to every entry of that name, or appends one entry when none has it.
-template <typename Entry>
-void AddCountedPart(QList<Entry*>& entries, const QString& name, int count)
-{
-    bool found = false;
-    for (Entry* entry : entries)
-        if (entry->m_szName == name) {
-            entry->m_nCount += count;
-            found = true;
-        }
-    if (!found) {
-        auto* entry = new Entry;
-        entry->m_szName = name;
-        entry->m_nCount = count;
-        entries.append(entry);
-    }
-}

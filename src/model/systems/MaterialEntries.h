@@ -2,6 +2,7 @@
 // Lines of a bill of materials: pipe length per size, and counted parts and units.
 #include "model/units/Branch.h"
 
+#include <QList>
 #include <QString>
 
 // Total length of one pipe size.
@@ -41,3 +42,21 @@ public:
             && m_szRefrigerant == refrigerant;
     }
 };
+
+// Adds the count to every entry of that name, or appends one entry when none has it.
+template <typename Entry>
+void AddCountedPart(QList<Entry*>& entries, const QString& name, int count)
+{
+    bool found = false;
+    for (Entry* entry : entries)
+        if (entry->m_szName == name) {
+            entry->m_nCount += count;
+            found = true;
+        }
+    if (!found) {
+        auto* entry = new Entry;
+        entry->m_szName = name;
+        entry->m_nCount = count;
+        entries.append(entry);
+    }
+}

@@ -4,33 +4,12 @@
 #include "model/systems/UnitSystem.h"
 
 namespace {
-template <typename Entry>
-void AddPartEntry(QList<Entry*>& entries, const QString& name)
-{
-    for (const Entry* entry : entries)
-        if (entry->m_szName == name)
-            return;
-    auto* entry = new Entry;
-    entry->m_szName = name;
-    entry->m_nCount = 0;
-    entries.append(entry);
-}
-
-template <typename Entry>
-void AddPartCount(QList<Entry*>& entries, const QString& name, int count)
-{
-    for (Entry* entry : entries)
-        if (entry->m_szName == name)
-            entry->m_nCount += count;
-}
-
+// New names stand in the order they are first met.
 template <typename Entry>
 void MergeParts(QList<Entry*>& total, const QList<Entry*>& system)
 {
     for (const Entry* entry : system)
-        AddPartEntry(total, entry->m_szName);
-    for (const Entry* entry : system)
-        AddPartCount(total, entry->m_szName, entry->m_nCount);
+        AddCountedPart(total, entry->m_szName, entry->m_nCount);
 }
 
 template <typename Entry>
@@ -45,25 +24,6 @@ void DropUncounted(QList<Entry*>& entries)
 }
 } // namespace
 
-CMaterialTotal::~CMaterialTotal()
-{
-    Clear();
-}
-
-void CMaterialTotal::Clear()
-{
-    qDeleteAll(m_arPipe);
-    m_arPipe.clear();
-    qDeleteAll(m_arBranch);
-    m_arBranch.clear();
-    qDeleteAll(m_arUnit);
-    m_arUnit.clear();
-    qDeleteAll(m_arMSBox);
-    m_arMSBox.clear();
-    qDeleteAll(m_arMP4);
-    m_arMP4.clear();
-}
-
 void CMaterialTotal::AddPipeEntry(const CGasPipe& pipe)
 {
     for (const CGasPipe* entry : std::as_const(m_arPipe))
@@ -77,16 +37,6 @@ void CMaterialTotal::AddPipeLength(const CGasPipe& pipe)
     for (CGasPipe* entry : std::as_const(m_arPipe))
         if (entry->m_szSize == pipe.m_szSize)
             entry->m_dbLength += pipe.m_dbLength;
-}
-
-void CMaterialTotal::AddBranchEntry(const CBranch& joint) { AddPartEntry(m_arBranch, joint.m_szName); }
-void CMaterialTotal::AddBranchCount(const CBranch& joint) { AddPartCount(m_arBranch, joint.m_szName, joint.m_nCount); }
-void CMaterialTotal::AddMSBoxEntry(const CMSBox& box) { AddPartEntry(m_arMSBox, box.m_szName); }
-void CMaterialTotal::AddMSBoxCount(const CMSBox& box) { AddPartCount(m_arMSBox, box.m_szName, box.m_nCount); }
-void CMaterialTotal::AddDistributorEntry(const CMP4& distributor) { AddPartEntry(m_arMP4, distributor.m_szName); }
-void CMaterialTotal::AddDistributorCount(const CMP4& distributor)
-{
-    AddPartCount(m_arMP4, distributor.m_szName, distributor.m_nCount);
 }
 
 void CMaterialTotal::AddUnitEntry(const CMUnit& unit)

@@ -1,19 +1,12 @@
 #pragma once
 // The project's bill of materials: every system's list merged, pipes per size and parts and units
 // per model.
-#include "model/systems/MaterialEntries.h"
-
-#include <QList>
+#include "model/systems/MaterialLists.h"
 
 class CUnitSystem;
 
-class CMaterialTotal {
+class CMaterialTotal : public CMaterialLists {
 public:
-    CMaterialTotal() = default;
-    ~CMaterialTotal();
-    CMaterialTotal(const CMaterialTotal&) = delete;
-    CMaterialTotal& operator=(const CMaterialTotal&) = delete;
-
     // Rebuilds from the systems, in their order; the number of entries of all five lists.
     int Rebuild(const QList<CUnitSystem*>& systems);
     // The same over the current project's systems.
@@ -21,23 +14,9 @@ public:
 
     void AddPipeEntry(const CGasPipe& pipe);
     void AddPipeLength(const CGasPipe& pipe);
-    void AddBranchEntry(const CBranch& joint);
-    void AddBranchCount(const CBranch& joint);
-    void AddMSBoxEntry(const CMSBox& box);
-    void AddMSBoxCount(const CMSBox& box);
-    void AddDistributorEntry(const CMP4& distributor);
-    void AddDistributorCount(const CMP4& distributor);
     void AddUnitEntry(const CMUnit& unit);
     // Counts go to the entry of the same model in the same series.
     void AddUnitCount(const CMUnit& unit);
-
-    void Clear();
-
-    QList<CGasPipe*> m_arPipe;
-    QList<CBranch*> m_arBranch;
-    QList<CMUnit*> m_arUnit;
-    QList<CMSBox*> m_arMSBox;
-    QList<CMP4*> m_arMP4;
 };
 
 // The distinct gas sizes (by diameter, ascending) and branch parts of the catalogue's pipe

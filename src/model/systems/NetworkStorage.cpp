@@ -3,6 +3,7 @@
 #include "foundation/DiameterSign.h"
 #include "foundation/NumberText.h"
 #include "model/network/NetworkNodes.h"
+#include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QHash>
@@ -188,7 +189,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
         return true;
     int count = 0;
     listNode->GetInt(QString(), count);
-    if (count < 0 || count > KeyedTreeLimits::kMaxChildCount)
+    if (!IsSoundStoredCount(count))
         return false;
 
     // First pass: the nodes the file describes well enough, keyed by their place in the file,

@@ -15,16 +15,7 @@ void LoadPipeDimensionLists(PipeDimensionLists& lists)
             known = known || entry->m_szSize == size;
         if (!known)
             lists.m_arSize.append(new CGasPipe(size, 0.0));
-        const QString part = FieldText(rs, QStringLiteral("BranchPart"));
-        known = false;
-        for (const CBranch* entry : std::as_const(lists.m_arBranchPart))
-            known = known || entry->m_szName == part;
-        if (!known) {
-            auto* entry = new CBranch;
-            entry->m_szName = part;
-            entry->m_nCount = 0;
-            lists.m_arBranchPart.append(entry);
-        }
+        AddCountedPart(lists.m_arBranchPart, FieldText(rs, QStringLiteral("BranchPart")), 0);
     }, "Database Find error!");
     if (!read)
         return;

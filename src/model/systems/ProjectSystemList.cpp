@@ -3,7 +3,7 @@
 #include "foundation/NumberText.h"
 #include "model/network/EquipmentMap.h"
 #include "model/project/Project.h"
-#include "model/storage/DataNode.h"
+#include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/systems/UnitSystem.h"
 
@@ -42,7 +42,7 @@ bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)
         return true;
     int count = 0;
     list->GetInt(QString(), count);
-    if (count < 0 || count > KeyedTreeLimits::kMaxChildCount)
+    if (!IsSoundStoredCount(count))
         return false;
     for (int i = 0; i < count; ++i) {
         auto node = list->GetNode(SystemKey(i));

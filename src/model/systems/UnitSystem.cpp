@@ -3,9 +3,10 @@
 #include "foundation/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
-#include "model/storage/DataNode.h"
+#include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/systems/DrawEditorLink.h"
 #include "model/systems/NetworkStorage.h"
@@ -85,10 +86,9 @@ void CUnitSystem::Save(CIDPExHandle& node) const
     auto unitNode = node.GetNode(kUnit);
     m_OutUnit.Save(*unitNode);
 
-    const CProject* project = GetCurrentProject();
     node.SetInt(kRowList, int(m_RowList.size()));
     for (int i = 0; i < m_RowList.size(); ++i)
-        node.SetInt(RowIndexKey(i), project ? int(project->m_RowList.indexOf(m_RowList[i])) : -1);
+        node.SetInt(RowIndexKey(i), GetRowIndex(m_RowList[i]));
     SaveNetwork(node, m_arEquipment, StorageContext());
 }
 
@@ -112,7 +112,7 @@ bool CUnitSystem::Load(const CIDPExHandle& node)
     const CProject* project = GetCurrentProject();
     int rowCount = 0;
     node.GetInt(kRowList, rowCount);
-    if (rowCount < 0 || rowCount > KeyedTreeLimits::kMaxChildCount)
+    if (!IsSoundStoredCount(rowCount))
         return false;
     QList<CRowData*> rowsAsWritten;
     for (int i = 0; i < rowCount; ++i) {
@@ -264,14 +264,7 @@ bool CUnitSystem::MakeRowForDrawnUnit(CInUnitMap* node, const CUnit& unit)
 
 void CUnitSystem::DeleteProjectRow(CRowData* row)
 {
-    CProject* project = GetCurrentProject();
-    if (!project || !project->m_RowList.removeAll(row)) {
-        RemoveRow(row);   // not the project's: only unlisted here
-        return;
-    }
-    project->RemoveRowFromSystems(row);
     RemoveRow(row);
-    if (row->m_pRoom)
-        row->m_pRoom->m_RowList.removeAll(row);
-    delete row;
+    if (CProject* project = GetCurrentProject())
+        project->DeleteRow(row);
 }
