@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class CEndDialog;
 class CLanguage;
 class COpenDialog;
 class CProjectSetDlg;
@@ -111,10 +110,9 @@ public:
     void ProjectOpened() override;
     int SystemCount() const override { return int(m_pProject->m_arSystem.size()); }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
-    // The real start, project and end pages inside their steps; null before the pages exist.
+    // The real start and project pages inside their steps; null before the pages exist.
     COpenDialog* StartPage() const;
     CProjectSetDlg* ProjectPage() const;
-    CEndDialog* EndPage() const;
 
     QAbstractButton* Button(int id) const { return m_buttons.value(id); }
     CProject& Project() { return *m_pProject; }
