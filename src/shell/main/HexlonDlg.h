@@ -176,7 +176,8 @@ private:
     void CreateButtons();
     // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
     void ShowStep(int step, CSubStepBar* bar, CStepPage* page);
-    void HideAllPages();
+    // Hides every bar and step page but the kept ones; the start page is not touched.
+    void HideAllPages(const CSubStepBar* keptBar = nullptr, const CStepPage* keptPage = nullptr);
     QList<CSubStepBar*> Bars() const;
     QList<CStepPage*> Pages() const;
     void EndDialog();
