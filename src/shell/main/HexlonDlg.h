@@ -97,7 +97,6 @@ public:
     void OnTimer();
     void OnCloseProgram();
     bool IsEnded() const { return m_bEnded; }
-    QString SettingsPath() const override;
 
     // What the pages ask of the window.
     int GetDrawDirect() const override { return m_bDrawDirect; }
