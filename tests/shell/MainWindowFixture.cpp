@@ -2,7 +2,6 @@
 
 #include "model/project/ProjectShell.h"
 #include "shell/steps/StepPage.h"
-#include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
 

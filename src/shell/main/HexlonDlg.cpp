@@ -15,7 +15,6 @@
 #include "shell/steps/SubStepBars.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -172,11 +171,6 @@ QList<CStepPage*> CHexlonDlg::Pages() const
 {
     return {m_pDrawingDlg, m_pLoadDlg, m_pIUSelectionDlg, m_pIUGroupDlg, m_pOUSelectionDlg,
             m_pProjectSetDlg, m_pResultDlg, m_pElectricDrawDlg, m_pElectricSelectionDlg, m_pEndDlg};
-}
-
-QString CHexlonDlg::SettingsPath() const
-{
-    return QDir(GetWritableFolder()).filePath(QStringLiteral("default.ini"));
 }
 
 void CHexlonDlg::ShowStartPage()

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class CEndDialog;
 class CLanguage;
 class COpenDialog;
 class CProjectSetDlg;
@@ -98,7 +97,6 @@ public:
     void OnTimer();
     void OnCloseProgram();
     bool IsEnded() const { return m_bEnded; }
-    QString SettingsPath() const override;
 
     // What the pages ask of the window.
     int GetDrawDirect() const override { return m_bDrawDirect; }
@@ -111,10 +109,9 @@ public:
     void ProjectOpened() override;
     int SystemCount() const override { return int(m_pProject->m_arSystem.size()); }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
-    // The real start, project and end pages inside their steps; null before the pages exist.
+    // The real start and project pages inside their steps; null before the pages exist.
     COpenDialog* StartPage() const;
     CProjectSetDlg* ProjectPage() const;
-    CEndDialog* EndPage() const;
 
     QAbstractButton* Button(int id) const { return m_buttons.value(id); }
     CProject& Project() { return *m_pProject; }
@@ -178,7 +175,8 @@ private:
     void CreateButtons();
     // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
     void ShowStep(int step, CSubStepBar* bar, CStepPage* page);
-    void HideAllPages();
+    // Hides every bar and step page but the kept ones; the start page is not touched.
+    void HideAllPages(const CSubStepBar* keptBar = nullptr, const CStepPage* keptPage = nullptr);
     QList<CSubStepBar*> Bars() const;
     QList<CStepPage*> Pages() const;
     void EndDialog();

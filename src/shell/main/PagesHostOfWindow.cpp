@@ -2,7 +2,6 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "model/systems/DrawEditorLink.h"
-#include "shell/pages/EndPage.h"
 #include "shell/pages/ProjectSetPage.h"
 #include "shell/pages/StartPage.h"
 #include "shell/steps/StepPageOf.h"
@@ -51,9 +50,4 @@ COpenDialog* CHexlonDlg::StartPage() const
 CProjectSetDlg* CHexlonDlg::ProjectPage() const
 {
     return m_pProjectSetDlg ? &static_cast<CStepPageOf<CProjectSetDlg>*>(m_pProjectSetDlg)->Inner() : nullptr;
-}
-
-CEndDialog* CHexlonDlg::EndPage() const
-{
-    return m_pEndDlg ? &static_cast<CStepPageOf<CEndDialog>*>(m_pEndDlg)->Inner() : nullptr;
 }

@@ -25,25 +25,21 @@ bool CHexlonDlg::SelectionComplete()
                        Translate(QStringLiteral("Equipment selection exceed the Load calculation.continue?cancel?")));
 }
 
-void CHexlonDlg::HideAllPages()
+void CHexlonDlg::HideAllPages(const CSubStepBar* keptBar, const CStepPage* keptPage)
 {
     for (CSubStepBar* bar : Bars())
-        if (bar)
+        if (bar && bar != keptBar)
             bar->hide();
     for (CStepPage* page : Pages())
-        if (page)
+        if (page && page != keptPage)
             page->SetPageVisible(false);
 }
 
 void CHexlonDlg::ShowStep(int step, CSubStepBar* bar, CStepPage* page)
 {
     m_nStep = step;
-    for (CSubStepBar* other : Bars())
-        if (other && other != bar)
-            other->hide();
-    for (CStepPage* other : Pages())
-        if (other && other != page)
-            other->SetPageVisible(false);
+    // The step's own bar and page stay up, so their hidden and shown handling does not run.
+    HideAllPages(bar, page);
     if (bar)
         bar->show();
     if (page)
