@@ -211,8 +211,7 @@ void CProjectSetDlg::ResetForNewProject()
     m_bFahrenheit = 0;
     SetCalculationMethodEnabled(true);
 
-    const CLanguage* language = GetLanguageObject();
-    const QString current = language ? language->m_szLanguage : QStringLiteral("English");
+    const QString current = GetLanguageName();
     const bool read = ReadCatalogueTable(QStringLiteral("_TRANSLATE_DEFAULT_PARAMETER"), [&](CAdoRecordSet& rs) {
         if (FieldText(rs, QStringLiteral("LANGUAGE")) != current)
             return;
