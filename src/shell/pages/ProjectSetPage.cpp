@@ -486,24 +486,22 @@ void CProjectSetDlg::ShowTemperatures()
 void CProjectSetDlg::OnCelsius()
 {
     UpdateData(true);
-    if (!GetCurrentProject())
-        return;
-    m_bFahrenheit = m_bDegree ? 0 : 1;
-    m_bDegree = 1 - m_bFahrenheit;
-    Project().m_nTempDegree = m_bFahrenheit;
-    ShowTemperatures();
-    UpdateData(false);
-    m_host.SetProjectSubStep(1);
+    SetTemperatureDegree(m_bDegree ? 0 : 1);
 }
 
 void CProjectSetDlg::OnFahrenheit()
 {
     UpdateData(true);
+    SetTemperatureDegree(m_bFahrenheit ? 1 : 0);
+}
+
+void CProjectSetDlg::SetTemperatureDegree(int degree)
+{
     if (!GetCurrentProject())
         return;
-    m_bDegree = m_bFahrenheit ? 0 : 1;
-    m_bFahrenheit = 1 - m_bDegree;
-    Project().m_nTempDegree = m_bFahrenheit;
+    m_bFahrenheit = degree;
+    m_bDegree = 1 - degree;
+    Project().m_nTempDegree = degree;
     ShowTemperatures();
     UpdateData(false);
     m_host.SetProjectSubStep(1);
@@ -547,19 +545,21 @@ void CProjectSetDlg::OnDrawDirectly()
 void CProjectSetDlg::OnDetailedCalculation()
 {
     UpdateData(true);
-    m_bCheckGusuan = m_bCheckLoad ? 0 : 1;
-    if (GetCurrentProject())
-        Project().m_nLoadCalculation = m_bCheckLoad ? 0 : 1;
-    UpdateData(false);
-    m_host.SetProjectSubStep(2);
+    SetLoadCalculation(m_bCheckLoad ? 0 : 1);
 }
 
 void CProjectSetDlg::OnRoughCalculation()
 {
     UpdateData(true);
-    m_bCheckLoad = m_bCheckGusuan ? 0 : 1;
+    SetLoadCalculation(m_bCheckGusuan ? 1 : 0);
+}
+
+void CProjectSetDlg::SetLoadCalculation(int rough)
+{
+    m_bCheckGusuan = rough;
+    m_bCheckLoad = 1 - rough;
     if (GetCurrentProject())
-        Project().m_nLoadCalculation = m_bCheckGusuan ? 1 : 0;
+        Project().m_nLoadCalculation = rough;
     UpdateData(false);
     m_host.SetProjectSubStep(2);
 }

@@ -133,6 +133,10 @@ private:
     void ShowTemperatures();
     // The city's weather into the page and the project.
     void ApplyCity();
+    // The lit button of a clicked pair decides: the temperature unit (1 Fahrenheit) and the
+    // load calculation method (1 rough) of the page and the project.
+    void SetTemperatureDegree(int degree);
+    void SetLoadCalculation(int rough);
     void SetCalculationMethodEnabled(bool enabled);
     void SetSelectionMethodEnabled(bool enabled);
     // Shown or hidden: a project with rows or systems keeps its selection method; the lit
