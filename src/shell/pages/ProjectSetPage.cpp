@@ -409,15 +409,8 @@ void CProjectSetDlg::ApplyCity()
     CITY_PARAMETER record;
     if (!m_Meteorology.FindCity(m_szNation, m_szLocation, record))
         return;
+    TakeCityWeather(record);
     CProject& project = Project();
-    project.m_szPress = m_szPress = record.m_szPress;
-    project.m_szVelocity = m_szVelocity = record.m_szVelocity;
-    project.m_szLongitude = m_szLongitude = record.m_szLongitude;
-    project.m_szLatitude = m_szLatitude = record.m_szLatitude;
-    project.m_szSummeryDry = record.m_szSummerDry;
-    project.m_szSummeryWet = record.m_szSummerWet;
-    project.m_szWinterDry = record.m_szWinterDry;
-    project.m_szWinterWet = record.m_szWinterWet;
     // The climate record follows the new site and weather.
     project.RebuildClimate();
     const QString cool = m_szCoolTemp;
@@ -428,6 +421,19 @@ void CProjectSetDlg::ApplyCity()
     m_bDegree = project.m_nTempDegree == 0 ? 1 : 0;
     m_bFahrenheit = 1 - m_bDegree;
     UpdateData(false);
+}
+
+void CProjectSetDlg::TakeCityWeather(const CITY_PARAMETER& record)
+{
+    CProject& project = Project();
+    project.m_szPress = m_szPress = record.m_szPress;
+    project.m_szVelocity = m_szVelocity = record.m_szVelocity;
+    project.m_szLongitude = m_szLongitude = record.m_szLongitude;
+    project.m_szLatitude = m_szLatitude = record.m_szLatitude;
+    project.m_szSummeryDry = record.m_szSummerDry;
+    project.m_szSummeryWet = record.m_szSummerWet;
+    project.m_szWinterDry = record.m_szWinterDry;
+    project.m_szWinterWet = record.m_szWinterWet;
 }
 
 void CProjectSetDlg::OnNationSelChange(int index)
