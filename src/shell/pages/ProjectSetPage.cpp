@@ -130,9 +130,10 @@ CProjectSetDlg::CProjectSetDlg(CPagesHost& host, QWidget* parent) : QWidget(pare
     m_bLoad = m_host.GetDrawDirect() == 0 ? 1 : 0;
     m_bDraw = 1 - m_bLoad;
     UpdateData(false);
-    ApplyLanguageCaptions();
     LoadPageDefaults();
-    FillNationList(m_szNation);
+    // The captions end by filling the nation and city lists for the stored nation, so the city
+    // list is read once.
+    ApplyLanguageCaptions();
     // The project the page starts with has nothing unsaved yet.
     TakeBaseline();
 }
