@@ -26,11 +26,9 @@ double AirLoad(double flow, double pressure, double roomDry, double roomWet, dou
 {
     CAirState room;
     CAirState summer;
-    CAirState winter;
-    room.m_dbPressure = summer.m_dbPressure = winter.m_dbPressure = pressure;
+    room.m_dbPressure = summer.m_dbPressure = pressure;
     room.SetFromWetBulb(roomDry, roomWet);
     summer.SetFromWetBulb(summerDry, summerWet);
-    winter.SetFromWetBulb(-2, -4);
     return flow * room.m_dbDensity * (summer.m_dbEnthalpy - room.m_dbEnthalpy) / 3.6;
 }
 

@@ -70,6 +70,11 @@ void SetLanguageObject(CLanguage* language)
     g_language = language;
 }
 
+QString GetLanguageName()
+{
+    return g_language ? g_language->m_szLanguage : QStringLiteral("English");
+}
+
 QString Translate(const QString& key)
 {
     return g_language ? g_language->Lookup(key) : key;

@@ -37,6 +37,8 @@ private:
 // The one translation object; null before start-up creates it.
 CLanguage* GetLanguageObject();
 void SetLanguageObject(CLanguage* language);
+// The current language's name; "English" while no translation object exists.
+QString GetLanguageName();
 
 // The current language's text for the English key; the key itself when there is none or no
 // translation object exists yet.

@@ -37,6 +37,20 @@ void WriteText(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Every text the page shows, read from its controls.
+QStringList PageTexts(CProjectSetDlg& page)
+{
+    page.UpdateData(true);
+    QStringList texts;
+    for (const QString* value : {&page.m_szProjectName, &page.m_szProjectSite, &page.m_szSurName,
+                                 &page.m_szJobTitle, &page.m_szNation, &page.m_szLocation, &page.m_szPress,
+                                 &page.m_szVelocity, &page.m_szLongitude, &page.m_szLatitude,
+                                 &page.m_szSummeryDry, &page.m_szSummeryWet, &page.m_szWinterDry,
+                                 &page.m_szWinterWet, &page.m_szCoolTemp, &page.m_szHeatTemp})
+        texts << *value;
+    return texts;
+}
+
 // The page, the start page and a main window stand-in around the fixture's project.
 struct Pages {
     RecordingHost host;
@@ -278,15 +292,7 @@ private slots:
             Type(page.Edit(id), text);
         page.Led(CProjectSetDlg::IDC_DETAILED)->click();
         page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
-        QStringList before;
-        page.UpdateData(true);
-        for (const QString* value : {&page.m_szProjectName, &page.m_szProjectSite, &page.m_szSurName,
-                                     &page.m_szJobTitle, &page.m_szNation, &page.m_szLocation,
-                                     &page.m_szPress, &page.m_szVelocity, &page.m_szLongitude,
-                                     &page.m_szLatitude, &page.m_szSummeryDry, &page.m_szSummeryWet,
-                                     &page.m_szWinterDry, &page.m_szWinterWet, &page.m_szCoolTemp,
-                                     &page.m_szHeatTemp})
-            before << *value;
+        const QStringList before = PageTexts(page);
         const QString path = fixture.FilePath(QStringLiteral("messeturm.csp"));
         sink.saveFiles << path;
         QVERIFY(page.SaveProjectFile());
@@ -299,15 +305,7 @@ private slots:
         QVERIFY(sink.questions.isEmpty());
         QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
         QCOMPARE(fixture.Project().m_szFilePath, path);
-        QStringList after;
-        page.UpdateData(true);
-        for (const QString* value : {&page.m_szProjectName, &page.m_szProjectSite, &page.m_szSurName,
-                                     &page.m_szJobTitle, &page.m_szNation, &page.m_szLocation,
-                                     &page.m_szPress, &page.m_szVelocity, &page.m_szLongitude,
-                                     &page.m_szLatitude, &page.m_szSummeryDry, &page.m_szSummeryWet,
-                                     &page.m_szWinterDry, &page.m_szWinterWet, &page.m_szCoolTemp,
-                                     &page.m_szHeatTemp})
-            after << *value;
+        const QStringList after = PageTexts(page);
         QCOMPARE(after, before);
         QVERIFY(page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->isChecked());
         QVERIFY(page.Led(CProjectSetDlg::IDC_DETAILED)->isChecked());

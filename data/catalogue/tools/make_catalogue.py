@@ -344,10 +344,6 @@ MAIN_PIPE_LONG = [
 ]
 
 
-def hp_of(capacity, ladder):
-    return ladder[capacity]
-
-
 def main_pipe(hp, long_run=False):
     for upper, liquid, gas, gas1 in (MAIN_PIPE_LONG if long_run else MAIN_PIPE):
         if hp <= upper:

@@ -9,14 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QString CurrentLanguage()
-{
-    const CLanguage* language = GetLanguageObject();
-    return language ? language->m_szLanguage : QStringLiteral("English");
-}
-} // namespace
-
 CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent)
     : CMyDialog(parent), m_pList(new CReportCtrl(this))
 {
@@ -30,7 +22,7 @@ CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent)
         if (FieldText(rs, QStringLiteral("ISSELECT")).toLower() == QLatin1String("yes"))
             m_pList->AppendItem({FieldText(rs, QStringLiteral("LANGUAGE"))});
     });
-    const QString current = CurrentLanguage();
+    const QString current = GetLanguageName();
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
         if (m_pList->GetItemText(row, 0) == current) {
             m_pList->SelectItem(row);
@@ -54,6 +46,6 @@ CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent)
 void CLanguageSelectionDlg::accept()
 {
     const int row = m_pList->GetFirstSelectedItem();
-    m_szLanguage = row >= 0 ? m_pList->GetItemText(row, 0) : CurrentLanguage();
+    m_szLanguage = row >= 0 ? m_pList->GetItemText(row, 0) : GetLanguageName();
     CMyDialog::accept();
 }

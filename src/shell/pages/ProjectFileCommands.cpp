@@ -211,8 +211,7 @@ void CProjectSetDlg::ResetForNewProject()
     m_bFahrenheit = 0;
     SetCalculationMethodEnabled(true);
 
-    const CLanguage* language = GetLanguageObject();
-    const QString current = language ? language->m_szLanguage : QStringLiteral("English");
+    const QString current = GetLanguageName();
     const bool read = ReadCatalogueTable(QStringLiteral("_TRANSLATE_DEFAULT_PARAMETER"), [&](CAdoRecordSet& rs) {
         if (FieldText(rs, QStringLiteral("LANGUAGE")) != current)
             return;
@@ -221,20 +220,11 @@ void CProjectSetDlg::ResetForNewProject()
         m_szNation = FieldText(rs, QStringLiteral("Nation"));
     });
     if (read) {
-        // The new project's design weather is its city's, not another city's figures.
+        // The new project's design weather is its city's, not another city's figures, in the
+        // project too: stored defaults lay over it, and keys they lack keep the city's values.
         CITY_PARAMETER city;
-        CProject* project = GetCurrentProject();
-        if (project && m_Meteorology.FindCity(m_szNation, m_szLocation, city)) {
-            // The project too: stored defaults lay over it, and keys they lack keep its values.
-            project->m_szPress = m_szPress = city.m_szPress;
-            project->m_szVelocity = m_szVelocity = city.m_szVelocity;
-            project->m_szLongitude = m_szLongitude = city.m_szLongitude;
-            project->m_szLatitude = m_szLatitude = city.m_szLatitude;
-            project->m_szSummeryDry = city.m_szSummerDry;
-            project->m_szSummeryWet = city.m_szSummerWet;
-            project->m_szWinterDry = city.m_szWinterDry;
-            project->m_szWinterWet = city.m_szWinterWet;
-        }
+        if (GetCurrentProject() && m_Meteorology.FindCity(m_szNation, m_szLocation, city))
+            TakeCityWeather(city);
         LoadPageDefaults();
     }
 

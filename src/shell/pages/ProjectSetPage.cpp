@@ -130,9 +130,10 @@ CProjectSetDlg::CProjectSetDlg(CPagesHost& host, QWidget* parent) : QWidget(pare
     m_bLoad = m_host.GetDrawDirect() == 0 ? 1 : 0;
     m_bDraw = 1 - m_bLoad;
     UpdateData(false);
-    ApplyLanguageCaptions();
     LoadPageDefaults();
-    FillNationList(m_szNation);
+    // The captions end by filling the nation and city lists for the stored nation, so the city
+    // list is read once.
+    ApplyLanguageCaptions();
     // The project the page starts with has nothing unsaved yet.
     TakeBaseline();
 }
@@ -409,15 +410,8 @@ void CProjectSetDlg::ApplyCity()
     CITY_PARAMETER record;
     if (!m_Meteorology.FindCity(m_szNation, m_szLocation, record))
         return;
+    TakeCityWeather(record);
     CProject& project = Project();
-    project.m_szPress = m_szPress = record.m_szPress;
-    project.m_szVelocity = m_szVelocity = record.m_szVelocity;
-    project.m_szLongitude = m_szLongitude = record.m_szLongitude;
-    project.m_szLatitude = m_szLatitude = record.m_szLatitude;
-    project.m_szSummeryDry = record.m_szSummerDry;
-    project.m_szSummeryWet = record.m_szSummerWet;
-    project.m_szWinterDry = record.m_szWinterDry;
-    project.m_szWinterWet = record.m_szWinterWet;
     // The climate record follows the new site and weather.
     project.RebuildClimate();
     const QString cool = m_szCoolTemp;
@@ -428,6 +422,19 @@ void CProjectSetDlg::ApplyCity()
     m_bDegree = project.m_nTempDegree == 0 ? 1 : 0;
     m_bFahrenheit = 1 - m_bDegree;
     UpdateData(false);
+}
+
+void CProjectSetDlg::TakeCityWeather(const CITY_PARAMETER& record)
+{
+    CProject& project = Project();
+    project.m_szPress = m_szPress = record.m_szPress;
+    project.m_szVelocity = m_szVelocity = record.m_szVelocity;
+    project.m_szLongitude = m_szLongitude = record.m_szLongitude;
+    project.m_szLatitude = m_szLatitude = record.m_szLatitude;
+    project.m_szSummeryDry = record.m_szSummerDry;
+    project.m_szSummeryWet = record.m_szSummerWet;
+    project.m_szWinterDry = record.m_szWinterDry;
+    project.m_szWinterWet = record.m_szWinterWet;
 }
 
 void CProjectSetDlg::OnNationSelChange(int index)
@@ -486,24 +493,22 @@ void CProjectSetDlg::ShowTemperatures()
 void CProjectSetDlg::OnCelsius()
 {
     UpdateData(true);
-    if (!GetCurrentProject())
-        return;
-    m_bFahrenheit = m_bDegree ? 0 : 1;
-    m_bDegree = 1 - m_bFahrenheit;
-    Project().m_nTempDegree = m_bFahrenheit;
-    ShowTemperatures();
-    UpdateData(false);
-    m_host.SetProjectSubStep(1);
+    SetTemperatureDegree(m_bDegree ? 0 : 1);
 }
 
 void CProjectSetDlg::OnFahrenheit()
 {
     UpdateData(true);
+    SetTemperatureDegree(m_bFahrenheit ? 1 : 0);
+}
+
+void CProjectSetDlg::SetTemperatureDegree(int degree)
+{
     if (!GetCurrentProject())
         return;
-    m_bDegree = m_bFahrenheit ? 0 : 1;
-    m_bFahrenheit = 1 - m_bDegree;
-    Project().m_nTempDegree = m_bFahrenheit;
+    m_bFahrenheit = degree;
+    m_bDegree = 1 - degree;
+    Project().m_nTempDegree = degree;
     ShowTemperatures();
     UpdateData(false);
     m_host.SetProjectSubStep(1);
@@ -547,19 +552,21 @@ void CProjectSetDlg::OnDrawDirectly()
 void CProjectSetDlg::OnDetailedCalculation()
 {
     UpdateData(true);
-    m_bCheckGusuan = m_bCheckLoad ? 0 : 1;
-    if (GetCurrentProject())
-        Project().m_nLoadCalculation = m_bCheckLoad ? 0 : 1;
-    UpdateData(false);
-    m_host.SetProjectSubStep(2);
+    SetLoadCalculation(m_bCheckLoad ? 0 : 1);
 }
 
 void CProjectSetDlg::OnRoughCalculation()
 {
     UpdateData(true);
-    m_bCheckLoad = m_bCheckGusuan ? 0 : 1;
+    SetLoadCalculation(m_bCheckGusuan ? 1 : 0);
+}
+
+void CProjectSetDlg::SetLoadCalculation(int rough)
+{
+    m_bCheckGusuan = rough;
+    m_bCheckLoad = 1 - rough;
     if (GetCurrentProject())
-        Project().m_nLoadCalculation = m_bCheckGusuan ? 1 : 0;
+        Project().m_nLoadCalculation = rough;
     UpdateData(false);
     m_host.SetProjectSubStep(2);
 }

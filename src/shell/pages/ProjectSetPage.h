@@ -133,6 +133,12 @@ private:
     void ShowTemperatures();
     // The city's weather into the page and the project.
     void ApplyCity();
+    // The record's site and outdoor design weather into the project, the site also into the page.
+    void TakeCityWeather(const CITY_PARAMETER& record);
+    // The lit button of a clicked pair decides: the temperature unit (1 Fahrenheit) and the
+    // load calculation method (1 rough) of the page and the project.
+    void SetTemperatureDegree(int degree);
+    void SetLoadCalculation(int rough);
     void SetCalculationMethodEnabled(bool enabled);
     void SetSelectionMethodEnabled(bool enabled);
     // Shown or hidden: a project with rows or systems keeps its selection method; the lit

@@ -15,14 +15,6 @@
 #include <QPainter>
 #include <QToolButton>
 
-namespace {
-QString CurrentLanguage()
-{
-    const CLanguage* language = GetLanguageObject();
-    return language ? language->m_szLanguage : QStringLiteral("English");
-}
-} // namespace
-
 StartPictures GetStartPictures(const QString& language)
 {
     static const QPair<const char*, const char*> suffixes[] = {
@@ -82,7 +74,7 @@ void COpenDialog::ApplyLanguageCaptions()
     m_pLanguage->setText(Translate(QStringLiteral("LANGUAGE")));
     m_pHelp->setText(Translate(QStringLiteral("HELP")));
     setWindowTitle(Translate(QStringLiteral("Lumra System Selection Software 1.0")));
-    m_pictures = GetStartPictures(CurrentLanguage());
+    m_pictures = GetStartPictures(GetLanguageName());
     SetPicture(m_pNew, m_pictures.create);
     SetPicture(m_pOpen, m_pictures.open);
     // The pictures carry the words; the names stay for screen readers.
