@@ -86,7 +86,7 @@ QString CHexlonDlg::HelpPagePath() const
 {
     const QString appFolder = GetAppFolder();
     const QString languageFolder = appFolder + QStringLiteral("/help_")
-        + (GetLanguageObject() ? GetLanguageObject()->m_szLanguage : QStringLiteral("English"));
+        + GetLanguageName();
     QString path = QFileInfo(languageFolder).isDir() ? languageFolder + QLatin1Char('/')
                                                      : appFolder + QStringLiteral("/help/");
     // The first visible page in this order names the help page.

@@ -27,7 +27,7 @@ void CHexlonDlg::LoadSettings()
 void CHexlonDlg::SaveSettings()
 {
     ShellSettings settings;
-    settings.language = GetLanguageObject() ? GetLanguageObject()->m_szLanguage : QStringLiteral("English");
+    settings.language = GetLanguageName();
     settings.saveStyle = m_nSaveStyle;
     settings.minutes = m_nMintues;
     settings.saveAuto = m_bSaveAuto;
