@@ -267,6 +267,8 @@ void SavingAndClosingTest::failedOpenKeepsTheOpenProject()
     damaged.close();
     sink.answers.enqueue(MessageSink::No);
     sink.openFiles.enqueue(damaged.fileName());
+    dlg.m_tLastSave = 0;
+    window.now = 50;
 
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
 
@@ -276,6 +278,8 @@ void SavingAndClosingTest::failedOpenKeepsTheOpenProject()
     QCOMPARE(Flags(dlg), QString("L"));
     QCOMPARE(dlg.m_nStep, 3);
     QCOMPARE(ShownPage(dlg), QString("Room Load Calculation"));
+    // Keeping the project aside is no save: the timed save's interval runs on.
+    QCOMPARE(dlg.m_tLastSave, qint64(0));
 }
 
 void SavingAndClosingTest::saveAsAsksBeforeCovering()

@@ -27,6 +27,12 @@ QString StartFolder()
                                                       : QString();
 }
 
+bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -146,7 +152,9 @@ int CProjectSetDlg::OpenProjectFile()
     QTemporaryDir folder;
     const QString keep = folder.filePath(QStringLiteral("open.csp"));
     const QString oldPath = project->m_szFilePath;
-    const bool kept = folder.isValid() && project->SaveProject(keep);
+    // Written as a plain file, not saved: a copy is not a save and must not restart the timed
+    // save's interval.
+    const bool kept = folder.isValid() && WriteFileBytes(keep, project->ProjectImage());
     if (!project->LoadProject(path)) {
         if (kept)
             project->LoadProject(keep);
