@@ -5,7 +5,6 @@
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/NumberText.h"
-#include "foundation/PipeSizeText.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
@@ -80,11 +79,7 @@ CRowData* CProject::CreateRowForRoom(CRoom* room, int roomRowCount) const
     row->m_pRoom = room;
     row->m_Unit.m_pRoom = room;
     row->m_szNoofIU = FormatC("%d", roomRowCount);
-    // Rows find their room again by floor name and room number text.
-    row->m_szRoomName = room->m_szRoomNo;
-    row->m_szFloorName = room->m_pFloor ? room->m_pFloor->m_szName : QString();
-    row->m_szHeatLoad = FormatKilowatts(room->m_szHeatLoad);
-    row->m_szCoolLoad = FormatKilowatts(room->m_szLoad);
+    row->TakeRoomFigures(*room);
     return row;
 }
 

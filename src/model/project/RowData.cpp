@@ -1,6 +1,8 @@
 #include "model/project/RowData.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/PipeSizeText.h"
+#include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 
@@ -29,6 +31,14 @@ CRowData& CRowData::CopyFrom(const CRowData& other)
 double CRowData::GetIndoorTemperature() const
 {
     return ParseLeadingNumber(m_pRoom ? m_pRoom->m_szWetTemp : m_szTemperature);
+}
+
+void CRowData::TakeRoomFigures(const CRoom& room)
+{
+    m_szRoomName = room.m_szRoomNo;
+    m_szFloorName = room.m_pFloor ? room.m_pFloor->m_szName : QString();
+    m_szHeatLoad = FormatKilowatts(room.m_szHeatLoad);
+    m_szCoolLoad = FormatKilowatts(room.m_szLoad);
 }
 
 int CRowData::CheckAgainstLoad()

@@ -17,6 +17,9 @@ public:
 
     // The room's wet-bulb design temperature, or the row's own temperature without a room.
     double GetIndoorTemperature() const;
+    // Takes the room's place and loads. The row keeps the room's number text (not its name):
+    // that is how a reopened project finds the row's room again.
+    void TakeRoomFigures(const CRoom& room);
     // Refreshes the row's loads from its room and judges the capacity: 1 fails, 0 passes.
     int CheckAgainstLoad();
 

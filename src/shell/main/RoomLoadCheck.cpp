@@ -3,24 +3,11 @@
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/NumberText.h"
-#include "foundation/PipeSizeText.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
-
-namespace {
-// The row keeps the room's number text (not its name): that is how a reopened project finds
-// the row's room again.
-void RefreshRow(CRowData& row, const CRoom& room)
-{
-    row.m_szRoomName = room.m_szRoomNo;
-    row.m_szFloorName = room.m_pFloor ? room.m_pFloor->m_szName : QString();
-    row.m_szHeatLoad = FormatKilowatts(room.m_szHeatLoad);
-    row.m_szCoolLoad = FormatKilowatts(room.m_szLoad);
-}
-} // namespace
 
 int CheckRoomLoadsAndBuildRows()
 {
@@ -43,7 +30,7 @@ int CheckRoomLoadsAndBuildRows()
         for (CRoom* room : std::as_const(floor->m_RoomList)) {
             if (CRowData* row = FindRowOfRoom(room)) {
                 room->Calculate();
-                RefreshRow(*row, *room);
+                row->TakeRoomFigures(*room);
             } else {
                 project->m_RowList.append(project->CreateRowForRoom(room, 1));
             }
