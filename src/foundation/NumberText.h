@@ -6,6 +6,9 @@
 // printf-style formatting in the C locale ("%.0f" rounds ties to even, as printf does).
 QString FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The number that the "%.0f" text of the value reads back as, without the text.
+double RoundAsFormatted(double value);
+
 // The leading-number rule: leading blanks skipped, parsing stops at the first character that does
 // not fit, an empty or non-numeric text gives 0. Reads exponents ("1.23457e+06").
 double ParseLeadingNumber(const QString& text);

@@ -1,7 +1,13 @@
 #include "foundation/NumberText.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 class NumberTextTest : public QObject {
     Q_OBJECT
@@ -11,6 +17,8 @@ private slots:
     void formatIgnoresUserLocale();
     void parse_data();
     void parse();
+    void wholeNumbersAsPrintfWritesThem();
+    void decimalsAsStrtodReadsThem();
 };
 
 void NumberTextTest::format_data()
@@ -66,6 +74,53 @@ void NumberTextTest::parse()
     QFETCH(int, whole);
     QCOMPARE(ParseLeadingNumber(text), number);
     QCOMPARE(ParseLeadingInt(text), whole);
+}
+
+// "%.0f" takes a short way for most values; it must give printf's text for every value.
+void NumberTextTest::wholeNumbersAsPrintfWritesThem()
+{
+    QList<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.4, 1e15 + 0.5,
+                            4503599627370495.5, 9007199254740993.0, 9.1e18, 9.3e18, -9.3e18, 1e300,
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    QRandomGenerator random(23);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, random.bounded(-3, 19));
+        values << (random.generateDouble() - 0.5) * scale << std::round(random.generateDouble() * scale) + 0.5;
+    }
+    for (double value : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.0f", value);
+        QCOMPARE(FormatC("%.0f", value), QString::fromLatin1(expected));
+        QCOMPARE(FormatC("%0.0f", value), QString::fromLatin1(expected));
+    }
+}
+
+// Plain decimals are read without strtod; they must read as strtod reads them, to the last bit.
+void NumberTextTest::decimalsAsStrtodReadsThem()
+{
+    QStringList texts = {"0", "-0", "+7", ".5", "5.", "-.25", "0.1", "0.3", "123456789012345", "1234567890123456",
+                         "0.0000000000000000000001", "0.00000000000000000000001", "9007199254740993",
+                         "0x1A", "1e3", "2E-2", "inf", "nan", "1.5.5", "12kW", "  3.25", "１２", "1.7976931348623157e308"};
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        QString digits = QString::number(random.bounded(1, 1000000000));
+        digits += QString::number(random.bounded(0, 1000000000)).left(random.bounded(0, 8));
+        const int point = random.bounded(0, int(digits.size()) + 1);
+        texts << (random.bounded(2) ? "-" : "") + digits.left(point) + "." + digits.mid(point);
+    }
+    for (const QString& text : texts) {
+        const QByteArray bytes = text.toUtf8();
+        const char* begin = bytes.constData();
+        while (*begin == ' ')
+            ++begin;
+        char* end = nullptr;
+        const double read = std::strtod(begin, &end);
+        const double expected = end == begin ? 0.0 : read;
+        const double actual = ParseLeadingNumber(text);
+        QVERIFY2(std::memcmp(&actual, &expected, sizeof actual) == 0 || (std::isnan(actual) && std::isnan(expected)),
+                 qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)
