@@ -1,6 +1,7 @@
 #include "model/project/Floor.h"
 
 #include "foundation/NumberText.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyTable.h"
@@ -30,8 +31,9 @@ void CFloor::DeleteRooms()
 void CFloor::Calculate()
 {
     std::fill(std::begin(m_dbCoolLoad), std::end(m_dbCoolLoad), 0.0);
+    const CProjectLoadConditions conditions(GetCurrentProject());
     for (CRoom* room : std::as_const(m_RoomList)) {
-        room->Calculate();
+        room->CalculateFor(conditions);
         for (int h = 0; h < kHoursPerDay; ++h)
             m_dbCoolLoad[h] += room->m_dbCoolLoad[h];
     }

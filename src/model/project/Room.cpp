@@ -1,6 +1,7 @@
 #include "model/project/Room.h"
 
 #include "foundation/NumberText.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyTable.h"
@@ -20,7 +21,12 @@ void CRoom::DeleteItems()
 
 void CRoom::Calculate()
 {
-    const CProject* project = GetCurrentProject();
+    CalculateFor(CProjectLoadConditions(GetCurrentProject()));
+}
+
+void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
+{
+    const CProject* project = conditions.Project();
     const int method = project ? project->m_nLoadCalculation : 1;
     if (method == 1) {
         if (m_bLoadCalculate == 0) {
@@ -35,9 +41,14 @@ void CRoom::Calculate()
     }
 
     ClearProfiles();
+    const CRoomLoadConditions here(conditions, this);
     double heating = 0.0;
     for (CParameterBase* item : std::as_const(m_ParameterList)) {
-        item->Calculate();
+        // An item of another room reads that room.
+        if (item->m_pRoom == this)
+            item->CalculateIn(here);
+        else
+            item->Calculate();
         for (int h = 0; h < kHoursPerDay; ++h) {
             m_dbCoolLoad[h] += item->m_dbCoolLoad[h];
             m_dbSensibleLoad[h] += item->m_dbSensibleLoad[h];

@@ -9,6 +9,7 @@ class CFloor;
 class CRowData;
 class CUnit;
 class CIDPExHandle;
+class CProjectLoadConditions;
 template <typename Owner>
 class CKeyTable;
 
@@ -21,6 +22,8 @@ public:
 
     // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
     void Calculate() override;
+    // The same with the project's figures already read.
+    void CalculateFor(const CProjectLoadConditions& conditions);
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
     // height, floor and rows.
     void CopyRoomFrom(const CRoom& other);
