@@ -1,5 +1,8 @@
 #include "model/storage/DataNode.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <string_view>
 
 bool KeyNameLess(QStringView a, QStringView b)
@@ -8,6 +11,32 @@ bool KeyNameLess(QStringView a, QStringView b)
     const std::u16string_view left(a.utf16(), size_t(a.size()));
     const std::u16string_view right(b.utf16(), size_t(b.size()));
     return left < right;
+}
+
+bool DecodeStoredName(QByteArrayView bytes, QString& name)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        name = QString::fromLatin1(bytes);
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    name = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool StoredNameLess(QByteArrayView a, QByteArrayView b)
+{
+    const auto ascii = [](QByteArrayView bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    };
+    // ASCII sorts the same by bytes as by UTF-16 units.
+    if (ascii(a) && ascii(b))
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    QString left;
+    QString right;
+    DecodeStoredName(a, left);
+    DecodeStoredName(b, right);
+    return KeyNameLess(left, right);
 }
 
 QList<QStringView> SplitKeyPath(QStringView keyPath)

@@ -1,6 +1,7 @@
 #pragma once
 // One node of the keyed tree: an optional value and named children kept in name order.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -16,6 +17,8 @@ constexpr int kMaxNameBytes = 255;
 // Real projects nest fewer than ten levels; the bound keeps the recursive reader and writer
 // far from the end of the stack whatever a damaged file claims.
 constexpr int kMaxDepth = 64;
+// The body's size is a 32-bit signed count.
+constexpr qsizetype kMaxBodySize = 0x7fffffff;
 }
 
 // Names compare as UTF-16 code units, so upper case sorts before lower case.
@@ -23,6 +26,11 @@ bool KeyNameLess(QStringView a, QStringView b);
 
 // The non-empty segments of a backslash-separated key path, as views into keyPath.
 QList<QStringView> SplitKeyPath(QStringView keyPath);
+
+// Names as the file stores them, in UTF-8: decoded (false for bytes that are not UTF-8; a name
+// read is then written again with the same bytes), and compared in the order of KeyNameLess.
+bool DecodeStoredName(QByteArrayView bytes, QString& name);
+bool StoredNameLess(QByteArrayView a, QByteArrayView b);
 
 class CDataNode {
 public:
@@ -52,8 +60,8 @@ public:
     // The serialized form of this node (no header, not scrambled), appended to out; false when
     // the tree does not fit the file form (value, name or child count too long, too deep).
     bool Serialize(QByteArray& out, int depth = 0) const;
-    // Replaces this node with the one serialized in data[0, size); false when the bytes are not
-    // exactly one well-formed node. On false the node may hold a part of the tree: clear it.
+    // Replaces this node with the one serialized in data[0, size); false (and the node empty)
+    // when the bytes are not exactly one well-formed node.
     bool Parse(const char* data, qsizetype size, int depth = 0);
 
     // The whole file: scrambled header, version word and body.

@@ -1,14 +1,12 @@
 // The byte form of a node and of the whole file.
 #include "model/storage/DataNode.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeLayout.h"
+#include "model/storage/KeyedTreeView.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cstring>
-#include <limits>
 
 using namespace KeyedTreeLimits;
 
@@ -20,10 +18,6 @@ void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
 }
 
 namespace {
-
-constexpr qsizetype kMaxBodySize = std::numeric_limits<qint32>::max();
-// The smallest child: a name entry (length byte, size word) and an empty node.
-constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
 
 // Writes the UTF-8 form of a name to out (room for kMaxNameBytes); its size, or -1 when the
 // name is too long for the file.
@@ -45,22 +39,6 @@ int EncodeName(const QString& name, char* out)
         return -1;
     std::memcpy(out, bytes.constData(), size_t(bytes.size()));
     return int(bytes.size());
-}
-
-// Names are written as UTF-8; only well-formed UTF-8 comes back, so a name read is written
-// again with the same bytes.
-bool DecodeName(const char* bytes, int size, QString& name)
-{
-    bool ascii = true;
-    for (int i = 0; i < size && ascii; ++i)
-        ascii = uchar(bytes[i]) < 0x80;
-    if (ascii) {
-        name = QString::fromLatin1(bytes, size);
-        return true;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    name = decoder.decode(QByteArrayView(bytes, size));
-    return !decoder.hasError();
 }
 
 } // namespace
@@ -124,67 +102,9 @@ bool CDataNode::Serialize(QByteArray& out, int depth) const
 bool CDataNode::Parse(const char* data, qsizetype size, int depth)
 {
     Clear();
-    qsizetype pos = 0;
-    if (size - pos < 2)
+    if (!IsWellFormedNode(data, size, depth))
         return false;
-    const qint16 valueLength = qFromLittleEndian<qint16>(data + pos);
-    pos += 2;
-    if (valueLength < 0 || size - pos < valueLength)
-        return false;
-    if (valueLength > 0)
-        m_value = QByteArray(data + pos, valueLength);
-    pos += valueLength;
-    if (size - pos < 2)
-        return false;
-    const qint16 childCount = qFromLittleEndian<qint16>(data + pos);
-    pos += 2;
-    if (childCount < 0)
-        return false;
-    if (childCount == 0)
-        return pos == size;
-    if (depth >= kMaxDepth || size - pos < childCount * kMinChildBytes)
-        return false;
-
-    // First pass over the entries: they and the child blocks they announce must fill the rest
-    // of the node exactly.
-    const qsizetype entries = pos;
-    qint64 blocksSize = 0;
-    for (int i = 0; i < childCount; ++i) {
-        if (size - pos < 1)
-            return false;
-        const int nameSize = uchar(data[pos]);
-        if (size - pos < 1 + nameSize + 4)
-            return false;
-        pos += 1 + nameSize;
-        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
-        pos += 4;
-        if (childSize < 4)
-            return false;
-        blocksSize += childSize;
-    }
-    if (blocksSize != size - pos)
-        return false;
-
-    // Second pass: names in strictly ascending order, each child from its own block.
-    m_children.reserve(size_t(childCount));
-    qsizetype block = pos;
-    pos = entries;
-    for (int i = 0; i < childCount; ++i) {
-        const int nameSize = uchar(data[pos]);
-        QString name;
-        if (!DecodeName(data + pos + 1, nameSize, name))
-            return false;
-        if (i > 0 && !KeyNameLess(m_children.back().name, name))
-            return false;
-        pos += 1 + nameSize;
-        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
-        pos += 4;
-        auto child = std::make_unique<CDataNode>();
-        if (!child->Parse(data + block, childSize, depth + 1))
-            return false;
-        block += childSize;
-        m_children.push_back(Entry{std::move(name), std::move(child)});
-    }
+    CNodeView(data, size).CopyTo(*this);
     return true;
 }
 
@@ -206,50 +126,23 @@ bool CDataNode::SaveBytes(QByteArray& file) const
 
 bool CDataNode::LoadBytes(const QByteArray& file)
 {
-    using namespace KeyedTreeLayout;
     Clear();
-    // A file of exactly the header and version word has no root node and is refused too.
-    const qsizetype bodySize = file.size() - kBodyOffset;
-    if (bodySize <= 0 || bodySize > kMaxBodySize)
+    CKeyedTreeImage image;
+    if (!image.Read(file))
         return false;
-    QByteArray header = file.left(kScrambledHeaderSize);
-    Scramble(header, 0, kScrambledHeaderSize);
-    if (std::memcmp(header.constData(), kHeaderText, kHeaderTextSize) != 0)
-        return false;
-    if (qFromLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
-        return false;
-    QByteArray body = file.mid(kBodyOffset);
-    Scramble(body, 0, body.size());
-    if (!Parse(body.constData(), body.size())) {
-        Clear();
-        return false;
-    }
+    image.Root().CopyTo(*this);
     return true;
 }
 
 bool CDataNode::SaveFile(const QString& filePath) const
 {
     QByteArray bytes;
-    if (!SaveBytes(bytes))
-        return false;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone.
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return SaveBytes(bytes) && WriteFileAtomically(filePath, bytes);
 }
 
 bool CDataNode::LoadFile(const QString& filePath)
 {
     Clear();
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size < KeyedTreeLayout::kBodyOffset || size - KeyedTreeLayout::kBodyOffset > kMaxBodySize)
-        return false;
-    const QByteArray bytes = file.read(size);
-    return bytes.size() == size && LoadBytes(bytes);
+    const std::optional<QByteArray> bytes = ReadKeyedTreeFile(filePath);
+    return bytes && LoadBytes(*bytes);
 }

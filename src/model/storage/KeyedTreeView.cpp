@@ -1,0 +1,187 @@
+#include "model/storage/KeyedTreeView.h"
+
+#include "model/storage/DataNode.h"
+#include "model/storage/KeyedTreeLayout.h"
+
+#include <QtEndian>
+
+#include <bit>
+#include <cstring>
+
+using namespace KeyedTreeLimits;
+
+namespace {
+// The smallest child: a name entry (length byte, size word) and an empty node.
+constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
+} // namespace
+
+bool IsWellFormedNode(const char* data, qsizetype size, int depth)
+{
+    qsizetype pos = 0;
+    if (size - pos < 2)
+        return false;
+    const qint16 valueLength = qFromLittleEndian<qint16>(data + pos);
+    pos += 2;
+    if (valueLength < 0 || size - pos < valueLength)
+        return false;
+    pos += valueLength;
+    if (size - pos < 2)
+        return false;
+    const qint16 childCount = qFromLittleEndian<qint16>(data + pos);
+    pos += 2;
+    if (childCount < 0)
+        return false;
+    if (childCount == 0)
+        return pos == size;
+    if (depth >= kMaxDepth || size - pos < childCount * kMinChildBytes)
+        return false;
+
+    // First pass over the entries: they and the child blocks they announce must fill the rest
+    // of the node exactly.
+    const qsizetype entries = pos;
+    qint64 blocksSize = 0;
+    for (int i = 0; i < childCount; ++i) {
+        if (size - pos < 1)
+            return false;
+        const int nameSize = uchar(data[pos]);
+        if (size - pos < 1 + nameSize + 4)
+            return false;
+        pos += 1 + nameSize;
+        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
+        pos += 4;
+        if (childSize < 4)
+            return false;
+        blocksSize += childSize;
+    }
+    if (blocksSize != size - pos)
+        return false;
+
+    // Second pass: names in strictly ascending order, each child from its own block.
+    qsizetype block = pos;
+    pos = entries;
+    QByteArrayView previous;
+    QString decoded;
+    for (int i = 0; i < childCount; ++i) {
+        const QByteArrayView name(data + pos + 1, uchar(data[pos]));
+        if (!DecodeStoredName(name, decoded) || (i > 0 && !StoredNameLess(previous, name)))
+            return false;
+        previous = name;
+        pos += 1 + name.size();
+        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
+        pos += 4;
+        if (!IsWellFormedNode(data + block, childSize, depth + 1))
+            return false;
+        block += childSize;
+    }
+    return true;
+}
+
+QByteArrayView CNodeView::Value() const
+{
+    return {m_data + 2, qFromLittleEndian<qint16>(m_data)};
+}
+
+int CNodeView::ChildCount() const
+{
+    return qFromLittleEndian<qint16>(Value().end());
+}
+
+bool CNodeView::ReadText(QString& text) const
+{
+    const QByteArrayView value = Value();
+    const qsizetype end = value.indexOf('\0');
+    text = QString::fromUtf8(value.data(), end < 0 ? value.size() : end);
+    return true;
+}
+
+bool CNodeView::ReadInt(qint32& value) const
+{
+    const QByteArrayView bytes = Value();
+    if (bytes.size() < qsizetype(sizeof(qint32)))
+        return false;
+    value = qFromLittleEndian<qint32>(bytes.data());
+    return true;
+}
+
+bool CNodeView::ReadReal(double& value) const
+{
+    const QByteArrayView bytes = Value();
+    if (bytes.size() < qsizetype(sizeof(quint64)))
+        return false;
+    value = std::bit_cast<double>(qFromLittleEndian<quint64>(bytes.data()));
+    return true;
+}
+
+CNodeView::Children CNodeView::EachChild() const
+{
+    Children children;
+    Children::Iterator& first = children.m_begin;
+    first.m_left = ChildCount();
+    first.m_entry = Value().end() + 2;
+    const char* block = first.m_entry;
+    for (int i = 0; i < first.m_left; ++i)
+        block += 1 + uchar(*block) + 4;
+    first.m_block = block;
+    return children;
+}
+
+CNodeView CNodeView::Children::Iterator::Node() const
+{
+    return {m_block, qFromLittleEndian<qint32>(m_entry + 1 + uchar(*m_entry))};
+}
+
+CNodeView::Children::Iterator& CNodeView::Children::Iterator::operator++()
+{
+    const qsizetype nameEnd = 1 + uchar(*m_entry);
+    m_block += qFromLittleEndian<qint32>(m_entry + nameEnd);
+    m_entry += nameEnd + 4;
+    --m_left;
+    return *this;
+}
+
+CNodeView CNodeView::Child(QByteArrayView name) const
+{
+    for (const auto& child : EachChild()) {
+        if (child.Name() == name)
+            return child.Node();
+    }
+    return {};
+}
+
+void CNodeView::CopyTo(CDataNode& node) const
+{
+    node.Clear();
+    node.SetValue(Value().toByteArray());
+    QString name;
+    for (const auto& child : EachChild()) {
+        DecodeStoredName(child.Name(), name);
+        child.Node().CopyTo(*node.FindOrAddChild(name, true));
+    }
+}
+
+bool CKeyedTreeImage::Read(const QByteArray& file)
+{
+    using namespace KeyedTreeLayout;
+    m_body.clear();
+    // A file of exactly the header and version word has no root node and is refused too.
+    const qsizetype bodySize = file.size() - kBodyOffset;
+    if (bodySize <= 0 || bodySize > kMaxBodySize)
+        return false;
+    QByteArray header = file.left(kScrambledHeaderSize);
+    Scramble(header, 0, kScrambledHeaderSize);
+    if (std::memcmp(header.constData(), kHeaderText, kHeaderTextSize) != 0)
+        return false;
+    if (qFromLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
+        return false;
+    QByteArray body = file.mid(kBodyOffset);
+    Scramble(body, 0, body.size());
+    if (!IsWellFormedNode(body.constData(), body.size()))
+        return false;
+    m_body = std::move(body);
+    return true;
+}
+
+CNodeView CKeyedTreeImage::Root() const
+{
+    return m_body.isEmpty() ? CNodeView() : CNodeView(m_body.constData(), m_body.size());
+}

@@ -1,0 +1,216 @@
+// The keyed tree written node after node gives the bytes of the same tree built in memory, and
+// refuses what the file form cannot hold or what is written out of order.
+#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeWriter.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+void WriteNode(CKeyedTreeWriter& writer, const CDataNode& node)
+{
+    writer.BeginBytes(node.Value(), node.ChildCount());
+    for (int i = 0; i < node.ChildCount(); ++i)
+        writer.Name(node.ChildName(i));
+    for (int i = 0; i < node.ChildCount(); ++i)
+        WriteNode(writer, *node.Child(i));
+    writer.End();
+}
+
+// The bytes of the tree written through the writer; empty when it refused.
+QByteArray Written(const CDataNode& root)
+{
+    CKeyedTreeWriter writer;
+    WriteNode(writer, root);
+    return writer.Finish();
+}
+
+QByteArray Saved(const CIDPEx& store)
+{
+    QByteArray bytes;
+    return store.Node()->SaveBytes(bytes) ? bytes : QByteArray();
+}
+
+using Fill = std::function<void(CIDPEx&)>;
+using Misuse = std::function<void(CKeyedTreeWriter&)>;
+} // namespace
+Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(Misuse)
+
+class KeyedTreeWriterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameBytesAsTheTree_data();
+    void sameBytesAsTheTree();
+    void typedValuesAsTheAccessorsStoreThem();
+    void builtSubTreeInPlace();
+    void misuseGivesNoFile_data();
+    void misuseGivesNoFile();
+};
+
+void KeyedTreeWriterTest::sameBytesAsTheTree_data()
+{
+    QTest::addColumn<Fill>("fill");
+    QTest::newRow("fresh store") << Fill([](CIDPEx&) {});
+    QTest::newRow("mixed tree") << Fill([](CIDPEx& s) {
+        s.SetString("VER", "ZT1.0");
+        s.SetInt("Building", 12);
+        for (int i = 11; i >= 0; --i) {
+            s.SetString(QString("Building\\%1").arg(i), QString::number(i));
+            s.SetDouble(QString("Building\\%1\\m_dbArea").arg(i), i * 1.5);
+            s.SetPoint(QString("Building\\%1\\m_LeftPt").arg(i), i, -i);
+        }
+        s.SetString(QString::fromUtf8("Raumé\\中"), QString::fromUtf8("Zimmer ü中"));
+        s.SetString("B", "");
+        s.SetString("a", "");
+        s.SetData("raw", QByteArray("\x01\x00\xFF", 3));
+    });
+    // The file form's limits, reached but not passed.
+    QTest::newRow("text of 16382 letters") << Fill([](CIDPEx& s) { s.SetString("t", QString(16382, 'x')); });
+    QTest::newRow("name of 255 bytes") << Fill([](CIDPEx& s) { s.SetInt(QString(255, 'n'), 1); });
+    QTest::newRow("32767 children") << Fill([](CIDPEx& s) {
+        for (int i = 0; i < 32767; ++i)
+            s.SetData(QString::number(i), {});
+    });
+    QTest::newRow("64 levels") << Fill([](CIDPEx& s) { s.SetInt(QStringList(64, "n").join('\\'), 1); });
+    // Passed: neither writes a file.
+    QTest::newRow("text of 16383 letters") << Fill([](CIDPEx& s) { s.SetString("t", QString(16383, 'x')); });
+    QTest::newRow("name of 256 UTF-8 bytes") << Fill([](CIDPEx& s) { s.SetInt(QString(128, QChar(0xE9)), 1); });
+    QTest::newRow("32768 children") << Fill([](CIDPEx& s) {
+        for (int i = 0; i < 32768; ++i)
+            s.SetData(QString::number(i), {});
+    });
+    QTest::newRow("65 levels") << Fill([](CIDPEx& s) { s.SetInt(QStringList(65, "n").join('\\'), 1); });
+}
+
+void KeyedTreeWriterTest::sameBytesAsTheTree()
+{
+    QFETCH(Fill, fill);
+    CIDPEx store;
+    fill(store);
+    QCOMPARE(Written(*store.Node()), Saved(store));
+}
+
+void KeyedTreeWriterTest::typedValuesAsTheAccessorsStoreThem()
+{
+    CIDPEx store;
+    store.SetString("empty", "");
+    store.SetString("text", "12.5");
+    store.SetString("wide", QString::fromUtf8("中文 ü"));
+    store.SetInt("int", -7);
+    store.SetDouble("real", -0.1);
+
+    CKeyedTreeWriter writer;
+    writer.BeginBytes({}, 5);
+    for (const char* name : {"empty", "int", "real", "text", "wide"})
+        writer.Name(QLatin1StringView(name));
+    writer.Text(u"");
+    writer.Int(-7);
+    writer.Real(-0.1);
+    writer.Text(u"12.5");
+    writer.Text(QString::fromUtf8("中文 ü"));
+    writer.End();
+    QCOMPARE(writer.Finish(), Saved(store));
+}
+
+void KeyedTreeWriterTest::builtSubTreeInPlace()
+{
+    CIDPEx store;
+    store.SetString("Control", "");
+    store.SetInt("Control\\m_CentrAr", 1);
+    store.SetString("Control\\m_CentrAr\\0\\m_szControlName", "CCM-01");
+    store.SetString("VER", "ZT1.0");
+
+    CKeyedTreeWriter writer;
+    writer.BeginBytes({}, 2);
+    writer.Name(u"Control");
+    writer.Name(u"VER");
+    writer.Node(*store.Node()->FindPath(u"Control", false));
+    writer.Text(u"ZT1.0");
+    writer.End();
+    QCOMPARE(writer.Finish(), Saved(store));
+}
+
+void KeyedTreeWriterTest::misuseGivesNoFile_data()
+{
+    QTest::addColumn<Misuse>("write");
+    QTest::newRow("nothing written") << Misuse([](CKeyedTreeWriter&) {});
+    QTest::newRow("root left open") << Misuse([](CKeyedTreeWriter& w) { w.BeginInt(1, 0); });
+    QTest::newRow("two roots") << Misuse([](CKeyedTreeWriter& w) {
+        w.Int(1);
+        w.Int(2);
+    });
+    QTest::newRow("names out of order") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Name(u"b");
+        w.Name(u"a");
+        w.Int(1);
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("lower case before upper") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Name(u"a");
+        w.Name(u"B");
+        w.Int(1);
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("name twice") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Name(u"a");
+        w.Name(u"a");
+        w.Int(1);
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("child before every name") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Name(u"a");
+        w.Int(1);
+        w.Name(u"b");
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("a child missing") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Name(u"a");
+        w.Name(u"b");
+        w.Int(1);
+        w.End();
+    });
+    QTest::newRow("a child too many") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 1);
+        w.Name(u"a");
+        w.Int(1);
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("a name too many") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 1);
+        w.Name(u"a");
+        w.Name(u"b");
+        w.Int(1);
+        w.End();
+    });
+    QTest::newRow("negative child count") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, -1);
+        w.End();
+    });
+    QTest::newRow("end without begin") << Misuse([](CKeyedTreeWriter& w) {
+        w.Int(1);
+        w.End();
+    });
+}
+
+void KeyedTreeWriterTest::misuseGivesNoFile()
+{
+    QFETCH(Misuse, write);
+    CKeyedTreeWriter writer;
+    write(writer);
+    QVERIFY(writer.Finish().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(KeyedTreeWriterTest)
+#include "tst_KeyedTreeWriter.moc"
