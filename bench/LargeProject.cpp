@@ -24,7 +24,7 @@ QString Number(double value)
 void FillItem(CParameterBase& item, int room, int slot)
 {
     const int seed = room * 12 + slot;
-    const QList<LoadItemInput> inputs = LoadItemInputs(item);
+    const LoadItemInputList inputs = LoadItemInputs(item);
     for (qsizetype i = 0; i < inputs.size(); ++i)
         *inputs[i].text = Number(0.5 + (seed * 7 + i * 3) % 40 * 0.75);
     switch (item.m_nStyle) {

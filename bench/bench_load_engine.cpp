@@ -70,7 +70,7 @@ std::vector<std::vector<Recipe>> Prepare(const CProject& project)
             std::vector<Recipe>& recipes = rooms.emplace_back();
             for (CParameterBase* item : room->m_ParameterList) {
                 Recipe& r = recipes.emplace_back();
-                const QList<LoadItemInput> in = LoadItemInputs(*item);
+                const LoadItemInputList in = LoadItemInputs(*item);
                 const double a = in.isEmpty() ? 0.0 : ParseLeadingNumber(*in[0].text);
                 const double k = in.size() > 1 ? ParseLeadingNumber(*in[1].text) : 0.0;
                 double solAir[24];

@@ -26,24 +26,21 @@ private:
     locale_t m_previous;
 };
 
-// "%.0f" of a value, written without going through printf where that gives the same text: a
-// finite value below 2^63 rounds with nearbyint (ties to even in the default rounding mode, as
-// printf rounds), and a negative value that rounds to zero keeps its sign ("-0").
-QString FormatWhole(double value)
+// The precision of a plain fixed-point format, "%.Nf" or "%0.Nf" with one digit N; -1 for any
+// other format.
+int FixedPrecision(const char* format)
 {
-    const double whole = std::nearbyint(value);
-    if (std::fabs(whole) < 9.2e18) {
-        char text[24];
-        char* end = text;
-        if (whole == 0 && std::signbit(value))
-            *end++ = '-';
-        end = std::to_chars(end, text + sizeof text, static_cast<long long>(whole)).ptr;
-        return QString::fromLatin1(text, end - text);
-    }
-    CLocaleScope scope;
-    char text[400];
-    const int length = std::snprintf(text, sizeof text, "%.0f", value);
-    return QString::fromLatin1(text, length);
+    if (format[0] != '%')
+        return -1;
+    const char* at = format[1] == '0' ? format + 2 : format + 1;
+    return at[0] == '.' && at[1] >= '0' && at[1] <= '9' && at[2] == 'f' && at[3] == '\0' ? at[1] - '0' : -1;
+}
+
+QString FormatFixed(double value, int precision)
+{
+    char text[kFixedTextRoom];
+    const char* end = WriteFixedC(text, value, precision);
+    return QString::fromLatin1(text, end - text);
 }
 
 // The leading number of a short ASCII text when it is plain decimal digits with at most one
@@ -86,14 +83,52 @@ bool ParsePlainDecimal(const char* text, double& value)
 }
 } // namespace
 
+char* WriteFixedC(char* out, double value, int precision)
+{
+    static const double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    // The value in units of the last decimal, rounded as printf rounds the exact value: to the
+    // nearest, ties to even. scaled + error is the exact product (fma), and below 2^52 every
+    // double is at most half a unit from an integer, so the error decides only where the
+    // product is a half exactly.
+    const double scale = kScales[precision];
+    const double scaled = value * scale;
+    if (std::fabs(scaled) < 0x1p52) {
+        const double error = std::fma(value, scale, -scaled);
+        double units = std::nearbyint(scaled);
+        const double half = scaled - units;
+        if (half == 0.5 && error > 0)
+            units += 1;
+        else if (half == -0.5 && error < 0)
+            units -= 1;
+        if (units == 0 ? std::signbit(value) : units < 0)
+            *out++ = '-';
+        const auto digits = static_cast<unsigned long long>(std::fabs(units));
+        const unsigned long long unit = static_cast<unsigned long long>(scale);
+        out = std::to_chars(out, out + kFixedTextRoom, digits / unit).ptr;
+        if (precision > 0) {
+            *out++ = '.';
+            // The decimals with their leading zeros.
+            unsigned long long decimals = digits % unit;
+            for (int i = precision - 1; i >= 0; --i, decimals /= 10)
+                out[i] = char('0' + decimals % 10);
+            out += precision;
+        }
+        return out;
+    }
+    // Larger values, and infinities and NaNs: std::to_chars writes a fixed-point number as
+    // printf does in the C locale, without printf's reading of the format and the switch of
+    // locale. At most a sign, 309 digits before the point, the point and 9 digits after it.
+    return std::to_chars(out, out + kFixedTextRoom, value, std::chars_format::fixed, precision).ptr;
+}
+
 QString FormatC(const char* format, ...)
 {
-    if (std::strcmp(format, "%.0f") == 0 || std::strcmp(format, "%0.0f") == 0) {
+    if (const int precision = FixedPrecision(format); precision >= 0) {
         va_list args;
         va_start(args, format);
         const double value = va_arg(args, double);
         va_end(args);
-        return FormatWhole(value);
+        return FormatFixed(value, precision);
     }
     CLocaleScope scope;
     char small[128];
@@ -126,20 +161,33 @@ double RoundAsFormatted(double value)
 
 double ParseLeadingNumber(const QString& text)
 {
-    // A short text is read from a copy on the stack; a number ends at the first character that
-    // is not ASCII anyway, so the copy ends there.
+    return ParseLeadingNumber(QStringView(text));
+}
+
+namespace {
+uint Code(QChar c)
+{
+    return c.unicode();
+}
+
+// The leading number of the text's ASCII beginning, which is all a number can be made of.
+template <typename Text>
+double ParseAsciiBeginning(Text text)
+{
+    // The ASCII beginning is copied, as a zero-ended C text: on the stack when it is short.
     char small[64];
-    QByteArray bytes;
-    const char* begin = small;
-    if (text.size() < qsizetype(sizeof small)) {
-        qsizetype n = 0;
-        for (; n < text.size() && text[n].unicode() < 0x80; ++n)
-            small[n] = char(text[n].unicode());
-        small[n] = '\0';
-    } else {
-        bytes = text.toUtf8();
-        begin = bytes.constData();
+    QByteArray large;
+    char* begin = small;
+    qsizetype ascii = 0;
+    while (ascii < text.size() && Code(text[ascii]) < 0x80)
+        ++ascii;
+    if (ascii >= qsizetype(sizeof small)) {
+        large.resize(ascii + 1);
+        begin = large.data();
     }
+    for (qsizetype n = 0; n < ascii; ++n)
+        begin[n] = char(Code(text[n]));
+    begin[ascii] = '\0';
     while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r')
         ++begin;
     double plain = 0.0;
@@ -148,6 +196,17 @@ double ParseLeadingNumber(const QString& text)
     char* end = nullptr;
     const double value = strtod_l(begin, &end, CLocale());
     return end == begin ? 0.0 : value;
+}
+} // namespace
+
+double ParseLeadingNumber(QStringView text)
+{
+    return ParseAsciiBeginning(text);
+}
+
+double ParseLeadingNumber(QLatin1StringView text)
+{
+    return ParseAsciiBeginning(text);
 }
 
 int ParseLeadingInt(const QString& text)

@@ -17,7 +17,7 @@ private slots:
     void formatIgnoresUserLocale();
     void parse_data();
     void parse();
-    void wholeNumbersAsPrintfWritesThem();
+    void fixedPointAsPrintfWritesIt();
     void decimalsAsStrtodReadsThem();
 };
 
@@ -76,8 +76,8 @@ void NumberTextTest::parse()
     QCOMPARE(ParseLeadingInt(text), whole);
 }
 
-// "%.0f" takes a short way for most values; it must give printf's text for every value.
-void NumberTextTest::wholeNumbersAsPrintfWritesThem()
+// Fixed-point formats take a short way; they must give printf's text for every value.
+void NumberTextTest::fixedPointAsPrintfWritesIt()
 {
     QList<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.4, 1e15 + 0.5,
                             4503599627370495.5, 9007199254740993.0, 9.1e18, 9.3e18, -9.3e18, 1e300,
@@ -88,11 +88,16 @@ void NumberTextTest::wholeNumbersAsPrintfWritesThem()
         const double scale = std::pow(10.0, random.bounded(-3, 19));
         values << (random.generateDouble() - 0.5) * scale << std::round(random.generateDouble() * scale) + 0.5;
     }
+    values << 0.125 << 0.375 << 2.675 << -1.005 << 1e300 / 3 << -1e-300 << 0x1p52 / 100 << -0x1p52 / 1e9;
+    // Halves of the last decimal that are exact in binary: printf rounds them to even.
+    for (int m = -2000; m <= 2000; ++m)
+        values << m / 64.0 << m / 1024.0 + 1e6;
     for (double value : values) {
-        char expected[400];
-        std::snprintf(expected, sizeof expected, "%.0f", value);
-        QCOMPARE(FormatC("%.0f", value), QString::fromLatin1(expected));
-        QCOMPARE(FormatC("%0.0f", value), QString::fromLatin1(expected));
+        for (const char* format : {"%.0f", "%0.0f", "%.1f", "%.2f", "%.3f", "%0.3f", "%.9f"}) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, format, value);
+            QCOMPARE(FormatC(format, value), QString::fromLatin1(expected));
+        }
     }
 }
 

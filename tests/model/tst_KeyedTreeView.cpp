@@ -2,6 +2,7 @@
 // tree loaded into memory, and read values as the accessors do.
 #include "KeyedTreeCodecScript.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLists.h"
 #include "model/storage/KeyedTreeView.h"
 
 #include <QJsonArray>
@@ -55,6 +56,9 @@ private slots:
     void walksTheSameTree();
     void readsValuesAsTheAccessors();
     void findsChildrenByName();
+    void readOnlyHandleReadsAsTheTree();
+    void listEntriesByPosition();
+    void positionsInNameOrder();
     void refusesWhatTheCodecRefuses();
 };
 
@@ -126,6 +130,82 @@ void KeyedTreeViewTest::findsChildrenByName()
     QString name;
     QVERIFY(root.Child("Building").Child("0").Child("m_szName").ReadText(name));
     QCOMPARE(name, QString("Floor 1"));
+}
+
+// A handle on a view answers every getter as a handle on the loaded tree, and ignores setters.
+void KeyedTreeViewTest::readOnlyHandleReadsAsTheTree()
+{
+    CIDPEx store;
+    store.SetString("System0\\m_szSystemName", QString::fromUtf8("Nord ü"));
+    store.SetInt("System0\\EquipmentAr", 2);
+    store.SetPoint("System0\\EquipmentAr\\Equipment0\\m_LeftPt", 3, -4);
+    store.SetPoint3("System0\\m_Coordinate", 1.5, -2, 0.25);
+    store.SetDouble("Length", 12.75);
+    store.SetData("Short", QByteArray("ab"));
+    const QByteArray bytes = Saved(store);
+    CKeyedTreeImage image;
+    QVERIFY(image.Read(bytes));
+    CIDPEx loaded;
+    QVERIFY(loaded.Node()->LoadBytes(bytes));
+    CIDPExHandle view(image.Root());
+    const CIDPExHandle& tree = loaded;
+
+    const QStringList paths = {"System0\\m_szSystemName", "\\System0\\\\EquipmentAr", "Length", "Short", "Missing",
+                               "System0\\EquipmentAr\\Equipment0\\m_LeftPt", "System0\\m_Coordinate", ""};
+    for (const QString& path : paths) {
+        QString textA = "unset", textB = "unset";
+        qint32 intA = -1, intB = -1;
+        double realA = -1, realB = -1;
+        QPoint pointA(-1, -1), pointB(-1, -1);
+        double x = 0, y = 0, z = 0, x2 = 0, y2 = 0, z2 = 0;
+        QCOMPARE(view.GetString(path, textA), tree.GetString(path, textB));
+        QCOMPARE(textA, textB);
+        QCOMPARE(view.GetInt(path, intA), tree.GetInt(path, intB));
+        QCOMPARE(intA, intB);
+        QCOMPARE(view.GetDouble(path, realA), tree.GetDouble(path, realB));
+        QCOMPARE(realA, realB);
+        QCOMPARE(view.GetPoint(path, pointA), tree.GetPoint(path, pointB));
+        QCOMPARE(pointA, pointB);
+        QCOMPARE(view.GetPoint3(path, x, y, z), tree.GetPoint3(path, x2, y2, z2));
+        QCOMPARE(QList<double>({x, y, z}), QList<double>({x2, y2, z2}));
+        QCOMPARE(view.GetNode(path).has_value(), tree.GetNode(path).has_value());
+    }
+    view.SetInt("Length", 1);
+    double length = 0;
+    QVERIFY(view.GetDouble("Length", length));
+    QCOMPARE(length, 12.75);
+    QVERIFY(!view.Node());
+}
+
+// Entries are found by the name "%d" gives a position below the count, and by no other name.
+void KeyedTreeViewTest::listEntriesByPosition()
+{
+    CIDPEx store;
+    for (const char* name : {"Row0", "Row2", "Row10", "Row01", "Row-1", "Rowx", "Row", "Row3", "Item1", "row1"})
+        store.SetString(name, name);
+    CKeyedTreeImage image;
+    QVERIFY(image.Read(Saved(store)));
+    const std::vector<CNodeView> entries = ListEntries(image.Root(), "Row", 3);
+    QCOMPARE(int(entries.size()), 3);
+    QString text;
+    QVERIFY(entries[0].ReadText(text));
+    QCOMPARE(text, QString("Row0"));
+    QVERIFY(entries[1].IsNull());
+    QVERIFY(entries[2].ReadText(text));
+    QCOMPARE(text, QString("Row2"));
+    QVERIFY(ListEntries(image.Root(), "Row", 0).empty());
+}
+
+void KeyedTreeViewTest::positionsInNameOrder()
+{
+    for (int count : {0, 1, 2, 9, 10, 11, 99, 100, 101, 1234, 32767}) {
+        std::vector<int> expected(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            expected[size_t(i)] = i;
+        std::sort(expected.begin(), expected.end(),
+                  [](int a, int b) { return QByteArray::number(a) < QByteArray::number(b); });
+        QVERIFY2(PositionsInNameOrder(count) == expected, qPrintable(QString::number(count)));
+    }
 }
 
 // The fuzz corpus, damaged and sound files: the image refuses what the independent codec

@@ -45,6 +45,7 @@ private slots:
     void sameBytesAsTheTree();
     void typedValuesAsTheAccessorsStoreThem();
     void builtSubTreeInPlace();
+    void storedNamesSortAsTheTree();
     void misuseGivesNoFile_data();
     void misuseGivesNoFile();
 };
@@ -130,6 +131,19 @@ void KeyedTreeWriterTest::builtSubTreeInPlace()
     writer.Text(u"ZT1.0");
     writer.End();
     QCOMPARE(writer.Finish(), Saved(store));
+}
+
+// Names compared in their stored UTF-8 sort as the tree sorts them, by UTF-16 units: a private-
+// use character (U+E000) after a character outside the basic plane (a surrogate pair).
+void KeyedTreeWriterTest::storedNamesSortAsTheTree()
+{
+    const QStringList names = {"", "a", "ab", "b", "B", "Z", "m_szArea", "m_szAreaX", QString::fromUtf8("é"),
+                               QString::fromUtf8("ê"), QString::fromUtf8("中"), QString::fromUtf8("\uE000"),
+                               QString::fromUtf8("😀"), QString::fromUtf8("a😀"), QString::fromUtf8("a\uE000")};
+    for (const QString& a : names) {
+        for (const QString& b : names)
+            QVERIFY2(StoredNameLess(a.toUtf8(), b.toUtf8()) == KeyNameLess(a, b), qPrintable(a + " / " + b));
+    }
 }
 
 void KeyedTreeWriterTest::misuseGivesNoFile_data()

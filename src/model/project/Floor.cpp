@@ -39,17 +39,6 @@ void CFloor::Calculate()
     }
 }
 
-const CKeyTable<CFloor>& CFloor::Keys()
-{
-    // A copied floor keeps its own number and name.
-    static const CKeyTable<CFloor> keys = CKeyTable<CFloor>()
-        .Int("m_nFloorNo", &CFloor::m_nFloorNo, KeyCopy::No)
-        .Text("m_szName", &CFloor::m_szName, KeyCopy::No)
-        .Text("m_szArea", &CFloor::m_szArea)
-        .Copied(&CFloor::m_szLoad);
-    return keys;
-}
-
 void CFloor::CopyFloorFrom(const CFloor& other)
 {
     Keys().Copy(*this, other);

@@ -1,48 +1,57 @@
 // A floor in the project file: its own keys and its rooms under "RoomNum".
 #include "model/project/Floor.h"
 
-#include "foundation/NumberText.h"
 #include "model/project/Room.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeLists.h"
 
 #include <memory>
 
 namespace {
-const QString kRooms = QStringLiteral("RoomNum");
+// Each room below its position, the position's text its value.
+void WriteRooms(const CFloor& floor, CKeyedTreeWriter& file)
+{
+    WriteList(file, QLatin1StringView(), int(floor.m_RoomList.size()),
+              [&](int position, QLatin1StringView name) { floor.m_RoomList[position]->SaveRoom(file, name); });
+}
 } // namespace
 
-void CFloor::SaveFloor(CIDPExHandle& node)
+const CKeyTable<CFloor>& CFloor::Keys()
 {
-    Keys().Save(*this, node);
-    node.SetInt(kRooms, int(m_RoomList.size()));
-    auto rooms = node.GetNode(kRooms);
-    for (int i = 0; i < int(m_RoomList.size()); ++i) {
-        const QString key = FormatC("%d", i);
-        rooms->SetString(key, key);
-        auto roomNode = rooms->GetNode(key);
-        m_RoomList[i]->SaveRoom(*roomNode);
-    }
+    // A copied floor keeps its own number and name.
+    static const CKeyTable<CFloor> keys = CKeyTable<CFloor>()
+        .Int("m_nFloorNo", &CFloor::m_nFloorNo, KeyCopy::No)
+        .Text("m_szName", &CFloor::m_szName, KeyCopy::No)
+        .Text("m_szArea", &CFloor::m_szArea)
+        .Copied(&CFloor::m_szLoad)
+        .Written("RoomNum", WriteRooms);
+    return keys;
 }
 
-bool CFloor::LoadFloor(const CIDPExHandle& node)
+void CFloor::SaveFloor(CKeyedTreeWriter& file, QLatin1StringView text) const
+{
+    Keys().Write(*this, file, text);
+}
+
+bool CFloor::LoadFloor(const CNodeView& node)
 {
     DeleteRooms();
-    Keys().Load(*this, node);
+    Keys().Read(*this, node);
+    const CNodeView rooms = node.Child("RoomNum");
     int count = 0;
-    node.GetInt(kRooms, count);
+    if (!rooms.IsNull())
+        rooms.ReadInt(count);
     if (!IsSoundStoredCount(count))
         return false;
-    auto rooms = node.GetNode(kRooms);
-    if (!rooms)
+    if (rooms.IsNull())
         return true;
-    for (int i = 0; i < count; ++i) {
-        auto roomNode = rooms->GetNode(FormatC("%d", i));
-        if (!roomNode)
+    for (const CNodeView& roomNode : ListEntries(rooms, QByteArrayView(), count)) {
+        if (roomNode.IsNull())
             continue;
         auto room = std::make_unique<CRoom>();
         room->m_pFloor = this;
-        if (!room->LoadRoom(*roomNode))
+        if (!room->LoadRoom(roomNode))
             return false;
         m_RoomList.append(room.release());
     }

@@ -2,53 +2,142 @@
 
 #include "foundation/NumberText.h"
 #include "model/project/LoadItems.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeView.h"
+#include "model/storage/KeyedTreeWriter.h"
 
-#include <QStringList>
-
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+namespace {
+const char kStyle[] = "nStyle";
+const char kSchedule[] = "Time";
+constexpr int kScheduleTextRoom = kHoursPerDay * (kFixedTextRoom + 1);
+
+// Each value "%.2f" followed by a comma, written at `out`; the end of the text.
+char* WriteScheduleText(char* out, const double* hours)
+{
+    for (int h = 0; h < kHoursPerDay; ++h) {
+        out = WriteFixedC(out, hours[h], 2);
+        *out++ = ',';
+    }
+    return out;
+}
+} // namespace
 
 QString ScheduleToText(const double* hours)
 {
-    QString text;
-    for (int h = 0; h < kHoursPerDay; ++h)
-        text += FormatC("%.2f,", hours[h]);
-    return text;
+    char text[kScheduleTextRoom];
+    const char* end = WriteScheduleText(text, hours);
+    return QString::fromLatin1(text, end - text);
 }
+
+namespace {
+// The schedule's values, split at commas with empty parts dropped; false unless there are 24.
+template <typename Text>
+bool ReadSchedule(Text text, double* hours)
+{
+    double read[kHoursPerDay];
+    int count = 0;
+    for (const auto part : text.tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (count == kHoursPerDay)
+            return false;
+        read[count++] = ParseLeadingNumber(part);
+    }
+    if (count != kHoursPerDay)
+        return false;
+    std::copy(read, read + kHoursPerDay, hours);
+    return true;
+}
+} // namespace
 
 bool ScheduleFromText(const QString& text, double* hours)
 {
-    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (parts.size() != kHoursPerDay)
-        return false;
-    for (int h = 0; h < kHoursPerDay; ++h)
-        hours[h] = ParseLeadingNumber(parts[h]);
-    return true;
+    return ReadSchedule(QStringView(text), hours);
 }
 
-void SaveLoadItem(CIDPExHandle& node, CParameterBase& item)
+namespace {
+// An item node's children: its inputs by position, then the kind code and the schedule.
+constexpr int kStyleChild = -1;
+constexpr int kScheduleChild = -2;
+
+// The children of each kind's node in name order, worked out once.
+const std::vector<int>& ChildrenInNameOrder(int kind)
 {
-    node.SetInt(QStringLiteral("nStyle"), item.m_nStyle);
-    for (const LoadItemInput& input : LoadItemInputs(item))
-        node.SetString(QString::fromLatin1(input.key), *input.text);
-    if (const double* schedule = LoadItemSchedule(item))
-        node.SetString(QStringLiteral("Time"), ScheduleToText(schedule));
+    static const std::array<std::vector<int>, kItemAirInflitrated + 1> orders = [] {
+        std::array<std::vector<int>, kItemAirInflitrated + 1> all;
+        for (int k = kItemWall; k <= kItemAirInflitrated; ++k) {
+            std::unique_ptr<CParameterBase> item(CreateLoadItem(k));
+            const LoadItemInputList inputs = LoadItemInputs(*item);
+            const auto key = [&](int child) {
+                return child == kStyleChild ? kStyle : child == kScheduleChild ? kSchedule : inputs[child].key;
+            };
+            std::vector<int>& order = all[size_t(k)];
+            for (int i = 0; i < int(inputs.size()); ++i)
+                order.push_back(i);
+            order.push_back(kStyleChild);
+            if (LoadItemSchedule(*item))
+                order.push_back(kScheduleChild);
+            std::sort(order.begin(), order.end(), [&](int a, int b) { return std::strcmp(key(a), key(b)) < 0; });
+        }
+        return all;
+    }();
+    return orders[size_t(kind)];
+}
+} // namespace
+
+void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
+{
+    // An item of no known kind keeps its code alone.
+    static const std::vector<int> styleOnly = {kStyleChild};
+    const std::vector<int>& children = IsLoadItemKind(item.m_nStyle) ? ChildrenInNameOrder(item.m_nStyle) : styleOnly;
+    const LoadItemInputList inputs = LoadItemInputs(item);
+    const double* schedule = LoadItemSchedule(item);
+    file.BeginText(QLatin1StringView(), int(children.size()));
+    for (const int child : children)
+        file.Name(QLatin1StringView(child == kStyleChild ? kStyle : child == kScheduleChild ? kSchedule : inputs[child].key));
+    for (const int child : children) {
+        if (child == kStyleChild) {
+            file.Int(item.m_nStyle);
+        } else if (child == kScheduleChild) {
+            char text[kScheduleTextRoom];
+            const char* end = WriteScheduleText(text, schedule);
+            file.Text(QLatin1StringView(text, end - text));
+        } else {
+            file.Text(*inputs[child].text);
+        }
+    }
+    file.End();
 }
 
-CParameterBase* LoadLoadItem(const CIDPExHandle& node)
+CParameterBase* LoadLoadItem(const CNodeView& node)
 {
     int style = 0;
-    node.GetInt(QStringLiteral("nStyle"), style);
+    if (const CNodeView styleNode = node.Child(kStyle); !styleNode.IsNull())
+        styleNode.ReadInt(style);
     std::unique_ptr<CParameterBase> item(CreateLoadItem(style));
     if (!item)
         return nullptr;
-    for (const LoadItemInput& input : LoadItemInputs(*item))
-        node.GetString(QString::fromLatin1(input.key), *input.text);
-    if (double* schedule = LoadItemSchedule(*item)) {
-        QString text;
-        node.GetString(QStringLiteral("Time"), text);
-        if (!ScheduleFromText(text, schedule))
-            return nullptr;
+    const LoadItemInputList inputs = LoadItemInputs(*item);
+    // The schedule is read from its stored bytes, up to the text's zero: past ASCII nothing can
+    // be part of a number, so the bytes split and read as the text would.
+    QLatin1StringView time;
+    for (const auto& child : node.EachChild()) {
+        if (child.Name() == kSchedule) {
+            const QByteArrayView value = child.Node().Value();
+            const qsizetype end = value.indexOf('\0');
+            time = QLatin1StringView(value.data(), end < 0 ? value.size() : end);
+        }
+        for (const LoadItemInput& input : inputs) {
+            if (child.Name() == input.key) {
+                child.Node().ReadText(*input.text);
+                break;
+            }
+        }
     }
+    if (double* schedule = LoadItemSchedule(*item); schedule && !ReadSchedule(time, schedule))
+        return nullptr;
     return item.release();
 }

@@ -42,7 +42,7 @@ CParameterBase* CreateLoadItem(int style)
     }
 }
 
-QList<LoadItemInput> LoadItemInputs(CParameterBase& item)
+LoadItemInputList LoadItemInputs(CParameterBase& item)
 {
     switch (item.m_nStyle) {
     case kItemWall: {
@@ -115,8 +115,8 @@ CParameterBase* DuplicateLoadItem(const CParameterBase& source, CRoom* room)
     if (!copy)
         return nullptr;
     auto& from = const_cast<CParameterBase&>(source);
-    const QList<LoadItemInput> sourceInputs = LoadItemInputs(from);
-    const QList<LoadItemInput> copyInputs = LoadItemInputs(*copy);
+    const LoadItemInputList sourceInputs = LoadItemInputs(from);
+    const LoadItemInputList copyInputs = LoadItemInputs(*copy);
     for (qsizetype i = 0; i < copyInputs.size(); ++i)
         *copyInputs[i].text = *sourceInputs[i].text;
     if (const double* schedule = LoadItemSchedule(from))

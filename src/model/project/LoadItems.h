@@ -3,7 +3,7 @@
 // Calculate turns the inputs into hourly cooling profiles and a heating-load text.
 #include "model/project/ParameterBase.h"
 
-#include <QList>
+#include <QVarLengthArray>
 
 enum LoadItemKind {
     kItemWall = 1,
@@ -138,7 +138,9 @@ struct LoadItemInput {
     const char* key;
     QString* text;
 };
-QList<LoadItemInput> LoadItemInputs(CParameterBase& item);
+// At most four inputs, kept on the stack.
+using LoadItemInputList = QVarLengthArray<LoadItemInput, 4>;
+LoadItemInputList LoadItemInputs(CParameterBase& item);
 
 // The hourly schedule of people, equipment and lighting items; null for the other kinds.
 double* LoadItemSchedule(CParameterBase& item);

@@ -77,4 +77,5 @@ void CProject::Clear()
     m_nUnit = 0;
     m_szFilePath.clear();
     m_nLoadCalculation = 1;
+    m_fileImage.clear();
 }

@@ -14,8 +14,7 @@ class CFloor;
 class CRoom;
 class CRowData;
 class CUnitSystem;
-class CIDPEx;
-class CIDPExHandle;
+class CNodeView;
 
 class CProject {
 public:
@@ -37,6 +36,8 @@ public:
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
+    // The bytes of the project file this project last read or wrote; empty after a clear.
+    const QByteArray& FileImage() const { return m_fileImage; }
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
 
@@ -103,14 +104,13 @@ public:
     CPriceList m_PriceList;
 
 private:
-    // Everything the project file holds, into an empty store.
-    void FillStore(CIDPEx& store);
     void DeleteFloors();
-    bool LoadFloors(const CIDPExHandle& store);
-    bool LoadRows(const CIDPExHandle& store);
-    // The systems' part of the project file.
-    void SaveSystems(CIDPExHandle& store);
-    bool LoadSystems(const CIDPExHandle& store);
+    // The parts of the project file below its root.
+    bool LoadFloors(const CNodeView& root);
+    bool LoadRows(const CNodeView& root);
+    bool LoadSystems(const CNodeView& root);
+
+    QByteArray m_fileImage;
 };
 
 // The current project; null before the main dialog has made one.

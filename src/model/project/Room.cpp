@@ -60,27 +60,6 @@ void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
     FormatSensibleLoad();
 }
 
-const CKeyTable<CRoom>& CRoom::Keys()
-{
-    // A copied room keeps its own number and height.
-    static const CKeyTable<CRoom> keys = CKeyTable<CRoom>()
-        .Int("m_nRoomNo", &CRoom::m_nRoomNo, KeyCopy::No)
-        .Text("m_szRoomNo", &CRoom::m_szRoomNo, KeyCopy::No)
-        .Text("m_szRoomName", &CRoom::m_szRoomName)
-        .Text("m_szArea", &CRoom::m_szArea)
-        .Text("m_szWetTemp", &CRoom::m_szWetTemp)
-        .Text("m_szDryTemp", &CRoom::m_szDryTemp)
-        .Text("m_szHeight", &CRoom::m_szHeight, KeyCopy::No)
-        .Int("m_bLoadCalculate", &CRoom::m_bLoadCalculate)
-        .Text("m_szLoad", &CRoom::m_szLoad)
-        .Text("m_szHeatLoad", &CRoom::m_szHeatLoad)
-        .Group("EstimateNum", CKeyTable<CRoom>()
-                                  .Text("m_szArea", &CRoom::m_szEstimateArea)
-                                  .Text("m_szIndex", &CRoom::m_szIndex)
-                                  .Text("m_szHeatIndex", &CRoom::m_szHeatIndex));
-    return keys;
-}
-
 void CRoom::CopyRoomFrom(const CRoom& other)
 {
     Keys().Copy(*this, other);

@@ -3,10 +3,12 @@
 // and the refrigerant system (group) it belongs to. The project's row list owns every row.
 #include "model/units/Unit.h"
 
+#include <QList>
 #include <QString>
 
 class CRoom;
-class CIDPExHandle;
+class CKeyedTreeWriter;
+class CNodeView;
 template <typename Owner>
 class CKeyTable;
 
@@ -46,12 +48,12 @@ public:
 };
 
 // Rows in the project file.
-void RowDataSaveFields(CIDPExHandle& node, const CRowData& row);
 // Reads the row and links it to its room (found by floor name and room number text).
-void RowDataLoadFields(const CIDPExHandle& node, CRowData& row);
-void SaveProjectRowList(CIDPExHandle& node);
+void RowDataLoadFields(const CNodeView& node, CRowData& row);
+// The rows' list node in the project file being written.
+void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows);
 // Replaces the project's rows by those of the node; false when the row count is not sound.
-bool LoadProjectRowList(const CIDPExHandle& node);
+bool LoadProjectRowList(const CNodeView& node);
 void ClearProjectRowList();
 
 // Position of the first row whose unit has no model; -1 when every row has one.

@@ -2,8 +2,8 @@
 // One node of the keyed tree: an optional value and named children kept in name order.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
+#include <QStringTokenizer>
 #include <QStringView>
 
 #include <memory>
@@ -24,12 +24,17 @@ constexpr qsizetype kMaxBodySize = 0x7fffffff;
 // Names compare as UTF-16 code units, so upper case sorts before lower case.
 bool KeyNameLess(QStringView a, QStringView b);
 
-// The non-empty segments of a backslash-separated key path, as views into keyPath.
-QList<QStringView> SplitKeyPath(QStringView keyPath);
+// The non-empty segments of a backslash-separated key path, as views into keyPath, found as the
+// walk goes.
+inline auto SplitKeyPath(QStringView keyPath)
+{
+    return keyPath.tokenize(u'\\', Qt::SkipEmptyParts);
+}
 
 // Names as the file stores them, in UTF-8: decoded (false for bytes that are not UTF-8; a name
 // read is then written again with the same bytes), and compared in the order of KeyNameLess.
 bool DecodeStoredName(QByteArrayView bytes, QString& name);
+bool IsStoredNameValid(QByteArrayView bytes);
 bool StoredNameLess(QByteArrayView a, QByteArrayView b);
 
 class CDataNode {
@@ -53,6 +58,10 @@ public:
     int FindChildIndex(QStringView name, int* insertPosition = nullptr) const;
     CDataNode* FindOrAddChild(QStringView name, bool create);
     CDataNode* FindPath(QStringView keyPath, bool create);
+    // The same, a new child sharing the caller's text for its name where the path is one name
+    // (the usual key) instead of copying it.
+    CDataNode* FindOrAddChild(const QString& name, bool create);
+    CDataNode* FindPath(const QString& keyPath, bool create);
 
     // Same names in the same order and the same value bytes, all the way down.
     bool operator==(const CDataNode& other) const;
@@ -72,6 +81,9 @@ public:
     bool LoadFile(const QString& filePath);
 
 private:
+    template <typename Name>
+    CDataNode* FindOrAdd(const Name& name, bool create);
+
     // Size of the serialized form, or -1 when the tree does not fit the file form.
     qsizetype SerializedSize(int depth) const;
     // Writes the serialized form, of SerializedSize bytes, at `at`; returns its end.

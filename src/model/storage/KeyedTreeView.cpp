@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -60,10 +61,9 @@ bool IsWellFormedNode(const char* data, qsizetype size, int depth)
     qsizetype block = pos;
     pos = entries;
     QByteArrayView previous;
-    QString decoded;
     for (int i = 0; i < childCount; ++i) {
         const QByteArrayView name(data + pos + 1, uchar(data[pos]));
-        if (!DecodeStoredName(name, decoded) || (i > 0 && !StoredNameLess(previous, name)))
+        if (!IsStoredNameValid(name) || (i > 0 && !StoredNameLess(previous, name)))
             return false;
         previous = name;
         pos += 1 + name.size();
@@ -90,7 +90,8 @@ bool CNodeView::ReadText(QString& text) const
 {
     const QByteArrayView value = Value();
     const qsizetype end = value.indexOf('\0');
-    text = QString::fromUtf8(value.data(), end < 0 ? value.size() : end);
+    const QByteArrayView utf8 = value.first(end < 0 ? value.size() : end);
+    text = QString::fromUtf8(utf8);
     return true;
 }
 
@@ -148,6 +149,21 @@ CNodeView CNodeView::Child(QByteArrayView name) const
     return {};
 }
 
+CNodeView CNodeView::Child(QStringView name) const
+{
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (const auto& child : EachChild()) {
+            const QByteArrayView stored = child.Name();
+            if (stored.size() == name.size()
+                && std::equal(stored.begin(), stored.end(), name.begin(),
+                              [](char byte, QChar c) { return uchar(byte) == c.unicode(); }))
+                return child.Node();
+        }
+        return {};
+    }
+    return Child(QByteArrayView(name.toUtf8()));
+}
+
 void CNodeView::CopyTo(CDataNode& node) const
 {
     node.Clear();
@@ -159,10 +175,10 @@ void CNodeView::CopyTo(CDataNode& node) const
     }
 }
 
-bool CKeyedTreeImage::Read(const QByteArray& file)
+bool CKeyedTreeImage::Read(QByteArray file)
 {
     using namespace KeyedTreeLayout;
-    m_body.clear();
+    m_file.clear();
     // A file of exactly the header and version word has no root node and is refused too.
     const qsizetype bodySize = file.size() - kBodyOffset;
     if (bodySize <= 0 || bodySize > kMaxBodySize)
@@ -173,15 +189,23 @@ bool CKeyedTreeImage::Read(const QByteArray& file)
         return false;
     if (qFromLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
         return false;
-    QByteArray body = file.mid(kBodyOffset);
-    Scramble(body, 0, body.size());
-    if (!IsWellFormedNode(body.constData(), body.size()))
+    Scramble(file, kBodyOffset, file.size());
+    if (!IsWellFormedNode(file.constData() + kBodyOffset, bodySize))
         return false;
-    m_body = std::move(body);
+    m_file = std::move(file);
     return true;
 }
 
 CNodeView CKeyedTreeImage::Root() const
 {
-    return m_body.isEmpty() ? CNodeView() : CNodeView(m_body.constData(), m_body.size());
+    using namespace KeyedTreeLayout;
+    return m_file.isEmpty() ? CNodeView()
+                            : CNodeView(m_file.constData() + kBodyOffset, m_file.size() - kBodyOffset);
+}
+
+QByteArray CKeyedTreeImage::TakeFile()
+{
+    using namespace KeyedTreeLayout;
+    Scramble(m_file, kBodyOffset, m_file.size());
+    return std::exchange(m_file, QByteArray());
 }

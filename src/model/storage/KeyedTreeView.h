@@ -26,6 +26,7 @@ public:
 
     // The child of that name, or a null view.
     CNodeView Child(QByteArrayView name) const;
+    CNodeView Child(QStringView name) const;
     // This node and everything below it as an in-memory node.
     void CopyTo(CDataNode& node) const;
 
@@ -66,12 +67,15 @@ private:
 class CKeyedTreeImage {
 public:
     // False when the bytes are not a keyed tree file (wrong header or version, no body, a body
-    // that is not exactly one well-formed node); the image is then empty.
-    bool Read(const QByteArray& file);
+    // that is not exactly one well-formed node); the image is then empty. The body is
+    // unscrambled in the image's own copy of the bytes (none is made when it holds the only one).
+    bool Read(QByteArray file);
     CNodeView Root() const;
+    // The file's bytes as they were read; the image is empty afterwards.
+    QByteArray TakeFile();
 
 private:
-    QByteArray m_body;
+    QByteArray m_file; // the body unscrambled
 };
 
 // Whether data[0, size) is exactly one well-formed serialized node: sizes that add up, names

@@ -20,108 +20,151 @@ bool IsAscii(const char* bytes, qsizetype size)
     return true;
 }
 
-bool IsAscii(QStringView text)
-{
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
 
 } // namespace
 
-CKeyedTreeWriter::CKeyedTreeWriter()
+CKeyedTreeWriter::CKeyedTreeWriter(qsizetype expectedSize)
 {
     using namespace KeyedTreeLayout;
-    m_bytes = QByteArray(kScrambledHeaderSize, '\0');
+    m_bytes = QByteArray(std::max<qsizetype>(expectedSize, 4096), Qt::Uninitialized);
+    std::memset(m_bytes.data(), 0, kBodyOffset);
     std::memcpy(m_bytes.data(), kHeaderText, kHeaderTextSize);
     Scramble(m_bytes, 0, kScrambledHeaderSize);
-    m_bytes.resize(kBodyOffset);
     qToLittleEndian(kVersion, m_bytes.data() + kVersionOffset);
+    m_size = kBodyOffset;
 }
 
 char* CKeyedTreeWriter::Grow(qsizetype size)
 {
-    const qsizetype at = m_bytes.size();
-    m_bytes.resize(at + size);
-    return m_bytes.data() + at;
+    // The buffer holds the bytes written and room after them; it grows by doubling.
+    if (m_size + size > m_bytes.size())
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
+    char* at = m_bytes.data() + m_size;
+    m_size += size;
+    return at;
 }
 
-bool CKeyedTreeWriter::BeginValue(qsizetype valueSize, int childCount)
+bool CKeyedTreeWriter::MayBegin(qsizetype valueSize, int childCount)
 {
     if (m_failed)
         return false;
-    if (m_open.empty() ? m_rootWritten : m_open.back().named != m_open.back().childCount
-                                             || m_open.back().written == m_open.back().childCount) {
-        Fail();
-        return false;
-    }
+    bool placed = false;
+    if (m_leafOpen)
+        placed = false;
+    else if (m_open.empty())
+        placed = !m_rootWritten;
+    else
+        placed = m_open.back().named == m_open.back().childCount && m_open.back().written < m_open.back().childCount;
     const int depth = int(m_open.size());
-    if (valueSize > kMaxValueLength || childCount < 0 || childCount > kMaxChildCount
+    if (!placed || valueSize > kMaxValueLength || childCount < 0 || childCount > kMaxChildCount
         || (childCount > 0 && depth >= kMaxDepth)) {
         Fail();
         return false;
     }
-    const qsizetype start = m_bytes.size();
-    qToLittleEndian(qint16(valueSize), Grow(2));
-    m_open.push_back({start, start + 2 + valueSize + 2, -1, childCount});
     return true;
+}
+
+void CKeyedTreeWriter::Completed(qsizetype start)
+{
+    if (m_open.empty()) {
+        m_rootWritten = true;
+        return;
+    }
+    // The parent's entry for this child holds its size.
+    const qsizetype size = m_size - start;
+    if (size > kMaxBodySize) {
+        Fail();
+        return;
+    }
+    Open& parent = m_open.back();
+    char* entry = m_bytes.data() + parent.entry;
+    const qsizetype sizeAt = 1 + uchar(*entry);
+    qToLittleEndian(qint32(size), entry + sizeAt);
+    parent.entry += sizeAt + 4;
+    ++parent.written;
+}
+
+char* CKeyedTreeWriter::BeginValue(qsizetype valueSize, int childCount)
+{
+    if (!MayBegin(valueSize, childCount))
+        return nullptr;
+    // The value's length, the room for the value and the child count, in one piece.
+    const qsizetype start = m_size;
+    char* at = Grow(2 + valueSize + 2);
+    qToLittleEndian(qint16(valueSize), at);
+    qToLittleEndian(qint16(childCount), at + 2 + valueSize);
+    if (childCount == 0) {
+        // A leaf is complete once its value is in; it needs no frame until its End.
+        Completed(start);
+        m_leafOpen = true;
+    } else {
+        m_open.push_back({start, start + 2 + valueSize + 2, -1, childCount});
+    }
+    return at + 2;
 }
 
 void CKeyedTreeWriter::BeginText(QStringView text, int childCount)
 {
     // The text's UTF-8 bytes and a zero, padded with zeros to twice its UTF-16 length plus one
-    // unit, as CIDPExHandle::SetString stores it.
+    // unit, as CIDPExHandle::SetString stores it. Most texts are ASCII and written as they are
+    // looked at; one that is not starts again in its UTF-8 form.
     const qsizetype padded = 2 * (text.size() + 1);
-    if (IsAscii(text)) {
-        if (!BeginValue(padded, childCount))
+    const Mark mark = Here();
+    char* at = BeginValue(padded, childCount);
+    if (!at)
+        return;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            Restore(mark);
+            const QByteArray utf8 = text.toUtf8();
+            at = BeginValue(std::max(padded, utf8.size() + 1), childCount);
+            if (at) {
+                std::memcpy(at, utf8.constData(), size_t(utf8.size()));
+                std::memset(at + utf8.size(), 0, size_t(std::max(padded, utf8.size() + 1) - utf8.size()));
+            }
             return;
-        char* at = Grow(padded + 2);
-        for (QChar c : text)
-            *at++ = char(c.unicode());
-        std::memset(at, 0, size_t(padded - text.size()));
-        at += padded - text.size();
-        qToLittleEndian(qint16(childCount), at);
+        }
+        *at++ = char(c.unicode());
+    }
+    std::memset(at, 0, size_t(padded - text.size()));
+}
+
+void CKeyedTreeWriter::BeginText(QLatin1StringView text, int childCount)
+{
+    if (!IsAscii(text.data(), text.size())) {
+        BeginText(QString(text), childCount);
         return;
     }
-    const QByteArray utf8 = text.toUtf8();
-    const qsizetype size = std::max(padded, utf8.size() + 1);
-    if (!BeginValue(size, childCount))
-        return;
-    char* at = Grow(size + 2);
-    std::memcpy(at, utf8.constData(), size_t(utf8.size()));
-    std::memset(at + utf8.size(), 0, size_t(size - utf8.size()));
-    qToLittleEndian(qint16(childCount), at + size);
+    const qsizetype padded = 2 * (text.size() + 1);
+    if (char* at = BeginValue(padded, childCount)) {
+        std::memcpy(at, text.data(), size_t(text.size()));
+        std::memset(at + text.size(), 0, size_t(padded - text.size()));
+    }
 }
 
 void CKeyedTreeWriter::BeginBytes(QByteArrayView value, int childCount)
 {
-    if (!BeginValue(value.size(), childCount))
-        return;
-    char* at = Grow(value.size() + 2);
-    std::memcpy(at, value.data(), size_t(value.size()));
-    qToLittleEndian(qint16(childCount), at + value.size());
+    if (char* at = BeginValue(value.size(), childCount))
+        std::memcpy(at, value.data(), size_t(value.size()));
 }
 
 void CKeyedTreeWriter::BeginInt(qint32 value, int childCount)
 {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    BeginBytes(QByteArrayView(bytes, 4), childCount);
+    if (char* at = BeginValue(4, childCount))
+        qToLittleEndian(value, at);
 }
 
 void CKeyedTreeWriter::BeginReal(double value, int childCount)
 {
-    char bytes[8];
-    qToLittleEndian(std::bit_cast<quint64>(value), bytes);
-    BeginBytes(QByteArrayView(bytes, 8), childCount);
+    if (char* at = BeginValue(8, childCount))
+        qToLittleEndian(std::bit_cast<quint64>(value), at);
 }
 
 void CKeyedTreeWriter::AddName(const char* utf8, int size)
 {
     if (m_failed)
         return;
-    if (m_open.empty() || m_open.back().named == m_open.back().childCount || size > kMaxNameBytes) {
+    if (m_leafOpen || m_open.empty() || m_open.back().named == m_open.back().childCount || size > kMaxNameBytes) {
         Fail();
         return;
     }
@@ -133,7 +176,7 @@ void CKeyedTreeWriter::AddName(const char* utf8, int size)
             return;
         }
     }
-    node.lastName = m_bytes.size();
+    node.lastName = m_size;
     char* at = Grow(1 + size + 4);
     *at = char(uchar(size));
     std::memcpy(at + 1, utf8, size_t(size));
@@ -146,7 +189,7 @@ void CKeyedTreeWriter::Name(QStringView name)
         Fail();
         return;
     }
-    if (IsAscii(name)) {
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
         char bytes[kMaxNameBytes];
         for (qsizetype i = 0; i < name.size(); ++i)
             bytes[i] = char(name[i].unicode());
@@ -173,6 +216,10 @@ void CKeyedTreeWriter::End()
 {
     if (m_failed)
         return;
+    if (m_leafOpen) {
+        m_leafOpen = false;
+        return;
+    }
     if (m_open.empty() || m_open.back().named != m_open.back().childCount
         || m_open.back().written != m_open.back().childCount) {
         Fail();
@@ -180,44 +227,48 @@ void CKeyedTreeWriter::End()
     }
     const qsizetype start = m_open.back().start;
     m_open.pop_back();
-    if (m_open.empty()) {
-        m_rootWritten = true;
-        return;
-    }
-    // The parent's entry for this child holds its size.
-    const qsizetype size = m_bytes.size() - start;
-    if (size > kMaxBodySize) {
-        Fail();
-        return;
-    }
-    Open& parent = m_open.back();
-    char* entry = m_bytes.data() + parent.entry;
-    const qsizetype sizeAt = 1 + uchar(*entry);
-    qToLittleEndian(qint32(size), entry + sizeAt);
-    parent.entry += sizeAt + 4;
-    ++parent.written;
+    Completed(start);
 }
 
 void CKeyedTreeWriter::Node(const CDataNode& node)
 {
-    if (!BeginValue(0, 0))
+    if (!MayBegin(0, 0))
         return;
-    // BeginValue has checked the place; the sub-tree replaces the empty node it began.
-    const qsizetype start = m_open.back().start;
-    m_bytes.truncate(start);
-    if (!node.Serialize(m_bytes, int(m_open.size()) - 1)) {
+    const qsizetype start = m_size;
+    m_bytes.resize(m_size);
+    const bool fits = node.Serialize(m_bytes, int(m_open.size()));
+    m_size = m_bytes.size();
+    if (!fits) {
         Fail();
         return;
     }
-    m_open.back().childCount = 0;
-    End();
+    Completed(start);
+}
+
+CKeyedTreeWriter::Mark CKeyedTreeWriter::Here() const
+{
+    return {m_size, m_open.size(), m_open.empty() ? 0 : m_open.back().entry,
+            m_open.empty() ? 0 : m_open.back().written, m_rootWritten};
+}
+
+void CKeyedTreeWriter::Restore(const Mark& mark)
+{
+    m_size = mark.size;
+    m_open.resize(mark.open);
+    m_leafOpen = false;
+    m_rootWritten = mark.rootWritten;
+    if (!m_open.empty()) {
+        m_open.back().entry = mark.entry;
+        m_open.back().written = mark.written;
+    }
 }
 
 QByteArray CKeyedTreeWriter::Finish()
 {
     using namespace KeyedTreeLayout;
-    if (m_failed || !m_rootWritten || !m_open.empty() || m_bytes.size() - kBodyOffset > kMaxBodySize)
+    if (m_failed || !m_rootWritten || m_leafOpen || !m_open.empty() || m_size - kBodyOffset > kMaxBodySize)
         return {};
-    Scramble(m_bytes, kBodyOffset, m_bytes.size());
+    m_bytes.resize(m_size);
+    Scramble(m_bytes, kBodyOffset, m_size);
     return std::exchange(m_bytes, QByteArray());
 }

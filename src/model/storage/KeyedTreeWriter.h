@@ -19,10 +19,12 @@
 
 class CKeyedTreeWriter {
 public:
-    // Starts the file with its header and version word; the root node comes next.
-    CKeyedTreeWriter();
+    // Starts the file with its header and version word; the root node comes next. The expected
+    // size of the file saves growing the buffer on the way.
+    explicit CKeyedTreeWriter(qsizetype expectedSize = 0);
 
     void BeginText(QStringView text, int childCount);
+    void BeginText(QLatin1StringView text, int childCount);
     void BeginInt(qint32 value, int childCount);
     void BeginReal(double value, int childCount);
     void BeginBytes(QByteArrayView value, int childCount);
@@ -32,6 +34,7 @@ public:
 
     // Leaves: a node with the value and no children.
     void Text(QStringView text) { BeginText(text, 0); End(); }
+    void Text(QLatin1StringView text) { BeginText(text, 0); End(); }
     void Int(qint32 value) { BeginInt(value, 0); End(); }
     void Real(double value) { BeginReal(value, 0); End(); }
     // A sub-tree built in memory, written as the next node.
@@ -50,14 +53,35 @@ private:
         int named = 0;
         int written = 0;
     };
-    // The value part of a node; false (and the writer failed) when it breaks the file form.
-    bool BeginValue(qsizetype valueSize, int childCount);
+    // Whether a node of the value size and child count may begin here; the writer fails when
+    // not.
+    bool MayBegin(qsizetype valueSize, int childCount);
+    // Begins a node with a value of the size and the child count: where the value goes; null
+    // (and the writer failed) when the node breaks the file form.
+    char* BeginValue(qsizetype valueSize, int childCount);
+    // The node that began at `start` is complete: its size goes into its parent's entry.
+    void Completed(qsizetype start);
     char* Grow(qsizetype size);
     void AddName(const char* utf8, int size);
     void Fail() { m_failed = true; }
 
-    QByteArray m_bytes;
+    // Where the writer stands, to go back to when a node begun must be begun again.
+    struct Mark {
+        qsizetype size;
+        size_t open;
+        qsizetype entry;
+        int written;
+        bool rootWritten;
+    };
+    Mark Here() const;
+    void Restore(const Mark& mark);
+
+    QByteArray m_bytes;  // the bytes written, then room to write more
+    qsizetype m_size = 0; // the bytes written
+    // The nodes begun and not ended, root first; a leaf (no children) is complete when begun
+    // and has no frame, only this flag until its End.
     std::vector<Open> m_open;
+    bool m_leafOpen = false;
     bool m_rootWritten = false;
     bool m_failed = false;
 };

@@ -195,7 +195,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
     // First pass: the nodes the file describes well enough, keyed by their place in the file,
     // because the links count the nodes as they were written.
     QHash<int, CEquipmentMap*> byFilePosition;
-    QHash<CEquipmentMap*, CDataNode*> handles;
+    QHash<CEquipmentMap*, CIDPExHandle> handles;
     for (int i = 0; i < count; ++i) {
         auto node = listNode->GetNode(NodeKey(i));
         if (!node)
@@ -219,7 +219,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
             }
         }
         byFilePosition.insert(i, map);
-        handles.insert(map, node->Node());
+        handles.insert(map, *node);
         nodes.append(map);
     }
     if (nodes.isEmpty())
@@ -232,7 +232,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
     // Second pass: links. A child is taken once; a second parent refuses the file.
     QSet<CEquipmentMap*> linked;
     for (CEquipmentMap* map : std::as_const(nodes)) {
-        const CIDPExHandle node(handles.value(map));
+        const CIDPExHandle& node = *handles.constFind(map);
         const QList<const char*> slotKeys = SlotKeysOfKind(map->m_nStyle);
         for (int s = 0; s < slotKeys.size(); ++s) {
             int position = -1;
@@ -251,7 +251,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
 
     // An outdoor unit written without its link takes the node after it, when that node is free.
     int rootLink = 0;
-    CIDPExHandle(handles.value(nodes.first())).GetInt(QStringLiteral("NEXTEQUIPMENT"), rootLink);
+    handles.constFind(nodes.first())->GetInt(QStringLiteral("NEXTEQUIPMENT"), rootLink);
     if (rootLink == -1 && nodes.size() > 1 && CanBeChild(nodes.at(1)) && !linked.contains(nodes.at(1)))
         nodes.first()->SetSlot(COutUnitMap::kNext, nodes.at(1));
 

@@ -16,15 +16,31 @@ const QString kUnit = QStringLiteral("Unit");
 const QString kRowList = QStringLiteral("RowList");
 
 // 1 January 2001 is a Monday; units run 08:00 to 16:59 on working days.
-void BuildDefaultCalendar(std::vector<double>& schedule)
+const QList<double>& DefaultCalendar()
 {
-    schedule.assign(kHoursOfYear, 0.0);
-    for (int day = 0; day < kHoursOfYear / 24; ++day) {
-        if (day % 7 >= 5)
-            continue;
-        for (int hour = 8; hour <= 16; ++hour)
-            schedule[size_t(day * 24 + hour)] = 1.0;
-    }
+    static const QList<double> schedule = [] {
+        QList<double> hours(kHoursOfYear, 0.0);
+        for (int day = 0; day < kHoursOfYear / 24; ++day) {
+            if (day % 7 >= 5)
+                continue;
+            for (int hour = 8; hour <= 16; ++hour)
+                hours[day * 24 + hour] = 1.0;
+        }
+        return hours;
+    }();
+    return schedule;
+}
+
+const QList<double>& DefaultHourFactors()
+{
+    static const QList<double> factors(kHoursOfYear, 0.7);
+    return factors;
+}
+
+const QList<double>& NoHourLoads()
+{
+    static const QList<double> loads(kHoursOfYear, 0.0);
+    return loads;
 }
 
 QString RowIndexKey(int index)
@@ -34,9 +50,9 @@ QString RowIndexKey(int index)
 } // namespace
 
 CUnitSystem::CUnitSystem(qint32 style)
-    : m_nSystemStyle(style), m_dbHourFactor(kHoursOfYear, 0.7), m_dbHourLoad(kHoursOfYear, 0.0)
+    : m_nSystemStyle(style), m_dbSchedule(DefaultCalendar()), m_dbHourFactor(DefaultHourFactors()),
+      m_dbHourLoad(NoHourLoads())
 {
-    BuildDefaultCalendar(m_dbSchedule);
     m_Material.m_pSystem = this;
 }
 

@@ -103,9 +103,11 @@ public:
     QString m_szEER = QStringLiteral("3.2");
     COutUnit m_OutUnit;
     QString m_szSystemLabel = QStringLiteral("System");
-    std::vector<double> m_dbSchedule;     // 1.0 running, 0 off, per hour of the year
-    std::vector<double> m_dbHourFactor;   // electricity price per hour
-    std::vector<double> m_dbHourLoad;
+    // Hourly data of the year. A new system shares the default values with every other until
+    // it changes its own (QList copies on write).
+    QList<double> m_dbSchedule;     // 1.0 running, 0 off, per hour of the year
+    QList<double> m_dbHourFactor;   // electricity price per hour
+    QList<double> m_dbHourLoad;
     QString m_szYearPower;
     QString m_szYearCoolLoad;
     QString m_szYearCost;
