@@ -1,6 +1,7 @@
 #include "model/project/Floor.h"
 
 #include "platform/NumberText.h"
+#include "model/project/BuildingHolder.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 
@@ -17,6 +18,7 @@ void DeleteRoomWithRows(CRoom* room)
 CFloor::~CFloor()
 {
     DeleteRooms();
+    NotifyFloorDeleted(this);
 }
 
 void CFloor::DeleteRooms()
@@ -38,6 +40,9 @@ void CFloor::Calculate()
 
 void CFloor::CopyFloorFrom(const CFloor& other)
 {
+    // Onto itself it would first delete the rooms it copies.
+    if (&other == this)
+        return;
     m_szArea = other.m_szArea;
     m_szLoad = other.m_szLoad;
     DeleteRooms();

@@ -16,7 +16,8 @@ public:
 
     // Recalculates every room and sums their hourly cooling loads.
     void Calculate() override;
-    // Replaces the rooms by copies of the other floor's, numbered from this floor's number.
+    // Replaces the rooms by copies of the other floor's, numbered from this floor's number;
+    // onto itself it changes nothing.
     virtual void CopyFloorFrom(const CFloor& other);
 
     // A new room with the lowest free number from m_nFloorNo × 1000 + 1.

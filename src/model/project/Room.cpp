@@ -1,6 +1,7 @@
 #include "model/project/Room.h"
 
 #include "platform/NumberText.h"
+#include "model/project/BuildingHolder.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 
@@ -8,6 +9,7 @@ CRoom::CRoom() = default;
 
 CRoom::~CRoom()
 {
+    NotifyRoomDeleted(this);
     DeleteItems();
 }
 
@@ -50,6 +52,9 @@ void CRoom::Calculate()
 
 void CRoom::CopyRoomFrom(const CRoom& other)
 {
+    // Onto itself it would first delete the items it copies.
+    if (&other == this)
+        return;
     m_szRoomName = other.m_szRoomName;
     m_szArea = other.m_szArea;
     m_szLoad = other.m_szLoad;

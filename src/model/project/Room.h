@@ -20,7 +20,7 @@ public:
     // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
     void Calculate() override;
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
-    // height, floor and rows.
+    // height, floor and rows. Onto itself it changes nothing.
     void CopyRoomFrom(const CRoom& other);
 
     // Sums of the unit capacities (kW) over the rows listed for the room, each row once.
