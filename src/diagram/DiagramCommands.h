@@ -1,0 +1,38 @@
+#pragma once
+// Command ids of the diagram editor's popup menus. The entity popup's commands (100 to 200) are
+// offered to the selected entities; the editor's own popup runs the edit commands.
+enum DiagramCommand {
+    kCommandCut = 100,
+    kCommandCopy = 101,
+    kCommandDuplicate = 102,
+    kCommandProperties = 103,
+    kCommandUp = 104,
+    kCommandDown = 105,
+    kCommandToFront = 106,
+    kCommandToBack = 107,
+    // Sent by a selected group member to the others; never shown in a menu.
+    kCommandSelectGroup = 108,
+    kFirstObjectCommand = 100,
+    kLastObjectCommand = 200,
+
+    kEditCopy = 57634,
+    kEditCut = 57635,
+    kEditPaste = 57637,
+    kEditGroup = 57645,
+    kEditUngroup = 57646,
+};
+
+// Where a point lies on an entity or on the paper: outside, on the body, or on one of the eight
+// sizing markers.
+enum HitCode {
+    kHitNone = 0,
+    kHitBody = 1,
+    kHitTopLeft = 2,
+    kHitTopMiddle = 3,
+    kHitTopRight = 4,
+    kHitBottomLeft = 5,
+    kHitBottomMiddle = 6,
+    kHitBottomRight = 7,
+    kHitLeftMiddle = 8,
+    kHitRightMiddle = 9,
+};
