@@ -1,6 +1,6 @@
 #include "diagram/DiagramLine.h"
 
-#include "diagram/DiagramCommands.h"
+#include "diagram/HitCodes.h"
 #include "diagram/LineWalk.h"
 
 #include <QPainter>

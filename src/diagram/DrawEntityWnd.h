@@ -225,7 +225,6 @@ protected:
     QPoint m_PanAnchor;
     bool m_bPanning = false;
     QTimer m_PanTimer;
-    int m_nWheelRemainder = 0;
     CContainer* m_pContainer = nullptr;
 
 private:

@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+namespace {
+// Wheel deltas below a whole notch add up here, over every editor window.
+int g_wheelRemainder = 0;
+} // namespace
+
 int CDrawEntityWnd::GetKeyGroup(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool control = modifiers & Qt::ControlModifier;
@@ -170,11 +175,11 @@ void CDrawEntityWnd::OnMouseWheel(int delta)
         return;
     }
     // Small deltas add up until they make a whole notch of 120.
-    m_nWheelRemainder += delta;
-    const int notches = m_nWheelRemainder / 120;
+    g_wheelRemainder += delta;
+    const int notches = g_wheelRemainder / 120;
     if (!HasVerticalBar())
         return;
     SetVScrollPos(GetScrollPosition().y() - notches);
-    m_nWheelRemainder -= notches * 120;
+    g_wheelRemainder -= notches * 120;
     viewport()->update();
 }

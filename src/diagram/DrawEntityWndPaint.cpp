@@ -3,7 +3,7 @@
 #include "diagram/DrawEntityWnd.h"
 
 #include "diagram/Container.h"
-#include "diagram/DiagramCommands.h"
+#include "diagram/HitCodes.h"
 #include "diagram/Entity.h"
 
 #include <QPaintEvent>

@@ -2,6 +2,7 @@
 
 #include "diagram/Container.h"
 #include "diagram/DiagramCommands.h"
+#include "diagram/HitCodes.h"
 
 #include <QPainter>
 

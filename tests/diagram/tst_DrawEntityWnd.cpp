@@ -2,7 +2,7 @@
 // pictures of the window kept for a look by eye under the build tree (artefacts/diagram).
 #include "EditorFixture.h"
 
-#include "diagram/DiagramCommands.h"
+#include "diagram/HitCodes.h"
 #include "diagram/DiagramLine.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Hit codes of the base entity and of the line, the line walk, and the rubber band's test.
 #include "DiagramTestSupport.h"
 
-#include "diagram/DiagramCommands.h"
+#include "diagram/HitCodes.h"
 #include "diagram/DiagramLine.h"
 #include "diagram/LineWalk.h"
 
