@@ -147,25 +147,31 @@ void CDrawEntityWnd::UpdateScrollBars()
     if (m_bUpdatingBars)
         return;
     m_bUpdatingBars = true;
-    const QSize paper = GetPaperSize();
-    const QSize zoomed(TruncatePlusHalf(paper.width() * m_dZoom), TruncatePlusHalf(paper.height() * m_dZoom));
-    // A bar exists only while the zoomed paper is larger than the client area; one bar narrows
-    // the area and may call for the other.
-    const QSize area = maximumViewportSize();
-    const int barWidth = verticalScrollBar()->sizeHint().width();
-    const int barHeight = horizontalScrollBar()->sizeHint().height();
-    bool horizontal = zoomed.width() > area.width();
-    bool vertical = zoomed.height() > area.height();
-    vertical = vertical || (horizontal && zoomed.height() > area.height() - barHeight);
-    horizontal = horizontal || (vertical && zoomed.width() > area.width() - barWidth);
-    const QSize client(area.width() - (vertical ? barWidth : 0), area.height() - (horizontal ? barHeight : 0));
-    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // Windows' range 0..zoomed size with a page of the client is Qt's 0..(zoomed - client).
-    horizontalScrollBar()->setRange(0, horizontal ? zoomed.width() - client.width() : 0);
-    horizontalScrollBar()->setPageStep(std::max(1, client.width()));
-    verticalScrollBar()->setRange(0, vertical ? zoomed.height() - client.height() : 0);
-    verticalScrollBar()->setPageStep(std::max(1, client.height()));
+    // A paper that follows the client area changes when a bar comes or goes: one more round then.
+    for (int round = 0; round < 2; ++round) {
+        const QSize before = viewport()->size();
+        const QSize paper = GetPaperSize();
+        const QSize zoomed(TruncatePlusHalf(paper.width() * m_dZoom), TruncatePlusHalf(paper.height() * m_dZoom));
+        // A bar exists only while the zoomed paper is larger than the client area; one bar
+        // narrows the area and may call for the other.
+        const QSize area = maximumViewportSize();
+        const int barWidth = verticalScrollBar()->sizeHint().width();
+        const int barHeight = horizontalScrollBar()->sizeHint().height();
+        bool horizontal = zoomed.width() > area.width();
+        bool vertical = zoomed.height() > area.height();
+        vertical = vertical || (horizontal && zoomed.height() > area.height() - barHeight);
+        horizontal = horizontal || (vertical && zoomed.width() > area.width() - barWidth);
+        const QSize client(area.width() - (vertical ? barWidth : 0), area.height() - (horizontal ? barHeight : 0));
+        setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // Windows' range 0..zoomed size with a page of the client is Qt's 0..(zoomed - client).
+        horizontalScrollBar()->setRange(0, horizontal ? zoomed.width() - client.width() : 0);
+        horizontalScrollBar()->setPageStep(std::max(1, client.width()));
+        verticalScrollBar()->setRange(0, vertical ? zoomed.height() - client.height() : 0);
+        verticalScrollBar()->setPageStep(std::max(1, client.height()));
+        if (viewport()->size() == before)
+            break;
+    }
     m_bUpdatingBars = false;
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The part of the paper that needs painting: the painter's clip when it has one (a paint event

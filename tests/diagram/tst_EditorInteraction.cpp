@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <memory>
+
 Q_DECLARE_METATYPE(DrawRect)
 
 namespace {
@@ -473,6 +475,8 @@ void EditorInteractionTest::doubleClickOpensPanel()
     QCOMPARE(panel.updates, shown + 1);
     editor.Click(QPoint(130, 30));  // another entity selected: the panel goes
     QVERIFY(!panel.isVisible());
+    const std::unique_ptr<CEntity> clone(entity->Clone());
+    QCOMPARE(clone->GetPropertyDlg(), nullptr);
 }
 
 QTEST_MAIN(EditorInteractionTest)
