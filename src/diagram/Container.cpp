@@ -4,7 +4,7 @@
 #include "diagram/Entity.h"
 #include "diagram/GroupNumbers.h"
 #include "diagram/UndoItem.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The text form of an entity: "type:left,top,right,bottom,title,name,group" and a ";".
 #include "diagram/Entity.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the entities' property panels: a modeless panel over the editor that edits one
 // entity directly and then repaints the editor. Built on first show.
-#include "shell/widgets/CMyDialog.h"
+#include "shell/widgets/MyDialog.h"
 
 #include <QPointer>
 
