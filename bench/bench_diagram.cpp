@@ -43,7 +43,7 @@ double SnapshotAndUndoMs(int count)
 {
     CContainer container;
     Fill(container, count);
-    return BestMs(20, [&] {
+    return BestMs(50, [&] {
         container.Snapshot();
         container.Undo();
     });
