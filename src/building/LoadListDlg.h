@@ -1,0 +1,42 @@
+#pragma once
+// The pop-up of the estimate pane: the catalogue's standard load indexes per room function for
+// one nation at a time. Clicking a row gives its two indexes to the pane's room. It closes when
+// the user clicks elsewhere.
+#include "shell/widgets/CMyDialog.h"
+
+#include <QStringList>
+
+class CLoadEstimateDlg;
+class CReportCtrl;
+class QListWidget;
+
+class CLoadListDlg : public CMyDialog {
+    Q_OBJECT
+public:
+    explicit CLoadListDlg(CLoadEstimateDlg& pane);
+
+    // Lists the table's nations; false (list empty) when it cannot be read.
+    bool ReadNations(const QString& table);
+    // Lists the nation's rows of the table; false (list empty) when it cannot be read.
+    bool FillList(const QString& table, const QString& nation);
+    // The clicked row's indexes go to the pane's room, then the pop-up hides.
+    void OnPickIndex();
+
+    QListWidget& NationList() const { return *m_pNations; }
+    CReportCtrl& IndexList() const { return *m_pIndexList; }
+
+    QString m_szTable;       // the table in use
+    QStringList m_arNation;  // its nations in order of first appearance
+
+protected:
+    // Each showing reads the catalogue again, in the language of the moment.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Reload();
+    void OnNationChanged();
+
+    CLoadEstimateDlg& m_pane;
+    QListWidget* m_pNations;
+    CReportCtrl* m_pIndexList;
+};

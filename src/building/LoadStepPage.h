@@ -1,0 +1,27 @@
+#pragma once
+// The load step's page: the building (for now a placeholder listing the rooms) beside the load
+// estimate pane, which shows in the estimate method only.
+#include <QWidget>
+
+class CBuildingPlaceholder;
+class CLoadEstimateDlg;
+
+class CLoadStepPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CLoadStepPage(QWidget* parent = nullptr);
+
+    // Run by the step machine when the page is switched.
+    void OnPageShown();
+    void OnPageHidden();
+    void ApplyLanguageCaptions();
+    // The load unit changed: titles and figures in the new unit.
+    void OnUnitsChanged();
+
+    CLoadEstimateDlg& EstimatePane() const { return *m_pEstimate; }
+    CBuildingPlaceholder& Building() const { return *m_pBuilding; }
+
+private:
+    CLoadEstimateDlg* m_pEstimate;
+    CBuildingPlaceholder* m_pBuilding;
+};
