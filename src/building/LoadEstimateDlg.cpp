@@ -10,9 +10,7 @@
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/IconCheckButton.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -22,17 +20,6 @@ constexpr int kRowHeight = 40;
 constexpr int kColumnWidths[kEstimateColumns] = {45, 50, 80, 100, 100, 100, 100};
 // Where the index list opens, from the grid's top-left corner.
 const QPoint kLoadListOffset(120, 42);
-
-// The top-left corner for a window of the size at the point, moved onto the point's screen.
-QPoint OnScreen(const QPoint& point, const QSize& size)
-{
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen)
-        return point;
-    const QRect area = screen->availableGeometry();
-    return QPoint(qBound(area.left(), point.x(), qMax(area.left(), area.right() + 1 - size.width())),
-                  qBound(area.top(), point.y(), qMax(area.top(), area.bottom() + 1 - size.height())));
-}
 } // namespace
 
 CLoadEstimateDlg::CLoadEstimateDlg(QWidget* parent)
@@ -189,9 +176,7 @@ void CLoadEstimateDlg::OnGridRightClick(int, int)
 {
     if (!m_pRoom || m_pDirectEntry->isChecked())
         return;
-    m_pLoadList->ensurePolished();
-    m_pLoadList->move(OnScreen(m_pGrid->mapToGlobal(kLoadListOffset), m_pLoadList->size()));
-    m_pLoadList->show();
+    m_pLoadList->ShowAt(m_pGrid->mapToGlobal(kLoadListOffset));
 }
 
 void CLoadEstimateDlg::mousePressEvent(QMouseEvent* event)

@@ -5,16 +5,21 @@
 #include "foundation/Language.h"
 #include "model/project/Room.h"
 #include "shell/widgets/CReportCtrl.h"
+#include "shell/widgets/WrappedText.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
 const char* const kTitles[] = {"Function of room", "Estimated Cooling load index by area",
                                "Estimated Heating load index by area"};
 constexpr int kWidths[] = {100, 80, 80};
+constexpr QSize kMinimumSize(420, 260);
 } // namespace
 
 CLoadListDlg::CLoadListDlg(CLoadEstimateDlg& pane)
@@ -24,9 +29,7 @@ CLoadListDlg::CLoadListDlg(CLoadEstimateDlg& pane)
     for (int column = 0; column < 3; ++column)
         m_pIndexList->InsertColumn(column, QString::fromUtf8(kTitles[column]), kWidths[column]);
     m_pIndexList->setRootIsDecorated(false);
-    // Long titles wrap in their narrow columns rather than being cut.
-    m_pIndexList->header()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    m_pIndexList->header()->setTextElideMode(Qt::ElideNone);
+    m_pIndexList->header()->setDefaultAlignment(Qt::AlignCenter);
     m_pIndexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pNations->setFixedWidth(120);
 
@@ -34,7 +37,7 @@ CLoadListDlg::CLoadListDlg(CLoadEstimateDlg& pane)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_pNations);
     layout->addWidget(m_pIndexList, 1);
-    resize(420, 260);
+    resize(kMinimumSize);
 
     connect(m_pNations, &QListWidget::currentRowChanged, this, &CLoadListDlg::OnNationChanged);
     connect(m_pIndexList, &QTreeWidget::itemClicked, this, &CLoadListDlg::OnPickIndex);
@@ -61,9 +64,11 @@ bool CLoadListDlg::FillList(const QString& table, const QString& nation)
 
 void CLoadListDlg::Reload()
 {
+    // Long titles take several lines in their narrow columns rather than being cut.
     QTreeWidgetItem* titles = m_pIndexList->headerItem();
+    const QFont font = m_pIndexList->header()->font();
     for (int column = 0; column < 3; ++column)
-        titles->setText(column, Translate(QString::fromUtf8(kTitles[column])));
+        titles->setText(column, WrapTextLines(Translate(QString::fromUtf8(kTitles[column])), font, kWidths[column] - 10));
     m_szTable = LoadIndexTableName(GetLanguageName());
     if (!ReadNations(m_szTable)) {
         m_szTable = QString::fromUtf8(kDefaultLoadIndexTable);
@@ -99,8 +104,28 @@ void CLoadListDlg::OnPickIndex()
     hide();
 }
 
-void CLoadListDlg::showEvent(QShowEvent* event)
+void CLoadListDlg::ShowAt(const QPoint& globalPoint)
 {
     Reload();
-    CMyDialog::showEvent(event);
+    FitToContents();
+    QPoint place = globalPoint;
+    if (const QScreen* screen = QGuiApplication::screenAt(globalPoint)) {
+        const QRect area = screen->availableGeometry();
+        place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() + 1 - width())));
+        place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() + 1 - height())));
+    }
+    move(place);
+    show();
+}
+
+void CLoadListDlg::FitToContents()
+{
+    int width = 2 * m_pIndexList->frameWidth() + m_pIndexList->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < 3; ++column) {
+        m_pIndexList->resizeColumnToContents(column);
+        m_pIndexList->SetColumnWidth(column, qMax(kWidths[column], m_pIndexList->GetColumnWidth(column)));
+        width += m_pIndexList->GetColumnWidth(column);
+    }
+    m_pIndexList->setMinimumWidth(width);
+    resize(qMax(layout()->sizeHint().width(), kMinimumSize.width()), kMinimumSize.height());
 }

@@ -15,6 +15,10 @@ class CLoadListDlg : public CMyDialog {
 public:
     explicit CLoadListDlg(CLoadEstimateDlg& pane);
 
+    // Reads the catalogue again, in the language of the moment, and shows the list with its
+    // top-left corner at the screen point (moved onto the screen where it would leave it).
+    void ShowAt(const QPoint& globalPoint);
+
     // Lists the table's nations; false (list empty) when it cannot be read.
     bool ReadNations(const QString& table);
     // Lists the nation's rows of the table; false (list empty) when it cannot be read.
@@ -28,12 +32,10 @@ public:
     QString m_szTable;       // the table in use
     QStringList m_arNation;  // its nations in order of first appearance
 
-protected:
-    // Each showing reads the catalogue again, in the language of the moment.
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Reload();
+    // Columns as wide as their texts (the set widths at least), the pop-up as wide as its lists.
+    void FitToContents();
     void OnNationChanged();
 
     CLoadEstimateDlg& m_pane;

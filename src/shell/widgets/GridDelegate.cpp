@@ -1,7 +1,7 @@
 #include "shell/widgets/GridDelegate.h"
 
 #include "shell/widgets/GridCtrl.h"
-#include "shell/widgets/GridText.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QApplication>
 #include <QComboBox>

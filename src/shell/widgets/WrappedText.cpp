@@ -1,6 +1,7 @@
-#include "shell/widgets/GridText.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -27,6 +28,18 @@ int WrappedTextHeight(const QString& text, const QFont& font, int width)
 {
     QTextLayout layout(text, font);
     return qCeil(LayOut(layout, width, Qt::AlignLeft));
+}
+
+QString WrapTextLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    LayOut(layout, width, Qt::AlignLeft);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void DrawWrappedText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
