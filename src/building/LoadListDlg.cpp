@@ -4,7 +4,7 @@
 #include "building/core/LoadIndexTable.h"
 #include "foundation/Language.h"
 #include "model/project/Room.h"
-#include "shell/widgets/CReportCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/WrappedText.h"
 
 #include <QGuiApplication>

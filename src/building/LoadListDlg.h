@@ -2,7 +2,7 @@
 // The pop-up of the estimate pane: the catalogue's standard load indexes per room function for
 // one nation at a time. Clicking a row gives its two indexes to the pane's room. It closes when
 // the user clicks elsewhere.
-#include "shell/widgets/CMyDialog.h"
+#include "shell/widgets/MyDialog.h"
 
 #include <QStringList>
 

@@ -3,6 +3,7 @@
 #include "building/BuildingPlaceholder.h"
 #include "building/LoadEstimateDlg.h"
 #include "model/project/Project.h"
+#include "model/project/RoomLoadCheck.h"
 
 #include <QHBoxLayout>
 
@@ -44,4 +45,26 @@ void CLoadStepPage::OnUnitsChanged()
 {
     m_pEstimate->ApplyLanguageCaptions();
     m_pBuilding->Refill();
+}
+
+bool CLoadStepPage::CheckStepComplete()
+{
+    CProject* project = GetCurrentProject();
+    return project && CheckRoomLoadsAndBuildRows(*project);
+}
+
+void CLoadStepPage::OnNextOrPrevious()
+{
+    m_pEstimate->HideLoadList();
+}
+
+void CLoadStepPage::OnStepShown(Step step)
+{
+    if (step == Step::Project)
+        m_pEstimate->ClearRoom();
+}
+
+QString CLoadStepPage::HelpFileName() const
+{
+    return m_pEstimate->isVisibleTo(this) ? QStringLiteral("Load Calculation.html") : QString();
 }

@@ -5,7 +5,7 @@
 #include "model/project/Room.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/IconCheckButton.h"
-#include "support/GridDriver.h"
+#include "support/window/GridDriver.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QSignalSpy>

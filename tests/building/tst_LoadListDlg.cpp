@@ -4,10 +4,10 @@
 #include "foundation/Language.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
-#include "shell/widgets/CReportCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/GridCtrl.h"
 #include "support/CatalogueFixture.h"
-#include "support/GridDriver.h"
+#include "support/window/GridDriver.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QListWidget>

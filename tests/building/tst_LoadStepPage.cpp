@@ -1,12 +1,14 @@
 #include "building/BuildingPlaceholder.h"
 #include "building/LoadEstimateDlg.h"
+#include "building/LoadListDlg.h"
 #include "building/LoadStepPage.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "shell/widgets/GridCtrl.h"
-#include "support/GridDriver.h"
+#include "support/ScriptedMessageSink.h"
+#include "support/window/GridDriver.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +22,9 @@ private slots:
     void editedNameShownInTheList();
     void anotherProjectLeavesNoRoom();
     void detailedMethodHidesThePane();
+    void stepCompleteWhenEveryRoomHasALoad();
+    void projectStepLetsTheRoomGo();
+    void nextOrPreviousClosesTheIndexList();
 };
 
 namespace {
@@ -105,9 +110,57 @@ void LoadStepPageTest::detailedMethodHidesThePane()
     page.show();
     page.OnPageShown();
     QVERIFY(page.EstimatePane().isVisible());
+    QCOMPARE(page.HelpFileName(), QString("Load Calculation.html"));
     project.m_nLoadCalculation = 0;
     page.OnPageShown();
     QVERIFY(!page.EstimatePane().isVisible());
+    QCOMPARE(page.HelpFileName(), QString());
+}
+
+void LoadStepPageTest::stepCompleteWhenEveryRoomHasALoad()
+{
+    ScriptedMessageSink sink;
+    auto project = ProjectWithRooms({"Office"});
+    CLoadStepPage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.OnPageShown();
+    page.Building().RoomList().setCurrentRow(0);
+    QVERIFY(!page.CheckStepComplete());
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(TypeIntoGridCell(page.EstimatePane().Grid(), 1, 2, "40"));
+    QVERIFY(TypeIntoGridCell(page.EstimatePane().Grid(), 1, 3, "0.15"));
+    QVERIFY(page.CheckStepComplete());
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(project->m_RowList.size(), 1);
+}
+
+void LoadStepPageTest::projectStepLetsTheRoomGo()
+{
+    auto project = ProjectWithRooms({"Office"});
+    CLoadStepPage page;
+    page.show();
+    page.OnPageShown();
+    page.Building().RoomList().setCurrentRow(0);
+    page.OnStepShown(Step::Load);
+    QVERIFY(page.EstimatePane().m_pRoom);
+    page.OnStepShown(Step::Project);
+    QVERIFY(!page.EstimatePane().m_pRoom);
+    QCOMPARE(page.EstimatePane().Grid().GetRowCount(), 1);
+}
+
+void LoadStepPageTest::nextOrPreviousClosesTheIndexList()
+{
+    auto project = ProjectWithRooms({"Office"});
+    CLoadStepPage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.OnPageShown();
+    page.Building().RoomList().setCurrentRow(0);
+    ClickGridCell(page.EstimatePane().Grid(), 1, 3, Qt::RightButton);
+    QVERIFY(page.EstimatePane().LoadList().isVisible());
+    page.OnNextOrPrevious();
+    QVERIFY(!page.EstimatePane().LoadList().isVisible());
 }
 
 QTEST_MAIN(LoadStepPageTest)

@@ -1,8 +1,8 @@
 #include "building/core/EstimateEntry.h"
 
-#include "foundation/NumberText.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/Room.h"
+#include "platform/NumberText.h"
 
 EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
 {
