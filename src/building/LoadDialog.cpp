@@ -3,6 +3,7 @@
 #include "building/CopyFloorDlg.h"
 #include "building/CopyRoomDlg.h"
 #include "building/DelRoomDlg.h"
+#include "building/LoadEstimateDlg.h"
 #include "building/RoomEditorPlaceholder.h"
 #include "building/core/BuildingEdits.h"
 #include "foundation/Language.h"
@@ -33,13 +34,14 @@ bool DetailedCalculation()
 CLoadDialog::CLoadDialog(QWidget* parent)
     : QWidget(parent), m_pTree(new QTreeWidget(this)), m_pNew(new QPushButton(this)),
       m_pDelete(new QPushButton(this)), m_pFrame(new QFrame(this)),
-      m_pRoomSetDlg(new CRoomEditorPlaceholder(this)), m_pEstimateDlg(new QWidget(this))
+      m_pRoomSetDlg(new CRoomEditorPlaceholder(this)), m_pEstimateDlg(new CLoadEstimateDlg(this))
 {
     m_pTree->setObjectName(QStringLiteral("BuildingTree"));
     m_pTree->setHeaderHidden(true);
     m_pTree->setColumnCount(1);
     m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pTree->installEventFilter(this);
     m_pTree->viewport()->installEventFilter(this);
     connect(m_pTree, &QWidget::customContextMenuRequested, this, &CLoadDialog::OnTreeRightClick);
     connect(m_pNew, &QPushButton::clicked, this, &CLoadDialog::OnNew);
@@ -58,6 +60,13 @@ void CLoadDialog::ApplyLanguageCaptions()
     m_pNew->setText(Translate(QStringLiteral("NEW")));
     m_pDelete->setText(Translate(QStringLiteral("DEL")));
     m_pRoomSetDlg->RefreshLoadTree();
+    m_pEstimateDlg->ApplyLanguageCaptions();
+}
+
+void CLoadDialog::OnUnitsChanged()
+{
+    m_pEstimateDlg->ApplyLanguageCaptions();
+    m_pEstimateDlg->RefreshGrid();
 }
 
 void CLoadDialog::OnPageShown()
@@ -73,6 +82,18 @@ void CLoadDialog::OnPageHidden()
 {
     if (CProject* project = GetCurrentProject())
         project->RebuildClimate();
+    m_pEstimateDlg->HideLoadList();
+}
+
+void CLoadDialog::OnNextOrPrevious()
+{
+    m_pEstimateDlg->HideLoadList();
+}
+
+void CLoadDialog::OnStepShown(Step step)
+{
+    if (step == Step::Project)
+        m_pEstimateDlg->ClearRoom();
 }
 
 bool CLoadDialog::CheckStepComplete()
@@ -143,6 +164,8 @@ QTreeWidgetItem* CLoadDialog::SelectedItem() const
 
 bool CLoadDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pTree && event->type() == QEvent::FocusIn)
+        m_pEstimateDlg->HideLoadList();
     if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton)
@@ -183,6 +206,8 @@ bool CLoadDialog::TakeClickedItem(QTreeWidgetItem* item)
 
 void CLoadDialog::ShowRoom(CRoom* room)
 {
+    m_pEstimateDlg->m_pRoom = room;
+    m_pEstimateDlg->RefreshGrid();
     m_pRoomSetDlg->SetCurrentRoom(room);
 }
 
@@ -281,6 +306,7 @@ bool CLoadDialog::OnDelete()
                                              : DeleteFloorNamed(*project, item->text(0));
     if (!deleted)
         return false;
+    m_pEstimateDlg->ClearRoom();
     RebuildTree();
     return true;
 }
@@ -355,6 +381,8 @@ void CLoadDialog::ForgetRoom(const CRoom* room)
         m_pCopyRoom = nullptr;
     if (m_pRoomSetDlg->CurrentRoom() == room)
         m_pRoomSetDlg->SetCurrentRoom(nullptr);
+    if (m_pEstimateDlg->m_pRoom == room)
+        m_pEstimateDlg->ClearRoom();
 }
 
 void CLoadDialog::ForgetFloor(const CFloor* floor)

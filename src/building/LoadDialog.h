@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CFloor;
+class CLoadEstimateDlg;
 class CRoom;
 class CRoomEditorPlaceholder;
 class QFrame;
@@ -37,8 +38,14 @@ public:
     void OnPageShown();
     void OnPageHidden();
     void ApplyLanguageCaptions();
+    // The estimate pane's figures in the new load unit.
+    void OnUnitsChanged();
     // NEXT: every room's load, then the indoor-unit rows.
     bool CheckStepComplete();
+    // NEXT or PREVIOUS closes the estimate pane's index list.
+    void OnNextOrPrevious();
+    // The project step may bring another project: the estimate pane lets its room go.
+    void OnStepShown(Step step);
     QString HelpFileName() const;
 
     // Empties the tree and fills it again from the project, its floors sorted by number; the root
@@ -71,7 +78,7 @@ public:
     QPushButton& NewButton() const { return *m_pNew; }
     QPushButton& DeleteButton() const { return *m_pDelete; }
     CRoomEditorPlaceholder& RoomEditor() const { return *m_pRoomSetDlg; }
-    QWidget& EstimatePane() const { return *m_pEstimateDlg; }
+    CLoadEstimateDlg& EstimatePane() const { return *m_pEstimateDlg; }
 
     // Not owned. The room and floor last clicked in the tree, and the two clipboards; each
     // forgets a floor or room that is deleted.
@@ -86,7 +93,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Left presses on the tree's items.
+    // Left presses on the tree's items; the tree taking the keyboard closes the index list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -109,5 +116,5 @@ private:
     QPushButton* m_pDelete;
     QFrame* m_pFrame;
     CRoomEditorPlaceholder* m_pRoomSetDlg;
-    QWidget* m_pEstimateDlg;
+    CLoadEstimateDlg* m_pEstimateDlg;
 };

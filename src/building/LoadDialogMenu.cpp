@@ -51,7 +51,7 @@ QMenu* CLoadDialog::CreateContextMenu(int level, QWidget* parent) const
     for (const MenuEntry& entry : entries) {
         const bool emptyClipboard = (entry.command == ID_PASTE_ROOM && !m_pCopyRoom)
                                     || (entry.command == ID_PASTE_FLOOR && !m_pCopyFloor);
-        QAction* action = menu->addAction(Mark(emptyClipboard ? kDialogBackground : kMenuMark),
+        QAction* action = menu->addAction(Mark(emptyClipboard ? kDialogBackground : kTitleCellBackground),
                                           Translate(QString::fromUtf8(entry.key)));
         action->setData(entry.command);
     }

@@ -4,6 +4,8 @@
 #include "BuildingFixtures.h"
 
 #include "building/LoadDialog.h"
+#include "building/LoadEstimateDlg.h"
+#include "building/LoadListDlg.h"
 #include "building/RoomEditorPlaceholder.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
@@ -12,7 +14,9 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "shell/widgets/Colours.h"
+#include "shell/widgets/GridCtrl.h"
 #include "support/ScriptedMessageSink.h"
+#include "support/window/GridDriver.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -233,7 +237,7 @@ private slots:
             return QColor();
         };
         QCOMPARE(colourOf(command), kDialogBackground);
-        QCOMPARE(colourOf(CLoadDialog::ID_NEW_ROOM), kMenuMark);
+        QCOMPARE(colourOf(CLoadDialog::ID_NEW_ROOM), kTitleCellBackground);
         RightClickCommand(p.page, path, command);
         QVERIFY(p.sink.questions.isEmpty());
         QCOMPARE(BuildingText(p.project), QString("Floor1: 1001"));
@@ -244,7 +248,7 @@ private slots:
         PageOnProject p({"1: 1001 1002"});
         RightClickCommand(p.page, "Floor1/1001", CLoadDialog::ID_COPY_ROOM);
         const std::unique_ptr<QMenu> menu(p.page.CreateContextMenu(CLoadDialog::kRoomLevel, nullptr));
-        QCOMPARE(menu->actions().last()->icon().pixmap(12, 12).toImage().pixelColor(6, 6), kMenuMark);
+        QCOMPARE(menu->actions().last()->icon().pixmap(12, 12).toImage().pixelColor(6, 6), kTitleCellBackground);
     }
 
     void pasteRoomAfterQuestion_data()
@@ -516,6 +520,104 @@ private slots:
         QCOMPARE(p.page.DeleteButton().geometry(), QRect(105, 570, 95, 25));
         QCOMPARE(p.page.EstimatePane().geometry(), QRect(207, 2, 793, 558));
         QCOMPARE(p.page.RoomEditor().geometry(), p.page.EstimatePane().geometry());
+    }
+
+    void roomChosenInTheTreeShowsInThePane()
+    {
+        PageOnProject p({"1: 1001 1002"});
+        FindRoomInProject("Floor1", "1002")->m_szRoomName = QStringLiteral("Lobby");
+        QVERIFY(!p.page.EstimatePane().m_pRoom);
+        Click(p.page, "Floor1/1002");
+        QCOMPARE(p.page.EstimatePane().m_pRoom, FindRoomInProject("Floor1", "1002"));
+        QCOMPARE(p.page.EstimatePane().Grid().GetItemText(1, 1), QString("Lobby"));
+        // A right click shows the room too.
+        RightClick(p.page, PointOf(p.page, "Floor1/1001"));
+        QCOMPARE(p.page.EstimatePane().m_pRoom, FindRoomInProject("Floor1", "1001"));
+    }
+
+    void paneLetsGoOfADeletedRoom_data()
+    {
+        QTest::addColumn<QString>("deletion");
+        QTest::newRow("another project") << "new project";
+        QTest::newRow("the room deleted") << "DEL";
+        QTest::newRow("its floor covered by a copy") << "copy floor";
+    }
+
+    void paneLetsGoOfADeletedRoom()
+    {
+        QFETCH(QString, deletion);
+        PageOnProject p({"1: 1001", "2: 2001"});
+        Click(p.page, "Floor2/2001");
+        QVERIFY(p.page.EstimatePane().m_pRoom);
+        p.sink.okAnswers << true;
+        if (deletion == "new project") {
+            p.project.Clear();
+        } else if (deletion == "DEL") {
+            p.page.DeleteButton().click();
+        } else {
+            RightClickCommand(p.page, "Floor1", CLoadDialog::ID_COPY_FLOOR);
+            RightClickCommand(p.page, "Floor2", CLoadDialog::ID_PASTE_FLOOR);
+        }
+        QVERIFY(!p.page.EstimatePane().m_pRoom);
+        QCOMPARE(p.page.EstimatePane().Grid().GetRowCount(), 1);
+        p.page.OnPageShown();
+        Click(p.page, "Floor2");
+        p.page.NewButton().click();
+        QVERIFY(!p.page.EstimatePane().m_pRoom);
+    }
+
+    void projectStepLetsTheRoomGo()
+    {
+        PageOnProject p({"1: 1001"});
+        Click(p.page, "Floor1/1001");
+        p.page.OnStepShown(Step::Load);
+        QVERIFY(p.page.EstimatePane().m_pRoom);
+        p.page.OnStepShown(Step::Project);
+        QVERIFY(!p.page.EstimatePane().m_pRoom);
+        QCOMPARE(p.page.EstimatePane().Grid().GetRowCount(), 1);
+    }
+
+    void indexListClosesOnNextPreviousAndTheTree_data()
+    {
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("NEXT or PREVIOUS") << "next";
+        QTest::newRow("the tree takes the keyboard") << "tree";
+        QTest::newRow("page hidden") << "hidden";
+    }
+
+    void indexListClosesOnNextPreviousAndTheTree()
+    {
+        QFETCH(QString, closer);
+        PageOnProject p({"1: 1001"});
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        // The indexes show for a room estimated by area.
+        FindRoomInProject("Floor1", "1001")->m_bLoadCalculate = 1;
+        Click(p.page, "Floor1/1001");
+        ClickGridCell(p.page.EstimatePane().Grid(), 1, 3, Qt::RightButton);
+        QVERIFY(p.page.EstimatePane().LoadList().isVisible());
+        if (closer == "next")
+            p.page.OnNextOrPrevious();
+        else if (closer == "tree")
+            Click(p.page, "Floor1");
+        else
+            p.page.OnPageHidden();
+        QVERIFY(!p.page.EstimatePane().LoadList().isVisible());
+    }
+
+    void loadsTypedInThePaneLetNextPass()
+    {
+        PageOnProject p({"1: 1001"});
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        CRoom* room = FindRoomInProject("Floor1", "1001");
+        room->m_bLoadCalculate = 1;
+        Click(p.page, "Floor1/1001");
+        QVERIFY(!p.page.CheckStepComplete());
+        QCOMPARE(p.sink.messages.size(), 1);
+        QVERIFY(TypeIntoGridCell(p.page.EstimatePane().Grid(), 1, 2, "40"));
+        QVERIFY(TypeIntoGridCell(p.page.EstimatePane().Grid(), 1, 3, "0.15"));
+        QVERIFY(p.page.CheckStepComplete());
+        QCOMPARE(p.sink.messages.size(), 1);
+        QCOMPARE(RowKeys(p.project), QStringList{"Floor1/1001"});
     }
 
     void nextMakesOneRowPerRoom()
