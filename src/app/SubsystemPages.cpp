@@ -1,17 +1,8 @@
 #include "SubsystemPages.h"
 
-#include "building/LoadDialog.h"
-#include "shell/main/HexlonDlg.h"
-#include "shell/steps/StepPageOf.h"
-#include "shell/steps/SubStepBar.h"
+#include "building/BuildingPages.h"
 
 void RegisterSubsystemPages(CHexlonDlg& window)
 {
-    // The building tree marks the part being worked on in the load step's bar.
-    window.RegisterStepPage(Step::Load, [&window](CPagesHost&, QWidget* parent) {
-        auto* page = new CStepPageOf<CLoadDialog>(QStringLiteral("Room Load Calculation"), QString(), parent);
-        if (CSubStepBar* bar = window.Bar(Step::Load))
-            QObject::connect(&page->Inner(), &CLoadDialog::subStepChanged, bar, &CSubStepBar::SetActiveStep);
-        return page;
-    });
+    RegisterBuildingPages(window);
 }

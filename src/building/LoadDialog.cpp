@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,6 +62,7 @@ void CLoadDialog::ApplyLanguageCaptions()
     m_pDelete->setText(Translate(QStringLiteral("DEL")));
     m_pRoomSetDlg->RefreshLoadTree();
     m_pEstimateDlg->ApplyLanguageCaptions();
+    LayOutChildren();
 }
 
 void CLoadDialog::OnUnitsChanged()
@@ -401,19 +403,21 @@ void CLoadDialog::resizeEvent(QResizeEvent* event)
 
 void CLoadDialog::LayOutChildren()
 {
-    // The tree takes the left fifth, the buttons stand under it, the panes fill the frame.
+    // The tree takes the left fifth, the buttons stand under it, the panes fill the frame. The
+    // tree widens where the buttons' captions need more room.
     const QRect page = rect();
     const int left = page.left();
     const int top = page.top();
     const int right = left + page.width();
     const int bottom = top + page.height();
     const int width = page.width();
-    const int treeRight = right - int(0.8 * width);
+    const int captionWidth = std::max(m_pNew->sizeHint().width(), m_pDelete->sizeHint().width());
+    const int treeRight = std::max(right - int(0.8 * width), left + 2 * (captionWidth + 5));
     m_pTree->setGeometry(left, top, treeRight - left, bottom - 40 - top);
     const int buttonWidth = std::max(0, int((treeRight - left) * 0.5 - 5));
     m_pNew->setGeometry(left, bottom - 30, buttonWidth, 25);
     m_pDelete->setGeometry(treeRight - buttonWidth, bottom - 30, buttonWidth, 25);
-    const int frameLeft = left + int(0.2 * width) + 5;
+    const int frameLeft = std::max(left + int(0.2 * width), treeRight) + 5;
     m_pFrame->setGeometry(frameLeft, top, right - frameLeft, bottom - top);
     const QRect pane(frameLeft + 2, top + 2, right - frameLeft - 2, bottom - 40 - top - 2);
     m_pRoomSetDlg->setGeometry(pane);

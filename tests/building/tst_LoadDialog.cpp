@@ -2,6 +2,7 @@
 // pasting, sorting and deleting, what happens to the holders of a deleted floor or room, and the
 // step's check.
 #include "BuildingFixtures.h"
+#include "TreeDriver.h"
 
 #include "building/LoadDialog.h"
 #include "building/LoadEstimateDlg.h"
@@ -30,34 +31,10 @@ const QString kRefusal = QStringLiteral("System have been piping drawed,Cannot b
 const QString kDeleteQuestion = QStringLiteral("Delete, Confirm?");
 const QString kPasteQuestion = QStringLiteral("Confirm Paste?It will cover the old data?");
 
-// The tree's item at a path such as "Floor1/1002"; "" is the root.
-QTreeWidgetItem* ItemAt(const CLoadDialog& page, const QString& path)
-{
-    QTreeWidgetItem* item = page.Tree().topLevelItem(0);
-    for (const QString& label : path.split('/', Qt::SkipEmptyParts)) {
-        QTreeWidgetItem* next = nullptr;
-        for (int i = 0; item && i < item->childCount() && !next; ++i)
-            if (item->child(i)->text(0) == label)
-                next = item->child(i);
-        item = next;
-    }
-    return item;
-}
-
-QPoint PointOf(const CLoadDialog& page, const QString& path)
-{
-    return page.Tree().visualItemRect(ItemAt(page, path)).center();
-}
-
 // A point of the tree below every item.
 QPoint EmptySpace(const CLoadDialog& page)
 {
     return QPoint(5, page.Tree().viewport()->height() - 5);
-}
-
-void Click(CLoadDialog& page, const QString& path)
-{
-    page.OnTreeClick(PointOf(page, path));
 }
 
 // A right click that picks the command from the menu it opens (0 closes it); the texts of the
