@@ -116,6 +116,8 @@ void CLoadDialog::ShowPaneOfMethod()
     m_pEstimateDlg->setVisible(!detailed);
     if (detailed)
         m_pRoomSetDlg->RefreshLoadTree();
+    else
+        m_pEstimateDlg->RefreshGrid();
 }
 
 void CLoadDialog::RebuildTree()
