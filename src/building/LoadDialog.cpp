@@ -15,7 +15,6 @@
 #include "model/project/RoomLoadCheck.h"
 
 #include <QFrame>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
