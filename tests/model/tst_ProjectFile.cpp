@@ -598,7 +598,8 @@ void ProjectFileTest::damagedFile()
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(!project.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList({"File open failed"}));
+    // The message names the file that could not be read.
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path}));
     QVERIFY(project.m_szFilePath.isEmpty());
     QVERIFY(project.m_arFloor.isEmpty());
     QVERIFY(project.m_RowList.isEmpty());

@@ -20,7 +20,7 @@ class MainLayoutTest : public QObject {
 private slots:
     void layout_data();
     void layout();
-    void projectPageKeepsItsSize();
+    void projectPageTakesTheFrame();
     void barMarks();
     void barMargins_data();
     void barMargins();
@@ -78,8 +78,9 @@ void MainLayoutTest::layout()
     QCOMPARE(dlg.m_pOpenDlg->geometry(), dlg.rect());
 }
 
-void MainLayoutTest::projectPageKeepsItsSize()
+void MainLayoutTest::projectPageTakesTheFrame()
 {
+    // Like every page it fills the frame (and scrolls inside), so it never covers NEXT.
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
@@ -87,7 +88,8 @@ void MainLayoutTest::projectPageKeepsItsSize()
     dlg.m_pProjectSetDlg->resize(500, 400);
     dlg.resize(1024, 770);
     dlg.resize(1200, 800);
-    QCOMPARE(dlg.m_pProjectSetDlg->geometry(), QRect(240, 98, 500, 400));
+    QCOMPARE(dlg.m_pProjectSetDlg->geometry(), QRect(QPoint(240, 98), QPoint(1193, 739)));
+    QVERIFY(!dlg.m_pProjectSetDlg->geometry().intersects(dlg.Button(CHexlonDlg::IDC_NEXT)->geometry()));
 }
 
 void MainLayoutTest::barMarks()

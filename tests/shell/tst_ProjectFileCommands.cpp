@@ -13,8 +13,8 @@
 #include <QLineEdit>
 
 namespace {
-const QString kUnsaved = QStringLiteral("The current project have't been saved,save?");
-const QString kCover = QStringLiteral("This file have been existed,Cover?");
+const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
+const QString kCover = QStringLiteral("This file already exists. Replace it?");
 
 void Type(QLineEdit* edit, const QString& text)
 {
@@ -319,7 +319,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("File open failed");
+        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("The file could not be opened:");
     }
     void failedOpenKeepsTheProjectThatWasOpen()
     {
@@ -336,7 +336,7 @@ private slots:
         sink.openFiles << bad;
         pages.host.calls.clear();
         pages.start.OnOpen();
-        QCOMPARE(sink.messages, QStringList{message});
+        QCOMPARE(sink.messages, QStringList{message + QLatin1Char('\n') + bad});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Open Work"));
         QCOMPARE(fixture.Project().m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));
@@ -360,7 +360,7 @@ private slots:
         sink.answers << MessageSink::No;
         sink.openFiles << other;
         QCOMPARE(pages.project.OpenProjectFile(), 0);
-        QCOMPARE(sink.messages, QStringList{QStringLiteral("Data file Version Incorrect")});
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The data file has an unknown version.")});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Mine"));
     }
 

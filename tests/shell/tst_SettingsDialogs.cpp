@@ -22,7 +22,7 @@ private slots:
         double minutes = 1.0;
         int on = 1;
         CSaveAutoDlg dialog(style, minutes, on);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save Set"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save Settings"));
         QCOMPARE(dialog.IntervalEdit()->text(), QStringLiteral("1.00"));
         QVERIFY(dialog.AutoRadio()->isChecked());
         QVERIFY(dialog.SwitchBox()->isChecked());

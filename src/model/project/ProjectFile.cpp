@@ -12,6 +12,7 @@
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 
 #include <memory>
@@ -53,6 +54,11 @@ const TextKey kSite[] = {{"m_szLongitude", &CProject::m_szLongitude},
 const IntKey kSettings[] = {{"m_bPrintPrice", &CProject::m_bPrintPrice},
                             {"m_nLabelLoad", &CProject::m_nLabelLoad},
                             {"m_nUnitIndex", &CProject::m_nUnitIndex}};
+
+QString OpenFailedText(const QString& path)
+{
+    return Translate("File open failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
 
 template <std::size_t N>
 void Write(CIDPExHandle& store, const CProject& project, const TextKey (&keys)[N])
@@ -96,6 +102,13 @@ QByteArray CProject::ProjectImage()
     return store.Node()->SaveBytes(bytes) ? bytes : QByteArray();
 }
 
+QString CProject::KeyBeyondFileLimits()
+{
+    CIDPEx store;
+    FillStore(store);
+    return store.Node()->FindKeyBeyondLimits().value_or(QString());
+}
+
 void CProject::FillStore(CIDPEx& store)
 {
     store.SetString(kVersionKey, kVersion);
@@ -137,7 +150,7 @@ bool CProject::LoadProject(const QString& path)
     Clear();
     CIDPEx store;
     if (!store.Load(path)) {
-        ShowMessage(Translate("File open failed"));
+        ShowMessage(OpenFailedText(path));
         return false;
     }
     QString version;
@@ -172,7 +185,7 @@ bool CProject::LoadProject(const QString& path)
 
     if (!LoadFloors(store) || !LoadRows(store) || !LoadSystems(store)) {
         Clear();
-        ShowMessage(Translate("File open failed"));
+        ShowMessage(OpenFailedText(path));
         return false;
     }
     if (auto control = store.GetNode(kControl))

@@ -115,22 +115,33 @@ void CHexlonDlg::CreateStepPages()
         m_pSelectProjectDlg = new CSelectProjectDlg(this);
     if (!m_pSelectionDrawDlg)
         m_pSelectionDrawDlg = new CSelectionDrawDlg(this);
-    auto page = [this](CStepPage*& pointer, const char* title, const char* help) {
+    // Steps whose pages are not built yet say in one line what they will hold; the page that
+    // replaces a placeholder takes its line out of this list.
+    auto page = [this](CStepPage*& pointer, const char* title, const char* help, const char* placeholder) {
         if (!pointer)
-            pointer = new CStepPage(QString::fromUtf8(title), QString::fromUtf8(help), this);
+            pointer = new CStepPage(QString::fromUtf8(title), QString::fromUtf8(help), this,
+                                    QString::fromUtf8(placeholder));
     };
-    page(m_pDrawingDlg, "Refrigerant Piping Drawing", "Piping Drawing.html");
-    page(m_pLoadDlg, "Room Load Calculation", "");
-    page(m_pIUSelectionDlg, "IU Selection", "IU Selection.html");
-    page(m_pIUGroupDlg, "IU Grouping", "IU Grouping.html");
-    page(m_pOUSelectionDlg, "OutDoor Unit", "OU Selection.html");
+    page(m_pDrawingDlg, "Refrigerant Piping Drawing", "Piping Drawing.html",
+         "The refrigerant piping will be drawn and sized here. This step is not available yet.");
+    page(m_pLoadDlg, "Room Load Calculation", "Load Calculation.html",
+         "The floors, rooms and their loads will be entered here. This step is not available yet.");
+    page(m_pIUSelectionDlg, "IU Selection", "IU Selection.html",
+         "The indoor units of each room will be selected here. This step is not available yet.");
+    page(m_pIUGroupDlg, "IU Grouping", "IU Grouping.html",
+         "The indoor units will be grouped into refrigerant systems here. This step is not available yet.");
+    page(m_pOUSelectionDlg, "OutDoor Unit", "OU Selection.html",
+         "The outdoor unit of each system will be selected here. This step is not available yet.");
     if (!m_pProjectSetDlg)
         m_pProjectSetDlg = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),
                                                            QStringLiteral("Project.html"), this,
                                                            static_cast<CPagesHost&>(*this));
-    page(m_pResultDlg, "RESULT", "Result.html");
-    page(m_pElectricDrawDlg, "Electrical Drawing", "ElectricalDrawing.html");
-    page(m_pElectricSelectionDlg, "Controller Selection", "Controller.html");
+    page(m_pResultDlg, "RESULT", "Result.html",
+         "The results and reports will be shown here. This step is not available yet.");
+    page(m_pElectricDrawDlg, "Electrical Drawing", "ElectricalDrawing.html",
+         "The control wiring will be drawn here. This step is not available yet.");
+    page(m_pElectricSelectionDlg, "Controller Selection", "Controller.html",
+         "The controllers will be chosen here. This step is not available yet.");
     // The end page carries its own heading.
     if (!m_pEndDlg) {
         m_pEndDlg = new CStepPageOf<CEndDialog>(QString(), QStringLiteral("complete.html"), this,

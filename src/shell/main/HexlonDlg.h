@@ -63,7 +63,10 @@ public:
     void GoToEndStep();
     void OnNext();
     void OnPrevious();
+    // Marks the current step as reached, then shows the step buttons' states.
     void UpdateStepButtons() override;
+    // Enables the buttons of the reached steps and marks the current step's button.
+    void ShowStepButtonStates();
     // The selection page's completion check: every row has a model, and rows outside their load
     // band are accepted by the user.
     bool SelectionComplete();
@@ -173,6 +176,8 @@ protected:
 
 private:
     void CreateButtons();
+    // The step button of the step on screen looks pressed; 0 marks none.
+    void MarkCurrentStepButton(int id);
     // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
     void ShowStep(int step, CSubStepBar* bar, CStepPage* page);
     // Hides every bar and step page but the kept ones; the start page is not touched.

@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "shell/pages/AboutDlg.h"
 #include "shell/pages/HelpWindow.h"
+#include "shell/pages/ProjectFileDialogs.h"
 #include "shell/pages/SaveSetDlg.h"
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/pages/ProjectSetPage.h"
@@ -122,8 +123,8 @@ bool CHexlonDlg::SaveProjectAutomatically()
     }
     // A save that keeps failing is reported once, not at every tick or step.
     if (!m_bSaveFailureReported)
-        ShowMessage(Translate(QStringLiteral("The project could not be saved to this file:"))
-                    + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        ShowWarning(SaveFailureText(*m_pProject, Translate(QStringLiteral("The project could not be saved to this file:")),
+                                    path));
     m_bSaveFailureReported = true;
     return false;
 }

@@ -38,8 +38,10 @@ void CHexlonDlg::StartNewProject()
 
 void CHexlonDlg::ProjectOpened()
 {
+    // The opened project's progress is the file's: the step the window was on is not marked
+    // as reached in it.
     TakeProjectFlags();
-    UpdateStepButtons();
+    ShowStepButtonStates();
 }
 
 COpenDialog* CHexlonDlg::StartPage() const

@@ -169,7 +169,8 @@ void CHexlonDlg::OnNext()
     case 1:
         if (project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {
             const QString path = GetMessageSink().GetSaveFileName(
-                this, QString(), QStringLiteral("*.csp"), ProjectFileFilter(QStringLiteral("Data File")));
+                this, QString(), ProposedProjectFile(project.m_szFilePath, project.m_szProjectName),
+                ProjectFileFilter(QStringLiteral("Data File")));
             if (path.isEmpty())
                 return;
             project.m_szFilePath = WithProjectSuffix(path);
@@ -267,40 +268,64 @@ void CHexlonDlg::OnPrevious()
     }
 }
 
+namespace {
+// The step each step button leads to, and the step-reached flag that enables it.
+struct StepButton {
+    int id;
+    int CHexlonDlg::*flag;
+};
+const StepButton kFlaggedStepButtons[] = {
+    {CHexlonDlg::IDC_LOAD, &CHexlonDlg::m_bLoad}, {CHexlonDlg::IDC_SELECTION, &CHexlonDlg::m_bSelect},
+    {CHexlonDlg::IDC_PIPING, &CHexlonDlg::m_bPipeDraw}, {CHexlonDlg::IDC_CONTROLLER, &CHexlonDlg::m_bControlSelct},
+    {CHexlonDlg::IDC_RESULT, &CHexlonDlg::m_bResult}};
+
+// The step button of a step; 0 for the start and end steps, which have none.
+int StepButtonOf(int step)
+{
+    if (step == 1)
+        return CHexlonDlg::IDC_PROJECT;
+    if (step == 3)
+        return CHexlonDlg::IDC_LOAD;
+    if (step >= 4 && step <= 6)
+        return CHexlonDlg::IDC_SELECTION;
+    if (step == 7)
+        return CHexlonDlg::IDC_PIPING;
+    if (step == 8 || step == 9)
+        return CHexlonDlg::IDC_CONTROLLER;
+    if (step == 10)
+        return CHexlonDlg::IDC_RESULT;
+    return 0;
+}
+} // namespace
+
 void CHexlonDlg::UpdateStepButtons()
 {
-    struct StepButton {
-        int id;
-        int* flag;
-    };
-    const StepButton buttons[] = {{IDC_LOAD, &m_bLoad}, {IDC_SELECTION, &m_bSelect},
-                                  {IDC_PIPING, &m_bPipeDraw}, {IDC_CONTROLLER, &m_bControlSelct},
-                                  {IDC_RESULT, &m_bResult}};
+    // The step on screen counts as reached.
+    const int current = StepButtonOf(m_nStep);
+    for (const StepButton& button : kFlaggedStepButtons)
+        if (button.id == current)
+            this->*button.flag = 1;
+    ShowStepButtonStates();
+}
+
+void CHexlonDlg::ShowStepButtonStates()
+{
     if (m_nStep == 0)
         ShowButtonGroups(0);
     if (m_nStep == 1 || (m_nStep >= 3 && m_nStep <= 10)) {
         m_buttons[IDC_PROJECT]->setEnabled(true);
-        if (m_nStep == 3)
-            m_bLoad = 1;
-        else if (m_nStep >= 4 && m_nStep <= 6)
-            m_bSelect = 1;
-        else if (m_nStep == 7)
-            m_bPipeDraw = 1;
-        else if (m_nStep == 8 || m_nStep == 9)
-            m_bControlSelct = 1;
-        else if (m_nStep == 10)
-            m_bResult = 1;
-        for (const StepButton& button : buttons)
-            if (*button.flag)
+        for (const StepButton& button : kFlaggedStepButtons)
+            if (this->*button.flag)
                 m_buttons[button.id]->setEnabled(true);
         if (m_pProject->m_nSelection == 1) {
             m_bSelect = 0;
             m_buttons[IDC_SELECTION]->setEnabled(false);
         }
     }
-    for (const StepButton& button : buttons)
-        if (!*button.flag)
+    for (const StepButton& button : kFlaggedStepButtons)
+        if (!(this->*button.flag))
             m_buttons[button.id]->setEnabled(false);
+    MarkCurrentStepButton(StepButtonOf(m_nStep));
 }
 
 void CHexlonDlg::ShowButtonGroups(int mode)

@@ -1,0 +1,65 @@
+-- The English texts the users see. The program asks for every text by its English key, and
+-- the key stays as the program writes it; where the key is not good English, the "English"
+-- column gives the text shown instead. This file runs after every other translation file: it
+-- renames the key column to "Key", adds the "English" column (last, so the language look-up by
+-- heading finds it) and fills it with the key wherever no better text is given here.
+ALTER TABLE "_TRANSLATE" RENAME COLUMN "English" TO "Key";
+ALTER TABLE "_TRANSLATE" ADD COLUMN "English" TEXT;
+UPDATE "_TRANSLATE" SET "English" = 'Database search error.' WHERE "Key" = 'Database Find error!';
+UPDATE "_TRANSLATE" SET "English" = 'Database search error.' WHERE "Key" = 'Database search Error';
+UPDATE "_TRANSLATE" SET "English" = 'Could not connect to the database.' WHERE "Key" = 'Database link error!';
+UPDATE "_TRANSLATE" SET "English" = 'Please enter the password:' WHERE "Key" = 'Pls input password';
+UPDATE "_TRANSLATE" SET "English" = 'Enter a name:' WHERE "Key" = 'Place Input Name:';
+UPDATE "_TRANSLATE" SET "English" = 'The file could not be opened:' WHERE "Key" = 'File open failed';
+UPDATE "_TRANSLATE" SET "English" = 'The data file has an unknown version.' WHERE "Key" = 'Data file Version Incorrect';
+UPDATE "_TRANSLATE" SET "English" = 'The equipment of this room will be deleted. Continue?' WHERE "Key" = 'The equipment of this room will be deleted,Confirm?';
+UPDATE "_TRANSLATE" SET "English" = 'No suitable model found:' WHERE "Key" = 'No find fit model:';
+UPDATE "_TRANSLATE" SET "English" = 'The picture could not be loaded.' WHERE "Key" = 'Error loading bitmap!';
+UPDATE "_TRANSLATE" SET "English" = 'The load calculation is not finished: the project has no floor.' WHERE "Key" = 'Haven''t finished load calculation,Floor quantity less than 1';
+UPDATE "_TRANSLATE" SET "English" = 'has no calculated load.' WHERE "Key" = 'Load haven''t been calculated';
+UPDATE "_TRANSLATE" SET "English" = 'Not every indoor unit has been selected yet.' WHERE "Key" = 'Equipment haven''t been selected fully';
+UPDATE "_TRANSLATE" SET "English" = 'The selected equipment does not match the calculated loads. Continue anyway?' WHERE "Key" = 'Equipment selection exceed the Load calculation.continue?cancel?';
+UPDATE "_TRANSLATE" SET "English" = 'Save changes before closing?' WHERE "Key" = 'Save and exit?';
+UPDATE "_TRANSLATE" SET "English" = 'The current project will be replaced. Continue?' WHERE "Key" = 'Current project will be covered,OK?';
+UPDATE "_TRANSLATE" SET "English" = 'Outdoor Unit Selection' WHERE "Key" = 'OutDoor Unit';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor Unit Selection' WHERE "Key" = 'IU Selection';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor Unit Grouping' WHERE "Key" = 'IU Grouping';
+UPDATE "_TRANSLATE" SET "English" = 'Control System Statistics' WHERE "Key" = 'Control System Stat';
+UPDATE "_TRANSLATE" SET "English" = 'Meteorological data' WHERE "Key" = 'Meteorologic data';
+UPDATE "_TRANSLATE" SET "English" = 'Outdoor barometric pressure in summer (Pa):' WHERE "Key" = 'Outdoor barometric pressure in summer(Pa):';
+UPDATE "_TRANSLATE" SET "English" = 'Mean outdoor air velocity in summer (m/s):' WHERE "Key" = 'Outdoor mean air velocity in summer(m/s):';
+UPDATE "_TRANSLATE" SET "English" = 'Longitude:' WHERE "Key" = 'LONGITUDE';
+UPDATE "_TRANSLATE" SET "English" = 'Latitude:' WHERE "Key" = 'LATITUDE';
+UPDATE "_TRANSLATE" SET "English" = 'Summer outdoor dry-bulb:' WHERE "Key" = 'Summer OutDoor Dry-bulb:';
+UPDATE "_TRANSLATE" SET "English" = 'Summer outdoor wet-bulb:' WHERE "Key" = 'Summer OutDoor Wet-bulb:';
+UPDATE "_TRANSLATE" SET "English" = 'Winter outdoor dry-bulb:' WHERE "Key" = 'Winter OutDoor Dry-bulb:';
+UPDATE "_TRANSLATE" SET "English" = 'Winter outdoor wet-bulb:' WHERE "Key" = 'Winter OutDoor Wet-bulb:';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor cooling temperature:' WHERE "Key" = 'Cool Temperature';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor heating temperature:' WHERE "Key" = 'Heat Temperature';
+UPDATE "_TRANSLATE" SET "English" = 'Draw after load calculation and selection' WHERE "Key" = 'Drawing according to Load and Selection';
+UPDATE "_TRANSLATE" SET "English" = 'Draw directly' WHERE "Key" = 'Drawing Directly';
+UPDATE "_TRANSLATE" SET "English" = 'Rough calculation by estimate' WHERE "Key" = 'Rough Calculation by estimate';
+UPDATE "_TRANSLATE" SET "English" = 'Detailed calculation' WHERE "Key" = 'Detailed Calculation';
+UPDATE "_TRANSLATE" SET "English" = 'The summer dry-bulb temperature is above 46 °C.' WHERE "Key" = 'Summer temperatures exceed 46 degrees.';
+UPDATE "_TRANSLATE" SET "English" = 'The summer dry-bulb temperature is above 114.8 °F.' WHERE "Key" = 'Summer temperatures exceed 114.8 degrees Fahrenheit.';
+UPDATE "_TRANSLATE" SET "English" = 'Project files ' WHERE "Key" = 'datafile';
+UPDATE "_TRANSLATE" SET "English" = 'Project files ' WHERE "Key" = 'DataFile';
+UPDATE "_TRANSLATE" SET "English" = 'Project files ' WHERE "Key" = 'Data File';
+UPDATE "_TRANSLATE" SET "English" = 'This file already exists. Replace it?' WHERE "Key" = 'This file have been existed,Cover?';
+UPDATE "_TRANSLATE" SET "English" = 'The current project has not been saved. Save it?' WHERE "Key" = 'The current project have''t been saved,save?';
+UPDATE "_TRANSLATE" SET "English" = 'Save Settings' WHERE "Key" = 'Save Set';
+UPDATE "_TRANSLATE" SET "English" = 'Save every (min):' WHERE "Key" = 'Save each(min)';
+UPDATE "_TRANSLATE" SET "English" = 'Unit Settings' WHERE "Key" = 'Unit Set';
+UPDATE "_TRANSLATE" SET "English" = 'You have successfully completed an air conditioning system selection.' WHERE "Key" = 'You have successfully completed a air conditioning system selection.';
+UPDATE "_TRANSLATE" SET "English" = 'The piping of this system has been drawn; it cannot be modified.' WHERE "Key" = 'System have been piping drawed,Cannot be modified';
+UPDATE "_TRANSLATE" SET "English" = 'Paste and replace the existing data?' WHERE "Key" = 'Confirm Paste?It will cover the old data?';
+UPDATE "_TRANSLATE" SET "English" = 'Delete?' WHERE "Key" = 'Delete, Confirm?';
+UPDATE "_TRANSLATE" SET "English" = 'Please choose the floor to copy.' WHERE "Key" = 'Pls choose the floor which will be copied';
+UPDATE "_TRANSLATE" SET "English" = 'Please choose the room to copy.' WHERE "Key" = 'Pls choose the room which will be copied';
+UPDATE "_TRANSLATE" SET "English" = 'This floor already has rooms. Replace them?' WHERE "Key" = 'This floor have rooms presently, Cover?';
+UPDATE "_TRANSLATE" SET "English" = 'Air infiltration' WHERE "Key" = 'Air Inflitrated';
+UPDATE "_TRANSLATE" SET "English" = 'Air infiltrating through the open outside door' WHERE "Key" = 'Infitrated air volume of opening outside door';
+UPDATE "_TRANSLATE" SET "English" = 'Fresh air volume (m^3/h)' WHERE "Key" = 'Fresh air volumn(m^3/h)';
+UPDATE "_TRANSLATE" SET "English" = 'Percentage of men, women and children' WHERE "Key" = 'Percentage of men,women and children';
+UPDATE "_TRANSLATE" SET "English" = 'Sensible heat released per person' WHERE "Key" = 'Sensible heat release per people';
+UPDATE "_TRANSLATE" SET "English" = "Key" WHERE "English" IS NULL;
