@@ -140,7 +140,8 @@ bool CGeometryReport::Write() const
     const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
     for (const QWidget* widget : widgets) {
         const QString kind = KindOf(*widget);
-        if (kind.isEmpty() || !widget->isVisible())
+        // A combo's own line edit is reported as the combo.
+        if (kind.isEmpty() || !widget->isVisible() || qobject_cast<const QComboBox*>(widget->parentWidget()))
             continue;
         const QString text = TextOf(*widget);
         if (kind != QStringLiteral("page") && text.isEmpty())

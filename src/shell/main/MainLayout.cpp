@@ -6,9 +6,9 @@
 #include "shell/main/QtTranslations.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/pictures/ResourceBundle.h"
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
-#include "shell/steps/SubStepBars.h"
+#include "shell/steps/SubStepBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -131,8 +131,8 @@ void CHexlonDlg::SetUpButtons()
 void CHexlonDlg::ApplyLanguageCaptions()
 {
     InstallQtTranslations(GetLanguageName());
-    if (m_pOpenDlg)
-        m_pOpenDlg->ApplyLanguageCaptions();
+    if (CStepPage* start = Page(Step::Start))
+        start->ApplyLanguageCaptions();
     for (const ButtonText& caption : kCaptions)
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
     for (int id : kStepButtons)
@@ -140,11 +140,9 @@ void CHexlonDlg::ApplyLanguageCaptions()
     m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
-        if (page)
-            page->ApplyLanguageCaptions();
+        page->ApplyLanguageCaptions();
     for (CSubStepBar* bar : Bars())
-        if (bar)
-            bar->ApplyLanguageCaptions();
+        bar->ApplyLanguageCaptions();
 }
 
 void CHexlonDlg::MarkCurrentStepButton(int id)
@@ -165,8 +163,8 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QRect c = rect();
-    if (m_pOpenDlg)
-        m_pOpenDlg->setGeometry(c);
+    if (CStepPage* start = Page(Step::Start))
+        start->setGeometry(c);
     m_buttons[IDC_CLOSE]->setGeometry(c.right() + 1 - 25, c.top() + 3, 24, 24);
     m_buttons[IDC_MAXIMIZE]->setGeometry(c.right() + 1 - 50, c.top() + 3, 24, 24);
     m_buttons[IDC_MINIMIZE]->setGeometry(c.right() + 1 - 75, c.top() + 3, 24, 24);
@@ -175,11 +173,9 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
     const QRect frame(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
     for (CStepPage* page : Pages())
-        if (page)
-            page->setGeometry(frame);
+        page->setGeometry(frame);
     for (CSubStepBar* bar : Bars())
-        if (bar)
-            bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
+        bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
 
     const int width = cr - cl;
     const int buttonWidth = int(0.8 * (0.2 * width));
@@ -211,8 +207,8 @@ void CHexlonDlg::ToggleMaximize()
     if (!screen)
         return;
     setGeometry(ToggledWindowFrame(size(), screen->availableGeometry(), screen->geometry().size()));
-    if (m_pOpenDlg)
-        m_pOpenDlg->setGeometry(rect());
+    if (CStepPage* start = Page(Step::Start))
+        start->setGeometry(rect());
 }
 
 void CHexlonDlg::paintEvent(QPaintEvent*)
