@@ -21,7 +21,7 @@ int TextWidth(const QWidget& widget, QString text)
 }
 
 // The room the widget's text needs: a label's longest word when it wraps (and its height for its
-// width), its whole text otherwise; a button's caption with its icon; a field's whole text.
+// width), its whole text otherwise; a button's caption with its picture; a field's whole text.
 QSize NeededSize(const QWidget& widget)
 {
     const QFontMetrics metrics = widget.fontMetrics();
@@ -35,10 +35,9 @@ QSize NeededSize(const QWidget& widget)
             longest = qMax(longest, TextWidth(widget, word));
         return {longest + frame, label->heightForWidth(label->width())};
     }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return {TextWidth(widget, button->text()) + icon + 8, metrics.height() + 4};
-    }
+    // A button's style knows where it puts the caption and the picture.
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return widget.sizeHint();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
         const QMargins margins = edit->textMargins() + edit->contentsMargins();
         return {TextWidth(widget, edit->text()) + margins.left() + margins.right() + 6, metrics.height()};
@@ -144,7 +143,8 @@ bool CGeometryReport::Write() const
         if (kind.isEmpty() || !widget->isVisible() || qobject_cast<const QComboBox*>(widget->parentWidget()))
             continue;
         const QString text = TextOf(*widget);
-        if (kind != QStringLiteral("page") && text.isEmpty())
+        // Picture buttons have no caption but a name.
+        if (kind != QStringLiteral("page") && text.isEmpty() && widget->objectName().isEmpty())
             continue;
         const QRect place(widget->mapTo(&m_window, QPoint()), widget->size());
         const QSize needed = NeededSize(*widget);
