@@ -148,11 +148,17 @@ if [ "$mode" = focus ]; then
     wait_window_gone "^Save Project$"
     for _ in $(seq 50); do [ -s "$project_file" ] && break; sleep 0.1; done
     [ -s "$project_file" ] || fail "no project file was written"
-    run_menu_command 2
+    kill $pid
+    wait $pid 2>/dev/null || true
+
+    step "opened in a fresh run"
+    start_program
+    click_widget OpenButton
     wait_dialog "^Open Project$"
     type_file_name "$project_file"
     wait_window_gone "^Open Project$"
     wait_page "Project Information Setting"
+    park_pointer
     shoot "$out_dir/focus_opened.png"
 
     step "the keyboard moves through the nation to the address"
@@ -170,10 +176,10 @@ if [ "$mode" = focus ]; then
     sleep 0.5
     park_pointer
     shoot "$out_dir/focus_moved.png"
-    before=$(md5sum "$project_file")
+    before=$(stat -c %y "$project_file")
     run_menu_command 3
-    for _ in $(seq 50); do [ "$(md5sum "$project_file")" != "$before" ] && break; sleep 0.1; done
-    [ "$(md5sum "$project_file")" != "$before" ] || fail "Save Project did not write the file again"
+    for _ in $(seq 50); do [ "$(stat -c %y "$project_file")" != "$before" ] && break; sleep 0.1; done
+    [ "$(stat -c %y "$project_file")" != "$before" ] || fail "Save Project did not write the file again"
     kill $pid
     wait $pid 2>/dev/null || true
     pid=

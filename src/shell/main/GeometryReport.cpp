@@ -78,7 +78,8 @@ QString KindOf(const QWidget& widget)
 }
 
 // Whether a scroll area shows the widget (it may be scrolled out of sight), and whether some
-// other ancestor, or the window, cuts a part of it off.
+// ancestor, or the window, cuts a part of it off; within a scroll area it is the area's view
+// that must not be cut.
 void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool& outside)
 {
     scrolled = false;
@@ -90,10 +91,10 @@ void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool
         if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
             area && area->viewport() == parent) {
             scrolled = true;
-            return;
-        }
-        if (!QRect(QPoint(), parent->size()).contains(rect))
+            rect = QRect(QPoint(), parent->size());
+        } else if (!QRect(QPoint(), parent->size()).contains(rect)) {
             outside = true;
+        }
         if (parent == &window)
             return;
         child = parent;
