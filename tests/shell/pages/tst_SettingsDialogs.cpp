@@ -40,6 +40,10 @@ private slots:
         QTest::newRow("negative") << "-3" << false << 1.0;
         QTest::newRow("letters") << "soon" << false << 1.0;
         QTest::newRow("empty") << "" << false << 1.0;
+        // Not numbers at all, whatever the C library would make of them.
+        QTest::newRow("infinity") << "inf" << false << 1.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 1.0;
+        QTest::newRow("overflow") << "1e400" << false << 1.0;
     }
     void saveSetInterval()
     {
