@@ -17,8 +17,9 @@ public:
 
     COutUnitMap();
 
-    // Picture names of the modules of a combined unit, in module order (for the wiring box). False when the unit's series has no combination table or that table
-    // cannot be read; true, possibly with no picture, otherwise.
+    // Picture names of the modules of a combined unit, in module order, for its wiring box.
+    // False when the unit's series has no combination table or that table cannot be read; true,
+    // possibly with no picture, otherwise.
     bool GetModulePictures(QStringList& pictures) const;
 
     COutUnit* m_pUnit = nullptr;             // the system's own outdoor unit

@@ -22,6 +22,7 @@ private slots:
     void lookupInterpolatesInsideTheTable_data();
     void lookupInterpolatesInsideTheTable();
     void heatingBelowSixteenReadsSixteen();
+    void bracketedModelReadsItsTables();
     void missingTablesGiveNothing();
     void heatingTableWithoutValueColumnsSaysSo();
     void modelTextNeverBecomesSql();
@@ -113,6 +114,16 @@ void CapacityCorrectionTest::heatingBelowSixteenReadsSixteen()
     QVERIFY(qFuzzyCompare(LookupHeatingCapacity("OU-100", 100, 7, 15), 13.95));
     QVERIFY(qFuzzyCompare(LookupHeatingCapacity("OU-100", 100, 7, 16), 13.95));
     QVERIFY(qFuzzyCompare(LookupHeatingCapacity("OU-100", 100, 7, 18), 14.15));
+}
+
+void CapacityCorrectionTest::bracketedModelReadsItsTables()
+{
+    PipingFixture f;
+    f.catalogue.AddTable("ABC_100_X__C", {"ID", "pre", "DB", "19TC", "19SC"}, {{QVariant(), 100.0, 35.0, 9.0, 6.0}});
+    f.catalogue.AddTable("ABC_100_X__H", {"ID", "pre", "DB", "20TC"}, {{QVariant(), 100.0, 7.0, 10.0}});
+    QCOMPARE(LookupCoolingCapacity("ABC-100(X)", 90, 30, 18), 9.0);
+    QCOMPARE(LookupSensibleCapacity("ABC-100(X)", 90, 30, 18), 6.0);
+    QCOMPARE(LookupHeatingCapacity("ABC-100(X)", 90, 30, 18), 10.0);
 }
 
 void CapacityCorrectionTest::missingTablesGiveNothing()

@@ -160,23 +160,31 @@ void PipingChecksTest::stops()
 
 void PipingChecksTest::passes_data()
 {
+    QTest::addColumn<QString>("model");
     QTest::addColumn<double>("rightLength");
+    QTest::addColumn<double>("leftLength");
     QTest::addColumn<double>("rightHeight");
     QTest::addColumn<QString>("leftCapacity");
-    QTest::newRow("length 0.01") << 0.01 << 0.0 << "5.6";
-    QTest::newRow("10 m up on 10 m of pipe") << 7.0 << 10.0 << "5.6";
-    QTest::newRow("ratio exactly 0.5") << 3.0 << 0.0 << "2.2";
-    QTest::newRow("ratio exactly 1.3") << 3.0 << 0.0 << "10.2";
+    QTest::newRow("length 0.01") << "OU-100" << 0.01 << 3.0 << 0.0 << "5.6";
+    QTest::newRow("10 m up on 10 m of pipe") << "OU-100" << 7.0 << 3.0 << 10.0 << "5.6";
+    // 3.5 + 8 + 8.5 m: exactly the tight rule's 20 m.
+    QTest::newRow("total length equal to its limit") << "OU-100T" << 8.0 << 8.5 << 0.0 << "5.6";
+    QTest::newRow("ratio exactly 0.5") << "OU-100" << 3.0 << 3.0 << 0.0 << "2.2";
+    QTest::newRow("ratio exactly 1.3") << "OU-100" << 3.0 << 3.0 << 0.0 << "10.2";
 }
 
 void PipingChecksTest::passes()
 {
+    QFETCH(QString, model);
     QFETCH(double, rightLength);
+    QFETCH(double, leftLength);
     QFETCH(double, rightHeight);
     QFETCH(QString, leftCapacity);
     PipingFixture f;
     f.BuildTwoUnitTree();
+    f.system->m_OutUnit.m_szModel = model;
     f.right->m_Pipe.m_dbLength = rightLength;
+    f.left->m_Pipe.m_dbLength = leftLength;
     f.right->m_Coordinate.z = rightHeight;
     f.left->m_pUnit->m_szCapacityCoolLoad = leftCapacity;
     FakePipingView view;
