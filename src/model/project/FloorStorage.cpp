@@ -1,7 +1,7 @@
 // A floor in the project file: its own keys and its rooms under "RoomNum".
 #include "model/project/Floor.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Room.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"

@@ -2,7 +2,7 @@
 // load items under "Detail".
 #include "model/project/Room.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/LoadItemStorage.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"

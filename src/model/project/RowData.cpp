@@ -1,6 +1,6 @@
 #include "model/project/RowData.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/PipeSizeText.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"

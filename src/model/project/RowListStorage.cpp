@@ -2,7 +2,7 @@
 // then one "Row%d" child per row in list order.
 #include "model/project/RowData.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"

@@ -1,7 +1,7 @@
 #include "model/systems/NetworkStorage.h"
 
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"

@@ -1,6 +1,6 @@
 #include "model/systems/UnitSystem.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/units/CatalogueEntry.h"
