@@ -1,7 +1,7 @@
 #include "model/network/NetworkNodes.h"
 
 #include "foundation/CatalogueReader.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"

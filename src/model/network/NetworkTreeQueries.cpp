@@ -1,6 +1,6 @@
 #include "model/network/NetworkTreeQueries.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/units/Unit.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/DiameterSign.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/catalogue/PipeFillLoadData.h"
 #include "model/network/NetworkNodes.h"

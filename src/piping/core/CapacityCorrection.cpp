@@ -2,7 +2,7 @@
 // capacities from its performance tables, each indoor unit's share reduced by its pipe run.
 #include "piping/core/PipingCalculator.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"

@@ -3,7 +3,7 @@
 #include "foundation/CatalogueReader.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/AdoRecordSet.h"
 #include "platform/SqlIdentifier.h"
 

@@ -1,6 +1,6 @@
 #include "piping/core/PermittedLimits.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/catalogue/PipePermittedPara.h"
 #include "model/units/OutUnit.h"
 

@@ -3,7 +3,7 @@
 #include "piping/core/PipingCalculator.h"
 
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/Rating.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/network/NetworkNodes.h"

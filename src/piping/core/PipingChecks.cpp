@@ -1,7 +1,7 @@
 #include "piping/core/PipingChecks.h"
 
 #include "foundation/Language.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/network/PipeNetwork.h"
 #include "model/systems/UnitSystem.h"

@@ -1,7 +1,7 @@
 #include "piping/core/ResultLines.h"
 
 #include "foundation/Language.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/DisplayUnits.h"
 #include "model/units/OutUnit.h"
 #include "piping/core/PermittedLimits.h"

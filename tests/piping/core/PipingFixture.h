@@ -10,7 +10,7 @@
 // "RULE", charge rule "CHARGE"; permitted lengths "RULE" (total 300 m, farthest 100/125 m, 40 m
 // after the first branch, 50 m above, 40 m below, 15 m between indoor units) and "TIGHT" (20,
 // 12/14, 9, 5, 4, 3 m); capacity tables of OU-100.
-#include "SystemTestBuilders.h"
+#include "model/SystemTestBuilders.h"
 #include "piping/core/PipingCalculationView.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedMessageSink.h"

@@ -2,7 +2,7 @@
 // indoor units' length factors and shares, and the table names a model gives.
 #include "PipingFixture.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "piping/core/CapacityTable.h"
 #include "piping/core/LengthFactors.h"
 #include "piping/core/PipingCalculator.h"
