@@ -11,6 +11,8 @@
 class COutUnit : public CUnit {
 public:
     int IsOutUnit() const override { return 1; }
+    // What an outdoor unit adds to the unit's keys and copies.
+    static const CKeyTable<COutUnit>& Keys();
     // "m_nMaxInUnitCount" and the unit's own keys; nothing else of the outdoor unit is kept.
     void Save(CIDPExHandle& node) const override;
     void Load(const CIDPExHandle& node) override;
@@ -55,6 +57,7 @@ public:
 
 private:
     QString m_szConnectionModel;  // the model the connection lengths belong to
+
     QString ReadCell(const char* column) const;
     QString ReadIndexCell(const char* column) const;
 };
