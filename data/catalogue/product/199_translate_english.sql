@@ -62,4 +62,12 @@ UPDATE "_TRANSLATE" SET "English" = 'Air infiltrating through the open outside d
 UPDATE "_TRANSLATE" SET "English" = 'Fresh air volume (m^3/h)' WHERE "Key" = 'Fresh air volumn(m^3/h)';
 UPDATE "_TRANSLATE" SET "English" = 'Percentage of men, women and children' WHERE "Key" = 'Percentage of men,women and children';
 UPDATE "_TRANSLATE" SET "English" = 'Sensible heat released per person' WHERE "Key" = 'Sensible heat release per people';
+UPDATE "_TRANSLATE" SET "English" = 'Please finish the piping drawing first.' WHERE "Key" = 'Pls finish the piping drawing firstly';
+UPDATE "_TRANSLATE" SET "English" = 'Please enter the pipe length.' WHERE "Key" = 'Pls input pipe length';
+UPDATE "_TRANSLATE" SET "English" = 'Maximum number of indoor units for this outdoor unit:' WHERE "Key" = 'Max.IU quantity of OU connected is:';
+UPDATE "_TRANSLATE" SET "English" = 'More indoor units are connected than the outdoor unit allows.' WHERE "Key" = 'IU quantity exceed the max.quantity of OU connected';
+UPDATE "_TRANSLATE" SET "English" = 'Maximum height difference' WHERE "Key" = 'Max.drop height';
+UPDATE "_TRANSLATE" SET "English" = 'Maximum pipe length' WHERE "Key" = 'Max.pipe length';
+UPDATE "_TRANSLATE" SET "English" = 'Fewer than four indoor units hang below the four-way distributor: seal its unused inlet pipes when installing.' WHERE "Key" = 'The indoor units below the Four divergence box are less than foursets,theun-connected inlet pipe needs to be sealed up when installation.';
+UPDATE "_TRANSLATE" SET "English" = 'Please place the equipment first.' WHERE "Key" = 'Pls collocate equipment firstly';
 UPDATE "_TRANSLATE" SET "English" = "Key" WHERE "English" IS NULL;
