@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -125,4 +127,15 @@ int ParseLeadingInt(const QString& text)
     if (value < INT_MIN)
         return INT_MIN;
     return int(value);
+}
+
+QString TypedNumberText(const QString& typed)
+{
+    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+    QString text = typed.trimmed();
+    if (!plainNumber.match(text).hasMatch())
+        return QString();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    // "1e400" has the form of a number but no finite value.
+    return ReadLeadingNumber(text) ? text : QString();
 }

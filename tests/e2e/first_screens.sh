@@ -39,34 +39,10 @@ check="$python $source_dir/tests/e2e/geometry_check.py"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    import -window root "$out_dir/failure-$mode-$language.png" 2>/dev/null || true
-    [ -f "$report" ] && cp "$report" "$out_dir/failure-$mode-$language.txt"
-    exit 1
-}
-step() { echo "-- $*"; }
-pixels_changed() {
-    local count
-    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    printf '%.0f' "$count" 2>/dev/null || fail "cannot compare $1 with $2: $count"
-}
-# Photographs the screen once it stops changing (a blinking text cursor changes a few pixels).
-shoot() {
-    local previous=$work/previous.png
-    import -window root "$previous"
-    for _ in $(seq 20); do
-        sleep 0.15
-        import -window root "$1"
-        [ "$(pixels_changed "$previous" "$1")" -lt 50 ] && return 0
-        cp "$1" "$previous"
-    done
-    fail "the screen did not settle for $1"
-}
+source "$source_dir/tests/e2e/x_session.sh"
+
 # Logical pixels of the report to the screen's.
 physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-click_at() { xdotool mousemove --sync "$(physical "$1")" "$(physical "$2")" click 1; }
-park_pointer() { xdotool mousemove --sync 5 5; }
 # Waits until the report shows the page (by its object name) among the visible ones.
 wait_page() {
     for _ in $(seq 100); do
@@ -80,40 +56,9 @@ wait_page() {
 }
 # Clicks the middle of the widget named (or captioned) so in the report.
 click_widget() {
-    local at
-    at=$($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    # shellcheck disable=SC2086
-    click_at $at
-}
-wait_window() {
-    local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n1) || true
-    [ -n "$id" ] || fail "no window '$1' appeared"
-    echo "$id"
-}
-wait_dialog() {
-    local id
-    id=$(wait_window "$1")
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && { sleep 0.3; return 0; }
-        sleep 0.1
-    done
-    fail "the window '$1' did not get the keyboard"
-}
-wait_window_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "the window '$1' did not close"
-}
-# A START menu command by its place: New Project, Open Project, (separator), Save Project, ...
-run_menu_command() {
-    click_widget 1053
-    sleep 0.6
-    park_pointer
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
+    local x y
+    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+    click "$(physical "$x")" "$(physical "$y")"
 }
 # The file name of a file dialog: whatever it proposes is replaced.
 type_file_name() {
@@ -121,17 +66,21 @@ type_file_name() {
     xdotool type --delay 10 "$1"
     xdotool key Return
 }
-start_program() {
+# Starts the program at any screen size and scale, with its geometry report.
+start_reporting() {
     rm -f "$report"
     QT_SCALE_FACTOR=$scale "$home/lumra" &
     pid=$!
     wait_page start
+    WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
 }
 
 if [ "$mode" = focus ]; then
     project_file=$work/munich.csp
-    step "a Munich project, saved and opened again"
+    step "a Munich project, saved"
     start_program
+    wait_page start
     click_widget NewButton
     wait_page "Project Information Setting"
     # New leaves the keyboard in the project name with its text selected; Tab leads on to the
@@ -143,18 +92,19 @@ if [ "$mode" = focus ]; then
     xdotool type --delay 20 Munich
     xdotool key shift+Tab shift+Tab
     run_menu_command 3
-    wait_dialog "^Save Project$"
+    wait_dialog "^Save Project$" >/dev/null
     type_file_name "$project_file"
     wait_window_gone "^Save Project$"
     for _ in $(seq 50); do [ -s "$project_file" ] && break; sleep 0.1; done
     [ -s "$project_file" ] || fail "no project file was written"
-    kill $pid
-    wait $pid 2>/dev/null || true
+    quit_program
 
     step "opened in a fresh run"
+    rm -f "$report"
     start_program
+    wait_page start
     click_widget OpenButton
-    wait_dialog "^Open Project$"
+    wait_dialog "^Open Project$" >/dev/null
     type_file_name "$project_file"
     wait_window_gone "^Open Project$"
     wait_page "Project Information Setting"
@@ -180,9 +130,7 @@ if [ "$mode" = focus ]; then
     run_menu_command 3
     for _ in $(seq 50); do [ "$(stat -c %y "$project_file")" != "$before" ] && break; sleep 0.1; done
     [ "$(stat -c %y "$project_file")" != "$before" ] || fail "Save Project did not write the file again"
-    kill $pid
-    wait $pid 2>/dev/null || true
-    pid=
+    quit_program
     step "read the saved file"
     "$python" "$source_dir/tests/e2e/saved_project_matches.py" "$source_dir/tests/model/keyed_tree_codec.py" \
         "$source_dir/data/catalogue/product/220_places.sql" "$project_file" "Focus Check" Germany Munich \
@@ -199,7 +147,7 @@ if [ "$language" != English ]; then
         > "$work/settings.json"
     "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings.json" "$home/default.ini"
 fi
-start_program
+start_reporting
 click_widget NewButton
 wait_page "Project Information Setting"
 park_pointer

@@ -129,8 +129,7 @@ struct PlaceholderPage {
 const PlaceholderPage kPlaceholders[] = {
     {Step::PipingDrawing, "Refrigerant Piping Drawing", "Piping Drawing.html",
      "The refrigerant piping will be drawn and sized here. This step is not available yet."},
-    {Step::Load, "Room Load Calculation", "Load Calculation.html",
-     "The floors, rooms and their loads will be entered here. This step is not available yet."},
+    {Step::Load, "Room Load Calculation", "Load Calculation.html", ""},
     {Step::Selection, "IU Selection", "IU Selection.html",
      "The indoor units of each room will be selected here. This step is not available yet."},
     {Step::Grouping, "IU Grouping", "IU Grouping.html",

@@ -7,8 +7,8 @@
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
 #include "shell/pages/PagesHost.h"
-#include "shell/pictures/ResourceBundle.h"
 #include "shell/widgets/Colours.h"
+#include "shell/widgets/IconCheckButton.h"
 #include "shell/widgets/PickCombo.h"
 
 #include <QComboBox>
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -106,21 +105,6 @@ int NumberFieldWidth(const QLineEdit* edit)
     return edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + margins.left()
         + margins.right() + 12;
 }
-
-QToolButton* MakeLed(QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setCheckable(true);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QIcon icon;
-    for (const QSize& size : {QSize(16, 16), QSize(32, 32)}) {
-        icon.addPixmap(LoadResourceIcon(QStringLiteral("IDI_LEDON")).pixmap(size), QIcon::Normal, QIcon::On);
-        icon.addPixmap(LoadResourceIcon(QStringLiteral("IDI_LEDOFF")).pixmap(size), QIcon::Normal, QIcon::Off);
-    }
-    button->setIcon(icon);
-    return button;
-}
 } // namespace
 
 bool ComboHasText(const QString& text, const QComboBox* combo)
@@ -206,7 +190,7 @@ void CProjectSetDlg::BuildControls()
         return text;
     };
     auto led = [this, content](int id) {
-        QToolButton* button = MakeLed(content);
+        auto* button = new CIconCheckButton(QStringLiteral("IDI_LEDON"), QStringLiteral("IDI_LEDOFF"), content);
         button->setObjectName(QString::number(id));
         m_leds.insert(id, button);
         return button;
@@ -413,8 +397,10 @@ void CProjectSetDlg::OnFieldChanged(int id)
     UpdateData(true);
     if (!GetCurrentProject())
         return;
-    // A number field holds on to the project's value until its text reads as a number.
-    if (IsNumberField(id) && !ReadLeadingNumber(m_edits[id]->text()))
+    // A number field holds on to the project's value until its text is a number, which goes
+    // into the project in the C locale's form ("12,5" as "12.5").
+    const QString number = TypedNumberText(m_edits[id]->text());
+    if (IsNumberField(id) && number.isEmpty())
         return;
     switch (id) {
     case IDC_SITE: UserSet(kSiteDefaults); break;
@@ -434,16 +420,16 @@ void CProjectSetDlg::OnFieldChanged(int id)
     case IDC_SURNAME: project.m_szSurName = m_szSurName; return;
     case IDC_JOB_TITLE: project.m_szJobTitle = m_szJobTitle; return;
     case IDC_LABEL: project.m_szLabel = m_szLabel; return;
-    case IDC_VELOCITY: project.m_szVelocity = m_szVelocity; return;
-    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(m_szCoolTemp)); return;
-    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(m_szHeatTemp)); return;
-    case IDC_SUMMER_DRY: project.m_szSummeryDry = TypedToCelsius(m_szSummeryDry); break;
-    case IDC_WINTER_DRY: project.m_szWinterDry = TypedToCelsius(m_szWinterDry); break;
-    case IDC_SUMMER_WET: project.m_szSummeryWet = TypedToCelsius(m_szSummeryWet); break;
-    case IDC_WINTER_WET: project.m_szWinterWet = TypedToCelsius(m_szWinterWet); break;
-    case IDC_PRESS: project.m_szPress = m_szPress; break;
-    case IDC_LONGITUDE: project.m_szLongitude = m_szLongitude; break;
-    case IDC_LATITUDE: project.m_szLatitude = m_szLatitude; break;
+    case IDC_VELOCITY: project.m_szVelocity = number; return;
+    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
+    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
+    case IDC_SUMMER_DRY: project.m_szSummeryDry = TypedToCelsius(number); break;
+    case IDC_WINTER_DRY: project.m_szWinterDry = TypedToCelsius(number); break;
+    case IDC_SUMMER_WET: project.m_szSummeryWet = TypedToCelsius(number); break;
+    case IDC_WINTER_WET: project.m_szWinterWet = TypedToCelsius(number); break;
+    case IDC_PRESS: project.m_szPress = number; break;
+    case IDC_LONGITUDE: project.m_szLongitude = number; break;
+    case IDC_LATITUDE: project.m_szLatitude = number; break;
     default: climate = false;
     }
     if (climate)
@@ -452,8 +438,8 @@ void CProjectSetDlg::OnFieldChanged(int id)
 
 void CProjectSetDlg::OnSummerDryKillFocus()
 {
-    const QString typed = m_edits[IDC_SUMMER_DRY]->text();
-    if (!ReadLeadingNumber(typed))
+    const QString typed = TypedNumberText(m_edits[IDC_SUMMER_DRY]->text());
+    if (typed.isEmpty())
         return;
     const double celsius = ParseLeadingNumber(TypedToCelsius(typed));
     // The warning names the limit in the unit the page shows.
@@ -465,7 +451,7 @@ void CProjectSetDlg::OnSummerDryKillFocus()
 void CProjectSetDlg::OnNumberEditingFinished(int id)
 {
     QLineEdit* edit = m_edits[id];
-    if (ReadLeadingNumber(edit->text()) || !GetCurrentProject())
+    if (!TypedNumberText(edit->text()).isEmpty() || !GetCurrentProject())
         return;
     const QString kept = ProjectFieldText(id);
     ShowMessage(Translate(QStringLiteral("Please enter a number.")));

@@ -111,16 +111,22 @@ private slots:
         QCOMPARE(Shown(page, id), stored);
     }
 
-    void coolingTemperatureTakesTheLeadingNumber()
+    void coolingTemperatureTakesTypedNumbers()
     {
         PagesFixture fixture;
         RecordingHost host;
         CProjectSetDlg page(host);
-        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("24.5abc"));
+        // A comma reads as the decimal separator.
+        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("24,5"));
         QCOMPARE(fixture.Project().m_dbCoolTemp, 24.5);
-        // A text that does not read leaves the value as it was.
+        // A text that is not a number leaves the value as it was.
+        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("23abc"));
+        QCOMPARE(fixture.Project().m_dbCoolTemp, 23.0);
         Type(page.Edit(CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("warm"));
         QCOMPARE(fixture.Project().m_dbHeatTemp, 20.0);
+        // Weather texts go into the project in the C locale's form.
+        Type(page.Edit(CProjectSetDlg::IDC_VELOCITY), QStringLiteral("2,5"));
+        QCOMPARE(fixture.Project().m_szVelocity, QStringLiteral("2.5"));
         page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
         Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("77"));
         QCOMPARE(fixture.Project().m_dbCoolTemp, 25.0);
@@ -137,6 +143,7 @@ private slots:
         QTest::newRow("nan as a temperature") << int(CProjectSetDlg::IDC_WINTER_WET) << false << "nan" << "6";
         QTest::newRow("overflow as a latitude") << int(CProjectSetDlg::IDC_LATITUDE) << false << "1e400 pasted" << "23";
         QTest::newRow("hexadecimal longitude") << int(CProjectSetDlg::IDC_LONGITUDE) << false << "x10" << "113";
+        QTest::newRow("number and unit") << int(CProjectSetDlg::IDC_PRESS) << false << "98 kPa pasted" << "98503";
         QTest::newRow("emptied velocity") << int(CProjectSetDlg::IDC_VELOCITY) << false << "" << "0.7";
         QTest::newRow("letters in Fahrenheit") << int(CProjectSetDlg::IDC_SUMMER_DRY) << true << "abc" << "95.0";
         QTest::newRow("infinity as cooling") << int(CProjectSetDlg::IDC_COOL_TEMP) << false << "-infinity" << "19.0";
@@ -156,7 +163,7 @@ private slots:
         const QByteArray before = fixture.Project().ProjectImage();
         // Typed, a number's first digits would read on their own: this one arrives whole.
         if (typed.endsWith(QStringLiteral(" pasted")))
-            Paste(page.Edit(id), typed.section(QLatin1Char(' '), 0, 0));
+            Paste(page.Edit(id), typed.chopped(7));
         else
             Type(page.Edit(id), typed);
         // Nothing reaches the project while the text does not read.
