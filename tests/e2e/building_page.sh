@@ -37,7 +37,7 @@ cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
-source "$source_dir/tests/e2e/window_driver.sh"
+source "$source_dir/tests/e2e/x_session.sh"
 
 # Places on the 1280 x 800 window. The load page starts at a fifth of the width: its tree takes
 # the left 200 pixels from y 140 (the project's row first), NEW and DEL stand under it, the estimate pane's grid right of

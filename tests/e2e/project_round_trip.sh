@@ -40,7 +40,7 @@ cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
-source "$source_dir/tests/e2e/window_driver.sh"
+source "$source_dir/tests/e2e/x_session.sh"
 
 # The language dialog offers every language with the current one selected; typing a name
 # moves the selection there and Enter accepts.

@@ -1,6 +1,6 @@
-# Helpers of the end-to-end drivers, sourced inside the virtual display. They use the driver's
-# variables: out_dir (pictures kept), work (scratch folder), and, once start_program has run,
-# window, WIDTH, HEIGHT and pid.
+# Helpers of the scripts that drive the real program in a virtual display; sourced by the script
+# running inside xvfb-run, which sets out_dir (pictures kept), work (scratch folder) and, once
+# start_program has run, pid, window, WIDTH and HEIGHT.
 
 # The screen at the failure is kept beside the other pictures.
 fail() {
