@@ -60,6 +60,7 @@ void CProject::DeleteRows()
     }
     qDeleteAll(m_RowList);
     m_RowList.clear();
+    NoteRowsRemoved();
 }
 
 void CProject::Clear()

@@ -1,0 +1,97 @@
+#include "selection/core/SelectionLines.h"
+
+#include "foundation/FileSystemHelpers.h"
+#include "platform/NumberText.h"
+#include "model/project/DisplayUnits.h"
+#include "model/project/Project.h"
+#include "model/project/Room.h"
+#include "model/project/RowData.h"
+#include "model/units/CatalogueEntry.h"
+
+namespace {
+bool RoomHasModel(const CRoom& room)
+{
+    for (const CRowData* row : room.m_RowList)
+        if (!row->m_Unit.m_szModel.isEmpty())
+            return true;
+    return false;
+}
+
+// A room load in W, shown as kW with two decimals in the load unit.
+QString RoomLoadText(const QString& watts)
+{
+    return CapacityToDisplay(FormatC("%.2f", ParseLeadingNumber(watts) * 0.001));
+}
+
+CSelectionLine LineOf(CRowData& row, bool fails)
+{
+    CSelectionLine line;
+    line.m_pRow = &row;
+    line.m_bFails = fails;
+    line.m_szPicture = TypePicture(row);
+    QStringList& texts = line.m_arTexts;
+    for (int column = 0; column < kSelectionColumns; ++column)
+        texts.append(QString());
+    texts[kMarkColumn] = fails ? QStringLiteral("!") : QString();
+    texts[kRoomColumn] = RowRoomLabel(row);
+    texts[kFloorColumn] = row.m_szFloorName;
+    texts[kUnitCountColumn] = row.m_szNoofIU;
+    texts[kModelColumn] = row.m_Unit.m_szModel;
+    texts[kCoolCapacityColumn] = CapacityText(row.m_Unit.m_szCapacityCoolLoad);
+    texts[kHeatCapacityColumn] = CapacityText(row.m_Unit.m_szCapacityHeatLoad);
+    if (const CRoom* room = row.m_pRoom) {
+        texts[kCoolLoadColumn] = RoomLoadText(room->m_szLoad);
+        texts[kHeatLoadColumn] = RoomLoadText(room->m_szHeatLoad);
+        texts[kTotalCoolColumn] = RoomTotalCoolText(*room);
+        texts[kTotalHeatColumn] = RoomTotalHeatText(*room);
+    }
+    return line;
+}
+} // namespace
+
+QString CapacityText(const QString& kilowatts)
+{
+    return kilowatts.isEmpty() ? QString() : CapacityToDisplay(kilowatts);
+}
+
+QString RoomTotalCoolText(const CRoom& room)
+{
+    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetCoolCapacity())) : QString();
+}
+
+QString RoomTotalHeatText(const CRoom& room)
+{
+    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetHeatCapacity())) : QString();
+}
+
+QString TypePicture(const CRowData& row)
+{
+    const QString name = FindCatalogueEntry(&row.m_Unit).m_szBmp;
+    return name.isEmpty() ? QString() : GetBmpFolder() + name;
+}
+
+QList<CSelectionLine> BuildSelectionLines(CProject& project)
+{
+    project.SortRowList();
+    const QList<int> verdicts = CheckEveryRowAgainstLoad(project);
+    QList<CSelectionLine> lines;
+    lines.reserve(project.m_RowList.size());
+    for (qsizetype i = 0; i < project.m_RowList.size(); ++i)
+        lines.append(LineOf(*project.m_RowList[i], verdicts[i] != 0));
+    return lines;
+}
+
+QList<QPair<int, int>> SharedRoomRuns(const QList<CSelectionLine>& lines)
+{
+    QList<QPair<int, int>> runs;
+    int first = 0;
+    for (int i = 1; i <= lines.size(); ++i) {
+        const CRoom* room = lines[first].m_pRow->m_pRoom;
+        if (i < lines.size() && room && lines[i].m_pRow->m_pRoom == room)
+            continue;
+        if (room && i - first > 1)
+            runs.append({first, i - first});
+        first = i;
+    }
+    return runs;
+}
