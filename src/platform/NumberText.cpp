@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <QRegularExpression>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -73,4 +75,13 @@ int ParseLeadingInt(const QString& text)
     if (value < INT_MIN)
         return INT_MIN;
     return int(value);
+}
+
+QString TypedNumberText(const QString& typed)
+{
+    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+    QString text = typed.trimmed();
+    if (!plainNumber.match(text).hasMatch())
+        return QString();
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
 }

@@ -11,6 +11,8 @@ private slots:
     void formatIgnoresUserLocale();
     void parse_data();
     void parse();
+    void typedNumber_data();
+    void typedNumber();
 };
 
 void NumberTextTest::format_data()
@@ -66,6 +68,36 @@ void NumberTextTest::parse()
     QFETCH(int, whole);
     QCOMPARE(ParseLeadingNumber(text), number);
     QCOMPARE(ParseLeadingInt(text), whole);
+}
+
+
+void NumberTextTest::typedNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << "30" << "30";
+    QTest::newRow("point") << "12.5" << "12.5";
+    QTest::newRow("comma") << "12,5" << "12.5";
+    QTest::newRow("blanks around") << "  7 " << "7";
+    QTest::newRow("negative") << "-4" << "-4";
+    QTest::newRow("leading separator") << ",5" << ".5";
+    QTest::newRow("trailing separator") << "5." << "5.";
+    QTest::newRow("exponent") << "1.2e3" << "1.2e3";
+    QTest::newRow("letters") << "abc" << "";
+    QTest::newRow("number then unit") << "12 m" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blank") << "   " << "";
+    QTest::newRow("two separators") << "1,234.5" << "";
+    QTest::newRow("infinity") << "inf" << "";
+    QTest::newRow("hexadecimal") << "0x10" << "";
+    QTest::newRow("sign alone") << "-" << "";
+}
+
+void NumberTextTest::typedNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(TypedNumberText(typed), expected);
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)

@@ -7,8 +7,8 @@
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
 #include "shell/pages/PagesHost.h"
-#include "shell/pictures/ResourceBundle.h"
 #include "shell/widgets/Colours.h"
+#include "shell/widgets/IconCheckButton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -82,21 +81,6 @@ void SetComboText(QComboBox* combo, const QString& text)
     const QSignalBlocker blocker(combo);
     combo->setEditText(text);
 }
-
-QToolButton* MakeLed(QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setCheckable(true);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QIcon icon;
-    for (const QSize& size : {QSize(16, 16), QSize(32, 32)}) {
-        icon.addPixmap(LoadResourceIcon(QStringLiteral("IDI_LEDON")).pixmap(size), QIcon::Normal, QIcon::On);
-        icon.addPixmap(LoadResourceIcon(QStringLiteral("IDI_LEDOFF")).pixmap(size), QIcon::Normal, QIcon::Off);
-    }
-    button->setIcon(icon);
-    return button;
-}
 } // namespace
 
 bool ComboHasText(const QString& text, const QComboBox* combo)
@@ -158,7 +142,7 @@ void CProjectSetDlg::BuildControls()
         return text;
     };
     auto led = [this](int id) {
-        QToolButton* button = MakeLed(this);
+        auto* button = new CIconCheckButton(QStringLiteral("IDI_LEDON"), QStringLiteral("IDI_LEDOFF"), this);
         m_leds.insert(id, button);
         return button;
     };

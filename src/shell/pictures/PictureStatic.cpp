@@ -3,12 +3,15 @@
 #include "foundation/Language.h"
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/PictureOwners.h"
-#include "shell/widgets/Colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
+
+namespace {
+const QColor kSelectionFrame(249, 177, 25);  // picked picture (orange)
+} // namespace
 
 CPictureStatic::CPictureStatic(int kind, const QString& picturePath, int width, int height)
     : m_nOwnerKind(kind), m_szPicturePath(picturePath), m_nWidth(width), m_nHeight(height)

@@ -1,0 +1,42 @@
+#include "shell/widgets/GridPicture.h"
+
+#include "shell/pictures/BitmapFile.h"
+
+#include <cmath>
+
+namespace {
+// 95 % of a length, cut to whole pixels; the tolerance keeps 95 % of 80 at 76, which the
+// binary form of 0.95 would make 75.99999.
+int NinetyFivePercent(double length)
+{
+    return int(std::floor(length * 95.0 / 100.0 + 1e-9));
+}
+} // namespace
+
+QRect FitGridPicture(const QSize& picture, const QRect& cell)
+{
+    const double w = picture.width();
+    const double h = picture.height();
+    const double cellWidth = cell.width();
+    const double cellHeight = cell.height();
+    if (w <= 0 || h <= 0 || cellWidth <= 0 || cellHeight <= 0)
+        return QRect();
+    double width = cellHeight * w / h;
+    double height = cellHeight;
+    if (h / cellHeight < w / cellWidth) {
+        width = cellWidth;
+        height = cellWidth * h / w;
+    }
+    const int fittedWidth = NinetyFivePercent(width);
+    const int fittedHeight = NinetyFivePercent(height);
+    return QRect(cell.left() + (cell.width() - fittedWidth) / 2, cell.top() + (cell.height() - fittedHeight) / 2,
+                 fittedWidth, fittedHeight);
+}
+
+const QImage& CGridPictureCache::Get(const QString& path)
+{
+    auto found = m_images.find(path);
+    if (found == m_images.end())
+        found = m_images.insert(path, LoadBitmapFile(path));
+    return *found;
+}
