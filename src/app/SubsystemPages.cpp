@@ -1,6 +1,7 @@
 #include "SubsystemPages.h"
 
 #include "building/LoadStepPage.h"
+#include "selection/IUSelectionPage.h"
 #include "shell/main/HexlonDlg.h"
 #include "shell/steps/StepPageOf.h"
 
@@ -9,4 +10,5 @@ void RegisterSubsystemPages(CHexlonDlg& window)
     window.RegisterStepPage(Step::Load, [](CPagesHost&, QWidget* parent) {
         return new CStepPageOf<CLoadStepPage>(QStringLiteral("Room Load Calculation"), QString(), parent);
     });
+    window.RegisterStepPage(Step::Selection, CreateIUSelectionPage);
 }
