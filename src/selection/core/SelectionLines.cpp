@@ -8,6 +8,8 @@
 #include "model/project/RowData.h"
 #include "model/units/CatalogueEntry.h"
 
+#include <QHash>
+
 namespace {
 bool RoomHasModel(const CRoom& room)
 {
@@ -23,7 +25,18 @@ QString RoomLoadText(const QString& watts)
     return CapacityToDisplay(FormatC("%.2f", ParseLeadingNumber(watts) * 0.001));
 }
 
-CSelectionLine LineOf(CRowData& row, bool fails)
+// The texts a room's lines share, made once per room.
+struct RoomTexts {
+    QString cool, heat, totalCool, totalHeat;
+};
+
+RoomTexts TextsOfRoom(const CRoom& room)
+{
+    return RoomTexts{RoomLoadText(room.m_szLoad), RoomLoadText(room.m_szHeatLoad), RoomTotalCoolText(room),
+                     RoomTotalHeatText(room)};
+}
+
+CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room)
 {
     CSelectionLine line;
     line.m_pRow = &row;
@@ -39,11 +52,11 @@ CSelectionLine LineOf(CRowData& row, bool fails)
     texts[kModelColumn] = row.m_Unit.m_szModel;
     texts[kCoolCapacityColumn] = CapacityText(row.m_Unit.m_szCapacityCoolLoad);
     texts[kHeatCapacityColumn] = CapacityText(row.m_Unit.m_szCapacityHeatLoad);
-    if (const CRoom* room = row.m_pRoom) {
-        texts[kCoolLoadColumn] = RoomLoadText(room->m_szLoad);
-        texts[kHeatLoadColumn] = RoomLoadText(room->m_szHeatLoad);
-        texts[kTotalCoolColumn] = RoomTotalCoolText(*room);
-        texts[kTotalHeatColumn] = RoomTotalHeatText(*room);
+    if (room) {
+        texts[kCoolLoadColumn] = room->cool;
+        texts[kHeatLoadColumn] = room->heat;
+        texts[kTotalCoolColumn] = room->totalCool;
+        texts[kTotalHeatColumn] = room->totalHeat;
     }
     return line;
 }
@@ -74,10 +87,20 @@ QList<CSelectionLine> BuildSelectionLines(CProject& project)
 {
     project.SortRowList();
     const QList<int> verdicts = CheckEveryRowAgainstLoad(project);
+    QHash<const CRoom*, RoomTexts> rooms;
     QList<CSelectionLine> lines;
     lines.reserve(project.m_RowList.size());
-    for (qsizetype i = 0; i < project.m_RowList.size(); ++i)
-        lines.append(LineOf(*project.m_RowList[i], verdicts[i] != 0));
+    for (qsizetype i = 0; i < project.m_RowList.size(); ++i) {
+        CRowData& row = *project.m_RowList[i];
+        const RoomTexts* room = nullptr;
+        if (row.m_pRoom) {
+            auto found = rooms.find(row.m_pRoom);
+            if (found == rooms.end())
+                found = rooms.insert(row.m_pRoom, TextsOfRoom(*row.m_pRoom));
+            room = &found.value();
+        }
+        lines.append(LineOf(row, verdicts[i] != 0, room));
+    }
     return lines;
 }
 
