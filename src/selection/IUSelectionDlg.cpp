@@ -18,21 +18,26 @@
 #include "selection/core/UnitCountEdit.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/BitmapFile.h"
+#include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/XInfoTip.h"
 
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QColor kTitleBackground(52, 174, 204);
 const QColor kMisfitText(255, 0, 0);
 constexpr int kLineHeight = 40;
+constexpr int kTitlePadding = 12;
 
 struct ColumnTitle {
     const char* key;
@@ -110,9 +115,9 @@ void CIUSelectionDlg::CreateGrid()
     m_pGrid->SetFixedRowCount(1);
     m_pGrid->SetFixedColumnCount(1);
     m_pGrid->SetFixedBkColor(kTitleBackground);
+    m_pGrid->SetGridBkColor(kDialogBackground);
     m_pGrid->SetDefaultRowHeight(kLineHeight);
-    for (int column = 0; column < kSelectionColumns; ++column)
-        m_pGrid->SetColumnWidth(column, kColumnTitles[column].width);
+    m_pGrid->SetColumnWidth(kMarkColumn, kColumnTitles[kMarkColumn].width);
     m_pGrid->SetTipKind(3);
     m_pGrid->SetTipWindow(m_pTip);
 }
@@ -121,9 +126,16 @@ void CIUSelectionDlg::SetColumnTitles()
 {
     const QSignalBlocker blocker(m_pGrid);
     const QString suffix = GetLoadUnitSuffix();
+    const QFontMetrics metrics(m_pGrid->font());
     for (int column = 1; column < kSelectionColumns; ++column) {
         const ColumnTitle& title = kColumnTitles[column];
-        m_pGrid->SetItemText(0, column, Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()));
+        const QString text = Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString());
+        m_pGrid->SetItemText(0, column, text);
+        // Titles wrap between words only: a column is at least as wide as its longest word.
+        int widest = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        m_pGrid->SetColumnWidth(column, std::max(title.width, widest + kTitlePadding));
     }
     m_pGrid->AutoSizeRow(0);
     m_pHint->setText(Translate(QStringLiteral("Double Click to modify No of IU.")) + QLatin1Char('\n')

@@ -4,6 +4,7 @@
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/ReportListRules.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -42,6 +43,10 @@ void CListCtrlDlg::ApplyLanguageCaptions()
     for (const ColumnTitle& column : kColumns)
         titles << Translate(QString::fromLatin1(column.key));
     m_pList->setHeaderLabels(titles);
+    // A title wider than its column widens it; the price column's width is the fill's.
+    const QFontMetrics metrics(m_pList->header()->font());
+    for (int column = kModel; column < kPrice; ++column)
+        m_pList->SetColumnWidth(column, std::max(kColumns[column].width, metrics.horizontalAdvance(titles[column]) + 16));
 }
 
 void CListCtrlDlg::FillModelList(const QString& table, double load, const QString& currentModel)

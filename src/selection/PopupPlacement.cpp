@@ -22,7 +22,7 @@ void ShowPopupBesideCell(QWidget& popup, const QRect& cell, PopupSide side)
     const QScreen* screen = QGuiApplication::screenAt(cell.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    popup.adjustSize();
+    popup.resize(popup.sizeHint());
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), popup.size());
     popup.setGeometry(PopupRectBesideCell(popup.size(), cell, side, available));
     popup.show();

@@ -16,6 +16,6 @@ enum class PopupSide {
 // as little as needed to lie inside the area.
 QRect PopupRectBesideCell(const QSize& popup, const QRect& cell, PopupSide side, const QRect& available);
 
-// Sizes the pop-up to its contents, places it beside the cell (global coordinates) on the
+// Sizes the pop-up to its size hint, places it beside the cell (global coordinates) on the
 // screen that shows the cell, and shows it.
 void ShowPopupBesideCell(QWidget& popup, const QRect& cell, PopupSide side);

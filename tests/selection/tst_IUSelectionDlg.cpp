@@ -548,6 +548,12 @@ void IUSelectionDlgTest::unitsAndLanguage()
     page->ApplyLanguageCaptions();
     QCOMPARE(grid.GetItemText(0, 7), QString::fromUtf8("Innengerätemodell"));
     QVERIFY(grid.GetItemText(0, 4).endsWith(" W"));
+    // Long German words widen their columns rather than break.
+    const QFontMetrics metrics(grid.font());
+    for (int column = 1; column < 12; ++column)
+        for (const QString& word : grid.GetItemText(0, column).split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(metrics.horizontalAdvance(word) < grid.GetColumnWidth(column), qPrintable(word));
+    QVERIFY(grid.GetColumnWidth(6) > 90);
     QVERIFY(page->Hint().text().startsWith(QString::fromUtf8("Doppelklick")));
 }
 
