@@ -6,6 +6,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/systems/MaterialTotal.h"
+#include "model/systems/UnitSystem.h"
 
 namespace {
 CProject* g_currentProject = nullptr;
