@@ -141,6 +141,7 @@ void CUnitSystem::SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map)
 void CUnitSystem::LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const
 {
     LoadNodeKeys(node, map, m_bIsThree != 0);
+    SettleFourWayCount(map);
 }
 
 void CUnitSystem::CopyFrom(const CUnitSystem& source)

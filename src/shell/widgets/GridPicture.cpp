@@ -2,14 +2,11 @@
 
 #include "shell/pictures/BitmapFile.h"
 
-#include <cmath>
-
 namespace {
-// 95 % of a length, cut to whole pixels; the tolerance keeps 95 % of 80 at 76, which the
-// binary form of 0.95 would make 75.99999.
+// 95 % of a length, cut to whole pixels; taken as 95 hundredths so a whole length stays exact.
 int NinetyFivePercent(double length)
 {
-    return int(std::floor(length * 95.0 / 100.0 + 1e-9));
+    return int(length * 95.0 / 100.0);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The project file: everything saved comes back, the file's layout holds the project's keys,
 // and damaged or foreign files are refused with a message and leave an empty project.
 #include "KeyedTreeCodecScript.h"
+#include "SystemTestBuilders.h"
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
@@ -116,6 +117,40 @@ void BuildSampleProject(CProject& project)
         row->m_Unit.m_nFanSpeed = i % 3;
         ++i;
     }
+}
+
+// Two systems over the sample's rows: one drawn with an outdoor unit, a joint, a distributor
+// and indoor units, one with rows only.
+void AddSampleSystems(CProject& project)
+{
+    auto* drawn = new CUnitSystem(2);
+    drawn->m_szSystemName = "System 0";
+    drawn->m_szContents = "VRF";
+    drawn->m_szRefrigerant = "R410A";
+    drawn->m_bIsThree = 1;
+    drawn->m_szEER = "3.45";
+    drawn->m_OutUnit.m_szModel = "OU-450";
+    drawn->m_OutUnit.m_szCapacityCoolLoad = "45";
+    drawn->m_OutUnit.m_nMaxInUnitCount = 26;
+    drawn->m_OutUnit.m_nStyle = 0;
+    COutUnitMap* outdoor = AddOutdoorNode(*drawn);
+    auto* joint = AddLinkedNode<CMP2Map>(*drawn, outdoor, COutUnitMap::kNext);
+    joint->m_szModel = "J-02";
+    joint->m_Pipe = MakePipe("15.88", "9.52", 6.25, "12.7");
+    AddIndoorNode(*drawn, joint, CMP2Map::kLeft, project.m_RowList[0]);
+    auto* distributor = AddLinkedNode<CMP4Map>(*drawn, joint, CMP2Map::kRight);
+    distributor->m_nCount = 2;
+    AddIndoorNode(*drawn, distributor, 0, project.m_RowList[2]);
+    CInUnitMap* last = AddIndoorNode(*drawn, distributor, 1, project.m_RowList[4]);
+    last->m_szControlModel = "KJR-29";
+    last->m_Pipe = MakePipe("12.7", "6.35", 3.5);
+
+    auto* listed = new CUnitSystem(1);
+    listed->m_szSystemName = "System 1";
+    listed->m_OutUnit.m_szModel = "OU-224";
+    for (int i : {1, 3, 5})
+        listed->m_RowList.append(project.m_RowList[i]);
+    project.m_arSystem = {drawn, listed};
 }
 
 void DumpProfile(QStringList& out, const QString& prefix, const CParameterBase& object)
@@ -283,8 +318,12 @@ private slots:
     void damagedFile();
     void missingAndUnknownNodesAreSkipped();
     void unwritableFileIsReported();
+    void legacyTextsAreReadInTheCodePage();
+    void valueBeyondTheFileIsNamed();
     void autoSaveFollowsSaveSettings();
     void germanLocaleSavesCNumbers();
+    void savedBytesMatchReference();
+    void reopenedProjectSavesTheSameBytes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -598,7 +637,8 @@ void ProjectFileTest::damagedFile()
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(!project.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList({"File open failed"}));
+    // The message names the file that could not be read.
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path}));
     QVERIFY(project.m_szFilePath.isEmpty());
     QVERIFY(project.m_arFloor.isEmpty());
     QVERIFY(project.m_RowList.isEmpty());
@@ -643,6 +683,36 @@ void ProjectFileTest::unwritableFileIsReported()
     QCOMPARE(project.m_arFloor.size(), 2);
 }
 
+void ProjectFileTest::legacyTextsAreReadInTheCodePage()
+{
+    // A name the Windows program wrote in code page 1252: read as such, and written back as UTF-8,
+    // so nothing is lost at the next save.
+    const QString path = Path("legacy.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        store.SetData("ProjectName", QByteArray("M\xFCller Haus\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 26));
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(project.m_szProjectName, QString::fromUtf8("Müller Haus"));
+    QVERIFY(project.SaveProject(path));
+    CIDPEx store;
+    QVERIFY(store.Load(path));
+    QCOMPARE(store.Node()->FindPath(QStringLiteral("ProjectName"), false)->Value().left(12), QByteArray("M\xC3\xBCller Haus"));
+}
+
+void ProjectFileTest::valueBeyondTheFileIsNamed()
+{
+    CProject project;
+    QVERIFY(project.KeyBeyondFileLimits().isEmpty());
+    project.m_szSurName = QString(16383, QLatin1Char('x'));
+    QVERIFY(!project.SaveProject(Path("long.csp")));
+    QCOMPARE(project.KeyBeyondFileLimits(), QStringLiteral("m_szSurName"));
+}
+
 void ProjectFileTest::autoSaveFollowsSaveSettings()
 {
     CProject project;
@@ -682,6 +752,55 @@ void ProjectFileTest::germanLocaleSavesCNumbers()
     QVERIFY2(time.startsWith("12.50,12.50,"), qPrintable(time));
     QVERIFY(loaded);
     QCOMPARE(reloaded, saved);
+}
+
+// The sample with systems and a controller choice, saved, is byte for byte the reference file
+// kept with the tests: the file form does not drift when the writers change.
+void ProjectFileTest::savedBytesMatchReference()
+{
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    const QString path = Path("reference.csp");
+    bool saved = false;
+    QByteArray image;
+    {
+        CProject project;
+        BuildSampleProject(project);
+        project.m_arFloor[1]->m_RoomList[0]->m_szRoomName = QString::fromUtf8("Salão nº 2");
+        AddSampleSystems(project);
+        saved = project.SaveProject(path);
+        image = project.ProjectImage();
+    }
+    SetProjectShell(nullptr);
+    QVERIFY(saved);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QFile reference(LUMRA_TEST_DATA "/project/reference.csp");
+    QVERIFY(reference.open(QIODevice::ReadOnly));
+    QVERIFY2(bytes == reference.readAll(), "the saved project differs from the reference file");
+    QCOMPARE(image, bytes);
+}
+
+// Reading the reference file and saving it again gives the same bytes.
+void ProjectFileTest::reopenedProjectSavesTheSameBytes()
+{
+    const QString reference = LUMRA_TEST_DATA "/project/reference.csp";
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    CProject project;
+    const bool loaded = project.LoadProject(reference);
+    shell.savedChoice = shell.loadedChoice;
+    const QString path = Path("again.csp");
+    const bool saved = project.SaveProject(path);
+    SetProjectShell(nullptr);
+    QVERIFY(loaded);
+    QVERIFY(saved);
+    QFile again(path);
+    QFile original(reference);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QVERIFY2(again.readAll() == original.readAll(), "the reopened project saves different bytes");
 }
 
 QTEST_GUILESS_MAIN(ProjectFileTest)

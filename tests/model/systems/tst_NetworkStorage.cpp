@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 // Units are only compared by address here; they are never read.
 CUnit* FakeUnit(int n)
@@ -80,6 +82,11 @@ private slots:
     void outdoorWithoutLinkTakesNextNode();
     void secondGasSizeOnlyForThreePipe();
     void missingListIsEmptyNetwork();
+    void nonFiniteNumbersKeepDefaults_data();
+    void nonFiniteNumbersKeepDefaults();
+    void sizesAreThoseOfTheKind();
+    void fourWayCountOutsideRange_data();
+    void fourWayCountOutsideRange();
 };
 
 void NetworkStorageTest::roundTripKeepsTreeAndKeys()
@@ -324,6 +331,81 @@ void NetworkStorageTest::missingListIsEmptyNetwork()
     QVERIFY(loaded.nodes.isEmpty());
     file.SetInt(QStringLiteral("EquipmentAr"), -5);
     QVERIFY(!LoadNetwork(file, Context(), loaded.nodes));
+}
+
+void NetworkStorageTest::nonFiniteNumbersKeepDefaults_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity();
+}
+
+void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
+{
+    QFETCH(double, stored);
+    Network source{JointTree()};
+    source.nodes[2]->m_Coordinate = {1, 2, 3};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    NodeHandle(file, 2).SetPoint3(QStringLiteral("m_Coordinate"), 4, stored, stored);
+    NodeHandle(file, 2).SetDouble(QStringLiteral("PIPE\\m_dbLength"), stored);
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    const CEquipmentMap* back = loaded.nodes[2];
+    QCOMPARE(back->m_Coordinate.x, 4.0);
+    QCOMPARE(back->m_Coordinate.y, 0.0);
+    QCOMPARE(back->m_Coordinate.z, 0.0);
+    QCOMPARE(back->m_Pipe.m_dbLength, 3.0);
+}
+
+void NetworkStorageTest::sizesAreThoseOfTheKind()
+{
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    for (int i = 0; i < source.nodes.size(); ++i) {
+        NodeHandle(file, i).SetInt(QStringLiteral("m_nWidth"), -40);
+        NodeHandle(file, i).SetInt(QStringLiteral("m_nHeight"), 1 << 30);
+    }
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes[0]->m_nWidth, 56);
+    QCOMPARE(loaded.nodes[0]->m_nHeight, 66);
+    QCOMPARE(loaded.nodes[1]->m_nWidth, 50);
+    QCOMPARE(loaded.nodes[2]->m_nHeight, 36);
+}
+
+void NetworkStorageTest::fourWayCountOutsideRange_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("occupied");   // slots holding indoor units
+    QTest::addColumn<int>("count");
+    QTest::newRow("0, slots 1 and 3") << 0 << QList<int>{0, 2} << 3;
+    QTest::newRow("7, slot 4") << 7 << QList<int>{3} << 4;
+    QTest::newRow("-2, nothing below") << -2 << QList<int>{} << 1;
+    QTest::newRow("2 stays, slot 4") << 2 << QList<int>{3} << 2;
+}
+
+void NetworkStorageTest::fourWayCountOutsideRange()
+{
+    QFETCH(int, stored);
+    QFETCH(QList<int>, occupied);
+    auto* outdoor = new COutUnitMap;
+    auto* distributor = new CMP4Map;
+    outdoor->SetSlot(0, distributor);
+    Network source{{outdoor, distributor}};
+    for (int i = 0; i < occupied.size(); ++i) {
+        CInUnitMap* unit = Indoor(i);
+        distributor->SetSlot(occupied[i], unit);
+        source.nodes.append(unit);
+    }
+    distributor->m_nCount = stored;
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QTEST(static_cast<CMP4Map*>(loaded.nodes[1])->m_nCount, "count");
 }
 
 QTEST_GUILESS_MAIN(NetworkStorageTest)

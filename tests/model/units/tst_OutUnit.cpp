@@ -58,6 +58,7 @@ private slots:
     void seriesFlagsAndRuleNames();
     void connectionParts_data();
     void connectionParts();
+    void connectionLengthsStayForTheirModel();
     void combineModulesSkipsMissingModule();
     void combineSingleModuleKeepsFigures();
     void combineWithoutModelsGivesZeros();
@@ -191,6 +192,29 @@ void TestOutUnit::connectionParts()
     }
     QCOMPARE(names.join(' '), branches);
     QCOMPARE(unit.m_szLengthL1 + unit.m_szLengthL2 + unit.m_szLengthL3, QString("1.01.01.0"));
+}
+
+void TestOutUnit::connectionLengthsStayForTheirModel()
+{
+    CatalogueFixture fixture;
+    AddOutdoorCatalogue(fixture);
+    COutUnit unit = OutdoorUnit("V5-18");
+    unit.SetConnectionLengths("0.5", "0.75", "0");
+    unit.LoadConnectionParts();
+    unit.LoadConnectionParts();
+    QCOMPARE(unit.m_szLengthL1 + '|' + unit.m_szLengthL2 + '|' + unit.m_szLengthL3, QString("0.5|0.75|0"));
+    COutUnit copy;
+    copy.CopyFromOutUnit(unit);
+    copy.LoadConnectionParts();
+    QCOMPARE(copy.m_szLengthL2, QString("0.75"));
+
+    // Lengths typed for one model never carry over to another.
+    unit.m_szModel = "V5-8";
+    unit.LoadConnectionParts();
+    QCOMPARE(unit.m_szLengthL1 + unit.m_szLengthL2 + unit.m_szLengthL3, QString("1.01.01.0"));
+    unit.m_szLengthL2 = "0.25";
+    unit.LoadConnectionParts();
+    QCOMPARE(unit.m_szLengthL2, QString("0.25"));
 }
 
 void TestOutUnit::combineModulesSkipsMissingModule()

@@ -82,6 +82,8 @@ private slots:
     void fixedCellsStayWhileScrolling();
     void keysStayOutOfFixedCells();
     void wrappedTitleRowSizesToItsText();
+    void appearanceReadsBack();
+    void listModeSelectsTheRow();
 };
 
 // ---------------------------------------------------------------- pictures
@@ -518,6 +520,60 @@ void GridCtrlTest::wrappedTitleRowSizesToItsText()
     grid->SetItemText(0, 0, "No.");
     grid->AutoSizeRow(0);
     QVERIFY(grid->GetRowHeight(0) < 2 * lineHeight);
+}
+
+void GridCtrlTest::appearanceReadsBack()
+{
+    auto grid = MakeGrid(3, 3);
+    QFont bold = grid->font();
+    bold.setBold(true);
+    QVERIFY(grid->SetItemFont(1, 1, bold));
+    QVERIFY(grid->SetItemFgColour(1, 1, Qt::red));
+    QVERIFY(grid->SetItemBkColour(1, 1, Qt::yellow));
+    QVERIFY(grid->SetItemFormat(1, 1, Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(grid->GetItemFont(1, 1), bold);
+    QCOMPARE(grid->GetItemFgColour(1, 1), QColor(Qt::red));
+    QCOMPARE(grid->GetItemBkColour(1, 1), QColor(Qt::yellow));
+    QCOMPARE(grid->GetItemFormat(1, 1), int(Qt::AlignRight | Qt::AlignVCenter));
+    // Cells without their own take the grid's: titles wrap centred, others one line on the left.
+    QCOMPARE(grid->GetItemFont(2, 2), grid->font());
+    QVERIFY(!grid->GetItemBkColour(2, 2).isValid());
+    QCOMPARE(grid->GetItemFormat(0, 1), int(Qt::AlignCenter | Qt::TextWordWrap));
+    QCOMPARE(grid->GetItemFormat(2, 2), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(grid->SetItemBkColour(1, 1, QColor()));
+    QVERIFY(!grid->GetItemBkColour(1, 1).isValid());
+    QVERIFY(!grid->SetItemFont(3, 0, bold));
+    QVERIFY(!grid->SetItemFgColour(0, 3, Qt::red));
+
+    // The text takes the cell's own colour.
+    grid->SetItemText(2, 1, "WWWWWWWW");
+    grid->SetItemFgColour(2, 1, Qt::blue);
+    const QImage shown = grid->viewport()->grab().toImage();
+    const QRect cell = grid->GetCellRect(2, 1);
+    bool blue = false;
+    for (int y = cell.top(); y < cell.bottom(); ++y) {
+        for (int x = cell.left(); x < cell.right(); ++x) {
+            const QColor pixel(shown.pixel(x, y));
+            blue = blue || (pixel.blue() > 150 && pixel.red() < 100 && pixel.green() < 100);
+        }
+    }
+    QVERIFY(blue);
+}
+
+void GridCtrlTest::listModeSelectsTheRow()
+{
+    auto grid = MakeGrid(4, 4, 1, 1);
+    grid->SetListMode(true);
+    ClickGridCell(*grid, 2, 2);
+    for (int column : {1, 2, 3})
+        QVERIFY(grid->GetItemState(2, column) & GVIS_SELECTED);
+    QVERIFY(!(grid->GetItemState(2, 0) & GVIS_SELECTED));
+    QVERIFY(!(grid->GetItemState(1, 2) & GVIS_SELECTED));
+    QCOMPARE(grid->GetFocusCell(), (CCellID{2, 2}));
+    grid->SetListMode(false);
+    ClickGridCell(*grid, 3, 2);
+    QVERIFY(grid->GetItemState(3, 2) & GVIS_SELECTED);
+    QVERIFY(!(grid->GetItemState(3, 3) & GVIS_SELECTED));
 }
 
 QTEST_MAIN(GridCtrlTest)
