@@ -5,7 +5,9 @@
 # and a model from the model list, room 2001 two units; NEXT refuses the rows without a model;
 # "Copy to..." gives 1001's unit to the other rows; NEXT asks about room 2001, whose two units are
 # too big, and OK leads to the grouping step. The saved file, read by the independent reader,
-# must hold the types and models. A second run shows the page and its pop-ups in German.
+# must hold the types and models. A second run shows the page and its pop-ups in German. The page
+# must fit 1024 x 768 and 1920 x 1080 at 150 % in English, German and Russian: the program's
+# geometry report shows no caption or field without the room its text needs.
 # Usage: selection_page.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
@@ -17,7 +19,7 @@ for tool in xvfb-run xdotool import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
-rm -f "$out_dir"/*.png
+rm -f "$out_dir"/*.png "$out_dir"/*.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A program folder of its own, so the run writes no settings into the build.
@@ -25,20 +27,79 @@ mkdir "$work/home" "$work/projects"
 cp -r "$bin_dir"/. "$work/home"/
 python=$(command -v /usr/bin/python3 || command -v python3)
 "$fixture_writer" "$work/projects/selection.csp"
+"$fixture_writer" "$work/projects/layout.csp"
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
+# drive.sh flow | layout <language> <scale> <title of the open dialog>
 set -euo pipefail
-out_dir=$1
-work=$2
-source_dir=$3
-python=$4
+mode=$1
 project_file=$work/projects/selection.csp
 cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
+
+if [ "$mode" = layout ]; then
+    language=$2
+    scale=$3
+    home=$work/home-$language-$scale
+    report=$home/geometry.txt
+    rm -rf "$home"
+    mkdir -p "$home"
+    cp -r "$bin_dir"/. "$home"/
+    export LUMRA_HOME=$home
+    check="$python $source_dir/tests/e2e/geometry_check.py"
+    physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+    wait_page() {
+        for _ in $(seq 100); do
+            if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+                sleep 0.4
+                return 0
+            fi
+            sleep 0.1
+        done
+        fail "the page '$1' was not shown"
+    }
+    click_widget() {
+        local x y
+        read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+        click "$(physical "$x")" "$(physical "$y")"
+    }
+    step "selection page in $language at scale $scale"
+    if [ "$language" != English ]; then
+        # The settings file in the program folder names the language.
+        hex=$(printf '%s' "$language" | od -An -tx1 | tr -d ' \n')
+        padding=$(printf '%0*d' $(( (${#language} + 1) * 4 - ${#hex} )) 0)
+        printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+            > "$work/settings.json"
+        "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings.json" "$home/default.ini"
+    fi
+    LUMRA_GEOMETRY_REPORT=$report QT_SCALE_FACTOR=$scale "$home/lumra" &
+    pid=$!
+    wait_page start
+    WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+    click_widget OpenButton
+    wait_dialog "^$4$" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$work/projects/layout.csp"
+    xdotool key Return
+    wait_window_gone "^$4$"
+    wait_page "Project Information Setting"
+    click_widget 1014
+    wait_page "IU Selection"
+    park_pointer
+    name=selection_${language}_$(xdotool getdisplaygeometry | tr ' ' x)_scale$scale
+    shoot "$out_dir/$name.png"
+    cp "$report" "$out_dir/$name.txt"
+    $check "$report" fits || fail "the selection page does not fit (see $out_dir/$name.png)"
+    kill $pid
+    wait $pid 2>/dev/null || true
+    pid=
+    exit 0
+fi
 
 # Places on the 1280 x 800 window: the A/C SELECTION step button; NEXT. The selection grid's
 # first line is 40 pixels high with its middle at 252; its columns "No of IU", "IU Type" and
@@ -211,10 +272,20 @@ done
 fail "the program did not end"
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
+export work bin_dir out_dir source_dir python
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" flow
+for language in English German Russian; do
+    case $language in
+        English) open_title="Open Project" ;;
+        German) open_title="Projekt öffnen" ;;
+        Russian) open_title="Открыть проект" ;;
+    esac
+    xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1 "$open_title"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5 "$open_title"
+done
 echo "screenshots:"
 for name in selection_English types_English models_English two_units_English not_selected_English copied_English \
             misfit_question_English grouping_English selection_German types_German models_German; do
     echo "  $out_dir/$name.png"
 done
+echo "  $out_dir/selection_<language>_<screen>_scale<scale>.png, with their geometry reports"
