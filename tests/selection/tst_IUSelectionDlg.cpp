@@ -7,6 +7,7 @@
 #include "SelectionRows.h"
 #include "building/CopyIUDlg.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -150,8 +151,8 @@ void IUSelectionDlgTest::linesOfSharedRooms()
     QCOMPARE(grid.GetRowCount(), 5);
     QCOMPARE(grid.GetColumnCount(), 12);
     QCOMPARE(LineTexts(grid, 0, 1, 11),
-             QStringList({"Room", "Floor", "No of IU", "Cooling Load kW", "Heating Load kW", "IU Type", "IU Model",
-                          "Capacity Cooling kW", "Capacity Heating kW", "Total Cooling Capacity of IUs",
+             QStringList({"Room", "Floor", "No. of IUs", "Cooling Load kW", "Heating Load kW", "IU Type", "IU Model",
+                          "Cooling Capacity kW", "Heating Capacity kW", "Total Cooling Capacity of IUs",
                           "Total Heating Capacity of IUs"}));
     QCOMPARE(LineTexts(grid, 1, 0, 11),
              QStringList({"!", "1001-1", "Floor1", "3", "6", "3", "", "LVSD-022", "2.2", "2.5", "2.2", "2.5"}));
@@ -172,7 +173,8 @@ void IUSelectionDlgTest::linesOfSharedRooms()
     QVERIFY(!grid.IsCellEditable(4, 1));
     QCOMPARE(grid.GetRowHeight(2), 40);
     QCOMPARE(grid.GetTipKind(), 3);
-    QCOMPARE(page->Hint().text(), QString("Double Click to modify No of IU.\nRight click to copy IU."));
+    QCOMPARE(page->Hint().text(),
+             QString("Double-click to change the number of indoor units.\nRight-click to copy the indoor unit."));
 }
 
 void IUSelectionDlgTest::misfitsShowARedMark()
@@ -424,7 +426,7 @@ void IUSelectionDlgTest::unitCountEdits()
 
     QVERIFY(TypeIntoGridCell(grid, 2, 3, typed));
     QFETCH(QString, message);
-    QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList({message}));
+    QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList({Translate(message)}));
     QCOMPARE(sink.questions.size(), answer >= 0 ? 1 : 0);
     QCOMPARE(building.project->CountRoomRows(building.rooms[1]), rowsAfter);
     QCOMPARE(grid.GetRowCount(), rowsAfter + 2);
@@ -540,7 +542,7 @@ void IUSelectionDlgTest::unitsAndLanguage()
     page->OnUnitsChanged();
     CGridCtrl& grid = page->Grid();
     QCOMPARE(LineTexts(grid, 0, 4, 5), QStringList({"Cooling Load W", "Heating Load W"}));
-    QCOMPARE(LineTexts(grid, 0, 8, 9), QStringList({"Capacity Cooling W", "Capacity Heating W"}));
+    QCOMPARE(LineTexts(grid, 0, 8, 9), QStringList({"Cooling Capacity W", "Heating Capacity W"}));
     QCOMPARE(LineTexts(grid, 1, 4, 11), QStringList({"2500", "3000", "", "LVSD-028", "2800", "3200", "2800", "3200"}));
 
     m_home.reset();

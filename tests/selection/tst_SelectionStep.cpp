@@ -5,6 +5,7 @@
 
 #include "SelectionHome.h"
 #include "SelectionRows.h"
+#include "foundation/Language.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -102,8 +103,8 @@ private slots:
         QVERIFY(window.Page().isVisible());
 
         window.dlg->OnNext();
-        QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList({message}));
-        QCOMPARE(sink.questions, answer >= 0 ? QStringList({kMisfit}) : QStringList());
+        QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList({Translate(message)}));
+        QCOMPARE(sink.questions, answer >= 0 ? QStringList({Translate(kMisfit)}) : QStringList());
         QCOMPARE(window.dlg->m_nStep, leaves ? Step::Grouping : Step::Selection);
         QCOMPARE(window.Project().m_bIUGroup, leaves ? 1 : 0);
     }
@@ -114,7 +115,7 @@ private slots:
         SelectionWindow window;
         window.GoToSelection();
         window.dlg->Bar(Step::Selection)->Button(1)->click();
-        QCOMPARE(sink.messages, QStringList({kNotSelected}));
+        QCOMPARE(sink.messages, QStringList({Translate(kNotSelected)}));
         QCOMPARE(window.dlg->m_nStep, Step::Selection);
         ChooseSlimDuct(window.Row(0), "LVSD-028");
         ChooseSlimDuct(window.Row(1), "LVSD-028");
@@ -147,7 +148,7 @@ private slots:
         window.Project().m_nUnitIndex = 2;
         window.dlg->RefreshAfterUnitChange();
         CGridCtrl& grid = window.Page().Grid();
-        QCOMPARE(grid.GetItemText(0, 8), QString("Capacity Cooling Btu/h"));
+        QCOMPARE(grid.GetItemText(0, 8), QString("Cooling Capacity Btu/h"));
         QCOMPARE(grid.GetItemText(1, 8), QString("9600"));
     }
 
