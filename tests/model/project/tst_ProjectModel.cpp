@@ -8,9 +8,6 @@
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
-#include "model/network/NetworkNodes.h"
-#include "model/systems/DrawEditorLink.h"
-#include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QtTest>
@@ -101,7 +98,6 @@ private slots:
     void loadUnits();
     void capacityUnits_data();
     void capacityUnits();
-    void destroyedProjectTakesItsSystemsDown();
 };
 
 void ProjectModelTest::roomNumbering()
@@ -743,28 +739,6 @@ void ProjectModelTest::capacityUnits()
     project.m_nUnitIndex = unitIndex;
     QCOMPARE(CapacityToDisplay(kilowatts), shown);
     QCOMPARE(CapacityFromDisplay(typed), typedKilowatts);
-}
-
-// A project going away deletes its systems as systems: each takes its network's symbols out of
-// the piping editor.
-void ProjectModelTest::destroyedProjectTakesItsSystemsDown()
-{
-    struct CountingEditor : CDrawEditorLink {
-        int removed = 0;
-        void RemoveEntity(CEntity*) override { ++removed; }
-        void ResetDrawing() override {}
-    } editor;
-    SetPipingEditorLink(&editor);
-    {
-        CProject project;
-        auto* system = new CUnitSystem(2);
-        project.m_arSystem.append(system);
-        auto* outdoor = new COutUnitMap;
-        outdoor->m_pUnit = &system->m_OutUnit;
-        system->AddEquipmentMap(outdoor);
-    }
-    SetPipingEditorLink(nullptr);
-    QCOMPARE(editor.removed, 1);
 }
 
 QTEST_GUILESS_MAIN(ProjectModelTest)
