@@ -1,6 +1,5 @@
 #include "selection/core/SelectionLines.h"
 
-#include "foundation/FileSystemHelpers.h"
 #include "platform/NumberText.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
@@ -79,8 +78,8 @@ QString RoomTotalHeatText(const CRoom& room)
 
 QString TypePicture(const CRowData& row)
 {
-    const QString name = FindCatalogueEntry(&row.m_Unit).m_szBmp;
-    return name.isEmpty() ? QString() : GetBmpFolder() + name;
+    // Without a type the unit's picture path would name the folder itself.
+    return FindCatalogueEntry(&row.m_Unit).m_szBmp.isEmpty() ? QString() : row.m_Unit.GetSeriesBitmapName();
 }
 
 QList<CSelectionLine> BuildSelectionLines(CProject& project)
