@@ -62,6 +62,7 @@ void CProject::DeleteRows()
     }
     qDeleteAll(m_RowList);
     m_RowList.clear();
+    NoteRowsRemoved();
 }
 
 void CProject::Clear()
