@@ -1,6 +1,6 @@
 #include "LargeProject.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"

@@ -4,7 +4,7 @@
 // beforehand. Prints both times and their ratio.
 #include "LargeProject.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/load/CalculationFunction.h"
 #include "model/load/HarmonicSynthesis.h"
 #include "model/project/Floor.h"

@@ -1,6 +1,6 @@
 #include "platform/AdoConnection.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

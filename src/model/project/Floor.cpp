@@ -1,6 +1,7 @@
 #include "model/project/Floor.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
+#include "model/project/BuildingHolder.h"
 #include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
@@ -19,6 +20,7 @@ void DeleteRoomWithRows(CRoom* room)
 CFloor::~CFloor()
 {
     DeleteRooms();
+    NotifyFloorDeleted(this);
 }
 
 void CFloor::DeleteRooms()
@@ -41,6 +43,9 @@ void CFloor::Calculate()
 
 void CFloor::CopyFloorFrom(const CFloor& other)
 {
+    // Onto itself it would first delete the rooms it copies.
+    if (&other == this)
+        return;
     Keys().Copy(*this, other);
     DeleteRooms();
     for (const CRoom* source : other.m_RoomList)

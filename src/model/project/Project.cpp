@@ -1,10 +1,13 @@
 #include "model/project/Project.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "model/systems/MaterialTotal.h"
+// Complete here, so the destructor deletes the systems with their own destructors.
+#include "model/systems/UnitSystem.h"
 
 namespace {
 CProject* g_currentProject = nullptr;
@@ -16,7 +19,7 @@ CProject* GetCurrentProject()
 }
 
 CProject::CProject()
-    : m_arWallStruct(DefaultWallStructTable())
+    : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>())
 {
     RebuildClimate();
     g_currentProject = this;
@@ -59,6 +62,7 @@ void CProject::DeleteRows()
     }
     qDeleteAll(m_RowList);
     m_RowList.clear();
+    NoteRowsRemoved();
 }
 
 void CProject::Clear()

@@ -4,13 +4,15 @@
 #include "foundation/catalogue/PriceList.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
-#include "model/systems/MaterialTotal.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class CFloor;
+class CMaterialTotal;
 class CRoom;
 class CRowData;
 class CUnitSystem;
@@ -36,6 +38,9 @@ public:
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
+    // The key of the first value the project file cannot hold (a text too long for it), so a
+    // failed save can name the field; empty when the project fits the file.
+    QString KeyBeyondFileLimits();
     // The bytes of the project file this project last read or wrote; empty after a clear.
     const QByteArray& FileImage() const { return m_fileImage; }
     // Reads a project file into this project; false (after its message) when it cannot.
@@ -56,6 +61,10 @@ public:
     void DeleteRows();
     // A new row for the room, carrying its floor name, number text and loads in kW.
     CRowData* CreateRowForRoom(CRoom* room, int roomRowCount) const;
+    // Counts every removal of rows from the list (deleted or taken out), so that a window that
+    // remembers a row can tell it may be gone.
+    int RowListGeneration() const { return m_nRowListGeneration; }
+    void NoteRowsRemoved() { ++m_nRowListGeneration; }
 
     int m_nDrawMode = 0;
     int m_nLabelLoad = 1;
@@ -99,11 +108,12 @@ public:
     QList<WALLSTRUCT> m_arWallStruct;
     QList<CRowData*> m_RowList;
     QList<CUnitSystem*> m_arSystem;
-    CMaterialTotal m_MaterialTotal;
+    std::unique_ptr<CMaterialTotal> m_MaterialTotal;
     // Prices from "Price.db"; loaded by the pages that print prices, never saved.
     CPriceList m_PriceList;
 
 private:
+    int m_nRowListGeneration = 0;
     void DeleteFloors();
     // The parts of the project file below its root.
     bool LoadFloors(const CNodeView& root);

@@ -4,7 +4,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
@@ -15,6 +15,7 @@
 #include "model/systems/ProjectSystemList.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 
 #include <memory>
@@ -23,6 +24,11 @@ namespace {
 const QString kVersion = QStringLiteral("ZT1.0");
 const char kSystems[] = "UnitSystem";
 const char kControl[] = "Control";
+
+QString OpenFailedText(const QString& path)
+{
+    return Translate("File open failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
 
 void WriteVersion(const CProject&, CKeyedTreeWriter& file)
 {
@@ -102,6 +108,13 @@ const CKeyTable<CProject>& ProjectKeys()
         .Written(kControl, WriteControlChoices);
     return keys;
 }
+// Straight from the model to the file's bytes, in the file's order; the root has no value.
+void WriteProjectFile(const CProject& project, CKeyedTreeWriter& file)
+{
+    file.BeginBytes({}, ProjectKeys().ChildCount());
+    ProjectKeys().WriteChildren(project, file);
+    file.End();
+}
 } // namespace
 
 bool CProject::SaveProject(const QString& path)
@@ -116,13 +129,17 @@ bool CProject::SaveProject(const QString& path)
 
 QByteArray CProject::ProjectImage()
 {
-    // Straight from the model to the file's bytes, in the file's order; the root has no value.
     // The last file's size is a good guess of this one's.
     CKeyedTreeWriter file(m_fileImage.size() + m_fileImage.size() / 8);
-    file.BeginBytes({}, ProjectKeys().ChildCount());
-    ProjectKeys().WriteChildren(*this, file);
-    file.End();
+    WriteProjectFile(*this, file);
     return file.Finish();
+}
+
+QString CProject::KeyBeyondFileLimits()
+{
+    CKeyedTreeWriter file;
+    WriteProjectFile(*this, file);
+    return file.FailedKeyPath();
 }
 
 bool CProject::LoadProject(const QString& path)
@@ -131,7 +148,7 @@ bool CProject::LoadProject(const QString& path)
     std::optional<QByteArray> bytes = ReadKeyedTreeFile(path);
     CKeyedTreeImage image;
     if (!bytes || !image.Read(std::move(*bytes))) {
-        ShowMessage(Translate("File open failed"));
+        ShowMessage(OpenFailedText(path));
         return false;
     }
     const CNodeView root = image.Root();
@@ -157,7 +174,7 @@ bool CProject::LoadProject(const QString& path)
 
     if (!LoadFloors(root) || !LoadRows(root) || !LoadSystems(root)) {
         Clear();
-        ShowMessage(Translate("File open failed"));
+        ShowMessage(OpenFailedText(path));
         return false;
     }
     if (const CNodeView control = root.Child(kControl); !control.IsNull())

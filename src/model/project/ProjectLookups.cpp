@@ -1,19 +1,17 @@
 #include "model/project/ProjectLookups.h"
 
 #include "foundation/Language.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
-namespace {
 QString FloorName(int number)
 {
     return Translate("Floor") + FormatC("%d", number);
 }
-} // namespace
 
 CFloor* FindFloor(const QString& name)
 {

@@ -1,6 +1,7 @@
 #include "model/project/Room.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
+#include "model/project/BuildingHolder.h"
 #include "model/project/LoadConditions.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
@@ -10,6 +11,7 @@ CRoom::CRoom() = default;
 
 CRoom::~CRoom()
 {
+    NotifyRoomDeleted(this);
     DeleteItems();
 }
 
@@ -62,6 +64,9 @@ void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
 
 void CRoom::CopyRoomFrom(const CRoom& other)
 {
+    // Onto itself it would first delete the items it copies.
+    if (&other == this)
+        return;
     Keys().Copy(*this, other);
     DeleteItems();
     for (const CParameterBase* item : other.m_ParameterList) {

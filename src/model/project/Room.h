@@ -26,7 +26,7 @@ public:
     // The same with the project's figures already read.
     void CalculateFor(const CProjectLoadConditions& conditions);
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
-    // height, floor and rows.
+    // height, floor and rows. Onto itself it changes nothing.
     void CopyRoomFrom(const CRoom& other);
     // The room's keys in the project file and what CopyRoomFrom takes.
     static const CKeyTable<CRoom>& Keys();

@@ -4,7 +4,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
@@ -122,6 +122,7 @@ void CProject::DeleteRow(CRowData* row)
 {
     if (!m_RowList.removeAll(row))
         return;
+    NoteRowsRemoved();
     RemoveRowFromSystems(row);
     if (row->m_pRoom)
         row->m_pRoom->m_RowList.removeAll(row);

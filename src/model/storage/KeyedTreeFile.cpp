@@ -115,8 +115,7 @@ int CIDPExHandle::GetString(const QString& keyPath, QString& text) const
     const std::optional<QByteArrayView> value = ValueAt(keyPath);
     if (!value)
         return 0;
-    const qsizetype end = value->indexOf('\0');
-    text = QString::fromUtf8(value->data(), end < 0 ? value->size() : end);
+    text = StoredText(*value);
     return 1;
 }
 

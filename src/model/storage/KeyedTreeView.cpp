@@ -1,5 +1,7 @@
 #include "model/storage/KeyedTreeView.h"
 
+#include "foundation/Language.h"
+#include "foundation/LegacyCodePage.h"
 #include "model/storage/DataNode.h"
 #include "model/storage/KeyedTreeLayout.h"
 
@@ -86,12 +88,16 @@ int CNodeView::ChildCount() const
     return qFromLittleEndian<qint16>(Value().end());
 }
 
+QString StoredText(QByteArrayView value)
+{
+    const qsizetype end = value.indexOf('\0');
+    // Files of the Windows program hold their texts in its code page, not in UTF-8.
+    return DecodeStoredText(value.first(end < 0 ? value.size() : end), GetLanguageName());
+}
+
 bool CNodeView::ReadText(QString& text) const
 {
-    const QByteArrayView value = Value();
-    const qsizetype end = value.indexOf('\0');
-    const QByteArrayView utf8 = value.first(end < 0 ? value.size() : end);
-    text = QString::fromUtf8(utf8);
+    text = StoredText(Value());
     return true;
 }
 

@@ -78,6 +78,10 @@ private:
     QByteArray m_file; // the body unscrambled
 };
 
+// A stored text value: its bytes up to the first zero byte, as UTF-8 or, in files of the Windows
+// program, in its code page.
+QString StoredText(QByteArrayView value);
+
 // Whether data[0, size) is exactly one well-formed serialized node: sizes that add up, names
 // strictly ascending and valid UTF-8, nodes no deeper than the file form allows.
 bool IsWellFormedNode(const char* data, qsizetype size, int depth = 0);

@@ -44,6 +44,25 @@ char* CKeyedTreeWriter::Grow(qsizetype size)
     return at;
 }
 
+void CKeyedTreeWriter::Fail(const QString& keyPath)
+{
+    if (!m_failed)
+        m_failedPath = keyPath;
+    m_failed = true;
+}
+
+QString CKeyedTreeWriter::NextNodePath() const
+{
+    QString path;
+    for (const Open& node : m_open) {
+        const char* entry = m_bytes.constData() + node.entry;
+        if (!path.isEmpty())
+            path += QLatin1Char('\\');
+        path += QString::fromUtf8(entry + 1, uchar(*entry));
+    }
+    return path;
+}
+
 bool CKeyedTreeWriter::MayBegin(qsizetype valueSize, int childCount)
 {
     if (m_failed)
@@ -56,9 +75,13 @@ bool CKeyedTreeWriter::MayBegin(qsizetype valueSize, int childCount)
     else
         placed = m_open.back().named == m_open.back().childCount && m_open.back().written < m_open.back().childCount;
     const int depth = int(m_open.size());
-    if (!placed || valueSize > kMaxValueLength || childCount < 0 || childCount > kMaxChildCount
-        || (childCount > 0 && depth >= kMaxDepth)) {
+    if (!placed) {
         Fail();
+        return false;
+    }
+    if (valueSize > kMaxValueLength || childCount < 0 || childCount > kMaxChildCount
+        || (childCount > 0 && depth >= kMaxDepth)) {
+        Fail(NextNodePath());
         return false;
     }
     return true;
@@ -183,10 +206,25 @@ void CKeyedTreeWriter::AddName(const char* utf8, int size)
     ++node.named;
 }
 
+void CKeyedTreeWriter::NameTooLong(QStringView name)
+{
+    if (m_failed || m_leafOpen || m_open.empty()) {
+        Fail();
+        return;
+    }
+    // The node being named is the last one begun; its own path leaves its entry out.
+    QString path;
+    for (size_t i = 0; i + 1 < m_open.size(); ++i) {
+        const char* entry = m_bytes.constData() + m_open[i].entry;
+        path += QString::fromUtf8(entry + 1, uchar(*entry)) + QLatin1Char('\\');
+    }
+    Fail(path + name.toString());
+}
+
 void CKeyedTreeWriter::Name(QStringView name)
 {
     if (name.size() > kMaxNameBytes) {
-        Fail();
+        NameTooLong(name);
         return;
     }
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
@@ -198,7 +236,7 @@ void CKeyedTreeWriter::Name(QStringView name)
     }
     const QByteArray utf8 = name.toUtf8();
     if (utf8.size() > kMaxNameBytes) {
-        Fail();
+        NameTooLong(name);
         return;
     }
     AddName(utf8.constData(), int(utf8.size()));
@@ -239,7 +277,9 @@ void CKeyedTreeWriter::Node(const CDataNode& node)
     const bool fits = node.Serialize(m_bytes, int(m_open.size()));
     m_size = m_bytes.size();
     if (!fits) {
-        Fail();
+        const QString path = NextNodePath();
+        const QString below = node.FindKeyBeyondLimits().value_or(QString());
+        Fail(below.isEmpty() ? path : path.isEmpty() ? below : path + QLatin1Char('\\') + below);
         return;
     }
     Completed(start);

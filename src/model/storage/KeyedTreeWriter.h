@@ -13,6 +13,7 @@
 #include "model/storage/DataNode.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // The whole file; empty when the tree broke the file form (a value, name or child count too
     // long, nodes too deep, names out of order or begun and ended wrongly).
     QByteArray Finish();
+    // The key path (names joined by backslashes) of the node that broke the file form with its
+    // value, child count, depth or name, so a failed save can name it; empty when none did.
+    const QString& FailedKeyPath() const { return m_failedPath; }
 
 private:
     struct Open {
@@ -63,7 +67,11 @@ private:
     void Completed(qsizetype start);
     char* Grow(qsizetype size);
     void AddName(const char* utf8, int size);
-    void Fail() { m_failed = true; }
+    void NameTooLong(QStringView name);
+    // The first failure keeps its key path.
+    void Fail(const QString& keyPath = QString());
+    // The key path of the node that begins next: the names of the children being written.
+    QString NextNodePath() const;
 
     // Where the writer stands, to go back to when a node begun must be begun again.
     struct Mark {
@@ -84,4 +92,5 @@ private:
     bool m_leafOpen = false;
     bool m_rootWritten = false;
     bool m_failed = false;
+    QString m_failedPath;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "model/storage/KeyTable.h"
 #include "model/units/CatalogueEntry.h"
@@ -26,6 +26,7 @@ const CKeyTable<COutUnit>& COutUnit::Keys()
         .Copied(&COutUnit::m_szLengthL2)
         .Copied(&COutUnit::m_szPipeL3)
         .Copied(&COutUnit::m_szLengthL3)
+        .Copied(&COutUnit::m_szConnectionModel)
         .Copied(&COutUnit::m_arBranch);
     return keys;
 }
@@ -54,9 +55,13 @@ int COutUnit::LoadConnectionParts()
     m_arBranch.clear();
     QString* sizes[] = {&m_szPipeL1, &m_szPipeL2, &m_szPipeL3};
     QString* lengths[] = {&m_szLengthL1, &m_szLengthL2, &m_szLengthL3};
-    for (int i = 0; i < 3; ++i) {
-        sizes[i]->clear();
-        *lengths[i] = QStringLiteral("1.0");
+    for (QString* size : sizes)
+        size->clear();
+    // Lengths typed for this model count in every later charge and material list.
+    if (m_szConnectionModel != m_szModel) {
+        for (QString* length : lengths)
+            *length = QStringLiteral("1.0");
+        m_szConnectionModel = m_szModel;
     }
 
     QStringList parts;
@@ -76,6 +81,14 @@ int COutUnit::LoadConnectionParts()
         if (!sizes[i]->isEmpty() && ParseLeadingNumber(*lengths[i]) > 0)
             ++count;
     return count;
+}
+
+void COutUnit::SetConnectionLengths(const QString& first, const QString& second, const QString& third)
+{
+    m_szLengthL1 = first;
+    m_szLengthL2 = second;
+    m_szLengthL3 = third;
+    m_szConnectionModel = m_szModel;
 }
 
 void COutUnit::CombineModuleData()

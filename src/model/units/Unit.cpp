@@ -2,7 +2,7 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/FileSystemHelpers.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/storage/KeyTable.h"
 #include "model/units/CatalogueEntry.h"

@@ -2,10 +2,7 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "model/systems/DrawEditorLink.h"
-#include "shell/pages/ProjectSetPage.h"
-#include "shell/pages/StartPage.h"
-#include "shell/steps/StepPageOf.h"
-#include "shell/steps/SubStepBars.h"
+#include "shell/steps/SubStepBar.h"
 
 #include <QAbstractButton>
 
@@ -20,34 +17,62 @@ void CHexlonDlg::EnableSelectionStep()
     m_buttons[IDC_SELECTION]->setEnabled(true);
 }
 
+namespace {
+// The project's reached flag of a step; null for the steps that have none.
+int* ReachedFlag(CProject& project, Step step)
+{
+    switch (step) {
+    case Step::Load: return &project.m_bLoad;
+    case Step::Selection: return &project.m_bSelect;
+    case Step::Grouping: return &project.m_bIUGroup;
+    case Step::OutdoorUnits: return &project.m_bOUSelect;
+    case Step::PipingDrawing: return &project.m_bPipeDraw;
+    case Step::Controllers: return &project.m_bControlSelct;
+    case Step::Wiring: return &project.m_bElectricDraw;
+    case Step::Result: return &project.m_bResult;
+    case Step::End: return &project.m_bEnd;
+    case Step::Start:
+    case Step::Project: break;
+    }
+    return nullptr;
+}
+} // namespace
+
+void CHexlonDlg::ClearReachedSteps(const QList<Step>& steps)
+{
+    for (Step step : steps)
+        if (int* flag = ReachedFlag(*m_pProject, step))
+            *flag = 0;
+    UpdateStepButtons();
+}
+
 void CHexlonDlg::SetProjectSubStep(int step)
 {
-    if (m_pSelectProjectDlg)
-        m_pSelectProjectDlg->SetActiveStep(step);
+    if (CSubStepBar* bar = Bar(Step::Project))
+        bar->SetActiveStep(step);
 }
 
 void CHexlonDlg::StartNewProject()
 {
-    // Grouping, outdoor units, wiring and the end step keep their flags: their buttons follow
-    // the earlier steps' flags anyway.
-    m_bLoad = m_bSelect = m_bPipeDraw = m_bControlSelct = m_bResult = 0;
-    m_nStep = 1;
+    // The new project has reached no step yet.
+    m_nStep = Step::Project;
     UpdateStepButtons();
     ApplyLanguageCaptions();
 }
 
 void CHexlonDlg::ProjectOpened()
 {
-    TakeProjectFlags();
-    UpdateStepButtons();
+    // The opened project's progress is the file's: the step the window was on is not marked
+    // as reached in it.
+    ShowStepButtonStates();
 }
 
 COpenDialog* CHexlonDlg::StartPage() const
 {
-    return m_pOpenDlg ? &static_cast<CStepPageOf<COpenDialog>*>(m_pOpenDlg)->Inner() : nullptr;
+    return m_pStartPage;
 }
 
 CProjectSetDlg* CHexlonDlg::ProjectPage() const
 {
-    return m_pProjectSetDlg ? &static_cast<CStepPageOf<CProjectSetDlg>*>(m_pProjectSetDlg)->Inner() : nullptr;
+    return m_pProjectPage;
 }

@@ -1,0 +1,186 @@
+#pragma once
+// The project page (step 1): project information, the nation and city whose design weather the
+// project uses, the temperature unit, the selection method and the load calculation method.
+// Every user edit goes straight into the current project; values written by the program never
+// run the edit handling (the handlers hang on signals that only the user raises).
+#include "foundation/catalogue/Meteorology.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class CPagesHost;
+class CPickCombo;
+class QAbstractButton;
+class QComboBox;
+class QFont;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// True when the combo holds an entry equal to the text without regard to case.
+bool ComboHasText(const QString& text, const QComboBox* combo);
+
+// The bold italic font of the page's section titles; null while no project page exists. The
+// controller page uses it for its own titles.
+const QFont* GetSectionTitleFont();
+
+class CProjectSetDlg : public QWidget {
+    Q_OBJECT
+public:
+    // Control ids of the page's values.
+    enum ControlId {
+        IDC_PROJECT_NAME = 1006, IDC_SITE = 1007, IDC_SUMMER_DRY = 1008, IDC_WINTER_DRY = 1009,
+        IDC_SURNAME = 1010, IDC_JOB_TITLE = 1012, IDC_LABEL = 1013, IDC_SUMMER_WET = 1014,
+        IDC_WINTER_WET = 1015, IDC_PRESS = 1017, IDC_LONGITUDE = 1018, IDC_VELOCITY = 1019,
+        IDC_LATITUDE = 1020, IDC_COOL_TEMP = 1021, IDC_HEAT_TEMP = 1022,
+        IDC_LOAD_AND_SELECTION = 1057, IDC_DRAW_DIRECTLY = 1058, IDC_DETAILED = 1059,
+        IDC_ROUGH = 1060, IDC_CELSIUS = 1126, IDC_FAHRENHEIT = 1127,
+        IDC_NATION = 1100, IDC_CITY = 1101
+    };
+
+    // Longest texts the fields take: names and addresses, and numbers. Far below what the project
+    // file can hold, so no typed value can make a save fail.
+    static constexpr int kMaxTextLength = 255;
+    static constexpr int kMaxNumberLength = 32;
+
+    // Needs the current project. Reads the stored page defaults of "default.ini".
+    explicit CProjectSetDlg(CPagesHost& host, QWidget* parent = nullptr);
+    ~CProjectSetDlg() override;
+
+    void ApplyLanguageCaptions();
+    void FillNationList(const QString& nation);
+    void FillCityList(const QString& nation, const QString& city);
+
+    // Handlers of the user's actions.
+    void OnFieldChanged(int id);
+    void OnSummerDryKillFocus();
+    // A number field left with a text that does not read: a message, and the project's value
+    // comes back.
+    void OnNumberEditingFinished(int id);
+    void OnNationSelChange(int index);
+    void OnCitySelChange(int index);
+    void OnNationEditChange();
+    void OnCityEditChange();
+    void OnNationSetFocus();
+    void OnLoadAndSelection();
+    void OnDrawDirectly();
+    void OnDetailedCalculation();
+    void OnRoughCalculation();
+    void OnCelsius();
+    void OnFahrenheit();
+    // Shown and hidden handling, run by the step machine.
+    void OnPageShown();
+    void OnPageHidden();
+
+    // Project file commands. Save and Save As return true when the file was written.
+    bool SaveProjectFile();
+    bool SaveProjectFileAs();
+    // 1 when a file was chosen and read; 0 when nothing changed (cancelled, or the file could
+    // not be read and the project that was open is back).
+    int OpenProjectFile();
+    void ResetForNewProject();
+    // The name field takes the keyboard with its text selected, so typing replaces the default.
+    void FocusProjectName();
+    // Asks whether to save work not yet saved; false when the user cancels, or the save he
+    // asked for was cancelled or failed.
+    bool SaveChangesBeforeReplacing(QObject* owner);
+    // Whether the project differs from what was last saved, read or started afresh.
+    bool HasUnsavedChanges() const;
+    // The project as it is now counts as saved.
+    void TakeBaseline();
+    // New: both selection-method buttons usable again, selection by load.
+    void EnableSelectionMethod();
+    // A loaded project's calculation method (1 detailed).
+    void SetDetailedFlag(int detailed);
+
+    // Stored page defaults in "default.ini"; SavePageDefaults runs when the main window closes,
+    // after the main window's own settings were written.
+    void SavePageDefaults();
+    void LoadPageDefaults();
+
+    // save: controls into the page values; otherwise page values into the controls.
+    void UpdateData(bool save);
+
+    QLineEdit* Edit(int id) const { return m_edits.value(id); }
+    QAbstractButton* Led(int id) const { return m_leds.value(id); }
+    QComboBox* NationCombo() const;
+    QComboBox* CityCombo() const;
+    const CMeteorology& Meteorology() const { return m_Meteorology; }
+
+    // Page values.
+    QString m_szProjectName = QStringLiteral("New Project");
+    QString m_szProjectSite;
+    int m_bLoad = 1;
+    int m_bDraw = 0;
+    QString m_szSummeryDry = QStringLiteral("35");
+    QString m_szWinterDry = QStringLiteral("7");
+    QString m_szSurName;
+    QString m_szNation = QStringLiteral("China");
+    QString m_szJobTitle;
+    QString m_szLabel;
+    QString m_szSummeryWet = QStringLiteral("24");
+    QString m_szWinterWet = QStringLiteral("6");
+    int m_bCheckLoad = 0;
+    int m_bCheckGusuan = 1;
+    QString m_szLocation = QStringLiteral("GuangZhou");
+    QString m_szPress = QStringLiteral("98503");
+    QString m_szVelocity = QStringLiteral("0.7");
+    int m_bDegree = 1;
+    int m_bFahrenheit = 0;
+    QString m_szLongitude = QStringLiteral("113");
+    QString m_szLatitude = QStringLiteral("23");
+    QString m_szCoolTemp = QStringLiteral("19");
+    QString m_szHeatTemp = QStringLiteral("20");
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Groups of page defaults, stored only when the user set one of their values in this run.
+    enum DefaultsGroup {
+        kSiteDefaults = 1, kLocationDefaults = 2, kUnitDefaults = 4, kIndoorDefaults = 8,
+        kSelectionDefaults = 16, kCalculationDefaults = 32, kAllDefaults = 63
+    };
+    void UserSet(int groups) { m_nUserDefaults |= groups; }
+
+    void BuildControls();
+    // The city list in the current language, and the page's and project's nation and city names
+    // taken from it for the records they named before.
+    void ReloadCityList();
+    // Fills the nation combo from the loaded list and the city combo for the nation.
+    void FillNationCombo(const QString& nation);
+    // The text the page shows for the project's value of a number field.
+    QString ProjectFieldText(int id) const;
+    // The six temperatures of the project into the page values, in the display unit.
+    void ShowTemperatures();
+    // The city's weather into the page and the project.
+    void ApplyCity();
+    // The record's site and outdoor design weather into the project, the site also into the page.
+    void TakeCityWeather(const CITY_PARAMETER& record);
+    // The lit button of a clicked pair decides: the temperature unit (1 Fahrenheit) and the
+    // load calculation method (1 rough) of the page and the project.
+    void SetTemperatureDegree(int degree);
+    void SetLoadCalculation(int rough);
+    void SetCalculationMethodEnabled(bool enabled);
+    void SetSelectionMethodEnabled(bool enabled);
+    // Shown or hidden: a project with rows or systems keeps its selection method; the lit
+    // button becomes the project's.
+    void TakeSelectionMethod();
+    // The page's name, site and dry-bulb temperatures into the project (before a save).
+    void TakePageIntoProject();
+    bool WriteProjectTo(const QString& path);
+    // Asks where to save; empty when cancelled or an existing file is not to be covered.
+    QString AskSavePath(const QString& filterKey, const QString& captionKey);
+
+    CPagesHost& m_host;
+    CMeteorology m_Meteorology;
+    QHash<int, QLineEdit*> m_edits;
+    QHash<int, QAbstractButton*> m_leds;
+    CPickCombo* m_pNation = nullptr;
+    CPickCombo* m_pCity = nullptr;
+    QList<QPair<QLabel*, const char*>> m_labels;
+    QList<QPair<QGroupBox*, const char*>> m_sections;
+    QByteArray m_baseline;
+    int m_nUserDefaults = 0;
+};

@@ -1,0 +1,133 @@
+// Help look-up in the language's folder or the general one, the help window, and the end page.
+#include "support/window/CatalogueHome.h"
+#include "support/ScriptedMessageSink.h"
+
+#include "shell/pages/EndDialog.h"
+#include "shell/pages/HelpDialog.h"
+#include "shell/pages/PagesHost.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+void WritePage(const QString& folder, const QString& name, const QString& body)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".html"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body).toUtf8());
+}
+
+class BackHost : public CPagesHost {
+public:
+    QStringList calls;
+    void ShowStartPage() override { calls << QStringLiteral("ShowStartPage"); }
+    void ShowButtonGroups(int mode) override { calls << QStringLiteral("ShowButtonGroups(%1)").arg(mode); }
+};
+} // namespace
+
+class HelpAndEndPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void languageFolderComesFirst()
+    {
+        CatalogueHome home(QStringLiteral("French"));
+        WritePage(home.FilePath(QStringLiteral("help")), QStringLiteral("Project"), QStringLiteral("general"));
+        WritePage(home.FilePath(QStringLiteral("help_French")), QStringLiteral("Project"), QStringLiteral("french"));
+        QCOMPARE(GetHelpFolder(), home.FilePath(QStringLiteral("help_French/")));
+        QCOMPARE(FindHelpPage(QStringLiteral("Project")), home.FilePath(QStringLiteral("help_French/Project.html")));
+    }
+
+    void missingLanguageFolderFallsBackToTheGeneralOne()
+    {
+        CatalogueHome home(QStringLiteral("Russian"));
+        WritePage(home.FilePath(QStringLiteral("help")), QStringLiteral("welcome"), QStringLiteral("general"));
+        QCOMPARE(GetHelpFolder(), home.FilePath(QStringLiteral("help/")));
+        QCOMPARE(FindHelpPage(QStringLiteral("welcome")), home.FilePath(QStringLiteral("help/welcome.html")));
+    }
+
+    void pageMissingFromTheLanguageFolderIsNotTakenFromElsewhere()
+    {
+        CatalogueHome home(QStringLiteral("French"));
+        WritePage(home.FilePath(QStringLiteral("help")), QStringLiteral("Result"), QStringLiteral("general"));
+        WritePage(home.FilePath(QStringLiteral("help_French")), QStringLiteral("Project"), QStringLiteral("french"));
+        ScriptedMessageSink sink;
+        QVERIFY(FindHelpPage(QStringLiteral("Result")).isEmpty());
+        ShowHelpPage(QStringLiteral("Result"), nullptr);
+        QCOMPARE(sink.messages, QStringList{Translate(QStringLiteral("No corresponding HELP file"))});
+    }
+
+    void namesNeverLeaveTheHelpFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << "../secret";
+        QTest::newRow("absolute") << "/etc/passwd";
+        QTest::newRow("hidden") << ".hidden";
+        QTest::newRow("empty") << "";
+    }
+    void namesNeverLeaveTheHelpFolder()
+    {
+        QFETCH(QString, name);
+        CatalogueHome home;
+        WritePage(home.FilePath(QStringLiteral("help")), QStringLiteral(".hidden"), QStringLiteral("x"));
+        WritePage(home.Folder(), QStringLiteral("secret"), QStringLiteral("x"));
+        QVERIFY(FindHelpPage(name).isEmpty());
+    }
+
+    void helpWindowShowsThePage()
+    {
+        CatalogueHome home(QStringLiteral("German"));
+        WritePage(home.FilePath(QStringLiteral("help")), QStringLiteral("complete"), QStringLiteral("Report printing"));
+        CHelpDialog dialog(FindHelpPage(QStringLiteral("complete")), nullptr);
+        QVERIFY(dialog.Browser()->toPlainText().contains(QStringLiteral("Report printing")));
+        QCOMPARE(dialog.windowTitle(), Translate(QStringLiteral("HELP")));
+    }
+
+    void everyStepHasADeliveredHelpPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"welcome", "Project", "Load Calculation", "Xiangxi Calculation", "IU Selection",
+                                 "IU Grouping", "OU Selection", "Piping Drawing", "Controller",
+                                 "ElectricalDrawing", "Result", "complete"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyStepHasADeliveredHelpPage()
+    {
+        QFETCH(QString, name);
+        QFile file(QStringLiteral(LUMRA_SOURCE_DIR "/data/help/") + name + QStringLiteral(".html"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY(html.contains(QStringLiteral("<title>")));
+        // Links between pages name pages that exist.
+        static const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)\""));
+        for (auto match = link.globalMatch(html); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            QVERIFY2(QFileInfo::exists(QStringLiteral(LUMRA_SOURCE_DIR "/data/help/") + target), qPrintable(target));
+        }
+    }
+
+    void endPagePrintSaysTheReportIsNotThereYet()
+    {
+        CatalogueHome home;
+        ScriptedMessageSink sink;
+        BackHost host;
+        CEndDialog page(host);
+        page.PrintButton()->click();
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The report is not available yet.")});
+    }
+
+    void endPageBackToStart()
+    {
+        CatalogueHome home(QStringLiteral("German"));
+        BackHost host;
+        CEndDialog page(host);
+        QCOMPARE(page.BackButton()->text(), Translate(QStringLiteral("BACK TO START")));
+        QVERIFY(page.BackButton()->text() != QStringLiteral("BACK TO START"));
+        page.BackButton()->click();
+        QCOMPARE(host.calls, (QStringList{QStringLiteral("ShowStartPage"), QStringLiteral("ShowButtonGroups(0)")}));
+    }
+};
+
+QTEST_MAIN(HelpAndEndPageTest)
+#include "tst_HelpAndEndPage.moc"
