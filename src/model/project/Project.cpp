@@ -5,6 +5,7 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "model/storage/BackgroundFileWriter.h"
 #include "model/systems/MaterialTotal.h"
 // Complete here, so the destructor deletes the systems with their own destructors.
 #include "model/systems/UnitSystem.h"
@@ -19,7 +20,8 @@ CProject* GetCurrentProject()
 }
 
 CProject::CProject()
-    : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>())
+    : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>()),
+      m_writer(std::make_unique<CBackgroundFileWriter>())
 {
     RebuildClimate();
     g_currentProject = this;

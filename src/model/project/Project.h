@@ -9,8 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class CBackgroundFileWriter;
 class CFloor;
 class CMaterialTotal;
 class CRoom;
@@ -33,8 +35,15 @@ public:
     void DeleteAllSystems();
     // Builds the climate record again from the site and the summer dry-bulb temperature.
     void RebuildClimate();
-    // Writes the project file; false when it could not be written (the old file stays).
+    // Writes the project file; false when it could not be written (the old file stays). A save
+    // still writing in the background ends first.
     virtual bool SaveProject(const QString& path);
+    // The same save with only the bytes made here: the write, flush and rename run on a worker
+    // thread, and `done` gets SaveProject's result later on this thread (from its event loop, or
+    // from the next save or WaitForSaves). A save still writing ends first.
+    virtual void SaveProjectInBackground(const QString& path, std::function<void(bool)> done);
+    // Waits for a save writing in the background and hands its result on.
+    void WaitForSaves();
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
@@ -121,6 +130,7 @@ private:
     bool LoadSystems(const CNodeView& root);
 
     QByteArray m_fileImage;
+    std::unique_ptr<CBackgroundFileWriter> m_writer;
 };
 
 // The current project; null before the main dialog has made one.

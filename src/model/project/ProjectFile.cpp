@@ -9,6 +9,7 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
+#include "model/storage/BackgroundFileWriter.h"
 #include "model/storage/FileBytes.h"
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
@@ -119,12 +120,34 @@ void WriteProjectFile(const CProject& project, CKeyedTreeWriter& file)
 
 bool CProject::SaveProject(const QString& path)
 {
+    WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
     if (bytes.isEmpty() || !WriteFileAtomically(path, bytes))
         return false;
     m_fileImage = bytes;
     return true;
+}
+
+void CProject::SaveProjectInBackground(const QString& path, std::function<void(bool)> done)
+{
+    WaitForSaves();
+    GetProjectShell().ProjectSaveStarted();
+    const QByteArray bytes = ProjectImage();
+    if (bytes.isEmpty()) {
+        done(false);
+        return;
+    }
+    m_writer->Write(path, bytes, [this, bytes, done = std::move(done)](bool written) {
+        if (written)
+            m_fileImage = bytes;
+        done(written);
+    });
+}
+
+void CProject::WaitForSaves()
+{
+    m_writer->Wait();
 }
 
 QByteArray CProject::ProjectImage()
@@ -144,6 +167,8 @@ QString CProject::KeyBeyondFileLimits()
 
 bool CProject::LoadProject(const QString& path)
 {
+    // A file still being written is read whole.
+    WaitForSaves();
     Clear();
     std::optional<QByteArray> bytes = ReadKeyedTreeFile(path);
     CKeyedTreeImage image;
