@@ -48,6 +48,8 @@ private slots:
     void storedNamesSortAsTheTree();
     void misuseGivesNoFile_data();
     void misuseGivesNoFile();
+    void refusedNodeIsNamedAsTheTreeNamesIt_data();
+    void refusedNodeIsNamedAsTheTreeNamesIt();
 };
 
 void KeyedTreeWriterTest::sameBytesAsTheTree_data()
@@ -224,6 +226,54 @@ void KeyedTreeWriterTest::misuseGivesNoFile()
     CKeyedTreeWriter writer;
     write(writer);
     QVERIFY(writer.Finish().isEmpty());
+}
+
+void KeyedTreeWriterTest::refusedNodeIsNamedAsTheTreeNamesIt_data()
+{
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<QString>("key");
+    const QString tooLong(16383, QLatin1Char('x'));
+    QTest::newRow("value at the top") << Fill([=](CIDPEx& s) {
+        s.SetString("A", "a");
+        s.SetString("m_szSurName", tooLong);
+    }) << "m_szSurName";
+    QTest::newRow("value below") << Fill([=](CIDPEx& s) {
+        s.SetString("Building\\0\\RoomNum\\3\\m_szRoomName", tooLong);
+        s.SetString("Building\\1", "1");
+    }) << "Building\\0\\RoomNum\\3\\m_szRoomName";
+    QTest::newRow("first in file order") << Fill([=](CIDPEx& s) {
+        s.SetString("B\\x", tooLong);
+        s.SetString("A\\y", tooLong);
+    }) << "A\\y";
+    QTest::newRow("name") << Fill([](CIDPEx& s) {
+        s.SetString(QString("Control\\") + QString(256, QLatin1Char('n')), "1");
+    }) << QString("Control\\") + QString(256, QLatin1Char('n'));
+    QTest::newRow("too deep") << Fill([](CIDPEx& s) {
+        QStringList path;
+        for (int depth = 0; depth <= KeyedTreeLimits::kMaxDepth; ++depth)
+            path << "d";
+        s.SetString(path.join("\\"), "1");
+    }) << QStringList(KeyedTreeLimits::kMaxDepth, "d").join("\\");
+}
+
+// A failed save names the node that broke the file form by the key path the tree in memory
+// gives it.
+void KeyedTreeWriterTest::refusedNodeIsNamedAsTheTreeNamesIt()
+{
+    QFETCH(Fill, fill);
+    QFETCH(QString, key);
+    CIDPEx store;
+    fill(store);
+    QCOMPARE(store.Node()->FindKeyBeyondLimits().value_or(QString()), key);
+    CKeyedTreeWriter writer;
+    WriteNode(writer, *store.Node());
+    QVERIFY(writer.Finish().isEmpty());
+    QCOMPARE(writer.FailedKeyPath(), key);
+
+    CKeyedTreeWriter fitting;
+    WriteNode(fitting, CDataNode());
+    QVERIFY(!fitting.Finish().isEmpty());
+    QVERIFY(fitting.FailedKeyPath().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeWriterTest)
