@@ -63,41 +63,51 @@ namespace {
 constexpr int kStyleChild = -1;
 constexpr int kScheduleChild = -2;
 
-// The children of each kind's node in name order, worked out once.
-const std::vector<int>& ChildrenInNameOrder(int kind)
+// The children of a kind's node in name order, with their names in the file's form.
+struct KindChildren {
+    std::vector<int> order;
+    CChildNames names;
+};
+
+// Worked out once for each kind.
+const KindChildren& ChildrenInNameOrder(int kind)
 {
-    static const std::array<std::vector<int>, kItemAirInflitrated + 1> orders = [] {
-        std::array<std::vector<int>, kItemAirInflitrated + 1> all;
+    static const std::array<KindChildren, kItemAirInflitrated + 1> kinds = [] {
+        std::array<KindChildren, kItemAirInflitrated + 1> all;
         for (int k = kItemWall; k <= kItemAirInflitrated; ++k) {
             std::unique_ptr<CParameterBase> item(CreateLoadItem(k));
             const LoadItemInputList inputs = LoadItemInputs(*item);
             const auto key = [&](int child) {
                 return child == kStyleChild ? kStyle : child == kScheduleChild ? kSchedule : inputs[child].key;
             };
-            std::vector<int>& order = all[size_t(k)];
+            std::vector<int>& order = all[size_t(k)].order;
             for (int i = 0; i < int(inputs.size()); ++i)
                 order.push_back(i);
             order.push_back(kStyleChild);
             if (LoadItemSchedule(*item))
                 order.push_back(kScheduleChild);
             std::sort(order.begin(), order.end(), [&](int a, int b) { return std::strcmp(key(a), key(b)) < 0; });
+            QList<QByteArray> names;
+            for (const int child : order)
+                names.append(key(child));
+            all[size_t(k)].names = CChildNames(names);
         }
         return all;
     }();
-    return orders[size_t(kind)];
+    return kinds[size_t(kind)];
 }
 } // namespace
 
 void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
 {
     // An item of no known kind keeps its code alone.
-    static const std::vector<int> styleOnly = {kStyleChild};
-    const std::vector<int>& children = IsLoadItemKind(item.m_nStyle) ? ChildrenInNameOrder(item.m_nStyle) : styleOnly;
+    static const KindChildren styleOnly = {{kStyleChild}, CChildNames({kStyle})};
+    const KindChildren& kind = IsLoadItemKind(item.m_nStyle) ? ChildrenInNameOrder(item.m_nStyle) : styleOnly;
+    const std::vector<int>& children = kind.order;
     const LoadItemInputList inputs = LoadItemInputs(item);
     const double* schedule = LoadItemSchedule(item);
     file.BeginText(QLatin1StringView(), int(children.size()));
-    for (const int child : children)
-        file.Name(QLatin1StringView(child == kStyleChild ? kStyle : child == kScheduleChild ? kSchedule : inputs[child].key));
+    file.Names(kind.names);
     for (const int child : children) {
         if (child == kStyleChild) {
             file.Int(item.m_nStyle);

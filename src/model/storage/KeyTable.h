@@ -119,8 +119,7 @@ public:
     // The table's keys as the children of a node the caller has begun with ChildCount().
     void WriteChildren(const Owner& record, CKeyedTreeWriter& file) const
     {
-        for (const int i : m_sorted)
-            file.Name(QLatin1StringView(m_entries[size_t(i)].key));
+        file.Names(m_names);
         for (const int i : m_sorted) {
             const Entry& entry = m_entries[size_t(i)];
             if (const auto* text = std::get_if<QString Owner::*>(&entry.field))
@@ -247,9 +246,14 @@ private:
             if (!m_entries[size_t(i)].key.isEmpty())
                 m_sorted.push_back(i);
         std::sort(m_sorted.begin(), m_sorted.end(), [this](int a, int b) { return KeyOf(a) < KeyOf(b); });
+        QList<QByteArray> names;
+        for (const int i : m_sorted)
+            names.append(m_entries[size_t(i)].key);
+        m_names = CChildNames(names);
         return *this;
     }
 
     std::vector<Entry> m_entries;
     std::vector<int> m_sorted; // the saved entries in name order
+    CChildNames m_names;       // their names as the file holds them
 };

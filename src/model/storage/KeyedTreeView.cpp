@@ -91,8 +91,12 @@ int CNodeView::ChildCount() const
 QString StoredText(QByteArrayView value)
 {
     const qsizetype end = value.indexOf('\0');
+    const QByteArrayView text = value.first(end < 0 ? value.size() : end);
+    // Most texts are ASCII, which reads alike in every code page.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(text);
     // Files of the Windows program hold their texts in its code page, not in UTF-8.
-    return DecodeStoredText(value.first(end < 0 ? value.size() : end), GetLanguageName());
+    return DecodeStoredText(text, GetLanguageName());
 }
 
 bool CNodeView::ReadText(QString& text) const

@@ -23,6 +23,19 @@ bool IsAscii(const char* bytes, qsizetype size)
 
 } // namespace
 
+CChildNames::CChildNames(const QList<QByteArray>& utf8Names) : m_count(int(utf8Names.size()))
+{
+    for (qsizetype i = 0; i < utf8Names.size(); ++i) {
+        const QByteArray& name = utf8Names[i];
+        if (name.size() > kMaxNameBytes || !IsStoredNameValid(name) || (i > 0 && !StoredNameLess(utf8Names[i - 1], name)))
+            m_valid = false;
+        m_lastEntry = m_entries.size();
+        m_entries.append(char(uchar(name.size())));
+        m_entries.append(name.left(kMaxNameBytes));
+        m_entries.append(4, '\0');
+    }
+}
+
 CKeyedTreeWriter::CKeyedTreeWriter(qsizetype expectedSize)
 {
     using namespace KeyedTreeLayout;
@@ -129,27 +142,26 @@ char* CKeyedTreeWriter::BeginValue(qsizetype valueSize, int childCount)
 void CKeyedTreeWriter::BeginText(QStringView text, int childCount)
 {
     // The text's UTF-8 bytes and a zero, padded with zeros to twice its UTF-16 length plus one
-    // unit, as CIDPExHandle::SetString stores it. Most texts are ASCII and written as they are
-    // looked at; one that is not starts again in its UTF-8 form.
+    // unit, as CIDPExHandle::SetString stores it. Most texts are ASCII: their bytes are their
+    // units.
     const qsizetype padded = 2 * (text.size() + 1);
-    const Mark mark = Here();
-    char* at = BeginValue(padded, childCount);
-    if (!at)
-        return;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            Restore(mark);
-            const QByteArray utf8 = text.toUtf8();
-            at = BeginValue(std::max(padded, utf8.size() + 1), childCount);
-            if (at) {
-                std::memcpy(at, utf8.constData(), size_t(utf8.size()));
-                std::memset(at + utf8.size(), 0, size_t(std::max(padded, utf8.size() + 1) - utf8.size()));
-            }
-            return;
+    char16_t any = 0;
+    for (QChar c : text)
+        any |= c.unicode();
+    if (any < 0x80) {
+        if (char* at = BeginValue(padded, childCount)) {
+            for (qsizetype i = 0; i < text.size(); ++i)
+                at[i] = char(text[i].unicode());
+            std::memset(at + text.size(), 0, size_t(padded - text.size()));
         }
-        *at++ = char(c.unicode());
+        return;
     }
-    std::memset(at, 0, size_t(padded - text.size()));
+    const QByteArray utf8 = text.toUtf8();
+    const qsizetype size = std::max(padded, utf8.size() + 1);
+    if (char* at = BeginValue(size, childCount)) {
+        std::memcpy(at, utf8.constData(), size_t(utf8.size()));
+        std::memset(at + utf8.size(), 0, size_t(size - utf8.size()));
+    }
 }
 
 void CKeyedTreeWriter::BeginText(QLatin1StringView text, int childCount)
@@ -250,6 +262,22 @@ void CKeyedTreeWriter::Name(QLatin1StringView name)
         Name(QString(name));
 }
 
+void CKeyedTreeWriter::Names(const CChildNames& names)
+{
+    if (m_failed || names.m_count == 0)
+        return;
+    if (!names.m_valid || m_leafOpen || m_open.empty() || m_open.back().named != 0
+        || names.m_count != m_open.back().childCount) {
+        Fail();
+        return;
+    }
+    Open& node = m_open.back();
+    const qsizetype start = m_size;
+    std::memcpy(Grow(names.m_entries.size()), names.m_entries.constData(), size_t(names.m_entries.size()));
+    node.named = names.m_count;
+    node.lastName = names.m_count > 0 ? start + names.m_lastEntry : -1;
+}
+
 void CKeyedTreeWriter::End()
 {
     if (m_failed)
@@ -283,24 +311,6 @@ void CKeyedTreeWriter::Node(const CDataNode& node)
         return;
     }
     Completed(start);
-}
-
-CKeyedTreeWriter::Mark CKeyedTreeWriter::Here() const
-{
-    return {m_size, m_open.size(), m_open.empty() ? 0 : m_open.back().entry,
-            m_open.empty() ? 0 : m_open.back().written, m_rootWritten};
-}
-
-void CKeyedTreeWriter::Restore(const Mark& mark)
-{
-    m_size = mark.size;
-    m_open.resize(mark.open);
-    m_leafOpen = false;
-    m_rootWritten = mark.rootWritten;
-    if (!m_open.empty()) {
-        m_open.back().entry = mark.entry;
-        m_open.back().written = mark.written;
-    }
 }
 
 QByteArray CKeyedTreeWriter::Finish()

@@ -13,10 +13,29 @@
 #include "model/storage/DataNode.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <vector>
+
+// The names of the children of nodes written again and again with the same children (a
+// record's keys, a load item's inputs), in the file's form once: the writer copies them in one
+// piece instead of checking and encoding each name at each node.
+class CChildNames {
+public:
+    // Names in ascending order (KeyNameLess); names out of order or too long make a writer
+    // that takes them fail.
+    explicit CChildNames(const QList<QByteArray>& utf8Names = {});
+    int Count() const { return m_count; }
+
+private:
+    friend class CKeyedTreeWriter;
+    QByteArray m_entries;   // each name's entry: its length byte, its bytes and room for a size
+    qsizetype m_lastEntry = -1;
+    int m_count = 0;
+    bool m_valid = true;
+};
 
 class CKeyedTreeWriter {
 public:
@@ -31,6 +50,8 @@ public:
     void BeginBytes(QByteArrayView value, int childCount);
     void Name(QStringView name);
     void Name(QLatin1StringView name);
+    // All of the node's names at once, in place of Name for each.
+    void Names(const CChildNames& names);
     void End();
 
     // Leaves: a node with the value and no children.
@@ -72,17 +93,6 @@ private:
     void Fail(const QString& keyPath = QString());
     // The key path of the node that begins next: the names of the children being written.
     QString NextNodePath() const;
-
-    // Where the writer stands, to go back to when a node begun must be begun again.
-    struct Mark {
-        qsizetype size;
-        size_t open;
-        qsizetype entry;
-        int written;
-        bool rootWritten;
-    };
-    Mark Here() const;
-    void Restore(const Mark& mark);
 
     QByteArray m_bytes;  // the bytes written, then room to write more
     qsizetype m_size = 0; // the bytes written

@@ -44,6 +44,7 @@ private slots:
     void sameBytesAsTheTree_data();
     void sameBytesAsTheTree();
     void typedValuesAsTheAccessorsStoreThem();
+    void keptNamesAsNamesOneByOne();
     void builtSubTreeInPlace();
     void storedNamesSortAsTheTree();
     void misuseGivesNoFile_data();
@@ -115,6 +116,29 @@ void KeyedTreeWriterTest::typedValuesAsTheAccessorsStoreThem()
     writer.Text(QString::fromUtf8("中文 ü"));
     writer.End();
     QCOMPARE(writer.Finish(), Saved(store));
+}
+
+// Names kept in the file's form give the bytes of the same names given one by one.
+void KeyedTreeWriterTest::keptNamesAsNamesOneByOne()
+{
+    const QList<QByteArray> names = {"VER", "m_nUnit", "m_szArea", "\xc3\xa9"};
+    const CChildNames kept(names);
+    QCOMPARE(kept.Count(), 4);
+    CKeyedTreeWriter one;
+    CKeyedTreeWriter all;
+    one.BeginInt(7, 4);
+    all.BeginInt(7, 4);
+    for (const QByteArray& name : names)
+        one.Name(QString::fromUtf8(name));
+    all.Names(kept);
+    for (CKeyedTreeWriter* writer : {&one, &all}) {
+        for (int i = 0; i < 4; ++i)
+            writer->Int(i);
+        writer->End();
+    }
+    const QByteArray bytes = one.Finish();
+    QVERIFY(!bytes.isEmpty());
+    QCOMPARE(all.Finish(), bytes);
 }
 
 void KeyedTreeWriterTest::builtSubTreeInPlace()
@@ -216,6 +240,28 @@ void KeyedTreeWriterTest::misuseGivesNoFile_data()
     });
     QTest::newRow("end without begin") << Misuse([](CKeyedTreeWriter& w) {
         w.Int(1);
+        w.End();
+    });
+    QTest::newRow("kept names out of order") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Names(CChildNames({"b", "a"}));
+        w.Int(1);
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("kept names fewer than children") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Names(CChildNames({"a"}));
+        w.Int(1);
+        w.Int(2);
+        w.End();
+    });
+    QTest::newRow("kept names after a name") << Misuse([](CKeyedTreeWriter& w) {
+        w.BeginBytes({}, 2);
+        w.Name(u"a");
+        w.Names(CChildNames({"b"}));
+        w.Int(1);
+        w.Int(2);
         w.End();
     });
 }
