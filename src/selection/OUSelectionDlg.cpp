@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -46,6 +48,7 @@ const ColumnTitle kGridTitles[kOutdoorGridColumns] = {
 };
 const ColumnTitle kModelTitles[] = {{"Model", 100, false}, {"Capacity Cooling", 80, false}, {"Capacity Heating", 80, false}};
 constexpr int kSystemListWidth = 180;
+constexpr int kHeaderPadding = 16;
 
 // Model list columns.
 constexpr int kModelNameColumn = 0;
@@ -125,6 +128,11 @@ void COUSelectionDlg::SetColumnTitles()
     for (const ColumnTitle& title : kModelTitles)
         headings << Translate(QString::fromLatin1(title.key));
     m_pUnitList->setHeaderLabels(headings);
+    // A column is at least as wide as its title.
+    const QFontMetrics metrics(m_pUnitList->header()->font());
+    for (int column = 0; column < headings.size(); ++column)
+        m_pUnitList->SetColumnWidth(column, std::max(kModelTitles[column].width,
+                                                     metrics.horizontalAdvance(headings[column]) + kHeaderPadding));
     m_pSystemList->setHeaderLabels({Translate(QStringLiteral("GROUP"))});
 }
 

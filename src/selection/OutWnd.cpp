@@ -36,12 +36,14 @@ void COutWnd::RebuildLabels()
         y += kLineStep;
         m_arLabels.append(CreateLabel(line, 10, y));
     }
-    // A few characters per 12 pixels is the rule, but no text is cut where its characters are
-    // wider (Chinese, Korean): the label takes the room its text needs, and the window scrolls.
+    // A label is 12 pixels per character, but no text is cut where its characters are wider
+    // (Chinese, Korean): the label takes the room its text needs, and the window scrolls to the
+    // end of the longest text.
     int right = 0;
     for (QLabel* label : std::as_const(m_arLabels)) {
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        right = std::max(right, label->geometry().right() + GetScrollPosition().x() + 5);
+        const int needed = label->sizeHint().width();
+        label->resize(std::max(label->width(), needed), label->height());
+        right = std::max(right, label->x() + GetScrollPosition().x() + needed + 5);
     }
     SetScrollSizes(QSize(std::max(viewport()->width(), right), 35 + kLineStep * int(m_arLines.size())));
 }

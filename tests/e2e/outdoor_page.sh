@@ -128,8 +128,8 @@ double_click_model() {
     xdotool mousemove --sync $(model_line "$1") click --repeat 2 --delay 90 1
     sleep 0.5
 }
-header=25
-line_height=20
+header=18
+line_height=14
 # A message box of the program carries the program's title, as the main window does.
 wait_message() {
     for _ in $(seq 50); do
