@@ -8,6 +8,7 @@
 #include "model/storage/BackgroundFileWriter.h"
 #include "model/systems/MaterialTotal.h"
 // Complete here, so the destructor deletes the systems with their own destructors.
+#include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
@@ -30,7 +31,7 @@ CProject::CProject()
 CProject::~CProject()
 {
     // Systems list rows and rows list rooms: each goes before what it points at.
-    qDeleteAll(m_arSystem);
+    DeleteSystemList(m_arSystem);
     DeleteRows();
     DeleteFloors();
     delete m_pWeather;

@@ -8,12 +8,12 @@
 #include "model/systems/ProjectSystemList.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeView.h"
+#include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 void CProject::DeleteAllSystems()
 {
-    qDeleteAll(m_arSystem);
-    m_arSystem.clear();
+    DeleteSystemList(m_arSystem);
     GetProjectShell().SystemsDeleted();
 }
 
