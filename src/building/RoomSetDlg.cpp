@@ -196,11 +196,17 @@ void CRoomSetDlg::RefreshLoadTree()
     roomRow->setText(1, LoadToDisplayUnit(m_pRoom->FormatCoolLoad()));
     roomRow->setText(2, LoadToDisplayUnit(m_pRoom->m_szHeatLoad));
     roomRow->setText(3, LoadToDisplayUnit(m_pRoom->FormatSensibleLoad()));
-    for (int column = 1; column < 4; ++column) {
-        for (QTreeWidgetItem* row = roomRow; row; row = m_pLoadTree->itemBelow(row))
-            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    }
     roomRow->setExpanded(true);
+    // Loads right-aligned; the first column as wide as its longest row ("SOUTHWEST Window").
+    int widest = m_pLoadTree->columnWidth(0);
+    const QFontMetrics metrics(m_pLoadTree->font());
+    for (QTreeWidgetItemIterator it(m_pLoadTree); *it; ++it) {
+        for (int column = 1; column < 4; ++column)
+            (*it)->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        widest = std::max(widest, metrics.horizontalAdvance((*it)->text(0)) + 2 * m_pLoadTree->indentation() + 12);
+    }
+    m_pLoadTree->setColumnWidth(0, widest);
+    LayOutChildren();
 }
 
 CParameterBase* CRoomSetDlg::ItemOfRow(const QTreeWidgetItem* row) const

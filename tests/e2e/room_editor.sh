@@ -42,14 +42,14 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
 # Places from the program's geometry report: the editor's buttons by caption, the kind chooser and
-# the page's fields by name (a field is named after the member it edits). The step button of the
-# load step and the building tree's first row (the project's) stand where the window puts them.
+# the page's fields by name (a field is named after the member it edits). NEXT and the building
+# tree's first row (the project's) stand where the window puts them.
 report=$LUMRA_GEOMETRY_REPORT
 settle() { sleep 0.7; }
 widget() { "$python" "$source_dir/tests/e2e/geometry_check.py" "$report" centre "$1" || fail "no widget '$1' on the screen"; }
 click_widget() { settle; click $(widget "$1"); sleep 0.3; }
 geometry_of() { awk -F'\t' -v key="$1" '$1 != "window" && ($2 == key || $3 == key) { print $4, $5, $6, $7; exit }' "$report"; }
-click_load_step() { click 127 190; }
+click_next() { click 1184 770; }
 click_tree_root() { click 300 147; }
 
 # The building tree's room 1001 shown in the pane: chosen from the keyboard, its menu opened and
@@ -104,7 +104,8 @@ open_project() {
     xdotool type --delay 10 "$1"
     xdotool key Return
     wait_window_gone "^Open Project$"
-    click_load_step
+    settle
+    click_next
     settle
 }
 saved_items() {
@@ -154,7 +155,8 @@ xdotool type --delay 30 50
 xdotool key Tab space
 sleep 0.5
 shoot "$out_dir/schedule_editor.png"
-xdotool key Return
+# SET keeps the keyboard; Tab reaches OK.
+xdotool key Tab Return
 wait_window_gone "^Operating schedule$"
 click_widget ADD
 park_pointer
@@ -197,10 +199,11 @@ for _ in $(seq 50); do [ -s "$work/projects/room_saved.csp" ] && break; sleep 0.
 quit_program
 saved=$(saved_items "$work/projects/room_saved.csp")
 echo "$saved"
+# The reader gives an item's keys in the file's (sorted) order.
 expected="Floor1/1001: 4 m_szArea=55 m_szK=0.8"
-expected+=" | 1 m_szArea=10.0 m_szK=1.5 m_szDirection=EAST"
-expected+=" | 2 m_szArea=10.0 m_szK=1.5 m_szDirection=WEST m_szInShadeCo=1.0"
-expected+=" | 5 m_szBodyCount=4 Time=24 hours, 9-17:50.00"
+expected+=" | 1 m_szArea=10.0 m_szDirection=EAST m_szK=1.5"
+expected+=" | 2 m_szArea=10.0 m_szDirection=WEST m_szInShadeCo=1.0 m_szK=1.5"
+expected+=" | 5 Time=24 hours, 9-17:50.00 m_szBodyCount=4"
 [ "$saved" = "$expected" ] || fail "the saved items are not the ones made"
 
 step "opened again: the same items and loads"

@@ -3,9 +3,9 @@
 reader, one line per room:
 
   saved_room_items.py CODEC PROJECT
-  Floor1/1001: 4 m_szArea=55 m_szK=0.8 | 1 m_szArea=10.0 m_szK=1.5 m_szDirection=EAST | ...
+  Floor1/1001: 4 m_szArea=55 m_szK=0.8 | 1 m_szArea=10.0 m_szDirection=EAST m_szK=1.5 | ...
 
-An item is its kind code ("nStyle") and its texts in their stored order; a schedule ("Time")
+An item is its kind code ("nStyle") and its texts in the file's order; a schedule ("Time")
 shows as the hours (1 to 24) whose share is not 100, with the share: "Time=9-17:50.00".
 """
 import json
@@ -26,8 +26,10 @@ def children(node):
     return dict((name, child) for name, child in node["children"])
 
 
-def numbered(node):
-    found = [(int(name), child) for name, child in node["children"] if re.fullmatch(r"\d+", name)]
+def numbered(node, prefix=""):
+    """The children named prefix and a number, in the order of their numbers."""
+    pattern = re.compile(re.escape(prefix) + r"(\d+)$")
+    found = [(int(m.group(1)), child) for name, child in node["children"] for m in [pattern.match(name)] if m]
     return [child for _, child in sorted(found, key=lambda pair: pair[0])]
 
 
@@ -65,7 +67,7 @@ def main(codec, project):
         keys = children(floor)
         for room in numbered(keys.get("RoomNum", {"children": []})):
             room_keys = children(room)
-            items = [item(child) for child in numbered(room_keys.get("Detail", {"children": []}))]
+            items = [item(child) for child in numbered(room_keys.get("Detail", {"children": []}), "Item")]
             print("%s/%s: %s" % (text(keys["m_szName"]), text(room_keys["m_szRoomNo"]), " | ".join(items)))
 
 

@@ -96,4 +96,5 @@ UPDATE "_TRANSLATE" SET "English" = 'Lighting power (W)' WHERE "Key" = 'Light Po
 UPDATE "_TRANSLATE" SET "English" = 'Operating schedule' WHERE "Key" = 'operating schedule';
 UPDATE "_TRANSLATE" SET "English" = 'Schedule' WHERE "Key" = 'schedule';
 UPDATE "_TRANSLATE" SET "English" = 'Type' WHERE "Key" = 'Type of system';
+UPDATE "_TRANSLATE" SET "English" = 'Area (m²)' WHERE "Key" = 'Area m^2';
 UPDATE "_TRANSLATE" SET "English" = "Key" WHERE "English" IS NULL;

@@ -246,7 +246,8 @@ void COptionTree::FitLabelColumn()
         if ((*it)->parent())
             widest = std::max(widest, QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0)));
     }
-    const int indent = m_pTree->indentation() + 12;
+    // Value rows stand one level in, behind the headings' expand marks.
+    const int indent = 2 * m_pTree->indentation() + 16;
     const int available = m_pTree->viewport()->width();
     m_pTree->setColumnWidth(0, std::max(std::min(widest + indent, int(available * 0.6)), available / 3));
 }
