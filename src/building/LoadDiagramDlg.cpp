@@ -19,8 +19,9 @@ CLoadDiagramDlg::CLoadDiagramDlg(const double (&watts)[24], QWidget* parent)
     static_assert(sizeof(watts) / sizeof(watts[0]) == kHoursPerDay);
     setWindowTitle(Translate(QStringLiteral("CoolLoad Diagram")));
     m_pChart->setMinimumSize(460, 190);
-    m_pChart->SetTitle(Translate(QStringLiteral("Load")) + QStringLiteral(" (") + GetLoadUnitSuffix().trimmed() +
-                       QLatin1Char(')'));
+    const QString unit = GetLoadUnitSuffix().trimmed();
+    m_pChart->SetTitle(Translate(QStringLiteral("Load")) +
+                       (unit.isEmpty() ? QString() : QStringLiteral(" (") + unit + QLatin1Char(')')));
     m_pChart->SetBackgroundColor(kChartBackground);
     const double factor = GetLoadUnitFactor();
     for (int hour = 0; hour < kHoursPerDay; ++hour)

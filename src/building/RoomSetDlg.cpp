@@ -68,18 +68,16 @@ bool ShowsSensible(int kind)
     return kind == kItemBody || kind == kItemNewAir || kind == kItemFood || kind == kItemAirInflitrated;
 }
 
-// A row's text: the kind's name, walls and windows led by their orientation.
+// A row's text: the kind's name, walls and windows led by their orientation shown translated.
 QString RowText(const CParameterBase& item)
 {
     const QString name = T(PageOfKind(item.m_nStyle)->chooserKey);
-    if (item.m_nStyle == kItemWall || item.m_nStyle == kItemWindow) {
-        const QList<LoadItemInput> inputs = LoadItemInputs(const_cast<CParameterBase&>(item));
-        for (const LoadItemInput& input : inputs) {
-            if (qstrcmp(input.key, "m_szDirection") == 0)
-                return Translate(*input.text) + QLatin1Char(' ') + name;
-        }
+    switch (item.m_nStyle) {
+    case kItemWall: return Translate(static_cast<const CParameterWall&>(item).m_szDirection) + QLatin1Char(' ') + name;
+    case kItemWindow:
+        return Translate(static_cast<const CParameterWindow&>(item).m_szDirection) + QLatin1Char(' ') + name;
+    default: return name;
     }
-    return name;
 }
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "shell/widgets/BarChart.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

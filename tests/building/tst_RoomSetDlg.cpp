@@ -185,6 +185,7 @@ private slots:
     void diagramInTheDisplayUnit();
     void deletedRoomLeavesThePaneHarmless_data();
     void deletedRoomLeavesThePaneHarmless();
+    void buildingPageCarriesUnitAndLanguageChanges();
     void captionsFitInEveryLanguage_data();
     void captionsFitInEveryLanguage();
 };
@@ -681,6 +682,33 @@ void RoomSetDlgTest::deletedRoomLeavesThePaneHarmless()
     Choose(pane, kWall);
     pane.AddButton().click();
     QCOMPARE(FindRoomInProject("Floor3", "3001")->m_ParameterList.size(), 1);
+}
+
+// The building page hands the pane the unit setting and the shown step's captions.
+void RoomSetDlgTest::buildingPageCarriesUnitAndLanguageChanges()
+{
+    PagesFixture home;
+    home.Project().m_nLoadCalculation = 0;
+    home.Project().m_nUnitIndex = 1;
+    BuildFloors({"1: 1001"});
+    AddFood(*FindRoomInProject("Floor1", "1001"), QStringLiteral("1500"));
+    CLoadDialog page;
+    page.resize(1000, 560);
+    page.show();
+    page.OnPageShown();
+    Click(page, "Floor1/1001");
+    CRoomSetDlg& pane = page.RoomEditor();
+    QCOMPARE(Row(pane)->text(1), QString("1500"));
+    home.Project().m_nUnitIndex = 0;
+    page.OnUnitsChanged();
+    QCOMPARE(Row(pane)->text(1), QString("1.5"));
+    QCOMPARE(Title(pane, 1), Translate("CoolLoad") + " kW");
+    // Shown again, the pane starts from the room page with "Room" chosen.
+    Choose(pane, kWall);
+    page.OnPageShown();
+    QCOMPARE(pane.KindChooser().currentIndex(), int(kRoom));
+    QCOMPARE(pane.ShownPageKind(), 0);
+    QCOMPARE(pane.DiagramButton().text(), Translate("DIAGRAM"));
 }
 
 void RoomSetDlgTest::captionsFitInEveryLanguage_data()
