@@ -28,6 +28,8 @@ public:
     QComboBox& FromList() const { return *m_pFrom; }
     QComboBox& ToList() const { return *m_pTo; }
     QLineEdit& ShareBox() const { return *m_pShare; }
+    QToolButton& UpButton() const { return *m_pUp; }
+    QToolButton& DownButton() const { return *m_pDown; }
     QPushButton& SetButton() const { return *m_pSet; }
     QPushButton& OkButton() const { return *m_pOk; }
     QPushButton& CancelButton() const { return *m_pCancel; }
