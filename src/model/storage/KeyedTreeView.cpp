@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -88,13 +89,41 @@ int CNodeView::ChildCount() const
     return qFromLittleEndian<qint16>(Value().end());
 }
 
+namespace {
+// A short ASCII text as a QString. A file's texts repeat (directions, areas, K values, figures
+// of copied rooms), so the texts read last are kept by their bytes: a repeat shares the kept
+// characters instead of allocating its own.
+QString ShortAsciiText(QByteArrayView text)
+{
+    constexpr qsizetype kLongest = 24;
+    struct Kept {
+        char bytes[kLongest];
+        qsizetype size = -1;
+        QString text;
+    };
+    thread_local std::array<Kept, 256> kept;
+    if (text.size() > kLongest)
+        return QString::fromLatin1(text);
+    uint hash = uint(text.size());
+    for (const char c : text)
+        hash = hash * 31 + uchar(c);
+    Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
+    if (slot.size != text.size() || std::memcmp(slot.bytes, text.data(), size_t(text.size())) != 0) {
+        std::memcpy(slot.bytes, text.data(), size_t(text.size()));
+        slot.size = text.size();
+        slot.text = QString::fromLatin1(text);
+    }
+    return slot.text;
+}
+} // namespace
+
 QString StoredText(QByteArrayView value)
 {
     const qsizetype end = value.indexOf('\0');
     const QByteArrayView text = value.first(end < 0 ? value.size() : end);
     // Most texts are ASCII, which reads alike in every code page.
     if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(text);
+        return ShortAsciiText(text);
     // Files of the Windows program hold their texts in its code page, not in UTF-8.
     return DecodeStoredText(text, GetLanguageName());
 }

@@ -6,6 +6,7 @@
 #include "model/storage/KeyedTreeView.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,7 @@ private slots:
     void listEntriesByPosition();
     void positionsInNameOrder();
     void refusesWhatTheCodecRefuses();
+    void repeatedTextsReadAsWritten();
 };
 
 void KeyedTreeViewTest::walksTheSameTree_data()
@@ -228,6 +230,29 @@ void KeyedTreeViewTest::refusesWhatTheCodecRefuses()
         QCOMPARE(image.Read(file.readAll()), (*dumps)[i].has_value());
         QCOMPARE(image.Root().IsNull(), !(*dumps)[i].has_value());
         QVERIFY2(!(*dumps)[i] || SameAsCodec(image.Root(), *(*dumps)[i]), qPrintable(paths[i]));
+    }
+}
+
+// Texts read again and again, short and long, alike and different, in any order: each reads as
+// it was written, whichever texts were read before it.
+void KeyedTreeViewTest::repeatedTextsReadAsWritten()
+{
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i)
+        texts << QString::number(i * 7919 % 1000 * 0.25) << QString(i % 40, QLatin1Char('a' + i % 26))
+              << QStringLiteral("EAST") << QString();
+    texts << QString::fromUtf8("Salão") << QString::fromUtf8("Salão") << QString(30, QLatin1Char('z'));
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& text : texts) {
+            const QByteArray stored = text.toUtf8() + QByteArray(7, '\0');
+            QCOMPARE(StoredText(stored.left(text.toUtf8().size())), text);
+            // A text read and then changed leaves the next reading alone.
+            QString read = StoredText(stored);
+            QCOMPARE(read, text);
+            read += QLatin1Char('!');
+            QCOMPARE(StoredText(stored), text);
+        }
+        std::reverse(texts.begin(), texts.end());
     }
 }
 
