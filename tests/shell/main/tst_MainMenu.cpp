@@ -104,7 +104,7 @@ private slots:
             menu->close();
         });
         dlg.Button(CHexlonDlg::IDC_MAIN)->click();
-        QCOMPARE(disabled, (QStringList{"Database", "Modify database"}));
+        QCOMPARE(disabled, QStringList());
         QCOMPARE(last, QString("About"));
     }
 
