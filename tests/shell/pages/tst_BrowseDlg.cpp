@@ -14,7 +14,9 @@
 #include "shell/pages/PasswordDlg.h"
 #include "shell/widgets/GridCtrl.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -86,9 +88,16 @@ private slots:
         browser.show();
         QVERIFY(browser.ShowTable("T"));
         QVERIFY(!OpenGridEditor(*browser.Grid(), 1, 3));
+        // A menu would block here until the timer closes it.
         bool menuOpened = false;
-        WhenOpened([&](QWidget* opened) { menuOpened = true; opened->close(); });
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuOpened = true;
+                popup->close();
+            }
+        });
         browser.OnGridRightClick(0, 3);
+        QCoreApplication::processEvents();
         QVERIFY(!menuOpened);
         browser.OnAddModel();
         browser.OnDeleteModel();
