@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -59,7 +60,6 @@ void AddRoot(QTreeWidget* tree, const QString& label, const CProductIndex& index
     auto* root = new QTreeWidgetItem(tree, {label});
     for (const auto& series : list)
         AddSeries(root, *series, OutdoorRow(index, *series, series->m_szOutProductName));
-    root->setExpanded(true);
 }
 } // namespace
 
@@ -102,8 +102,16 @@ CBrowseDlg::~CBrowseDlg()
 void CBrowseDlg::RunBrowse(QWidget* parent)
 {
     CBrowseDlg browser(Browse, parent);
-    browser.setWindowState(Qt::WindowMaximized);
-    browser.exec();
+    browser.ExecMaximised();
+}
+
+void CBrowseDlg::ExecMaximised()
+{
+    // Without a window manager a maximised state alone leaves the window at its own size.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+    exec();
 }
 
 void CBrowseDlg::RunModification(QWidget* parent)
@@ -122,8 +130,7 @@ void CBrowseDlg::RunModification(QWidget* parent)
     }
     if (core->ConnectProductDatabase(CAdoConnection::Writable)) {
         CBrowseDlg browser(Modification, parent);
-        browser.setWindowState(Qt::WindowMaximized);
-        browser.exec();
+        browser.ExecMaximised();
     }
     // Everything else only reads the catalogue.
     core->ConnectProductDatabase();
@@ -139,9 +146,9 @@ void CBrowseDlg::BuildTree()
     auto* vrf = new QTreeWidgetItem(m_pTree, {QStringLiteral("VRF")});
     for (const auto& series : index.m_arMultiProduct)
         AddSeries(vrf, *series, series->m_arOutContent);
-    vrf->setExpanded(true);
     AddRoot(m_pTree, QStringLiteral("MULTI"), index, index.m_arMultiVariableProduct);
     AddRoot(m_pTree, QStringLiteral("UNITARY"), index, index.m_arUnitary);
+    m_pTree->expandAll();
 }
 
 void CBrowseDlg::OnTreeSelection()

@@ -44,6 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ExecMaximised();
     void BuildTree();
     void OnTreeSelection();
     void FillRecordGrid(const CCatalogueTable& table);
