@@ -66,5 +66,7 @@ void CLoadStepPage::OnStepShown(Step step)
 
 QString CLoadStepPage::HelpFileName() const
 {
-    return m_pEstimate->isVisibleTo(this) ? QStringLiteral("Load Calculation.html") : QString();
+    // The detailed method's page is the room editor's, whose help is there before the editor.
+    return m_pEstimate->isVisibleTo(this) ? QStringLiteral("Load Calculation.html")
+                                          : QStringLiteral("Xiangxi Calculation.html");
 }

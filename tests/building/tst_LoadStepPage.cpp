@@ -114,7 +114,7 @@ void LoadStepPageTest::detailedMethodHidesThePane()
     project.m_nLoadCalculation = 0;
     page.OnPageShown();
     QVERIFY(!page.EstimatePane().isVisible());
-    QCOMPARE(page.HelpFileName(), QString());
+    QCOMPARE(page.HelpFileName(), QString("Xiangxi Calculation.html"));
 }
 
 void LoadStepPageTest::stepCompleteWhenEveryRoomHasALoad()

@@ -36,9 +36,11 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
 # Places on the 1280 x 800 window. The project page's "Rough Calculation by estimate" and
-# "Detailed Calculation" lamps; NEXT; the load page's NEW (under its room list).
-estimate_lamp() { echo 700 661; }
-detailed_lamp() { echo 297 661; }
+# "Detailed Calculation" lamps, from the program's geometry report (the page scrolls, so they have
+# no fixed place); NEXT; the load page's NEW (under its room list).
+lamp() { "$python" "$source_dir/tests/e2e/geometry_check.py" "$LUMRA_GEOMETRY_REPORT" centre "$1"; }
+estimate_lamp() { lamp 1060; }
+detailed_lamp() { lamp 1059; }
 next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
 new_room_button() { echo 396 710; }
 # The estimate grid's row 1 starts 47 pixels below the grid's top at 149; its columns (45, 50,
@@ -133,7 +135,7 @@ changed=$(pixels_changed "$out_dir/load_estimate_picked.png" "$out_dir/after_loa
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt xvfb-run -a -s "-screen 0 1280x800x24" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in project_estimate load_estimate_pane load_index_list load_estimate_picked after_load_step; do

@@ -39,6 +39,9 @@ public:
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
+    // The key of the first value the project file cannot hold (a text too long for it), so a
+    // failed save can name the field; empty when the project fits the file.
+    QString KeyBeyondFileLimits();
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
 

@@ -68,7 +68,8 @@ int CRowData::CheckAgainstLoad()
     if (m_pRoom->m_RowList.size() >= 2) {
         // A room with several units is judged by its total capacity.
         const double total = m_pRoom->GetCoolCapacity();
-        share = capacity / total;
+        // Without any capacity the rows share the load equally (and the room fails below).
+        share = total > 0.0 ? capacity / total : 1.0 / double(m_pRoom->m_RowList.size());
         ratio = total * 1000.0 / cool;
     }
     m_szCoolLoad = FormatC("%.2f", cool * share * 0.001);

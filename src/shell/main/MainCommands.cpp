@@ -8,6 +8,7 @@
 #include "shell/pages/AboutDlg.h"
 #include "shell/pages/BrowseDlg.h"
 #include "shell/pages/HelpDialog.h"
+#include "shell/pages/ProjectFileDialogs.h"
 #include "shell/pages/SaveAutoDlg.h"
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/pages/ProjectSetDlg.h"
@@ -16,7 +17,6 @@
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFileInfo>
 
 void CHexlonDlg::OnMainMenu()
@@ -128,8 +128,8 @@ bool CHexlonDlg::SaveProjectAutomatically()
     }
     // A save that keeps failing is reported once, not at every tick or step.
     if (!m_bSaveFailureReported)
-        ShowMessage(Translate(QStringLiteral("The project could not be saved to this file:"))
-                    + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        ShowWarning(SaveFailureText(*m_pProject, Translate(QStringLiteral("The project could not be saved to this file:")),
+                                    path));
     m_bSaveFailureReported = true;
     return false;
 }

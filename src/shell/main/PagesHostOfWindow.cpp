@@ -33,7 +33,9 @@ void CHexlonDlg::StartNewProject()
 
 void CHexlonDlg::ProjectOpened()
 {
-    UpdateStepButtons();
+    // The opened project's progress is the file's: the step the window was on is not marked
+    // as reached in it.
+    ShowStepButtonStates();
 }
 
 COpenDialog* CHexlonDlg::StartPage() const

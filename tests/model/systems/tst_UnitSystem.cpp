@@ -250,7 +250,7 @@ void UnitSystemTest::damagedProjectFileFails()
     ScriptedMessageSink sink;
     CProject loaded;
     QVERIFY(!loaded.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList{"File open failed"});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
     QVERIFY(loaded.m_arSystem.isEmpty());
     QVERIFY(loaded.m_RowList.isEmpty());
 }
