@@ -53,7 +53,7 @@ wait_window_gone "^Database$"
 
 step "modify with the access code"
 run_menu_command $modify_database
-wait_dialog "^Pls input password$" >/dev/null
+wait_dialog "^Please enter the password:$" >/dev/null
 xdotool type --delay 20 plorvent
 xdotool key Return
 wait_window "^Database$" >/dev/null
