@@ -70,4 +70,11 @@ UPDATE "_TRANSLATE" SET "English" = 'Maximum height difference' WHERE "Key" = 'M
 UPDATE "_TRANSLATE" SET "English" = 'Maximum pipe length' WHERE "Key" = 'Max.pipe length';
 UPDATE "_TRANSLATE" SET "English" = 'Fewer than four indoor units hang below the four-way distributor: seal its unused inlet pipes when installing.' WHERE "Key" = 'The indoor units below the Four divergence box are less than foursets,theun-connected inlet pipe needs to be sealed up when installation.';
 UPDATE "_TRANSLATE" SET "English" = 'Please place the equipment first.' WHERE "Key" = 'Pls collocate equipment firstly';
+UPDATE "_TRANSLATE" SET "English" = 'No. of IUs' WHERE "Key" = 'No of IU';
+UPDATE "_TRANSLATE" SET "English" = 'Cooling Capacity' WHERE "Key" = 'Capacity Cooling';
+UPDATE "_TRANSLATE" SET "English" = 'Heating Capacity' WHERE "Key" = 'Capacity Heating';
+UPDATE "_TRANSLATE" SET "English" = 'Double-click to change the number of indoor units.' WHERE "Key" = 'Double Click to modify No of IU.';
+UPDATE "_TRANSLATE" SET "English" = 'Right-click to copy the indoor unit.' WHERE "Key" = 'Right click to copy IU.';
+UPDATE "_TRANSLATE" SET "English" = 'The number must be at least 1.' WHERE "Key" = 'The value should be over 1.';
+UPDATE "_TRANSLATE" SET "English" = 'The number must not be above 100.' WHERE "Key" = 'The value should not be over 100.';
 UPDATE "_TRANSLATE" SET "English" = "Key" WHERE "English" IS NULL;

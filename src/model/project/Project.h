@@ -60,6 +60,10 @@ public:
     void DeleteRows();
     // A new row for the room, carrying its floor name, number text and loads in kW.
     CRowData* CreateRowForRoom(CRoom* room, int roomRowCount) const;
+    // Counts every removal of rows from the list (deleted or taken out), so that a window that
+    // remembers a row can tell it may be gone.
+    int RowListGeneration() const { return m_nRowListGeneration; }
+    void NoteRowsRemoved() { ++m_nRowListGeneration; }
 
     int m_nDrawMode = 0;
     int m_nLabelLoad = 1;
@@ -108,6 +112,7 @@ public:
     CPriceList m_PriceList;
 
 private:
+    int m_nRowListGeneration = 0;
     // Everything the project file holds, into an empty store.
     void FillStore(CIDPEx& store);
     void DeleteFloors();

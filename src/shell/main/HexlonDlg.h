@@ -111,6 +111,7 @@ public:
     // Also tells the drawing editors whether they draw directly.
     void SetDrawDirect(int drawDirect) override;
     void EnableSelectionStep() override;
+    void ClearReachedSteps(const QList<Step>& steps) override;
     void SetProjectSubStep(int step) override;
     bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
     void StartNewProject() override;
