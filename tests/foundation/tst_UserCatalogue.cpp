@@ -1,6 +1,7 @@
 // Catalogue edits go into the user's own copy, which the program then reads instead of the
 // shipped catalogue, and the installation's access code opens editing only when typed exactly.
 #include "support/CatalogueFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "foundation/AppFolder.h"
 #include "foundation/CatalogueAccessCode.h"
 #include "foundation/UserCatalogue.h"
@@ -37,14 +38,6 @@ void WriteConf(const QString& code)
     QSettings settings(GetAppFolder() + "/lumra.conf", QSettings::IniFormat);
     settings.setValue("Catalogue/AccessCode", code);
 }
-
-const QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-const QFileDevice::Permissions kWritableFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
-
-// Makes the program folder writable again before the fixture removes it.
-struct WritableAgain {
-    ~WritableAgain() { QFile::setPermissions(GetAppFolder(), kWritableFolder); }
-};
 } // namespace
 
 void TestUserCatalogue::initTestCase()
@@ -62,9 +55,10 @@ void TestUserCatalogue::editInReadOnlyFolderSurvivesRestart()
 {
     CatalogueFixture fixture;
     fixture.AddTable("T", {"ID", "Model", "Capacity+Cooling+kW"}, {{1, "A1", 2.5}, {2, "A2", 3.6}});
-    WritableAgain writableAgain;
     const QString shipped = ShippedCatalogueFile();
-    QVERIFY(QFile::setPermissions(GetAppFolder(), kReadOnlyFolder));
+    const auto delivered = FolderContents(GetAppFolder());
+    ReadOnlyFolder readOnly(GetAppFolder());
+    QVERIFY(readOnly.IsSet());
     QVERIFY(!IsUserCatalogueInUse());
 
     CHexlonCore& core = fixture.Share();
@@ -78,7 +72,8 @@ void TestUserCatalogue::editInReadOnlyFolderSurvivesRestart()
     QCOMPARE(ActiveCatalogueFile(), UserCatalogueFile());
     QVERIFY(core.ConnectProductDatabase());
     QCOMPARE(ReadT(core).m_arModels.value(1), QStringList({"A2", "7.1"}));
-    // The shipped catalogue is as delivered.
+    // The program folder is as delivered.
+    QCOMPARE(FolderContents(GetAppFolder()), delivered);
     CHexlonCore shippedCore;
     QVERIFY(shippedCore.m_Connection.Open("Data Source=" + shipped));
     QCOMPARE(ReadT(shippedCore).m_arModels.value(1), QStringList({"A2", "3.6"}));

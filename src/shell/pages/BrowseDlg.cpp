@@ -19,6 +19,8 @@ namespace {
 CBrowseDlg* g_browser = nullptr;
 
 constexpr int kHeaderColumns = 3;
+// Values are shown whole up to this width; longer ones end in "...".
+constexpr int kMaxValueWidth = 240;
 constexpr int kTableRole = Qt::UserRole;
 
 void ShowDatabaseError()
@@ -73,6 +75,8 @@ CBrowseDlg::CBrowseDlg(Mode mode, QWidget* parent)
       m_pNotice(new QLabel(this)), m_pShipped(new QPushButton(this))
 {
     g_browser = this;
+    if (CHexlonCore* core = GetHexlonCore(); core && !core->m_Connection.IsOpen())
+        core->ConnectProductDatabase();
     setWindowTitle(Translate(QStringLiteral("Database")));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_pTree->setHeaderHidden(true);
@@ -196,6 +200,8 @@ void CBrowseDlg::FillRecordGrid(const CCatalogueTable& table)
         m_pGrid->MergeCells(0, 0, 0, kHeaderColumns - 1);
     for (const CHeaderRun& run : QuantityRuns(table.m_arHeaders))
         m_pGrid->MergeCells(run.m_first, 0, run.m_last, 0);
+    for (int column = 0; column < m_pGrid->GetColumnCount(); ++column)
+        m_pGrid->AutoSizeColumn(column, column < kHeaderColumns ? QWIDGETSIZE_MAX : kMaxValueWidth);
     m_pGrid->SetEditable(m_mode == Modification);
 }
 
@@ -250,7 +256,10 @@ void CBrowseDlg::OnDeleteModel()
 void CBrowseDlg::OnUseShippedCatalogue()
 {
     CHexlonCore* core = GetHexlonCore();
-    if (!core)
+    // Every edit made so far goes with the copy.
+    if (!core
+        || !AskOkCancel(this, Translate(QStringLiteral("Warning")),
+                        Translate(QStringLiteral("Your edited copy of the catalogue will be deleted."))))
         return;
     core->m_Connection.Close();
     if (!RevertToShippedCatalogue())
