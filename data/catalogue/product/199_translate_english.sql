@@ -66,6 +66,8 @@ UPDATE "_TRANSLATE" SET "English" = 'Please finish the piping drawing first.' WH
 UPDATE "_TRANSLATE" SET "English" = 'Please enter the pipe length.' WHERE "Key" = 'Pls input pipe length';
 UPDATE "_TRANSLATE" SET "English" = 'Maximum number of indoor units for this outdoor unit:' WHERE "Key" = 'Max.IU quantity of OU connected is:';
 UPDATE "_TRANSLATE" SET "English" = 'More indoor units are connected than the outdoor unit allows.' WHERE "Key" = 'IU quantity exceed the max.quantity of OU connected';
+UPDATE "_TRANSLATE" SET "English" = 'Maximum number of indoor units' WHERE "Key" = 'Max.quantity of IU connected';
+UPDATE "_TRANSLATE" SET "English" = 'Power supply' WHERE "Key" = 'Power';
 UPDATE "_TRANSLATE" SET "English" = 'Maximum height difference' WHERE "Key" = 'Max.drop height';
 UPDATE "_TRANSLATE" SET "English" = 'Maximum pipe length' WHERE "Key" = 'Max.pipe length';
 UPDATE "_TRANSLATE" SET "English" = 'Fewer than four indoor units hang below the four-way distributor: seal its unused inlet pipes when installing.' WHERE "Key" = 'The indoor units below the Four divergence box are less than foursets,theun-connected inlet pipe needs to be sealed up when installation.';
