@@ -40,9 +40,18 @@ void CHexlonDlg::ShowStep(Step step)
         bar->show();
     if (page)
         page->SetPageVisible(true);
+    ShowSidePanelFor(step);
     for (CStepPage* each : Pages())
         each->OnStepShown(step);
     UpdateStepButtons();
+}
+
+void CHexlonDlg::ShowSidePanelFor(Step step)
+{
+    if (!m_pSidePanel)
+        return;
+    m_pSidePanel->SetPageVisible(m_sidePanelSteps.contains(step));
+    m_pSidePanel->OnStepShown(step);
 }
 
 void CHexlonDlg::GoToProjectStep()
@@ -155,6 +164,8 @@ void CHexlonDlg::OnNext()
 {
     for (CStepPage* page : Pages())
         page->OnNextOrPrevious();
+    if (m_pSidePanel)
+        m_pSidePanel->OnNextOrPrevious();
     CProject& project = *m_pProject;
     const Step step = m_nStep;
     if (step == Step::Start)
@@ -226,6 +237,8 @@ void CHexlonDlg::OnPrevious()
 {
     for (CStepPage* page : Pages())
         page->OnNextOrPrevious();
+    if (m_pSidePanel)
+        m_pSidePanel->OnNextOrPrevious();
     switch (m_nStep) {
     case Step::Project:
         ShowStartPage();
