@@ -56,6 +56,12 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
       m_pMore(new QPushButton(this))
 {
     setObjectName(QStringLiteral("System Manager"));
+    // It stands on the window's dark left column: a light panel keeps its texts readable.
+    QPalette light = palette();
+    light.setColor(QPalette::Window, kDialogBackground);
+    setPalette(light);
+    setAutoFillBackground(true);
+    m_pTitle->setObjectName(QStringLiteral("title"));
     m_pList->setObjectName(QStringLiteral("1036"));
     m_pQuantity->setObjectName(QStringLiteral("1130"));
     m_pRatio->setObjectName(QStringLiteral("1008"));
@@ -77,7 +83,7 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     buttons->addStretch(0);
     buttons->addWidget(m_pMore, 1);
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 8);
+    box->setContentsMargins(4, 4, 4, 8);
     box->setSpacing(2);
     box->addWidget(m_pTitle);
     box->addWidget(m_pList, 1);

@@ -36,8 +36,11 @@ void CHexlonDlg::ShowStep(Step step)
     m_nStep = step;
     // The step's own bar and page stay up, so their hidden and shown handling does not run.
     HideAllPages(bar, page);
-    if (bar)
+    if (bar) {
         bar->show();
+        // Its arrows show the steps reached, which NEXT may just have changed.
+        bar->update();
+    }
     if (page)
         page->SetPageVisible(true);
     ShowSidePanelFor(step);
