@@ -138,6 +138,7 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             SetRowUnit(*copied->m_RowList[i], "LUMRA VR", "R410A", QStringLiteral("LVSD-0%1").arg(36 + i), "3.6");
             copied->m_RowList[i]->m_szTemperature = "27";
+            copied->m_RowList[i]->m_nRowNo = 9;
         }
         copied->m_OutUnit.m_szModel = "LVR-224R";
         copied->m_OutUnit.m_nMaxInUnitCount = 13;
