@@ -13,6 +13,10 @@ constexpr int kTitlePadding = 12;
 void SetGridColumnTitle(CGridCtrl& grid, int column, const QString& title, int width)
 {
     grid.SetItemText(0, column, title);
+    if (width == 0) {
+        grid.SetColumnWidth(column, 0);
+        return;
+    }
     const QFontMetrics metrics(grid.font());
     int widest = 0;
     for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))

@@ -125,8 +125,9 @@ void CIUSelectionDlg::SetColumnTitles()
     const QString suffix = GetLoadUnitSuffix();
     for (int column = 1; column < kSelectionColumns; ++column) {
         const ColumnTitle& title = kColumnTitles[column];
-        const QString text = Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString());
-        SetGridColumnTitle(*m_pGrid, column, text, title.width);
+        SetGridColumnTitle(*m_pGrid, column,
+                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
+                           title.width);
     }
     m_pGrid->AutoSizeRow(0);
     m_pHint->setText(Translate(QStringLiteral("Double Click to modify No of IU.")) + QLatin1Char('\n')
