@@ -180,23 +180,33 @@ shoot "$out_dir/system_manager_$language.png"
 $check "$report" fits || fail "the system manager does not fit (see $out_dir/system_manager_$language.png)"
 cp "$report" "$out_dir/system_manager_$language.txt"
 
-step "a double-click makes the first system current: its readouts show"
-# The first system's name is the first red text in the panel (no system is calculated yet).
+step "a double-click makes the second system current"
+# The systems' names are the red texts in the panel (no system is calculated yet); the opened
+# project's first system is current already.
 read -r first_x first_y < <("$python" - "$out_dir/system_manager_$language.png" \
     $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") <<'PY'
 import subprocess, sys
 picture, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:6])
 out = subprocess.run(["convert", picture, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "txt:-"],
                      capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+red = {}
 for line in out:
     position, colour = line.split(":", 1)
     r, g, b = (int(v) for v in colour.split("(")[1].split(")")[0].split(",")[:3])
     if r > 200 and g < 60 and b < 60:
         px, py = (int(v) for v in position.split(","))
-        print(x + px + 10, y + py + 3)
-        break
-else:
-    raise SystemExit("no red system name in the panel")
+        red.setdefault(py, px)
+# Lines of red text, top to bottom: each name is a run of rows.
+runs = []
+for py in sorted(red):
+    if runs and py == runs[-1][-1] + 1:
+        runs[-1].append(py)
+    else:
+        runs.append([py])
+if len(runs) < 2:
+    raise SystemExit("fewer than two system names in the panel")
+second = runs[1]
+print(x + min(red[py] for py in second) + 10, y + (second[0] + second[-1]) // 2)
 PY
 ) || fail "no system listed in the panel"
 xdotool mousemove --sync "$first_x" "$first_y" click --repeat 2 --delay 90 1
@@ -204,7 +214,7 @@ sleep 0.5
 park_pointer
 shoot "$out_dir/system_manager_current_$language.png"
 [ "$(pixels_changed "$out_dir/system_manager_$language.png" "$out_dir/system_manager_current_$language.png")" -ge 100 ] \
-    || fail "the readouts did not show"
+    || fail "the second system was not chosen"
 
 step "the panel's menu"
 xdotool mousemove --sync $(centre_of "System Manager") click 3
