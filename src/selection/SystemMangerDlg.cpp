@@ -17,7 +17,6 @@
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
