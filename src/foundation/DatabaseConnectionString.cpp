@@ -15,6 +15,11 @@ QString DatabasePassword()
 
 QString BuildDatabaseConnectionString(const QString& fileName)
 {
-    return QStringLiteral("Provider=QSQLITE;Data Source=") + GetAppFolder() + QLatin1Char('/') + fileName
-        + QStringLiteral(";Database Password=") + DatabasePassword();
+    return BuildDatabaseConnectionStringForPath(GetAppFolder() + QLatin1Char('/') + fileName);
+}
+
+QString BuildDatabaseConnectionStringForPath(const QString& path)
+{
+    return QStringLiteral("Provider=QSQLITE;Data Source=") + path + QStringLiteral(";Database Password=")
+        + DatabasePassword();
 }
