@@ -48,14 +48,12 @@ void WriteFloors(const CProject& project, CKeyedTreeWriter& file)
               [&](int position, QLatin1StringView name) { project.m_arFloor[position]->SaveFloor(file, name); });
 }
 
-// The systems and the controller choices write themselves into a tree in memory.
 void WriteSystems(const CProject& project, CKeyedTreeWriter& file)
 {
-    CIDPEx store;
-    SaveProjectSystems(store, project.m_arSystem);
-    file.Node(*store.GetNode(kSystems)->Node());
+    WriteProjectSystems(file, project.m_arSystem);
 }
 
+// The controller choices write themselves into a tree in memory.
 void WriteControlChoices(const CProject&, CKeyedTreeWriter& file)
 {
     CIDPEx store;

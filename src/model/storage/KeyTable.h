@@ -8,11 +8,12 @@
 //         .Copied(&CFloor::m_szLoad);
 //
 // Save writes the keys below a node of a tree in memory, Write straight into a file being
-// written; Load and Read read them back, a missing key leaving its member as it was; Copy takes
-// every member the table marks as copied. Keys are plain ASCII names.
+// written (AddTo among other children); Load and Read read them back, a missing key leaving its
+// member as it was; Copy takes every member the table marks as copied. Keys are plain ASCII names.
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
+#include "model/storage/UnorderedNode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -130,6 +131,24 @@ public:
                 file.Real(record.**real);
             else
                 entry.node->Write(record, file);
+        }
+    }
+
+    // The table's keys as children of a node whose children come in any order (a record
+    // sharing its node with another table's keys); the record must outlive the node.
+    void AddTo(const Owner& record, CUnorderedNode& node) const
+    {
+        for (const int i : m_sorted) {
+            const Entry& entry = m_entries[size_t(i)];
+            const char* key = entry.key.constData();
+            if (const auto* text = std::get_if<QString Owner::*>(&entry.field))
+                node.Text(key, record.**text);
+            else if (const auto* number = std::get_if<int Owner::*>(&entry.field))
+                node.Int(key, record.**number);
+            else if (const auto* real = std::get_if<double Owner::*>(&entry.field))
+                node.Real(key, record.**real);
+            else
+                node.Written(key, [&record, &entry](CKeyedTreeWriter& file) { entry.node->Write(record, file); });
         }
     }
 

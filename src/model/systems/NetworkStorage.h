@@ -8,6 +8,7 @@
 class CEquipmentMap;
 class CIDPExHandle;
 class CUnit;
+class CUnorderedNode;
 class COutUnit;
 class CUnitSystem;
 
@@ -23,8 +24,9 @@ struct NetworkContext {
     bool keepSecondGasPipe = true;
 };
 
-// Writes the node count under "EquipmentAr" and each node below it.
-void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
+// Adds "EquipmentAr" to the system's node being written: the node count, each node below it.
+// The nodes and the context must outlive the system's node.
+void SaveNetwork(CUnorderedNode& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
 
 // Reads the nodes below "EquipmentAr" into `nodes` (emptied first) and links them into a tree.
 // A node of unknown kind, an indoor unit without its row and anything hanging only below such a
@@ -34,7 +36,7 @@ void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, c
 bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
 
 // The keys of one node; links are positions in `nodes`.
-void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
+void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
                   const NetworkContext& context);
 // The keys of one node that do not link it to others. Sizes stay those of the node's kind, and
 // numbers that are not finite leave the defaults.

@@ -18,7 +18,9 @@ class CEntity;
 class CEquipmentMap;
 class CInUnitMap;
 class CIDPExHandle;
+class CKeyedTreeWriter;
 class CRowData;
+class CUnorderedNode;
 struct NetworkContext;
 
 // Hours of the design year 2001.
@@ -44,11 +46,12 @@ public:
     CUnitSystem(const CUnitSystem&) = delete;
     CUnitSystem& operator=(const CUnitSystem&) = delete;
 
-    // The project file. Load needs the project's rows read first; false for a system whose
-    // pipe network is damaged beyond use (its nodes are then gone).
-    void Save(CIDPExHandle& node) const;
+    // The project file: Save writes the system's node into the file being written. Load needs
+    // the project's rows read first; false for a system whose pipe network is damaged beyond use
+    // (its nodes are then gone).
+    void Save(CKeyedTreeWriter& file) const;
     bool Load(const CIDPExHandle& node);
-    void SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map) const;
+    void SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const;
     void LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const;
     // Makes this system a copy of the source; keeps its own name and pipe-kind flags.
     void CopyFrom(const CUnitSystem& source);
