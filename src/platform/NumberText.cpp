@@ -84,17 +84,29 @@ QString FormatFixed(double value, int precision)
     return QString::fromLatin1(text, end - text);
 }
 
-// The leading number of a short ASCII text when it is plain decimal digits with at most one
+uint Code(QChar c)
+{
+    return c.unicode();
+}
+
+bool IsBlank(uint code)
+{
+    return code == ' ' || code == '\t' || code == '\n' || code == '\r';
+}
+
+// The leading number of the text from `at` when it is plain decimal digits with at most one
 // point and no exponent, the digits making at most 15 significant figures and at most 22 of
 // them after the point: then the digits and the power of ten are exact doubles and one division
 // rounds correctly, as strtod does. False leaves the text to strtod.
-bool ParsePlainDecimal(const char* text, double& value)
+template <typename Text>
+bool ParsePlainDecimal(Text text, qsizetype at, double& value)
 {
     static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* at = text;
-    const bool negative = *at == '-';
-    if (*at == '-' || *at == '+')
+    // The code at a position; 0 past the end.
+    const auto code = [&text](qsizetype i) { return i < text.size() ? Code(text[i]) : 0u; };
+    const bool negative = code(at) == '-';
+    if (code(at) == '-' || code(at) == '+')
         ++at;
     std::uint64_t digits = 0;
     int significant = 0;
@@ -102,35 +114,32 @@ bool ParsePlainDecimal(const char* text, double& value)
     bool any = false;
     bool point = false;
     for (;; ++at) {
-        if (*at >= '0' && *at <= '9') {
+        const uint c = code(at);
+        if (c >= '0' && c <= '9') {
             any = true;
-            digits = digits * 10 + std::uint64_t(*at - '0');
+            digits = digits * 10 + std::uint64_t(c - '0');
             if (digits != 0 && ++significant > 15)
                 return false;
             if (point && ++decimals > 22)
                 return false;
-        } else if (*at == '.' && !point) {
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
     // An exponent is strtod's.
-    if (!any || *at == 'e' || *at == 'E')
+    if (!any || code(at) == 'e' || code(at) == 'E')
         return false;
     const double magnitude = double(digits) / kPowers[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }
 
-// The leading decimal number of a zero-ended ASCII text that the caller may write into.
+// The leading decimal number of a zero-ended ASCII text, blanks skipped, that the caller may
+// write into.
 std::optional<double> ReadNumberAt(char* begin)
 {
-    while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r')
-        ++begin;
-    double plain = 0.0;
-    if (ParsePlainDecimal(begin, plain))
-        return plain;
     char* end = const_cast<char*>(DecimalNumberEnd(begin));
     if (end == begin)
         return std::nullopt;
@@ -142,29 +151,33 @@ std::optional<double> ReadNumberAt(char* begin)
     return value;
 }
 
-uint Code(QChar c)
-{
-    return c.unicode();
-}
-
 // The leading number of the text's ASCII beginning, which is all a number can be made of.
 template <typename Text>
 std::optional<double> ReadAsciiBeginning(Text text)
 {
-    // The ASCII beginning is copied, as a zero-ended C text: on the stack when it is short.
+    qsizetype start = 0;
+    while (start < text.size() && IsBlank(Code(text[start])))
+        ++start;
+    // Most numbers are plain decimals, read in place; a character beyond ASCII ends them as the
+    // text's end does.
+    double plain = 0.0;
+    if (ParsePlainDecimal(text, start, plain))
+        return plain;
+    // The others go to strtod: the ASCII beginning is copied, as a zero-ended C text, on the
+    // stack when it is short.
     char small[64];
     QByteArray large;
     char* begin = small;
-    qsizetype ascii = 0;
+    qsizetype ascii = start;
     while (ascii < text.size() && Code(text[ascii]) < 0x80)
         ++ascii;
-    if (ascii >= qsizetype(sizeof small)) {
-        large.resize(ascii + 1);
+    if (ascii - start >= qsizetype(sizeof small)) {
+        large.resize(ascii - start + 1);
         begin = large.data();
     }
-    for (qsizetype n = 0; n < ascii; ++n)
-        begin[n] = char(Code(text[n]));
-    begin[ascii] = '\0';
+    for (qsizetype n = start; n < ascii; ++n)
+        begin[n - start] = char(Code(text[n]));
+    begin[ascii - start] = '\0';
     return ReadNumberAt(begin);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,10 +42,16 @@ bool ReadSchedule(Text text, double* hours)
 {
     double read[kHoursPerDay];
     int count = 0;
-    for (const auto part : text.tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (count == kHoursPerDay)
-            return false;
-        read[count++] = ParseLeadingNumber(part);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char(','))
+            ++end;
+        if (end > start) {
+            if (count == kHoursPerDay)
+                return false;
+            read[count++] = ParseLeadingNumber(text.sliced(start, end - start));
+        }
+        start = end + 1;
     }
     if (count != kHoursPerDay)
         return false;
@@ -63,9 +70,11 @@ namespace {
 constexpr int kStyleChild = -1;
 constexpr int kScheduleChild = -2;
 
-// The children of a kind's node in name order, with their names in the file's form.
+// The children of a kind's node in name order, with their names as they are and in the file's
+// form.
 struct KindChildren {
     std::vector<int> order;
+    std::vector<std::string_view> keys;
     CChildNames names;
 };
 
@@ -88,8 +97,10 @@ const KindChildren& ChildrenInNameOrder(int kind)
                 order.push_back(kScheduleChild);
             std::sort(order.begin(), order.end(), [&](int a, int b) { return std::strcmp(key(a), key(b)) < 0; });
             QList<QByteArray> names;
-            for (const int child : order)
+            for (const int child : order) {
+                all[size_t(k)].keys.push_back(key(child));
                 names.append(key(child));
+            }
             all[size_t(k)].names = CChildNames(names);
         }
         return all;
@@ -101,7 +112,7 @@ const KindChildren& ChildrenInNameOrder(int kind)
 void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
 {
     // An item of no known kind keeps its code alone.
-    static const KindChildren styleOnly = {{kStyleChild}, CChildNames({kStyle})};
+    static const KindChildren styleOnly = {{kStyleChild}, {kStyle}, CChildNames({kStyle})};
     const KindChildren& kind = IsLoadItemKind(item.m_nStyle) ? ChildrenInNameOrder(item.m_nStyle) : styleOnly;
     const std::vector<int>& children = kind.order;
     const LoadItemInputList inputs = LoadItemInputs(item);
@@ -125,26 +136,33 @@ void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
 CParameterBase* LoadLoadItem(const CNodeView& node)
 {
     int style = 0;
-    if (const CNodeView styleNode = node.Child(kStyle); !styleNode.IsNull())
+    if (const CNodeView styleNode = node.Child(QByteArrayView(kStyle)); !styleNode.IsNull())
         styleNode.ReadInt(style);
     std::unique_ptr<CParameterBase> item(CreateLoadItem(style));
     if (!item)
         return nullptr;
     const LoadItemInputList inputs = LoadItemInputs(*item);
-    // The schedule is read from its stored bytes, up to the text's zero: past ASCII nothing can
-    // be part of a number, so the bytes split and read as the text would.
+    // The node's children and the kind's keys, both in name order, walked side by side. The
+    // schedule is read from its stored bytes, up to the text's zero: past ASCII nothing can be
+    // part of a number, so the bytes split and read as the text would.
+    const KindChildren& kind = ChildrenInNameOrder(style);
+    size_t next = 0;
     QLatin1StringView time;
     for (const auto& child : node.EachChild()) {
-        if (child.Name() == kSchedule) {
+        const std::string_view name(child.Name().data(), size_t(child.Name().size()));
+        while (next < kind.keys.size() && kind.keys[next] < name)
+            ++next;
+        if (next == kind.keys.size())
+            break;
+        if (kind.keys[next] != name)
+            continue;
+        const int which = kind.order[next++];
+        if (which == kScheduleChild) {
             const QByteArrayView value = child.Node().Value();
             const qsizetype end = value.indexOf('\0');
             time = QLatin1StringView(value.data(), end < 0 ? value.size() : end);
-        }
-        for (const LoadItemInput& input : inputs) {
-            if (child.Name() == input.key) {
-                child.Node().ReadText(*input.text);
-                break;
-            }
+        } else if (which >= 0) {
+            child.Node().ReadText(*inputs[which].text);
         }
     }
     if (double* schedule = LoadItemSchedule(*item); schedule && !ReadSchedule(time, schedule))

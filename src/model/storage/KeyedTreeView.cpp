@@ -90,23 +90,20 @@ int CNodeView::ChildCount() const
 }
 
 namespace {
+// Texts up to this long are kept for sharing.
+constexpr qsizetype kLongestKeptText = 24;
+
 // A short ASCII text as a QString. A file's texts repeat (directions, areas, K values, figures
 // of copied rooms), so the texts read last are kept by their bytes: a repeat shares the kept
 // characters instead of allocating its own.
-QString ShortAsciiText(QByteArrayView text)
+QString SharedAsciiText(QByteArrayView text, uint hash)
 {
-    constexpr qsizetype kLongest = 24;
     struct Kept {
-        char bytes[kLongest];
+        char bytes[kLongestKeptText];
         qsizetype size = -1;
         QString text;
     };
     thread_local std::array<Kept, 256> kept;
-    if (text.size() > kLongest)
-        return QString::fromLatin1(text);
-    uint hash = uint(text.size());
-    for (const char c : text)
-        hash = hash * 31 + uchar(c);
     Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
     if (slot.size != text.size() || std::memcmp(slot.bytes, text.data(), size_t(text.size())) != 0) {
         std::memcpy(slot.bytes, text.data(), size_t(text.size()));
@@ -119,11 +116,24 @@ QString ShortAsciiText(QByteArrayView text)
 
 QString StoredText(QByteArrayView value)
 {
+    // One pass over a short text finds its end (the first zero byte), whether it is ASCII and
+    // its hash.
+    const char* bytes = value.data();
+    const qsizetype shortEnd = std::min(value.size(), kLongestKeptText + 1);
+    qsizetype size = 0;
+    uint hash = 0;
+    uchar bits = 0;
+    for (; size < shortEnd && bytes[size] != '\0'; ++size) {
+        bits |= uchar(bytes[size]);
+        hash = hash * 31 + uchar(bytes[size]);
+    }
+    if (size <= kLongestKeptText && bits < 0x80)
+        return SharedAsciiText(value.first(size), hash + uint(size));
     const qsizetype end = value.indexOf('\0');
     const QByteArrayView text = value.first(end < 0 ? value.size() : end);
     // Most texts are ASCII, which reads alike in every code page.
     if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
-        return ShortAsciiText(text);
+        return QString::fromLatin1(text);
     // Files of the Windows program hold their texts in its code page, not in UTF-8.
     return DecodeStoredText(text, GetLanguageName());
 }
