@@ -42,6 +42,21 @@ CParameterBase* CreateLoadItem(int style)
     }
 }
 
+void PrefetchLoadItems(const QList<CParameterBase*>& items)
+{
+    // Kind code, inputs and schedule lie past the cooling profile, up to the end of the kind.
+    constexpr size_t kLargestKind = std::max({
+        sizeof(CParameterWall), sizeof(CParameterWindow), sizeof(CParameterGround), sizeof(CParameterRoof),
+        sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
+        sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
+    constexpr size_t kCacheLine = 64;
+    for (const CParameterBase* item : items) {
+        const char* end = reinterpret_cast<const char*>(item) + kLargestKind;
+        for (const char* at = reinterpret_cast<const char*>(&item->m_nStyle); at < end; at += kCacheLine)
+            __builtin_prefetch(at);
+    }
+}
+
 LoadItemInputList LoadItemInputs(CParameterBase& item)
 {
     switch (item.m_nStyle) {

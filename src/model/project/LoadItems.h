@@ -3,6 +3,7 @@
 // Calculate turns the inputs into hourly cooling profiles and a heating-load text.
 #include "model/project/ParameterBase.h"
 
+#include <QList>
 #include <QVarLengthArray>
 
 enum LoadItemKind {
@@ -132,6 +133,11 @@ CParameterBase* CreateLoadItem(int style);
 // A new item of the same kind with the inputs and schedule of the source, results cleared,
 // owned by the room; null for an unknown kind.
 CParameterBase* DuplicateLoadItem(const CParameterBase& source, CRoom* room);
+
+// Starts bringing the items' kind codes, inputs and schedules into the cache before they are read
+// one after the other: items live apart in memory, and waiting for each in turn costs more than
+// reading it.
+void PrefetchLoadItems(const QList<CParameterBase*>& items);
 
 // The input texts of an item with their keys, in the order the project file holds them.
 struct LoadItemInput {

@@ -3,6 +3,7 @@
 #include "model/project/Room.h"
 
 #include "model/project/LoadItemStorage.h"
+#include "model/project/LoadItems.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
@@ -39,6 +40,8 @@ const CKeyTable<CRoom>& CRoom::Keys()
 
 void CRoom::SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const
 {
+    // The room's own keys are written while its items come in.
+    PrefetchLoadItems(m_ParameterList);
     Keys().Write(*this, file, text);
 }
 

@@ -19,6 +19,32 @@ namespace {
 constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
 } // namespace
 
+namespace {
+bool IsAsciiName(QByteArrayView name)
+{
+    uchar bits = 0;
+    for (const char c : name)
+        bits |= uchar(c);
+    return bits < 0x80;
+}
+
+// Whether the name may follow the previous one; ASCII names sort by their bytes.
+bool FollowsInOrder(QByteArrayView previous, bool previousAscii, QByteArrayView name, bool ascii)
+{
+    if (!previousAscii || !ascii)
+        return StoredNameLess(previous, name);
+    const int order = std::memcmp(previous.data(), name.data(), size_t(std::min(previous.size(), name.size())));
+    return order < 0 || (order == 0 && previous.size() < name.size());
+}
+
+// Whether data[0, size) is a well-formed node without children, the most common node.
+bool IsWellFormedLeaf(const char* data, qsizetype size)
+{
+    const qint16 valueLength = qFromLittleEndian<qint16>(data);
+    return valueLength >= 0 && size == 2 + valueLength + 2 && qFromLittleEndian<qint16>(data + 2 + valueLength) == 0;
+}
+} // namespace
+
 bool IsWellFormedNode(const char* data, qsizetype size, int depth)
 {
     qsizetype pos = 0;
@@ -64,15 +90,18 @@ bool IsWellFormedNode(const char* data, qsizetype size, int depth)
     qsizetype block = pos;
     pos = entries;
     QByteArrayView previous;
+    bool previousAscii = true;
     for (int i = 0; i < childCount; ++i) {
         const QByteArrayView name(data + pos + 1, uchar(data[pos]));
-        if (!IsStoredNameValid(name) || (i > 0 && !StoredNameLess(previous, name)))
+        const bool ascii = IsAsciiName(name);
+        if ((!ascii && !IsStoredNameValid(name)) || (i > 0 && !FollowsInOrder(previous, previousAscii, name, ascii)))
             return false;
         previous = name;
+        previousAscii = ascii;
         pos += 1 + name.size();
         const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
-        if (!IsWellFormedNode(data + block, childSize, depth + 1))
+        if (!IsWellFormedLeaf(data + block, childSize) && !IsWellFormedNode(data + block, childSize, depth + 1))
             return false;
         block += childSize;
     }
