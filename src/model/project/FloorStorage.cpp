@@ -46,7 +46,12 @@ bool CFloor::LoadFloor(const CNodeView& node)
         return false;
     if (rooms.IsNull())
         return true;
-    for (const CNodeView& roomNode : ListEntries(rooms, QByteArrayView(), count)) {
+    const std::vector<CNodeView> roomNodes = ListEntries(rooms, QByteArrayView(), count);
+    for (size_t i = 0; i < roomNodes.size(); ++i) {
+        const CNodeView& roomNode = roomNodes[i];
+        // The next room comes in while this one is read.
+        if (i + 1 < roomNodes.size())
+            roomNodes[i + 1].Prefetch();
         if (roomNode.IsNull())
             continue;
         auto room = std::make_unique<CRoom>();

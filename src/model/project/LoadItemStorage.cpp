@@ -5,6 +5,8 @@
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -135,9 +137,19 @@ void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
 
 CParameterBase* LoadLoadItem(const CNodeView& node)
 {
+    // The children once, in name order: the kind code decides which of them are inputs.
+    struct Child {
+        std::string_view name;
+        CNodeView node;
+    };
+    QVarLengthArray<Child, 8> children;
     int style = 0;
-    if (const CNodeView styleNode = node.Child(QByteArrayView(kStyle)); !styleNode.IsNull())
-        styleNode.ReadInt(style);
+    for (const auto& child : node.EachChild()) {
+        const std::string_view name(child.Name().data(), size_t(child.Name().size()));
+        children.append({name, child.Node()});
+        if (name == kStyle)
+            children.back().node.ReadInt(style);
+    }
     std::unique_ptr<CParameterBase> item(CreateLoadItem(style));
     if (!item)
         return nullptr;
@@ -148,21 +160,20 @@ CParameterBase* LoadLoadItem(const CNodeView& node)
     const KindChildren& kind = ChildrenInNameOrder(style);
     size_t next = 0;
     QLatin1StringView time;
-    for (const auto& child : node.EachChild()) {
-        const std::string_view name(child.Name().data(), size_t(child.Name().size()));
-        while (next < kind.keys.size() && kind.keys[next] < name)
+    for (const Child& child : children) {
+        while (next < kind.keys.size() && kind.keys[next] < child.name)
             ++next;
         if (next == kind.keys.size())
             break;
-        if (kind.keys[next] != name)
+        if (kind.keys[next] != child.name)
             continue;
         const int which = kind.order[next++];
         if (which == kScheduleChild) {
-            const QByteArrayView value = child.Node().Value();
+            const QByteArrayView value = child.node.Value();
             const qsizetype end = value.indexOf('\0');
             time = QLatin1StringView(value.data(), end < 0 ? value.size() : end);
         } else if (which >= 0) {
-            child.Node().ReadText(*inputs[which].text);
+            child.node.ReadText(*inputs[which].text);
         }
     }
     if (double* schedule = LoadItemSchedule(*item); schedule && !ReadSchedule(time, schedule))

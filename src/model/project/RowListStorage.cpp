@@ -35,11 +35,15 @@ bool LoadProjectRowList(const CNodeView& node)
     node.ReadInt(count);
     if (!IsSoundStoredCount(count))
         return false;
-    for (const CNodeView& rowNode : ListEntries(node, "Row", count)) {
+    const std::vector<CNodeView> rowNodes = ListEntries(node, "Row", count);
+    for (size_t i = 0; i < rowNodes.size(); ++i) {
+        // The next row comes in while this one is read.
+        if (i + 1 < rowNodes.size())
+            rowNodes[i + 1].Prefetch();
         auto* row = new CRowData;
         // A missing row keeps its defaults, so the rows after it keep their positions.
-        if (!rowNode.IsNull())
-            RowDataLoadFields(rowNode, *row);
+        if (!rowNodes[i].IsNull())
+            RowDataLoadFields(rowNodes[i], *row);
         project->m_RowList.append(row);
     }
     return true;

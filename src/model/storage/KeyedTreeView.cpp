@@ -242,6 +242,13 @@ CNodeView CNodeView::Child(QStringView name) const
     return Child(QByteArrayView(name.toUtf8()));
 }
 
+void CNodeView::Prefetch() const
+{
+    constexpr qsizetype kCacheLine = 64;
+    for (qsizetype at = 0; at < m_size; at += kCacheLine)
+        __builtin_prefetch(m_data + at);
+}
+
 void CNodeView::CopyTo(CDataNode& node) const
 {
     node.Clear();

@@ -29,6 +29,9 @@ public:
     CNodeView Child(QStringView name) const;
     // This node and everything below it as an in-memory node.
     void CopyTo(CDataNode& node) const;
+    // Starts bringing the node's bytes into the cache, for a node read soon: nodes are read in
+    // the order of their positions, not of their place in the file.
+    void Prefetch() const;
 
     // Children in stored order.
     class Children;
