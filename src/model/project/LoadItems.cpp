@@ -1,5 +1,7 @@
 #include "model/project/LoadItems.h"
 
+#include "platform/Prefetch.h"
+
 #include <algorithm>
 
 bool IsLoadItemKind(int style)
@@ -49,11 +51,9 @@ void PrefetchLoadItems(const QList<CParameterBase*>& items)
         sizeof(CParameterWall), sizeof(CParameterWindow), sizeof(CParameterGround), sizeof(CParameterRoof),
         sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
         sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
-    constexpr size_t kCacheLine = 64;
     for (const CParameterBase* item : items) {
-        const char* end = reinterpret_cast<const char*>(item) + kLargestKind;
-        for (const char* at = reinterpret_cast<const char*>(&item->m_nStyle); at < end; at += kCacheLine)
-            __builtin_prefetch(at);
+        const char* begin = reinterpret_cast<const char*>(&item->m_nStyle);
+        PrefetchBytes(begin, size_t(reinterpret_cast<const char*>(item) + kLargestKind - begin));
     }
 }
 

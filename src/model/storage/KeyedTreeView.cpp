@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/LegacyCodePage.h"
+#include "platform/Prefetch.h"
 #include "model/storage/DataNode.h"
 #include "model/storage/KeyedTreeLayout.h"
 
@@ -244,9 +245,7 @@ CNodeView CNodeView::Child(QStringView name) const
 
 void CNodeView::Prefetch() const
 {
-    constexpr qsizetype kCacheLine = 64;
-    for (qsizetype at = 0; at < m_size; at += kCacheLine)
-        __builtin_prefetch(m_data + at);
+    PrefetchBytes(m_data, size_t(m_size));
 }
 
 void CNodeView::CopyTo(CDataNode& node) const
