@@ -1,7 +1,7 @@
 #pragma once
-// Starting to bring memory into the cache before it is read: for data read one piece after
-// another from places apart in memory (objects of a list, nodes read out of file order), where
-// waiting for each piece in turn costs more than reading it.
+// Starts bringing the bytes into the cache before they are read: for data read piece after piece
+// from places apart in memory (objects of a list, nodes read out of file order), where waiting
+// for each piece in turn costs more than reading it.
 #include <cstddef>
 
 inline void PrefetchBytes(const void* begin, std::size_t size)
@@ -10,10 +10,4 @@ inline void PrefetchBytes(const void* begin, std::size_t size)
     const char* bytes = static_cast<const char*>(begin);
     for (std::size_t at = 0; at < size; at += kCacheLine)
         __builtin_prefetch(bytes + at);
-}
-
-template <typename T>
-void PrefetchObject(const T& object)
-{
-    PrefetchBytes(&object, sizeof(T));
 }
