@@ -45,6 +45,11 @@ int CIDPExHandle::Save(const QString& filePath) const
 std::optional<CIDPExHandle> CIDPExHandle::GetNode(const QString& keyPath) const
 {
     if (!m_pNode) {
+        // Most paths are one name.
+        if (!keyPath.isEmpty() && !keyPath.contains(QLatin1Char('\\'))) {
+            const CNodeView child = m_view.Child(QStringView(keyPath));
+            return child.IsNull() ? std::nullopt : std::optional<CIDPExHandle>(CIDPExHandle(child));
+        }
         CNodeView node = m_view;
         for (QStringView segment : SplitKeyPath(keyPath)) {
             node = node.Child(segment);

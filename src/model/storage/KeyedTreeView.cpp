@@ -219,26 +219,40 @@ CNodeView::Children::Iterator& CNodeView::Children::Iterator::operator++()
     return *this;
 }
 
+namespace {
+// The child whose stored name matches, found in one pass over the entries: the child's block
+// lies as far past the entries' end as the blocks before it are long.
+template <typename Matches>
+CNodeView FindChild(const char* entry, int count, Matches&& matches)
+{
+    qint64 before = 0;
+    qint32 size = -1;
+    for (int i = 0; i < count; ++i) {
+        const QByteArrayView name(entry + 1, uchar(*entry));
+        const qint32 childSize = qFromLittleEndian<qint32>(name.end());
+        if (size < 0 && matches(name))
+            size = childSize;
+        else if (size < 0)
+            before += childSize;
+        entry = name.end() + 4;
+    }
+    return size < 0 ? CNodeView() : CNodeView(entry + before, size);
+}
+} // namespace
+
 CNodeView CNodeView::Child(QByteArrayView name) const
 {
-    for (const auto& child : EachChild()) {
-        if (child.Name() == name)
-            return child.Node();
-    }
-    return {};
+    return FindChild(Value().end() + 2, ChildCount(), [name](QByteArrayView stored) { return stored == name; });
 }
 
 CNodeView CNodeView::Child(QStringView name) const
 {
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        for (const auto& child : EachChild()) {
-            const QByteArrayView stored = child.Name();
-            if (stored.size() == name.size()
-                && std::equal(stored.begin(), stored.end(), name.begin(),
-                              [](char byte, QChar c) { return uchar(byte) == c.unicode(); }))
-                return child.Node();
-        }
-        return {};
+        return FindChild(Value().end() + 2, ChildCount(), [name](QByteArrayView stored) {
+            return stored.size() == name.size()
+                   && std::equal(stored.begin(), stored.end(), name.begin(),
+                                 [](char byte, QChar c) { return uchar(byte) == c.unicode(); });
+        });
     }
     return Child(QByteArrayView(name.toUtf8()));
 }
