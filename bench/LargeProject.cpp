@@ -11,8 +11,6 @@
 #include "model/systems/UnitSystem.h"
 
 namespace {
-constexpr int kFloors = 50;
-constexpr int kRoomsPerFloor = kLargeProjectRooms / kFloors;
 constexpr int kSystems = 20;
 const char* const kDirections[] = {"EAST", "NORTHEAST", "NORTH", "NORTHWEST", "WEST", "SOUTHWEST", "SOUTH", "SOUTHEAST"};
 
@@ -121,20 +119,25 @@ CUnitSystem* DrawnSystem(int index, const QList<CRowData*>& rows)
 }
 } // namespace
 
+void BuildLargeBuilding(CProject& project, int floors, int roomsPerFloor)
+{
+    project.m_nLoadCalculation = 0;
+    int index = 0;
+    for (int f = 0; f < floors; ++f) {
+        CFloor* floor = AddFloor();
+        floor->m_szArea = Number(900 + f);
+        for (int r = 0; r < roomsPerFloor; ++r, ++index)
+            FillRoom(*floor->AddRoom(), index);
+    }
+}
+
 void BuildLargeProject(CProject& project)
 {
     project.m_szProjectName = "Harbour Towers";
-    project.m_nLoadCalculation = 0;
-    int index = 0;
-    for (int f = 0; f < kFloors; ++f) {
-        CFloor* floor = AddFloor();
-        floor->m_szArea = Number(900 + f);
-        for (int r = 0; r < kRoomsPerFloor; ++r, ++index) {
-            CRoom* room = floor->AddRoom();
-            FillRoom(*room, index);
+    BuildLargeBuilding(project);
+    for (const CFloor* floor : std::as_const(project.m_arFloor))
+        for (CRoom* room : floor->m_RoomList)
             project.SetRoomRowCount(room, 1);
-        }
-    }
     project.SortRowList();
     for (qsizetype i = 0; i < project.m_RowList.size(); ++i)
         FillRow(*project.m_RowList[i], int(i));

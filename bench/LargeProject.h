@@ -5,7 +5,13 @@
 // 10 rows each: about 6.5 MB saved. Inputs vary from room to room so every branch of the engine runs.
 class CProject;
 
-inline constexpr int kLargeProjectRooms = 2000;
+inline constexpr int kLargeProjectFloors = 50;
+inline constexpr int kLargeProjectRoomsPerFloor = 40;
+inline constexpr int kLargeProjectRooms = kLargeProjectFloors * kLargeProjectRoomsPerFloor;
 
-// Fills the current project; it must be empty.
+// The floors and rooms alone, without rows, in the project, which must be the current one and
+// empty; with fewer floors or rooms per floor, a smaller building of the same kind.
+void BuildLargeBuilding(CProject& project, int floors = kLargeProjectFloors,
+                        int roomsPerFloor = kLargeProjectRoomsPerFloor);
+// The whole project, in the project, which must be the current one and empty.
 void BuildLargeProject(CProject& project);
