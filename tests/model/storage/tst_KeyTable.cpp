@@ -61,6 +61,7 @@ private slots:
     void missingKeysKeepTheirMembers();
     void copyTakesTheCopiedMembersOnly();
     void writtenStraightAsSavedInMemory();
+    void addedAmongOtherChildrenAsSavedInMemory();
     void readInPlaceAsLoadedFromMemory();
 };
 
@@ -147,6 +148,27 @@ void KeyTableTest::writtenStraightAsSavedInMemory()
         "Extra", [](const Sample&, CKeyedTreeWriter& file) { file.Int(7); });
     CKeyedTreeWriter file;
     keys.Write(Filled(), file, QLatin1StringView());
+    QCOMPARE(file.Finish(), saved);
+}
+
+// Two tables' keys and another child in one node come out in the file's name order.
+void KeyTableTest::addedAmongOtherChildrenAsSavedInMemory()
+{
+    const Sample sample = Filled();
+    CIDPEx store;
+    store.SetString(QString(), QString());
+    Sample::Keys().Save(sample, store);
+    Sample::PartKeys().Save(sample.part, store);
+    store.SetInt("Extra", 7);
+    QByteArray saved;
+    QVERIFY(store.Node()->SaveBytes(saved));
+
+    CUnorderedNode node;
+    node.Int("Extra", 7);
+    Sample::Keys().AddTo(sample, node);
+    Sample::PartKeys().AddTo(sample.part, node);
+    CKeyedTreeWriter file;
+    node.Write(file);
     QCOMPARE(file.Finish(), saved);
 }
 
