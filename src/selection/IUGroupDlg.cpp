@@ -136,14 +136,13 @@ void CIUGroupDlg::FillGrid()
 {
     const CProject* project = GetCurrentProject();
     const QSignalBlocker blocker(m_pGrid);
-    m_lines = project ? BuildGroupingLines(*project) : QList<CGroupingLine>();
-    m_pFilledProject = project;
-    m_nFilledGeneration = project ? project->RowListGeneration() : -1;
+    m_shown.Fill(project, project ? BuildGroupingLines(*project) : QList<CGroupingLine>());
+    const QList<CGroupingLine>& lines = m_shown.Lines();
     m_pGrid->SetRowCount(1);
-    m_pGrid->SetRowCount(int(m_lines.size()) + 1);
-    for (int i = 0; i < m_lines.size(); ++i) {
+    m_pGrid->SetRowCount(int(lines.size()) + 1);
+    for (int i = 0; i < lines.size(); ++i) {
         const int gridRow = i + 1;
-        const CGroupingLine& line = m_lines[i];
+        const CGroupingLine& line = lines[i];
         m_pGrid->SetRowHeight(gridRow, kLineHeight);
         for (int column = 0; column < kGroupingColumns; ++column) {
             m_pGrid->SetItemText(gridRow, column, line.m_arTexts[column]);
@@ -152,25 +151,6 @@ void CIUGroupDlg::FillGrid()
         }
         m_pGrid->SetItemPicture(gridRow, kGroupTypeColumn, line.m_szPicture);
     }
-}
-
-bool CIUGroupDlg::LinesMatchRows() const
-{
-    const CProject* project = GetCurrentProject();
-    if (!project || project != m_pFilledProject || project->RowListGeneration() != m_nFilledGeneration
-        || project->m_RowList.size() != m_lines.size())
-        return false;
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (project->m_RowList[i] != m_lines[i].m_pRow)
-            return false;
-    return true;
-}
-
-CRowData* CIUGroupDlg::RowOfLine(int gridRow) const
-{
-    if (gridRow < 1 || gridRow > m_lines.size() || !LinesMatchRows())
-        return nullptr;
-    return m_lines[gridRow - 1].m_pRow;
 }
 
 // ---------------------------------------------------------------- regrouping every row
