@@ -23,12 +23,7 @@
 namespace {
 constexpr int kLineHeight = 40;
 
-struct ColumnTitle {
-    const char* key;
-    int width;
-    bool unitSuffix;
-};
-const ColumnTitle kColumnTitles[kGroupingColumns] = {
+const GridColumnTitle kColumnTitles[kGroupingColumns] = {
     {"", 30, false},
     {"Group", 70, false},
     {"No.", 70, false},  // "No" alone is the answer No to the translations
@@ -106,15 +101,7 @@ CIUGroupDlg::~CIUGroupDlg() = default;
 
 void CIUGroupDlg::SetColumnTitles()
 {
-    const QSignalBlocker blocker(m_pGrid);
-    const QString suffix = GetLoadUnitSuffix();
-    for (int column = 1; column < kGroupingColumns; ++column) {
-        const ColumnTitle& title = kColumnTitles[column];
-        SetGridColumnTitle(*m_pGrid, column,
-                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
-                           title.width);
-    }
-    m_pGrid->AutoSizeRow(0);
+    SetGridColumnTitles(*m_pGrid, kColumnTitles);
     m_pGroupBy->setText(Translate(QStringLiteral("GROUP BY")));
     m_pHint->setText(Translate(QStringLiteral("Use right click to open a menu to create IU groupings.")));
 }

@@ -36,12 +36,7 @@ const QColor kTitleBackground(52, 174, 204);
 const QColor kMisfitText(255, 0, 0);
 constexpr int kLineHeight = 40;
 
-struct ColumnTitle {
-    const char* key;
-    int width;
-    bool unitSuffix;
-};
-const ColumnTitle kColumnTitles[kSelectionColumns] = {
+const GridColumnTitle kColumnTitles[kSelectionColumns] = {
     {"", 30, false},
     {"Room", 70, false},
     {"Floor", 60, false},
@@ -121,15 +116,7 @@ void CIUSelectionDlg::CreateGrid()
 
 void CIUSelectionDlg::SetColumnTitles()
 {
-    const QSignalBlocker blocker(m_pGrid);
-    const QString suffix = GetLoadUnitSuffix();
-    for (int column = 1; column < kSelectionColumns; ++column) {
-        const ColumnTitle& title = kColumnTitles[column];
-        SetGridColumnTitle(*m_pGrid, column,
-                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
-                           title.width);
-    }
-    m_pGrid->AutoSizeRow(0);
+    SetGridColumnTitles(*m_pGrid, kColumnTitles);
     m_pHint->setText(Translate(QStringLiteral("Double Click to modify No of IU.")) + QLatin1Char('\n')
                      + Translate(QStringLiteral("Right click to copy IU.")));
 }
