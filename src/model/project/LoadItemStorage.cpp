@@ -60,6 +60,72 @@ bool ReadSchedule(Text text, double* hours)
     std::copy(read, read + kHoursPerDay, hours);
     return true;
 }
+
+// A project's schedules repeat (items keep their kind's default until changed, copied rooms copy
+// theirs), so the schedules written and read last are kept with their texts, found again by
+// their bytes instead of being formatted or read again.
+constexpr qsizetype kLongestKeptSchedule = 256;
+constexpr size_t kKeptSchedules = 64;
+
+struct KeptSchedule {
+    double hours[kHoursPerDay];
+    char text[kLongestKeptSchedule];
+    qsizetype size = -1; // of the text; -1 while the slot is empty
+    bool readable = false;
+};
+
+quint64 HashBytes(const char* bytes, size_t size)
+{
+    // FNV-1a, eight bytes at a time.
+    constexpr quint64 kPrime = 0x100000001b3ULL;
+    quint64 hash = 0xcbf29ce484222325ULL ^ size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; i < size; ++i)
+        hash = (hash ^ uchar(bytes[i])) * kPrime;
+    return hash ^ (hash >> 32);
+}
+
+void WriteSchedule(CKeyedTreeWriter& file, const double* hours)
+{
+    thread_local std::array<KeptSchedule, kKeptSchedules> kept;
+    constexpr size_t kHoursSize = sizeof(double) * kHoursPerDay;
+    KeptSchedule& slot = kept[HashBytes(reinterpret_cast<const char*>(hours), kHoursSize) % kKeptSchedules];
+    if (slot.size < 0 || std::memcmp(slot.hours, hours, kHoursSize) != 0) {
+        char text[kScheduleTextRoom];
+        const qsizetype size = WriteScheduleText(text, hours) - text;
+        if (size > kLongestKeptSchedule) {
+            file.Text(QLatin1StringView(text, size));
+            return;
+        }
+        std::memcpy(slot.hours, hours, kHoursSize);
+        std::memcpy(slot.text, text, size_t(size));
+        slot.size = size;
+    }
+    file.Text(QLatin1StringView(slot.text, slot.size));
+}
+
+// ReadSchedule on a schedule's stored text.
+bool ReadStoredSchedule(QLatin1StringView text, double* hours)
+{
+    if (text.size() > kLongestKeptSchedule)
+        return ReadSchedule(text, hours);
+    thread_local std::array<KeptSchedule, kKeptSchedules> kept;
+    KeptSchedule& slot = kept[HashBytes(text.data(), size_t(text.size())) % kKeptSchedules];
+    if (slot.size != text.size() || std::memcmp(slot.text, text.data(), size_t(text.size())) != 0) {
+        std::memcpy(slot.text, text.data(), size_t(text.size()));
+        slot.size = text.size();
+        slot.readable = ReadSchedule(text, slot.hours);
+    }
+    if (!slot.readable)
+        return false;
+    std::copy(slot.hours, slot.hours + kHoursPerDay, hours);
+    return true;
+}
 } // namespace
 
 bool ScheduleFromText(const QString& text, double* hours)
@@ -125,9 +191,7 @@ void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
         if (child == kStyleChild) {
             file.Int(item.m_nStyle);
         } else if (child == kScheduleChild) {
-            char text[kScheduleTextRoom];
-            const char* end = WriteScheduleText(text, schedule);
-            file.Text(QLatin1StringView(text, end - text));
+            WriteSchedule(file, schedule);
         } else {
             file.Text(*inputs[child].text);
         }
@@ -176,7 +240,7 @@ CParameterBase* LoadLoadItem(const CNodeView& node)
             child.node.ReadText(*inputs[which].text);
         }
     }
-    if (double* schedule = LoadItemSchedule(*item); schedule && !ReadSchedule(time, schedule))
+    if (double* schedule = LoadItemSchedule(*item); schedule && !ReadStoredSchedule(time, schedule))
         return nullptr;
     return item.release();
 }
