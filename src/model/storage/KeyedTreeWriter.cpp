@@ -14,10 +14,11 @@ namespace {
 
 bool IsAscii(const char* bytes, qsizetype size)
 {
+    // No early return: the loop runs on many bytes at once.
+    uchar bits = 0;
     for (qsizetype i = 0; i < size; ++i)
-        if (uchar(bytes[i]) >= 0x80)
-            return false;
-    return true;
+        bits |= uchar(bytes[i]);
+    return bits < 0x80;
 }
 
 
