@@ -65,7 +65,7 @@ bool ReadSchedule(Text text, double* hours)
 // theirs), so the schedules written and read last are kept with their texts, found again by
 // their bytes instead of being formatted or read again.
 constexpr qsizetype kLongestKeptSchedule = 256;
-constexpr size_t kKeptSchedules = 64;
+constexpr size_t kScheduleSets = 64;
 
 struct KeptSchedule {
     double hours[kHoursPerDay];
@@ -74,9 +74,37 @@ struct KeptSchedule {
     bool readable = false;
 };
 
+// Two slots for each hash, the one used longer ago refilled.
+class CKeptSchedules {
+public:
+    // The slot that `matches` accepts, or the one to refill (found false).
+    template <typename Matches>
+    KeptSchedule& Find(quint64 hash, Matches&& matches, bool& found)
+    {
+        const size_t set = hash % kScheduleSets;
+        KeptSchedule* pair = &m_slots[2 * set];
+        for (int way = 0; way < 2; ++way) {
+            if (pair[way].size >= 0 && matches(pair[way])) {
+                m_older[set] = uchar(1 - way);
+                found = true;
+                return pair[way];
+            }
+        }
+        found = false;
+        const int way = m_older[set];
+        m_older[set] = uchar(1 - way);
+        return pair[way];
+    }
+
+private:
+    std::array<KeptSchedule, 2 * kScheduleSets> m_slots;
+    std::array<uchar, kScheduleSets> m_older{};
+};
+
 quint64 HashBytes(const char* bytes, size_t size)
 {
-    // FNV-1a, eight bytes at a time.
+    // FNV-1a, eight bytes at a time, then every bit stirred into the low ones (numbers such as
+    // 10.0 and 90.0 differ in their high bytes only).
     constexpr quint64 kPrime = 0x100000001b3ULL;
     quint64 hash = 0xcbf29ce484222325ULL ^ size;
     size_t i = 0;
@@ -87,15 +115,22 @@ quint64 HashBytes(const char* bytes, size_t size)
     }
     for (; i < size; ++i)
         hash = (hash ^ uchar(bytes[i])) * kPrime;
-    return hash ^ (hash >> 32);
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ULL;
+    return hash ^ (hash >> 33);
 }
 
 void WriteSchedule(CKeyedTreeWriter& file, const double* hours)
 {
-    thread_local std::array<KeptSchedule, kKeptSchedules> kept;
+    thread_local CKeptSchedules kept;
     constexpr size_t kHoursSize = sizeof(double) * kHoursPerDay;
-    KeptSchedule& slot = kept[HashBytes(reinterpret_cast<const char*>(hours), kHoursSize) % kKeptSchedules];
-    if (slot.size < 0 || std::memcmp(slot.hours, hours, kHoursSize) != 0) {
+    bool found = false;
+    KeptSchedule& slot = kept.Find(
+        HashBytes(reinterpret_cast<const char*>(hours), kHoursSize),
+        [hours](const KeptSchedule& k) { return std::memcmp(k.hours, hours, kHoursSize) == 0; }, found);
+    if (!found) {
         char text[kScheduleTextRoom];
         const qsizetype size = WriteScheduleText(text, hours) - text;
         if (size > kLongestKeptSchedule) {
@@ -114,9 +149,15 @@ bool ReadStoredSchedule(QLatin1StringView text, double* hours)
 {
     if (text.size() > kLongestKeptSchedule)
         return ReadSchedule(text, hours);
-    thread_local std::array<KeptSchedule, kKeptSchedules> kept;
-    KeptSchedule& slot = kept[HashBytes(text.data(), size_t(text.size())) % kKeptSchedules];
-    if (slot.size != text.size() || std::memcmp(slot.text, text.data(), size_t(text.size())) != 0) {
+    thread_local CKeptSchedules kept;
+    bool found = false;
+    KeptSchedule& slot = kept.Find(
+        HashBytes(text.data(), size_t(text.size())),
+        [text](const KeptSchedule& k) {
+            return k.size == text.size() && std::memcmp(k.text, text.data(), size_t(text.size())) == 0;
+        },
+        found);
+    if (!found) {
         std::memcpy(slot.text, text.data(), size_t(text.size()));
         slot.size = text.size();
         slot.readable = ReadSchedule(text, slot.hours);
