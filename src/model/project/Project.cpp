@@ -5,6 +5,7 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "model/systems/UnitSystem.h"
 
 namespace {
 CProject* g_currentProject = nullptr;
