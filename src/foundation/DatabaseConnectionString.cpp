@@ -1,6 +1,7 @@
 #include "foundation/DatabaseConnectionString.h"
 
 #include "foundation/AppFolder.h"
+#include "platform/ConnectionString.h"
 
 #include <QSettings>
 
@@ -15,6 +16,7 @@ QString DatabasePassword()
 
 QString BuildDatabaseConnectionString(const QString& fileName)
 {
-    return QStringLiteral("Provider=QSQLITE;Data Source=") + GetAppFolder() + QLatin1Char('/') + fileName
-        + QStringLiteral(";Database Password=") + DatabasePassword();
+    return QStringLiteral("Provider=QSQLITE;Data Source=")
+        + QuoteConnectionStringValue(GetAppFolder() + QLatin1Char('/') + fileName)
+        + QStringLiteral(";Database Password=") + QuoteConnectionStringValue(DatabasePassword());
 }
