@@ -152,8 +152,10 @@ void CProjectSetDlg::BuildControls()
         line->installEventFilter(this);
         return line;
     };
+    // Captions come from the catalogue: shown as they are, never read as markup.
     auto label = [this](const char* key) {
         auto* text = new QLabel(this);
+        text->setTextFormat(Qt::PlainText);
         m_labels.append({text, key});
         return text;
     };
@@ -173,6 +175,7 @@ void CProjectSetDlg::BuildControls()
     auto* pageLayout = new QVBoxLayout(this);
     auto section = [this, pageLayout](const char* titleKey) {
         auto* title = new QLabel(this);
+        title->setTextFormat(Qt::PlainText);
         m_labels.append({title, titleKey});
         title->setFont(*g_sectionTitleFont);
         auto* box = new QGroupBox(this);
