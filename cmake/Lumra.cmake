@@ -17,10 +17,14 @@ function(lumra_library name)
   endif()
 endfunction()
 
+# Every test has LC_ALL fixed to C.UTF-8; tests of numbers and texts run once more under each of
+# these locales (skipped where one is not installed; scripts/test generates them).
+set(LUMRA_TEST_LOCALES tr_TR.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
+
 # One test executable per tst_*.cpp in the calling folder; helpers (*.cpp without the tst_ prefix)
-# are linked into each of them.
+# are linked into each of them. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES.
 function(lumra_tests folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LOCALE_RUNS" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER helpers EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
@@ -37,6 +41,15 @@ function(lumra_tests folder)
       LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    if(ARG_LOCALE_RUNS)
+      foreach(locale ${LUMRA_TEST_LOCALES})
+        string(REGEX REPLACE "\\..*" "" locale_tag ${locale})
+        add_test(NAME ${target}_${locale_tag}
+                 COMMAND ${PROJECT_SOURCE_DIR}/tests/run_in_locale.sh ${locale} $<TARGET_FILE:${target}>)
+        set_tests_properties(${target}_${locale_tag} PROPERTIES
+                             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_RETURN_CODE 77)
+      endforeach()
+    endif()
     if(TARGET catalogue)
       add_dependencies(${target} catalogue)
     endif()
