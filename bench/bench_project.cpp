@@ -1,6 +1,6 @@
 // A large project: 50 floors of 40 rooms with one load item of each kind, one indoor-unit row
 // per room. Times the load calculation, the save and the reload.
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"

@@ -26,7 +26,7 @@ double StartOnce()
     QCoreApplication::processEvents();
     dialog.grab();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    return dialog.m_pOpenDlg && dialog.m_pOpenDlg->IsPageVisible() ? ms : -1;
+    return dialog.Page(Step::Start) && dialog.Page(Step::Start)->IsPageVisible() ? ms : -1;
 }
 } // namespace
 

@@ -1,19 +1,64 @@
 # One library per src/ folder: every .cpp of the folder, headers included as "<folder>/<Name>.h".
+# A `core/` sub-folder (calculations and rules, no widgets) builds as its own library
+# lumra_<name>_core on CORE_DEPS (Qt Core and Sql and the lower libraries); the folder's library
+# links it.
 function(lumra_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;CORE_DEPS" ${ARGN})
+  set(core_dir ${CMAKE_CURRENT_SOURCE_DIR}/core)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "^${core_dir}/")
+  set(deps ${ARG_DEPS})
+  file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${core_dir}/*.cpp ${core_dir}/*.h)
+  if(core_sources)
+    lumra_static_or_interface(lumra_${name}_core "${core_sources}" "${ARG_CORE_DEPS}")
+    set_target_properties(lumra_${name}_core PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    lumra_refuse_gui_links(lumra_${name}_core)
+    list(PREPEND deps lumra_${name}_core)
+  endif()
+  lumra_static_or_interface(lumra_${name} "${sources}" "${deps}")
+endfunction()
+
+# Nothing a core library links may bring in Qt Gui or Widgets, however deep.
+function(lumra_refuse_gui_links target)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6::(Gui|Widgets)")
+      message(FATAL_ERROR "${target} must not link ${current}")
+    endif()
+    get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    get_target_property(type ${current} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      list(APPEND links ${direct})
+    endif()
+    foreach(link ${links})
+      if(link AND NOT link MATCHES "-NOTFOUND$" AND NOT link MATCHES "^\\$<")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# A static library of the sources, or, while a folder has no code yet, an interface target to
+# link against.
+function(lumra_static_or_interface target sources deps)
   set(code ${sources})
   list(FILTER code INCLUDE REGEX "\\.cpp$")
   if(code)
-    add_library(lumra_${name} STATIC ${sources})
-    target_include_directories(lumra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(lumra_${name} PUBLIC ${ARG_DEPS})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${deps})
   else()
-    # A folder whose code has not been written yet still gives a target to link against.
-    add_library(lumra_${name} INTERFACE)
-    target_include_directories(lumra_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(lumra_${name} INTERFACE ${ARG_DEPS})
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${deps})
   endif()
 endfunction()
 
@@ -21,20 +66,35 @@ endfunction()
 # these locales (skipped where one is not installed; scripts/test generates them).
 set(LUMRA_TEST_LOCALES tr_TR.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
 
-# One test executable per tst_*.cpp in the calling folder; helpers (*.cpp without the tst_ prefix)
-# are linked into each of them. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES.
+# One test executable per tst_*.cpp under the calling folder (its sub-folders mirror src/). The
+# folder's other sources (fixtures and builders) are built once into a helper library that every
+# test of the folder links. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES.
 function(lumra_tests folder)
   cmake_parse_arguments(ARG "LOCALE_RUNS" "" "LIBS" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB_RECURSE helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER helpers EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
+  set(helper_code ${helpers})
+  list(FILTER helper_code INCLUDE REGEX "\\.cpp$")
+  set(helper_library)
+  if(helper_code)
+    set(helper_library ${folder}_testhelpers)
+    add_library(${helper_library} STATIC ${helpers})
+    target_include_directories(${helper_library} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+                               ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${helper_library} PUBLIC ${ARG_LIBS} Qt6::Test lumra_testsupport)
+    target_compile_definitions(${helper_library} PUBLIC
+      LUMRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      LUMRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
+  endif()
   foreach(test_source ${tests})
     get_filename_component(test_name ${test_source} NAME_WE)
     set(target ${folder}_${test_name})
-    add_executable(${target} ${test_source} ${helpers})
+    add_executable(${target} ${test_source})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test lumra_testsupport)
+    target_link_libraries(${target} PRIVATE ${helper_library} ${ARG_LIBS} Qt6::Test lumra_testsupport)
     target_compile_definitions(${target} PRIVATE
       LUMRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       LUMRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"

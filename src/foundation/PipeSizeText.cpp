@@ -1,6 +1,6 @@
 #include "foundation/PipeSizeText.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 
 #include <QStringList>

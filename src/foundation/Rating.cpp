@@ -1,6 +1,6 @@
 #include "foundation/Rating.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "foundation/TextHelpers.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 void SplitString(QStringList& target, const QString& text, QChar separator)
 {

@@ -1,7 +1,7 @@
 #include "platform/AdoConnection.h"
 
-#include "foundation/NumberText.h"
 #include "platform/ConnectionString.h"
+#include "platform/NumberText.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

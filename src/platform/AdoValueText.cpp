@@ -1,6 +1,6 @@
 #include "platform/AdoValueText.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <QDateTime>
 

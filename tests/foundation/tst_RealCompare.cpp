@@ -1,5 +1,5 @@
 // Distances between reals read from texts, judged without binary rounding noise.
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/RealCompare.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/RealCompare.h"
 
 #include <algorithm>

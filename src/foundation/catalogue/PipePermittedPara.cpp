@@ -1,7 +1,7 @@
 #include "foundation/catalogue/PipePermittedPara.h"
 
 #include "foundation/CatalogueReader.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/Rating.h"
 #include "foundation/TextHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/HexlonCore.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 namespace {
 template <typename Record>

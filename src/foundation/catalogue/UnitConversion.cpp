@@ -1,7 +1,7 @@
 #include "foundation/catalogue/UnitConversion.h"
 
 #include "foundation/Language.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/catalogue/Metric.h"
 
 namespace {

@@ -56,6 +56,25 @@ public:
     // Puts a new empty slot into the slot.
     void ClearSlot(int index);
 
+    // Takes the other node's size, connection points, height, pipe (keeping its own second gas
+    // size) and number. The kind stays: it belongs to the node's class. Links, picture and the
+    // fields of the node classes stay too.
+    virtual CEquipmentMap& Copy(const CEquipmentMap& other);
+    // Places the node in the rectangle; the size stays.
+    void SetRect(int left, int top, int right, int bottom);
+    // Places the node with its left connection point at (x, y).
+    void MoveTo(int x, int y);
+
+    // The pipe up to the parent in metres of straight pipe: elbows and oil traps count by the
+    // gas size; a two-way joint counts 0.5 m more.
+    double GetEquivalentLength() const;
+    // Sums over this node's pipe and every pipe above it, up to the outdoor unit's (excluded).
+    double GetPathLength() const;
+    double GetEquivalentPathLength() const;
+    // The same, ending with the pipe that hangs from the first branch: the node in the outdoor
+    // unit's slot, whatever its place in the node list.
+    double GetEquivalentPathLengthToFirstBranch() const;
+
 protected:
     CEquipmentMap(qint32 style, qint32 width, qint32 height, int slotCount);
 

@@ -3,6 +3,8 @@
 // slots and without a drawing symbol.
 #include "model/network/EquipmentMap.h"
 
+#include <QStringList>
+
 class CUnit;
 class COutUnit;
 class CElectricInEntity;
@@ -15,6 +17,11 @@ public:
 
     COutUnitMap();
 
+    // Picture names of the modules of a combined unit, in module order, for its wiring box.
+    // False when the unit's series has no combination table or that table cannot be read; true,
+    // possibly with no picture, otherwise.
+    bool GetModulePictures(QStringList& pictures) const;
+
     COutUnit* m_pUnit = nullptr;             // the system's own outdoor unit
     CEntity* m_pSymbol = nullptr;
     QPoint m_ElePoint;                       // "ELE_POINT": the box's place in the wiring drawing
@@ -25,6 +32,12 @@ public:
 class CInUnitMap : public CEquipmentMap {
 public:
     CInUnitMap();
+
+    // The unit takes the model and capacities of the other node's unit.
+    CInUnitMap& CopyUnit(const CInUnitMap& other);
+    // The label of the unit in the wiring drawing: its room number (with "-n" for the n-th unit
+    // of a room of several) when the project is drawn from its loads, else RoomName or "IU-n".
+    QString GetLabel() const;
 
     CUnit* m_pUnit = nullptr;                // the unit embedded in an indoor-unit row
     QString m_szRoomName;                    // "RoomName": label of a unit whose row has no room
@@ -43,6 +56,15 @@ public:
 
     CMP2Map();
 
+    // Cooling capacity (kW) of the indoor units below, through joints and MS boxes.
+    double GetConnectedCapacity() const;
+    // Drawing rows the subtree below occupies.
+    int CountRows() const;
+    // Whether an MS box hangs below, following the right branch first, then the left one.
+    bool HasMSBoxBelow() const;
+    // Each slot's node takes the data of the other's, and the model is copied.
+    CMP2Map& CopyChildren(const CMP2Map& other);
+
     QString m_szModel;                       // "Model"
     CEntity* m_pSymbol = nullptr;
 };
@@ -51,6 +73,10 @@ public:
 class CMP4Map : public CEquipmentMap {
 public:
     CMP4Map();
+
+    // Over all four slots, whatever the count in use.
+    double GetConnectedCapacity() const;
+    CMP4Map& CopyChildren(const CMP4Map& other);
 
     QString m_szModel = QStringLiteral("HWN6-03");  // "Model"
     qint32 m_nCount = 4;                             // "Count", 1 to 4
@@ -63,6 +89,11 @@ public:
     static constexpr int kNext = 0;  // "NEXTEQUIPMENT"
 
     CMSMap();
+
+    double GetConnectedCapacity() const;
+    // Rows of the first node below a chain of MS boxes.
+    int CountRows() const;
+    CMSMap& CopyChildren(const CMSMap& other);
 
     QString m_szModel;                       // "Model"
     CEntity* m_pSymbol = nullptr;

@@ -1,6 +1,6 @@
 #include "model/project/DisplayUnits.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Project.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #include "model/project/Floor.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
+#include "model/storage/KeyTable.h"
 
 namespace {
 // A room's rows belong to the project and go before the room does.
@@ -36,10 +37,20 @@ void CFloor::Calculate()
     }
 }
 
+const CKeyTable<CFloor>& CFloor::Keys()
+{
+    // A copied floor keeps its own number and name.
+    static const CKeyTable<CFloor> keys = CKeyTable<CFloor>()
+        .Int("m_nFloorNo", &CFloor::m_nFloorNo, KeyCopy::No)
+        .Text("m_szName", &CFloor::m_szName, KeyCopy::No)
+        .Text("m_szArea", &CFloor::m_szArea)
+        .Copied(&CFloor::m_szLoad);
+    return keys;
+}
+
 void CFloor::CopyFloorFrom(const CFloor& other)
 {
-    m_szArea = other.m_szArea;
-    m_szLoad = other.m_szLoad;
+    Keys().Copy(*this, other);
     DeleteRooms();
     for (const CRoom* source : other.m_RoomList)
         AddRoom()->CopyRoomFrom(*source);

@@ -6,6 +6,8 @@
 
 class CRoom;
 class CIDPExHandle;
+template <typename Owner>
+class CKeyTable;
 
 class CFloor : public CParameterBase {
 public:
@@ -18,6 +20,8 @@ public:
     void Calculate() override;
     // Replaces the rooms by copies of the other floor's, numbered from this floor's number.
     virtual void CopyFloorFrom(const CFloor& other);
+    // The floor's own keys in the project file (its rooms aside) and what CopyFloorFrom takes.
+    static const CKeyTable<CFloor>& Keys();
 
     // A new room with the lowest free number from m_nFloorNo × 1000 + 1.
     CRoom* AddRoom();

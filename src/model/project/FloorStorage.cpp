@@ -1,10 +1,10 @@
 // A floor in the project file: its own keys and its rooms under "RoomNum".
 #include "model/project/Floor.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Room.h"
 #include "model/project/StoredCounts.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyTable.h"
 
 #include <memory>
 
@@ -14,9 +14,7 @@ const QString kRooms = QStringLiteral("RoomNum");
 
 void CFloor::SaveFloor(CIDPExHandle& node)
 {
-    node.SetInt(QStringLiteral("m_nFloorNo"), m_nFloorNo);
-    node.SetString(QStringLiteral("m_szName"), m_szName);
-    node.SetString(QStringLiteral("m_szArea"), m_szArea);
+    Keys().Save(*this, node);
     node.SetInt(kRooms, int(m_RoomList.size()));
     auto rooms = node.GetNode(kRooms);
     for (int i = 0; i < int(m_RoomList.size()); ++i) {
@@ -30,9 +28,7 @@ void CFloor::SaveFloor(CIDPExHandle& node)
 bool CFloor::LoadFloor(const CIDPExHandle& node)
 {
     DeleteRooms();
-    node.GetInt(QStringLiteral("m_nFloorNo"), m_nFloorNo);
-    node.GetString(QStringLiteral("m_szName"), m_szName);
-    node.GetString(QStringLiteral("m_szArea"), m_szArea);
+    Keys().Load(*this, node);
     int count = 0;
     node.GetInt(kRooms, count);
     auto rooms = node.GetNode(kRooms);

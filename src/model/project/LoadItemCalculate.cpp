@@ -1,7 +1,7 @@
 // Loads of the kinds computed directly from their inputs: ground, inner wall, food and water.
 #include "model/project/LoadItems.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // walls, windows, roofs, people, equipment, lighting, fresh air and infiltration.
 #include "model/project/LoadItems.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/load/AirState.h"
 #include "model/load/CalculationFunction.h"
 #include "model/project/Project.h"

@@ -1,6 +1,6 @@
 #include "model/project/LoadItemStorage.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/LoadItems.h"
 #include "model/storage/KeyedTreeFile.h"
 

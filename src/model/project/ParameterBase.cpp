@@ -1,6 +1,6 @@
 #include "model/project/ParameterBase.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 

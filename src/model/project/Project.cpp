@@ -1,10 +1,11 @@
 #include "model/project/Project.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "model/systems/MaterialTotal.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
@@ -17,7 +18,7 @@ CProject* GetCurrentProject()
 }
 
 CProject::CProject()
-    : m_arWallStruct(DefaultWallStructTable())
+    : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>())
 {
     RebuildClimate();
     g_currentProject = this;

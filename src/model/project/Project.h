@@ -4,13 +4,15 @@
 #include "foundation/catalogue/PriceList.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
-#include "model/systems/MaterialTotal.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class CFloor;
+class CMaterialTotal;
 class CRoom;
 class CRowData;
 class CUnitSystem;
@@ -100,7 +102,7 @@ public:
     QList<WALLSTRUCT> m_arWallStruct;
     QList<CRowData*> m_RowList;
     QList<CUnitSystem*> m_arSystem;
-    CMaterialTotal m_MaterialTotal;
+    std::unique_ptr<CMaterialTotal> m_MaterialTotal;
     // Prices from "Price.db"; loaded by the pages that print prices, never saved.
     CPriceList m_PriceList;
 

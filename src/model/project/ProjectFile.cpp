@@ -4,12 +4,12 @@
 
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyTable.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -23,60 +23,44 @@ const QString kRows = QStringLiteral("RowListContent");
 const QString kBuilding = QStringLiteral("Building");
 const QString kControl = QStringLiteral("Control");
 
-struct TextKey {
-    const char* key;
-    QString CProject::*field;
-};
-struct IntKey {
-    const char* key;
-    int CProject::*field;
-};
-
-// Keys in the order the project writes them.
-const TextKey kInformation[] = {
-    {"m_szSurName", &CProject::m_szSurName}, {"m_szNation", &CProject::m_szNation},
-    {"m_szJobTitle", &CProject::m_szJobTitle}, {"m_szLabel", &CProject::m_szLabel},
-    {"m_szLocation", &CProject::m_szLocation}};
-const IntKey kProgress[] = {
-    {"m_bLoad", &CProject::m_bLoad}, {"m_bSelect", &CProject::m_bSelect},
-    {"m_bIUGroup", &CProject::m_bIUGroup}, {"m_bOUSelect", &CProject::m_bOUSelect},
-    {"m_bPipeDraw", &CProject::m_bPipeDraw}, {"m_bControlSelct", &CProject::m_bControlSelct},
-    {"m_bElectricDraw", &CProject::m_bElectricDraw}, {"m_bResult", &CProject::m_bResult},
-    {"m_bEnd", &CProject::m_bEnd}};
-const TextKey kWeather[] = {
-    {"m_szSummeryDry", &CProject::m_szSummeryDry}, {"m_szSummeryWet", &CProject::m_szSummeryWet},
-    {"m_szWinterDry", &CProject::m_szWinterDry}, {"m_szWinterWet", &CProject::m_szWinterWet},
-    {"m_szPress", &CProject::m_szPress}, {"m_szVelocity", &CProject::m_szVelocity}};
-const IntKey kUnits[] = {{"m_nTempDegree", &CProject::m_nTempDegree}, {"m_nUnit", &CProject::m_nUnit}};
-const TextKey kSite[] = {{"m_szLongitude", &CProject::m_szLongitude},
-                         {"m_szLatitude", &CProject::m_szLatitude}};
-const IntKey kSettings[] = {{"m_bPrintPrice", &CProject::m_bPrintPrice},
-                            {"m_nLabelLoad", &CProject::m_nLabelLoad},
-                            {"m_nUnitIndex", &CProject::m_nUnitIndex}};
-
-template <std::size_t N>
-void Write(CIDPExHandle& store, const CProject& project, const TextKey (&keys)[N])
+// The project's own keys, in the order it writes them.
+const CKeyTable<CProject>& ProjectKeys()
 {
-    for (const TextKey& k : keys)
-        store.SetString(QString::fromLatin1(k.key), project.*k.field);
-}
-template <std::size_t N>
-void Write(CIDPExHandle& store, const CProject& project, const IntKey (&keys)[N])
-{
-    for (const IntKey& k : keys)
-        store.SetInt(QString::fromLatin1(k.key), project.*k.field);
-}
-template <std::size_t N>
-void Read(const CIDPExHandle& store, CProject& project, const TextKey (&keys)[N])
-{
-    for (const TextKey& k : keys)
-        store.GetString(QString::fromLatin1(k.key), project.*k.field);
-}
-template <std::size_t N>
-void Read(const CIDPExHandle& store, CProject& project, const IntKey (&keys)[N])
-{
-    for (const IntKey& k : keys)
-        store.GetInt(QString::fromLatin1(k.key), project.*k.field);
+    static const CKeyTable<CProject> keys = CKeyTable<CProject>()
+        .Text("ProjectName", &CProject::m_szProjectName)
+        .Text("ProjectSite", &CProject::m_szProjectSite)
+        .Int("m_nSelection", &CProject::m_nSelection)
+        .Int("m_nLoadCalculation", &CProject::m_nLoadCalculation)
+        .Text("m_szSurName", &CProject::m_szSurName)
+        .Text("m_szNation", &CProject::m_szNation)
+        .Text("m_szJobTitle", &CProject::m_szJobTitle)
+        .Text("m_szLabel", &CProject::m_szLabel)
+        .Text("m_szLocation", &CProject::m_szLocation)
+        .Int("m_bLoad", &CProject::m_bLoad)
+        .Int("m_bSelect", &CProject::m_bSelect)
+        .Int("m_bIUGroup", &CProject::m_bIUGroup)
+        .Int("m_bOUSelect", &CProject::m_bOUSelect)
+        .Int("m_bPipeDraw", &CProject::m_bPipeDraw)
+        .Int("m_bControlSelct", &CProject::m_bControlSelct)
+        .Int("m_bElectricDraw", &CProject::m_bElectricDraw)
+        .Int("m_bResult", &CProject::m_bResult)
+        .Int("m_bEnd", &CProject::m_bEnd)
+        .Text("m_szSummeryDry", &CProject::m_szSummeryDry)
+        .Text("m_szSummeryWet", &CProject::m_szSummeryWet)
+        .Text("m_szWinterDry", &CProject::m_szWinterDry)
+        .Text("m_szWinterWet", &CProject::m_szWinterWet)
+        .Text("m_szPress", &CProject::m_szPress)
+        .Text("m_szVelocity", &CProject::m_szVelocity)
+        .Int("m_nTempDegree", &CProject::m_nTempDegree)
+        .Int("m_nUnit", &CProject::m_nUnit)
+        .Text("m_szLongitude", &CProject::m_szLongitude)
+        .Text("m_szLatitude", &CProject::m_szLatitude)
+        .Real("m_dbCoolTemp", &CProject::m_dbCoolTemp)
+        .Real("m_dbHeatTemp", &CProject::m_dbHeatTemp)
+        .Int("m_bPrintPrice", &CProject::m_bPrintPrice)
+        .Int("m_nLabelLoad", &CProject::m_nLabelLoad)
+        .Int("m_nUnitIndex", &CProject::m_nUnitIndex);
+    return keys;
 }
 } // namespace
 
@@ -99,18 +83,7 @@ QByteArray CProject::ProjectImage()
 void CProject::FillStore(CIDPEx& store)
 {
     store.SetString(kVersionKey, kVersion);
-    store.SetString(QStringLiteral("ProjectName"), m_szProjectName);
-    store.SetString(QStringLiteral("ProjectSite"), m_szProjectSite);
-    store.SetInt(QStringLiteral("m_nSelection"), m_nSelection);
-    store.SetInt(QStringLiteral("m_nLoadCalculation"), m_nLoadCalculation);
-    Write(store, *this, kInformation);
-    Write(store, *this, kProgress);
-    Write(store, *this, kWeather);
-    Write(store, *this, kUnits);
-    Write(store, *this, kSite);
-    store.SetDouble(QStringLiteral("m_dbCoolTemp"), m_dbCoolTemp);
-    store.SetDouble(QStringLiteral("m_dbHeatTemp"), m_dbHeatTemp);
-    Write(store, *this, kSettings);
+    ProjectKeys().Save(*this, store);
 
     store.SetString(kRows, kRows);
     auto rows = store.GetNode(kRows);
@@ -153,18 +126,7 @@ bool CProject::LoadProjectTree(const CIDPExHandle& store, const QString& path)
     }
     m_szFilePath = path;
 
-    store.GetString(QStringLiteral("ProjectName"), m_szProjectName);
-    store.GetString(QStringLiteral("ProjectSite"), m_szProjectSite);
-    store.GetInt(QStringLiteral("m_nSelection"), m_nSelection);
-    store.GetInt(QStringLiteral("m_nLoadCalculation"), m_nLoadCalculation);
-    Read(store, *this, kInformation);
-    Read(store, *this, kProgress);
-    Read(store, *this, kWeather);
-    Read(store, *this, kUnits);
-    Read(store, *this, kSite);
-    store.GetDouble(QStringLiteral("m_dbCoolTemp"), m_dbCoolTemp);
-    store.GetDouble(QStringLiteral("m_dbHeatTemp"), m_dbHeatTemp);
-    Read(store, *this, kSettings);
+    ProjectKeys().Load(*this, store);
     QString date;
     if (store.GetString(QStringLiteral("m_Data"), date) && !date.isEmpty()) {
         const QDateTime when = QLocale().toDateTime(date, QLocale::ShortFormat);

@@ -1,7 +1,7 @@
 #include "model/project/ProjectLookups.h"
 
 #include "foundation/Language.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectShell.h"

@@ -1,8 +1,9 @@
 #include "model/project/Room.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
+#include "model/storage/KeyTable.h"
 
 CRoom::CRoom() = default;
 
@@ -48,19 +49,31 @@ void CRoom::Calculate()
     FormatSensibleLoad();
 }
 
+const CKeyTable<CRoom>& CRoom::Keys()
+{
+    // A copied room keeps its own number and height.
+    static const CKeyTable<CRoom> keys = CKeyTable<CRoom>()
+        .Int("m_nRoomNo", &CRoom::m_nRoomNo, KeyCopy::No)
+        .Text("m_szRoomNo", &CRoom::m_szRoomNo, KeyCopy::No)
+        .Text("m_szRoomName", &CRoom::m_szRoomName)
+        .Text("m_szArea", &CRoom::m_szArea)
+        .Text("m_szWetTemp", &CRoom::m_szWetTemp)
+        .Text("m_szDryTemp", &CRoom::m_szDryTemp)
+        .Text("m_szHeight", &CRoom::m_szHeight, KeyCopy::No)
+        .Int("m_bLoadCalculate", &CRoom::m_bLoadCalculate)
+        .Text("m_szLoad", &CRoom::m_szLoad)
+        .Text("m_szHeatLoad", &CRoom::m_szHeatLoad)
+        .Group("EstimateNum", CKeyTable<CRoom>()
+                                  .Text("m_szArea", &CRoom::m_szEstimateArea)
+                                  .Text("m_szIndex", &CRoom::m_szIndex)
+                                  .Text("m_szHeatIndex", &CRoom::m_szHeatIndex));
+    return keys;
+}
+
 void CRoom::CopyRoomFrom(const CRoom& other)
 {
-    m_szRoomName = other.m_szRoomName;
-    m_szArea = other.m_szArea;
-    m_szLoad = other.m_szLoad;
-    m_szWetTemp = other.m_szWetTemp;
-    m_szDryTemp = other.m_szDryTemp;
-    m_szHeatLoad = other.m_szHeatLoad;
-    m_bLoadCalculate = other.m_bLoadCalculate;
+    Keys().Copy(*this, other);
     DeleteItems();
-    m_szEstimateArea = other.m_szEstimateArea;
-    m_szHeatIndex = other.m_szHeatIndex;
-    m_szIndex = other.m_szIndex;
     for (const CParameterBase* item : other.m_ParameterList) {
         if (CParameterBase* copy = DuplicateLoadItem(*item, this))
             m_ParameterList.append(copy);

@@ -9,6 +9,8 @@ class CFloor;
 class CRowData;
 class CUnit;
 class CIDPExHandle;
+template <typename Owner>
+class CKeyTable;
 
 class CRoom : public CParameterBase {
 public:
@@ -22,6 +24,8 @@ public:
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
     // height, floor and rows.
     void CopyRoomFrom(const CRoom& other);
+    // The room's own keys in the project file (its items aside) and what CopyRoomFrom takes.
+    static const CKeyTable<CRoom>& Keys();
 
     // Sums of the unit capacities (kW) over the rows listed for the room, each row once.
     double GetCoolCapacity() const;

@@ -1,7 +1,7 @@
 // The capacity sums and row positions of a room, over the rows it lists.
 #include "model/project/Room.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/RowData.h"
 
 double CRoom::GetCoolCapacity() const

@@ -1,30 +1,39 @@
 #include "model/project/RowData.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/PipeSizeText.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
+#include "model/storage/KeyTable.h"
 
 #include <cmath>
 
+const CKeyTable<CRowData>& CRowData::Keys()
+{
+    static const CKeyTable<CRowData> keys = CKeyTable<CRowData>()
+        .Text("m_szSystemName", &CRowData::m_szSystemName)
+        .Text("m_szFloorName", &CRowData::m_szFloorName)
+        .Text("m_szRoomName", &CRowData::m_szRoomName)
+        .Text("m_szNoofIU", &CRowData::m_szNoofIU)
+        .Text("m_szCoolLoad", &CRowData::m_szCoolLoad)
+        .Text("m_szHeatLoad", &CRowData::m_szHeatLoad)
+        .Text("m_szSCoolLoad", &CRowData::m_szSCoolLoad)
+        .Text("m_szIUStyle", &CRowData::m_szIUStyle)
+        // The row's number within its room is counted again from the room's rows.
+        .Copied(&CRowData::m_nRowNo)
+        .Record("Unit", &CRowData::m_Unit, CUnit::Keys())
+        .Text("m_szRoomArea", &CRowData::m_szRoomArea)
+        .Text("m_szUnitCoolLoad", &CRowData::m_szUnitCoolLoad)
+        .Text("m_szUnitHeatLoad", &CRowData::m_szUnitHeatLoad)
+        .Text("m_szTemperature", &CRowData::m_szTemperature)
+        .Text("m_szRH", &CRowData::m_szRH);
+    return keys;
+}
+
 CRowData& CRowData::CopyFrom(const CRowData& other)
 {
-    m_szSystemName = other.m_szSystemName;
-    m_szFloorName = other.m_szFloorName;
-    m_szRoomName = other.m_szRoomName;
-    m_szNoofIU = other.m_szNoofIU;
-    m_szCoolLoad = other.m_szCoolLoad;
-    m_szHeatLoad = other.m_szHeatLoad;
-    m_szSCoolLoad = other.m_szSCoolLoad;
-    m_szIUStyle = other.m_szIUStyle;
-    m_nRowNo = other.m_nRowNo;
-    m_Unit.CopyFrom(other.m_Unit);
-    m_szRoomArea = other.m_szRoomArea;
-    m_szUnitCoolLoad = other.m_szUnitCoolLoad;
-    m_szUnitHeatLoad = other.m_szUnitHeatLoad;
-    m_szTemperature = other.m_szTemperature;
-    m_szRH = other.m_szRH;
+    Keys().Copy(*this, other);
     return *this;
 }
 

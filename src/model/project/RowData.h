@@ -7,6 +7,8 @@
 
 class CRoom;
 class CIDPExHandle;
+template <typename Owner>
+class CKeyTable;
 
 class CRowData {
 public:
@@ -14,6 +16,8 @@ public:
     virtual ~CRowData() = default;
     // Copies the texts, the position and the unit; the room stays.
     virtual CRowData& CopyFrom(const CRowData& other);
+    // What the project file holds of a row and what CopyFrom takes.
+    static const CKeyTable<CRowData>& Keys();
 
     // The room's wet-bulb design temperature, or the row's own temperature without a room.
     double GetIndoorTemperature() const;

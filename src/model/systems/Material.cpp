@@ -2,7 +2,7 @@
 
 #include "foundation/DiameterSign.h"
 #include "foundation/Language.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "model/network/NetworkNodes.h"
 #include "model/systems/UnitSystem.h"

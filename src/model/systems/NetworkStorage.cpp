@@ -1,13 +1,15 @@
 #include "model/systems/NetworkStorage.h"
 
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <cmath>
 
 namespace {
 const QString kEquipmentList = QStringLiteral("EquipmentAr");
@@ -31,6 +33,28 @@ void SavePipe(CIDPExHandle& node, const PIPE& pipe)
     node.SetDouble(QStringLiteral("m_dbLength"), pipe.m_dbLength);
 }
 
+// A stored number that is not finite (a damaged or hand-made file) leaves the value as it was:
+// NaN fails no comparison, so it would slip through every length and height check.
+void GetFiniteDouble(const CIDPExHandle& node, const QString& key, double& value)
+{
+    double stored = value;
+    if (node.GetDouble(key, stored) && std::isfinite(stored))
+        value = stored;
+}
+
+void GetFinitePoint3(const CIDPExHandle& node, const QString& key, Point3D& point)
+{
+    double x = point.x, y = point.y, z = point.z;
+    if (!node.GetPoint3(key, x, y, z))
+        return;
+    if (std::isfinite(x))
+        point.x = x;
+    if (std::isfinite(y))
+        point.y = y;
+    if (std::isfinite(z))
+        point.z = z;
+}
+
 void LoadPipe(const CIDPExHandle& node, PIPE& pipe, bool keepSecondGasPipe)
 {
     node.GetString(QStringLiteral("m_szLiquitPipe"), pipe.m_szLiquitPipe);
@@ -42,7 +66,7 @@ void LoadPipe(const CIDPExHandle& node, PIPE& pipe, bool keepSecondGasPipe)
     node.GetInt(QStringLiteral("m_nBowCount"), pipe.m_nBowCount);
     node.GetInt(QStringLiteral("m_nValveCount"), pipe.m_nValveCount);
     node.GetInt(QStringLiteral("m_nOilElbowCount"), pipe.m_nOilElbowCount);
-    node.GetDouble(QStringLiteral("m_dbLength"), pipe.m_dbLength);
+    GetFiniteDouble(node, QStringLiteral("m_dbLength"), pipe.m_dbLength);
 }
 
 void SavePoint(CIDPExHandle& node, const QString& key, const QPoint& point)
@@ -73,6 +97,20 @@ CEquipmentMap* CreateNetworkNode(int kind)
     case kMSBoxNode: return new CMSMap;
     default: return nullptr;
     }
+}
+
+void SettleFourWayCount(CEquipmentMap& map)
+{
+    auto* distributor = dynamic_cast<CMP4Map*>(&map);
+    if (!distributor || (distributor->m_nCount >= 1 && distributor->m_nCount <= 4))
+        return;
+    int count = 1;
+    for (int s = 0; s < distributor->SlotCount(); ++s) {
+        const CEquipmentMap* child = distributor->GetSlot(s);
+        if (child && child->m_nStyle != kEmptySlotNode)
+            count = s + 1;
+    }
+    distributor->m_nCount = count;
 }
 
 QList<const char*> SlotKeysOfKind(int kind)
@@ -137,13 +175,12 @@ void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEqu
 void LoadNodeKeys(const CIDPExHandle& node, CEquipmentMap& map, bool keepSecondGasPipe)
 {
     node.GetInt(QStringLiteral("m_nTemp"), map.m_nTemp);
-    node.GetInt(QStringLiteral("m_nWidth"), map.m_nWidth);
-    node.GetInt(QStringLiteral("m_nHeight"), map.m_nHeight);
+    // "m_nWidth" and "m_nHeight" are not read: every kind has its one size.
     node.GetString(QStringLiteral("m_szFileName"), map.m_szFileName);
     node.GetInt(QStringLiteral("m_nNo"), map.m_nNo);
     if (node.GetInt(QStringLiteral("m_bSelected"), map.m_bSelected[0]))
         map.m_bSelected[1] = map.m_bSelected[0];
-    node.GetPoint3(QStringLiteral("m_Coordinate"), map.m_Coordinate.x, map.m_Coordinate.y, map.m_Coordinate.z);
+    GetFinitePoint3(node, QStringLiteral("m_Coordinate"), map.m_Coordinate);
     node.GetPoint(QStringLiteral("m_LeftPt"), map.m_LeftPt);
     node.GetPoint(QStringLiteral("m_RightPt"), map.m_RightPt);
     node.GetPoint(QStringLiteral("m_TopPt"), map.m_TopPt);
@@ -285,5 +322,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
         if (!kept.contains(map))
             delete map;
     nodes = kept;
+    for (CEquipmentMap* map : std::as_const(nodes))
+        SettleFourWayCount(*map);
     return true;
 }

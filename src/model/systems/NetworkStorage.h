@@ -36,8 +36,13 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
 // The keys of one node; links are positions in `nodes`.
 void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
                   const NetworkContext& context);
-// The keys of one node that do not link it to others.
+// The keys of one node that do not link it to others. Sizes stay those of the node's kind, and
+// numbers that are not finite leave the defaults.
 void LoadNodeKeys(const CIDPExHandle& node, CEquipmentMap& map, bool keepSecondGasPipe);
+
+// A four-way distributor whose count of slots in use lies outside 1..4 gets the smallest count
+// that keeps every slot holding a unit or fitting; any other node is left alone.
+void SettleFourWayCount(CEquipmentMap& map);
 
 // A new node of a real kind (0 to 4); null for any other kind.
 CEquipmentMap* CreateNetworkNode(int kind);

@@ -1,6 +1,6 @@
 #include "model/systems/ProjectSystemList.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/EquipmentMap.h"
 #include "model/project/Project.h"
 #include "model/project/StoredCounts.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/HexlonCore.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/catalogue/ProductIndex.h"
 #include "foundation/catalogue/ThreeToTwoIndex.h"
 #include "model/network/NetworkNodes.h"

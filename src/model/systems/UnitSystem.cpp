@@ -1,6 +1,6 @@
 #include "model/systems/UnitSystem.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -141,6 +141,7 @@ void CUnitSystem::SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map)
 void CUnitSystem::LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const
 {
     LoadNodeKeys(node, map, m_bIsThree != 0);
+    SettleFourWayCount(map);
 }
 
 void CUnitSystem::CopyFrom(const CUnitSystem& source)

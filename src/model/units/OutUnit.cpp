@@ -2,9 +2,9 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/DiameterSign.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyTable.h"
 #include "model/units/CatalogueEntry.h"
 #include "model/units/ModelRow.h"
 
@@ -14,31 +14,39 @@ namespace {
 const char kDataError[] = "Database Find error!";
 } // namespace
 
+const CKeyTable<COutUnit>& COutUnit::Keys()
+{
+    static const CKeyTable<COutUnit> keys = CKeyTable<COutUnit>()
+        .Int("m_nMaxInUnitCount", &COutUnit::m_nMaxInUnitCount)
+        .Copied(&COutUnit::m_szPowerSupply)
+        .Copied(&COutUnit::m_PipeCalRule)
+        .Copied(&COutUnit::m_szPipeL1)
+        .Copied(&COutUnit::m_szLengthL1)
+        .Copied(&COutUnit::m_szPipeL2)
+        .Copied(&COutUnit::m_szLengthL2)
+        .Copied(&COutUnit::m_szPipeL3)
+        .Copied(&COutUnit::m_szLengthL3)
+        .Copied(&COutUnit::m_szConnectionModel)
+        .Copied(&COutUnit::m_arBranch);
+    return keys;
+}
+
 void COutUnit::Save(CIDPExHandle& node) const
 {
-    node.SetInt("m_nMaxInUnitCount", m_nMaxInUnitCount);
+    Keys().Save(*this, node);
     CUnit::Save(node);
 }
 
 void COutUnit::Load(const CIDPExHandle& node)
 {
-    node.GetInt("m_nMaxInUnitCount", m_nMaxInUnitCount);
+    Keys().Load(*this, node);
     CUnit::Load(node);
 }
 
 COutUnit& COutUnit::CopyFromOutUnit(const COutUnit& other)
 {
     CopyFrom(other);
-    m_nMaxInUnitCount = other.m_nMaxInUnitCount;
-    m_szPowerSupply = other.m_szPowerSupply;
-    m_PipeCalRule = other.m_PipeCalRule;
-    m_szPipeL1 = other.m_szPipeL1;
-    m_szLengthL1 = other.m_szLengthL1;
-    m_szPipeL2 = other.m_szPipeL2;
-    m_szLengthL2 = other.m_szLengthL2;
-    m_szPipeL3 = other.m_szPipeL3;
-    m_szLengthL3 = other.m_szLengthL3;
-    m_arBranch = other.m_arBranch;
+    Keys().Copy(*this, other);
     return *this;
 }
 
@@ -47,9 +55,13 @@ int COutUnit::LoadConnectionParts()
     m_arBranch.clear();
     QString* sizes[] = {&m_szPipeL1, &m_szPipeL2, &m_szPipeL3};
     QString* lengths[] = {&m_szLengthL1, &m_szLengthL2, &m_szLengthL3};
-    for (int i = 0; i < 3; ++i) {
-        sizes[i]->clear();
-        *lengths[i] = QStringLiteral("1.0");
+    for (QString* size : sizes)
+        size->clear();
+    // Lengths typed for this model count in every later charge and material list.
+    if (m_szConnectionModel != m_szModel) {
+        for (QString* length : lengths)
+            *length = QStringLiteral("1.0");
+        m_szConnectionModel = m_szModel;
     }
 
     QStringList parts;
@@ -69,6 +81,14 @@ int COutUnit::LoadConnectionParts()
         if (!sizes[i]->isEmpty() && ParseLeadingNumber(*lengths[i]) > 0)
             ++count;
     return count;
+}
+
+void COutUnit::SetConnectionLengths(const QString& first, const QString& second, const QString& third)
+{
+    m_szLengthL1 = first;
+    m_szLengthL2 = second;
+    m_szLengthL3 = third;
+    m_szConnectionModel = m_szModel;
 }
 
 void COutUnit::CombineModuleData()

@@ -11,14 +11,20 @@
 class COutUnit : public CUnit {
 public:
     int IsOutUnit() const override { return 1; }
+    // What an outdoor unit adds to the unit's keys and copies.
+    static const CKeyTable<COutUnit>& Keys();
     // "m_nMaxInUnitCount" and the unit's own keys; nothing else of the outdoor unit is kept.
     void Save(CIDPExHandle& node) const override;
     void Load(const CIDPExHandle& node) override;
     virtual COutUnit& CopyFromOutUnit(const COutUnit& other);
 
     // Refills the branch parts and connection pipe sizes from the catalogue; the number of
-    // branch parts plus connection pipes with a size and a length above 0.
+    // branch parts plus connection pipes with a size and a length above 0. The lengths stay
+    // while the model stays the one they were set or last refilled for; another model starts
+    // again from "1.0" each.
     int LoadConnectionParts();
+    // The lengths (m, as typed) of the three connection pipes, for the current model.
+    void SetConnectionLengths(const QString& first, const QString& second, const QString& third);
     // Noise (loudest module), weight (sum) and dimensions (one line per module) of a combined
     // unit; a single-module unit keeps its own figures.
     void CombineModuleData();
@@ -50,6 +56,8 @@ public:
     QList<CBranch> m_arBranch;
 
 private:
+    QString m_szConnectionModel;  // the model the connection lengths belong to
+
     QString ReadCell(const char* column) const;
     QString ReadIndexCell(const char* column) const;
 };

@@ -2,9 +2,9 @@
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/FileSystemHelpers.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyTable.h"
 #include "model/units/CatalogueEntry.h"
 #include "model/units/ModelRow.h"
 
@@ -49,46 +49,39 @@ QString ReadPicture(const QString& table, const QString& model, const char* colu
 }
 } // namespace
 
+const CKeyTable<CUnit>& CUnit::Keys()
+{
+    static const CKeyTable<CUnit> keys = CKeyTable<CUnit>()
+        .Text("m_szModel", &CUnit::m_szModel)
+        .Text("m_szCapacityCoolLoad", &CUnit::m_szCapacityCoolLoad)
+        .Text("m_szCapacitySCoolLoad", &CUnit::m_szCapacitySCoolLoad)
+        .Text("m_szCapacityHeatLoad", &CUnit::m_szCapacityHeatLoad)
+        .Text("m_szContents", &CUnit::m_szContents)
+        .Text("m_szProductName", &CUnit::m_szProductName)
+        .Int("m_nStyle", &CUnit::m_nStyle)
+        .Text("m_szRefrigerant", &CUnit::m_szRefrigerant)
+        // A copied unit keeps its own fan speed.
+        .Int("m_nFanSpeed", &CUnit::m_nFanSpeed, KeyCopy::No)
+        .Copied(&CUnit::m_szLiquidDiameter)
+        .Copied(&CUnit::m_szGasDiameter)
+        .Copied(&CUnit::m_szDrainDiameter)
+        .Copied(&CUnit::m_pRoom);
+    return keys;
+}
+
 void CUnit::Save(CIDPExHandle& node) const
 {
-    node.SetString("m_szModel", m_szModel);
-    node.SetString("m_szCapacityCoolLoad", m_szCapacityCoolLoad);
-    node.SetString("m_szCapacitySCoolLoad", m_szCapacitySCoolLoad);
-    node.SetString("m_szCapacityHeatLoad", m_szCapacityHeatLoad);
-    node.SetString("m_szContents", m_szContents);
-    node.SetString("m_szProductName", m_szProductName);
-    node.SetInt("m_nStyle", m_nStyle);
-    node.SetString("m_szRefrigerant", m_szRefrigerant);
-    node.SetInt("m_nFanSpeed", m_nFanSpeed);
+    Keys().Save(*this, node);
 }
 
 void CUnit::Load(const CIDPExHandle& node)
 {
-    node.GetString("m_szModel", m_szModel);
-    node.GetString("m_szCapacityCoolLoad", m_szCapacityCoolLoad);
-    node.GetString("m_szCapacitySCoolLoad", m_szCapacitySCoolLoad);
-    node.GetString("m_szCapacityHeatLoad", m_szCapacityHeatLoad);
-    node.GetString("m_szContents", m_szContents);
-    node.GetString("m_szProductName", m_szProductName);
-    node.GetInt("m_nStyle", m_nStyle);
-    node.GetString("m_szRefrigerant", m_szRefrigerant);
-    node.GetInt("m_nFanSpeed", m_nFanSpeed);
+    Keys().Load(*this, node);
 }
 
 CUnit& CUnit::CopyFrom(const CUnit& other)
 {
-    m_szModel = other.m_szModel;
-    m_szCapacityCoolLoad = other.m_szCapacityCoolLoad;
-    m_szCapacitySCoolLoad = other.m_szCapacitySCoolLoad;
-    m_szCapacityHeatLoad = other.m_szCapacityHeatLoad;
-    m_szContents = other.m_szContents;
-    m_szProductName = other.m_szProductName;
-    m_szRefrigerant = other.m_szRefrigerant;
-    m_nStyle = other.m_nStyle;
-    m_szLiquidDiameter = other.m_szLiquidDiameter;
-    m_szGasDiameter = other.m_szGasDiameter;
-    m_szDrainDiameter = other.m_szDrainDiameter;
-    m_pRoom = other.m_pRoom;
+    Keys().Copy(*this, other);
     return *this;
 }
 

@@ -6,6 +6,8 @@
 
 class CIDPExHandle;
 class CRoom;
+template <typename Owner>
+class CKeyTable;
 
 class CUnit {
 public:
@@ -16,6 +18,8 @@ public:
     virtual ~CUnit() = default;
 
     virtual int IsOutUnit() const { return 0; }
+    // What Save, Load and CopyFrom take of a unit.
+    static const CKeyTable<CUnit>& Keys();
     // The model, its three capacities, series identity, style and fan speed.
     virtual void Save(CIDPExHandle& node) const;
     // Keys missing from the node leave their fields as they were.

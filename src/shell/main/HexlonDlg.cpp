@@ -4,15 +4,15 @@
 #include "foundation/Language.h"
 #include "shell/main/DeleteFolderTree.h"
 #include "shell/main/MainWindowProjectShell.h"
+#include "model/project/RoomLoadCheck.h"
 #include "shell/main/SettingsFile.h"
-#include "shell/main/StepServices.h"
 #include "shell/pictures/ResourceBundle.h"
-#include "shell/pages/StartPage.h"
-#include "shell/pages/EndPage.h"
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/OpenDialog.h"
+#include "shell/pages/EndDialog.h"
+#include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/StepPageOf.h"
-#include "shell/steps/SubStepBars.h"
+#include "shell/steps/SubStepBar.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,12 +44,13 @@ CHexlonDlg::~CHexlonDlg()
     if (m_pTimer)
         m_pTimer->stop();
     // Pages go before the translation object they read their captions from.
-    for (QWidget* page : std::initializer_list<QWidget*>{
-             m_pSelectionDlg, m_pSelectionDrawDlg, m_pDrawingDlg, m_pIUSelectionDlg, m_pIUGroupDlg,
-             m_pOUSelectionDlg, m_pProjectSetDlg, m_pResultDlg, m_pLoadDlg, m_pElectricDrawDlg,
-             m_pElectricSelectionDlg, m_pOpenDlg, m_pEndDlg, m_pSelectControlDlg, m_pSelectLoadDlg,
-             m_pSelectProjectDlg})
-        delete page;
+    qDeleteAll(Bars());
+    for (StepSlot& slot : m_steps) {
+        delete slot.page;
+        slot = StepSlot();
+    }
+    m_pStartPage = nullptr;
+    m_pProjectPage = nullptr;
     if (m_pLanguage && GetLanguageObject() == m_pLanguage.get())
         SetLanguageObject(nullptr);
     m_pLanguage.reset();
@@ -104,39 +105,97 @@ bool CHexlonDlg::OnInitDialog()
     return true;
 }
 
+namespace {
+// The load step checks every room's load even before its own page exists.
+class CLoadStepPlaceholder : public CStepPage {
+public:
+    using CStepPage::CStepPage;
+    bool CheckStepComplete() override
+    {
+        CProject* project = GetCurrentProject();
+        return project && CheckRoomLoadsAndBuildRows(*project);
+    }
+};
+
+struct PlaceholderPage {
+    Step step;
+    const char* title;
+    const char* help;
+};
+
+// The title-only pages of the steps whose subsystem has registered no page.
+const PlaceholderPage kPlaceholders[] = {
+    {Step::PipingDrawing, "Refrigerant Piping Drawing", "Piping Drawing.html"},
+    {Step::Load, "Room Load Calculation", ""},
+    {Step::Selection, "IU Selection", "IU Selection.html"},
+    {Step::Grouping, "IU Grouping", "IU Grouping.html"},
+    {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html"},
+    {Step::Result, "RESULT", "Result.html"},
+    {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html"},
+    {Step::Controllers, "Controller Selection", "Controller.html"},
+};
+} // namespace
+
+void CHexlonDlg::RegisterStepPage(Step step, StepPageFactory factory)
+{
+    Slot(step).factory = std::move(factory);
+}
+
+CStepPage* CHexlonDlg::Page(Step step) const
+{
+    return Slot(step).page;
+}
+
+CSubStepBar* CHexlonDlg::Bar(Step step) const
+{
+    return Slot(step).bar;
+}
+
+void CHexlonDlg::CreateSubStepBars()
+{
+    if (Slot(Step::Project).bar)
+        return;
+    Slot(Step::Project).bar = new CSelectProjectDlg(this);
+    Slot(Step::Load).bar = new CSelectLoadDlg(this);
+    CSubStepBar* selection = new CSelectionDlg(this);
+    for (Step step : {Step::Selection, Step::Grouping, Step::OutdoorUnits})
+        Slot(step).bar = selection;
+    Slot(Step::PipingDrawing).bar = new CSelectionDrawDlg(this);
+    CSubStepBar* controllers = new CSelectControlDlg(this);
+    for (Step step : {Step::Controllers, Step::Wiring})
+        Slot(step).bar = controllers;
+    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::PipingDrawing, Step::Controllers})
+        connect(Slot(step).bar, &CSubStepBar::buttonClicked, this,
+                [this, step](int button) { OnSubStepBarButton(step, button); });
+}
+
 void CHexlonDlg::CreateStepPages()
 {
-    if (!m_pSelectionDlg)
-        m_pSelectionDlg = new CSelectionDlg(this);
-    if (!m_pSelectControlDlg)
-        m_pSelectControlDlg = new CSelectControlDlg(this);
-    if (!m_pSelectLoadDlg)
-        m_pSelectLoadDlg = new CSelectLoadDlg(this);
-    if (!m_pSelectProjectDlg)
-        m_pSelectProjectDlg = new CSelectProjectDlg(this);
-    if (!m_pSelectionDrawDlg)
-        m_pSelectionDrawDlg = new CSelectionDrawDlg(this);
-    auto page = [this](CStepPage*& pointer, const char* title, const char* help) {
-        if (!pointer)
-            pointer = new CStepPage(QString::fromUtf8(title), QString::fromUtf8(help), this);
-    };
-    page(m_pDrawingDlg, "Refrigerant Piping Drawing", "Piping Drawing.html");
-    page(m_pLoadDlg, "Room Load Calculation", "");
-    page(m_pIUSelectionDlg, "IU Selection", "IU Selection.html");
-    page(m_pIUGroupDlg, "IU Grouping", "IU Grouping.html");
-    page(m_pOUSelectionDlg, "OutDoor Unit", "OU Selection.html");
-    if (!m_pProjectSetDlg)
-        m_pProjectSetDlg = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),
-                                                           QStringLiteral("Project.html"), this,
-                                                           static_cast<CPagesHost&>(*this));
-    page(m_pResultDlg, "RESULT", "Result.html");
-    page(m_pElectricDrawDlg, "Electrical Drawing", "ElectricalDrawing.html");
-    page(m_pElectricSelectionDlg, "Controller Selection", "Controller.html");
+    CreateSubStepBars();
+    CPagesHost& host = *this;
+    for (const PlaceholderPage& placeholder : kPlaceholders) {
+        StepSlot& slot = Slot(placeholder.step);
+        if (slot.page)
+            continue;
+        if (slot.factory)
+            slot.page = slot.factory(host, this);
+        else if (placeholder.step == Step::Load)
+            slot.page = new CLoadStepPlaceholder(QString::fromUtf8(placeholder.title),
+                                                 QString::fromUtf8(placeholder.help), this);
+        else
+            slot.page = new CStepPage(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help), this);
+    }
+    if (!m_pProjectPage) {
+        auto* page = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),
+                                                     QStringLiteral("Project.html"), this, host);
+        Slot(Step::Project).page = page;
+        m_pProjectPage = &page->Inner();
+    }
     // The end page carries its own heading.
-    if (!m_pEndDlg) {
-        m_pEndDlg = new CStepPageOf<CEndDialog>(QString(), QStringLiteral("complete.html"), this,
-                                                static_cast<CPagesHost&>(*this));
-        m_pEndDlg->setObjectName(QStringLiteral("Congratulations!"));
+    if (!Slot(Step::End).page) {
+        auto* page = new CStepPageOf<CEndDialog>(QString(), QStringLiteral("complete.html"), this, host);
+        page->setObjectName(QStringLiteral("Congratulations!"));
+        Slot(Step::End).page = page;
     }
     for (CSubStepBar* bar : Bars())
         bar->hide();
@@ -149,14 +208,15 @@ void CHexlonDlg::CreateStepPages()
     // The background picture gave the window its own size: fill the work area again.
     if (!m_background.isNull())
         ToggleMaximize();
-    if (!m_pOpenDlg) {
+    if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
-        m_pOpenDlg = new CStepPageOf<COpenDialog>(QString(), QString(), this, static_cast<CPagesHost&>(*this),
-                                                  *ProjectPage());
-        m_pOpenDlg->setObjectName(QStringLiteral("start"));
-        m_pOpenDlg->layout()->setContentsMargins(QMargins());
-        m_pOpenDlg->layout()->setSpacing(0);
-        m_pOpenDlg->setGeometry(rect());
+        auto* page = new CStepPageOf<COpenDialog>(QString(), QString(), this, host, *m_pProjectPage);
+        page->setObjectName(QStringLiteral("start"));
+        page->layout()->setContentsMargins(QMargins());
+        page->layout()->setSpacing(0);
+        page->setGeometry(rect());
+        Slot(Step::Start).page = page;
+        m_pStartPage = &page->Inner();
         ShowStartPage();
     }
     ShowButtonGroups(0);
@@ -164,42 +224,35 @@ void CHexlonDlg::CreateStepPages()
 
 QList<CSubStepBar*> CHexlonDlg::Bars() const
 {
-    return {m_pSelectionDlg, m_pSelectControlDlg, m_pSelectLoadDlg, m_pSelectProjectDlg,
-            m_pSelectionDrawDlg};
+    QList<CSubStepBar*> bars;
+    for (const StepSlot& slot : m_steps)
+        if (slot.bar && !bars.contains(slot.bar))
+            bars.append(slot.bar);
+    return bars;
 }
 
 QList<CStepPage*> CHexlonDlg::Pages() const
 {
-    return {m_pDrawingDlg, m_pLoadDlg, m_pIUSelectionDlg, m_pIUGroupDlg, m_pOUSelectionDlg,
-            m_pProjectSetDlg, m_pResultDlg, m_pElectricDrawDlg, m_pElectricSelectionDlg, m_pEndDlg};
+    QList<CStepPage*> pages;
+    for (Step step : kSteps)
+        if (step != Step::Start && Slot(step).page)
+            pages.append(Slot(step).page);
+    return pages;
 }
 
 void CHexlonDlg::ShowStartPage()
 {
-    if (!m_pOpenDlg)
+    CStepPage* start = Page(Step::Start);
+    if (!start)
         return;
-    m_pOpenDlg->setGeometry(rect());
-    m_pOpenDlg->raise();
-    m_pOpenDlg->SetPageVisible(true);
-    m_nStep = 0;
+    start->setGeometry(rect());
+    start->raise();
+    start->SetPageVisible(true);
+    m_nStep = Step::Start;
 }
 
 void CHexlonDlg::HideStartPage()
 {
-    if (m_pOpenDlg)
-        m_pOpenDlg->SetPageVisible(false);
-}
-
-void CHexlonDlg::TakeProjectFlags()
-{
-    const CProject& p = *m_pProject;
-    m_bLoad = p.m_bLoad;
-    m_bSelect = p.m_bSelect;
-    m_bIUGroup = p.m_bIUGroup;
-    m_bOUSelect = p.m_bOUSelect;
-    m_bPipeDraw = p.m_bPipeDraw;
-    m_bControlSelct = p.m_bControlSelct;
-    m_bElectricDraw = p.m_bElectricDraw;
-    m_bResult = p.m_bResult;
-    m_bEnd = p.m_bEnd;
+    if (CStepPage* start = Page(Step::Start))
+        start->SetPageVisible(false);
 }

@@ -5,6 +5,7 @@
 #include "foundation/HexlonCore.h"
 #include "model/project/Project.h"
 #include "shell/pages/PagesHost.h"
+#include "shell/steps/Step.h"
 
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -21,11 +23,6 @@ class COpenDialog;
 class CProjectSetDlg;
 class CStepPage;
 class CSubStepBar;
-class CSelectionDlg;
-class CSelectControlDlg;
-class CSelectLoadDlg;
-class CSelectProjectDlg;
-class CSelectionDrawDlg;
 class QAbstractButton;
 class QTimer;
 class MainWindowProjectShell;
@@ -41,9 +38,20 @@ public:
         IDC_SAVE = 1032, IDC_MAXIMIZE = 1077, IDC_MINIMIZE = 1078, IDC_CLOSE = 1079
     };
 
+    // Makes the page a subsystem shows at its step; the window owns it.
+    using StepPageFactory = std::function<CStepPage*(CPagesHost& host, QWidget* parent)>;
+
     // project: the current project (a fresh one when none is given).
     explicit CHexlonDlg(std::unique_ptr<CProject> project = {});
     ~CHexlonDlg() override;
+
+    // Before the pages are created: the step shows the factory's page instead of its title-only
+    // page. The composition root registers each subsystem's pages here.
+    void RegisterStepPage(Step step, StepPageFactory factory);
+    // The step's page and sub-step bar; null before the pages exist, and for the start page's
+    // bar and the steps without one.
+    CStepPage* Page(Step step) const;
+    CSubStepBar* Bar(Step step) const;
 
     // Start-up: resource bundle, timer, catalogue, language, pages, settings, start page.
     // False when the catalogue cannot be opened: the program then ends without a window.
@@ -64,9 +72,6 @@ public:
     void OnNext();
     void OnPrevious();
     void UpdateStepButtons() override;
-    // The selection page's completion check: every row has a model, and rows outside their load
-    // band are accepted by the user.
-    bool SelectionComplete();
     void ShowButtonGroups(int mode) override;
     // Shows the start page over the whole window (step 0).
     void ShowStartPage() override;
@@ -104,7 +109,7 @@ public:
     void SetDrawDirect(int drawDirect) override;
     void EnableSelectionStep() override;
     void SetProjectSubStep(int step) override;
-    bool StepPagesExist() const override { return m_pProjectSetDlg != nullptr; }
+    bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
     void StartNewProject() override;
     void ProjectOpened() override;
     int SystemCount() const override { return int(m_pProject->m_arSystem.size()); }
@@ -120,22 +125,6 @@ public:
     // Seconds since 1970; tests replace it.
     std::function<qint64()> m_clock;
 
-    CStepPage* m_pOpenDlg = nullptr;
-    CStepPage* m_pDrawingDlg = nullptr;
-    CStepPage* m_pIUSelectionDlg = nullptr;
-    CStepPage* m_pProjectSetDlg = nullptr;
-    CStepPage* m_pIUGroupDlg = nullptr;
-    CStepPage* m_pOUSelectionDlg = nullptr;
-    CStepPage* m_pResultDlg = nullptr;
-    CStepPage* m_pElectricDrawDlg = nullptr;
-    CStepPage* m_pElectricSelectionDlg = nullptr;
-    CStepPage* m_pLoadDlg = nullptr;
-    CStepPage* m_pEndDlg = nullptr;
-    CSelectionDrawDlg* m_pSelectionDrawDlg = nullptr;
-    CSelectionDlg* m_pSelectionDlg = nullptr;
-    CSelectControlDlg* m_pSelectControlDlg = nullptr;
-    CSelectLoadDlg* m_pSelectLoadDlg = nullptr;
-    CSelectProjectDlg* m_pSelectProjectDlg = nullptr;
     QFont m_stepFont;
     QPixmap m_background;
     int m_bDrawDirect = 0;
@@ -144,16 +133,8 @@ public:
     int m_bSaveAuto = 0;
     qint64 m_tLastSave = 0;
     QRect m_rcSidePanel;
-    int m_bLoad = 0;
-    int m_bSelect = 0;
-    int m_bIUGroup = 0;
-    int m_bOUSelect = 0;
-    int m_bPipeDraw = 0;
-    int m_bControlSelct = 0;
-    int m_bElectricDraw = 0;
-    int m_bResult = 0;
-    int m_bEnd = 0;
-    int m_nStep = 0;
+    // The current step; the steps reached are the project's flags.
+    Step m_nStep = Step::Start;
     QString m_strTitle;
     QIcon m_hIcon;
 
@@ -172,17 +153,30 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct StepSlot {
+        CStepPage* page = nullptr;
+        CSubStepBar* bar = nullptr;  // shared by the steps of one bar
+        StepPageFactory factory;
+    };
+
     void CreateButtons();
+    void CreateSubStepBars();
     // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
-    void ShowStep(int step, CSubStepBar* bar, CStepPage* page);
+    void ShowStep(Step step);
     // Hides every bar and step page but the kept ones; the start page is not touched.
     void HideAllPages(const CSubStepBar* keptBar = nullptr, const CStepPage* keptPage = nullptr);
+    // The bars, each once, and the pages of the steps after the start page.
     QList<CSubStepBar*> Bars() const;
     QList<CStepPage*> Pages() const;
+    StepSlot& Slot(Step step) { return m_steps[int(step)]; }
+    const StepSlot& Slot(Step step) const { return m_steps[int(step)]; }
+    // What a press on a sub-step bar's button does; barStep is the first step of the bar.
+    void OnSubStepBarButton(Step barStep, int button);
     void EndDialog();
-    // The project's flags become the main window's.
-    void TakeProjectFlags();
 
+    std::array<StepSlot, kStepSlots> m_steps;
+    COpenDialog* m_pStartPage = nullptr;
+    CProjectSetDlg* m_pProjectPage = nullptr;
     std::unique_ptr<CProject> m_pProject;
     std::unique_ptr<MainWindowProjectShell> m_pProjectShell;
     std::unique_ptr<CLanguage> m_pLanguage;

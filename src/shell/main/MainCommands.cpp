@@ -6,12 +6,12 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "shell/pages/AboutDlg.h"
-#include "shell/pages/HelpWindow.h"
-#include "shell/pages/SaveSetDlg.h"
+#include "shell/pages/HelpDialog.h"
+#include "shell/pages/SaveAutoDlg.h"
 #include "shell/pages/UnitSetDlg.h"
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/StartMenu.h"
-#include "shell/pages/StartPage.h"
+#include "shell/pages/OpenDialog.h"
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
@@ -73,13 +73,14 @@ void CHexlonDlg::RefreshAfterUnitChange()
 {
     // The load and selection pages show loads and capacities only when selecting by load; the
     // piping drawing shows them in both modes.
-    if (m_pProject->m_nSelection == 0) {
-        for (CStepPage* page : {m_pLoadDlg, m_pIUSelectionDlg, m_pIUGroupDlg, m_pOUSelectionDlg})
-            if (page)
+    const bool byLoad = m_pProject->m_nSelection == 0;
+    for (Step step : kSteps) {
+        const bool showsLoads = step == Step::Load || step == Step::Selection || step == Step::Grouping
+            || step == Step::OutdoorUnits;
+        if (step == Step::PipingDrawing || (byLoad && showsLoads))
+            if (CStepPage* page = Page(step))
                 page->OnUnitsChanged();
     }
-    if (m_pDrawingDlg)
-        m_pDrawingDlg->OnUnitsChanged();
 }
 
 QString CHexlonDlg::HelpPagePath() const
@@ -89,11 +90,9 @@ QString CHexlonDlg::HelpPagePath() const
         + GetLanguageName();
     QString path = QFileInfo(languageFolder).isDir() ? languageFolder + QLatin1Char('/')
                                                      : appFolder + QStringLiteral("/help/");
-    // The first visible page in this order names the help page.
-    for (CStepPage* page : {m_pProjectSetDlg, m_pLoadDlg, m_pIUGroupDlg, m_pDrawingDlg,
-                            m_pElectricSelectionDlg, m_pElectricDrawDlg, m_pResultDlg,
-                            m_pIUSelectionDlg, m_pOUSelectionDlg, m_pEndDlg}) {
-        if (page && page->IsPageVisible() && !page->HelpFileName().isEmpty()) {
+    // The visible page names the help page.
+    for (CStepPage* page : Pages()) {
+        if (page->IsPageVisible() && !page->HelpFileName().isEmpty()) {
             path += page->HelpFileName();
             break;
         }

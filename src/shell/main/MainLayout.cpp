@@ -5,9 +5,9 @@
 #include "foundation/Language.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/pictures/ResourceBundle.h"
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
-#include "shell/steps/SubStepBars.h"
+#include "shell/steps/SubStepBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -103,26 +103,24 @@ void CHexlonDlg::SetUpButtons()
 
 void CHexlonDlg::ApplyLanguageCaptions()
 {
-    if (m_pOpenDlg)
-        m_pOpenDlg->ApplyLanguageCaptions();
+    if (CStepPage* start = Page(Step::Start))
+        start->ApplyLanguageCaptions();
     for (const ButtonText& caption : kCaptions)
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
     m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
-        if (page)
-            page->ApplyLanguageCaptions();
+        page->ApplyLanguageCaptions();
     for (CSubStepBar* bar : Bars())
-        if (bar)
-            bar->ApplyLanguageCaptions();
+        bar->ApplyLanguageCaptions();
 }
 
 void CHexlonDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QRect c = rect();
-    if (m_pOpenDlg)
-        m_pOpenDlg->setGeometry(c);
+    if (CStepPage* start = Page(Step::Start))
+        start->setGeometry(c);
     m_buttons[IDC_CLOSE]->setGeometry(c.right() + 1 - 25, c.top() + 3, 24, 24);
     m_buttons[IDC_MAXIMIZE]->setGeometry(c.right() + 1 - 50, c.top() + 3, 24, 24);
     m_buttons[IDC_MINIMIZE]->setGeometry(c.right() + 1 - 75, c.top() + 3, 24, 24);
@@ -131,16 +129,13 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
     const QRect frame(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
     for (CStepPage* page : Pages()) {
-        if (!page)
-            continue;
-        if (page == m_pProjectSetDlg)
+        if (page == Page(Step::Project))
             page->move(frame.topLeft());
         else
             page->setGeometry(frame);
     }
     for (CSubStepBar* bar : Bars())
-        if (bar)
-            bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
+        bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
 
     const int width = cr - cl;
     const int buttonWidth = int(0.8 * (0.2 * width));
@@ -171,8 +166,8 @@ void CHexlonDlg::ToggleMaximize()
     if (!screen)
         return;
     setGeometry(ToggledWindowFrame(size(), screen->availableGeometry(), screen->geometry().size()));
-    if (m_pOpenDlg)
-        m_pOpenDlg->setGeometry(rect());
+    if (CStepPage* start = Page(Step::Start))
+        start->setGeometry(rect());
 }
 
 void CHexlonDlg::paintEvent(QPaintEvent*)

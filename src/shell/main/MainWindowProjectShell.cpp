@@ -1,7 +1,7 @@
 #include "shell/main/MainWindowProjectShell.h"
 
 #include "shell/main/HexlonDlg.h"
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/ProjectSetDlg.h"
 
 void MainWindowProjectShell::ProjectSaveStarted()
 {

@@ -2,10 +2,7 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "model/systems/DrawEditorLink.h"
-#include "shell/pages/ProjectSetPage.h"
-#include "shell/pages/StartPage.h"
-#include "shell/steps/StepPageOf.h"
-#include "shell/steps/SubStepBars.h"
+#include "shell/steps/SubStepBar.h"
 
 #include <QAbstractButton>
 
@@ -22,32 +19,29 @@ void CHexlonDlg::EnableSelectionStep()
 
 void CHexlonDlg::SetProjectSubStep(int step)
 {
-    if (m_pSelectProjectDlg)
-        m_pSelectProjectDlg->SetActiveStep(step);
+    if (CSubStepBar* bar = Bar(Step::Project))
+        bar->SetActiveStep(step);
 }
 
 void CHexlonDlg::StartNewProject()
 {
-    // Grouping, outdoor units, wiring and the end step keep their flags: their buttons follow
-    // the earlier steps' flags anyway.
-    m_bLoad = m_bSelect = m_bPipeDraw = m_bControlSelct = m_bResult = 0;
-    m_nStep = 1;
+    // The new project has reached no step yet.
+    m_nStep = Step::Project;
     UpdateStepButtons();
     ApplyLanguageCaptions();
 }
 
 void CHexlonDlg::ProjectOpened()
 {
-    TakeProjectFlags();
     UpdateStepButtons();
 }
 
 COpenDialog* CHexlonDlg::StartPage() const
 {
-    return m_pOpenDlg ? &static_cast<CStepPageOf<COpenDialog>*>(m_pOpenDlg)->Inner() : nullptr;
+    return m_pStartPage;
 }
 
 CProjectSetDlg* CHexlonDlg::ProjectPage() const
 {
-    return m_pProjectSetDlg ? &static_cast<CStepPageOf<CProjectSetDlg>*>(m_pProjectSetDlg)->Inner() : nullptr;
+    return m_pProjectPage;
 }

@@ -1,42 +1,38 @@
-// The wizard's steps: showing a step, NEXT and PREVIOUS with their completion checks, and the
-// state of the step buttons.
+// The wizard's steps: showing a step, NEXT and PREVIOUS with their completion checks, the
+// sub-step bars' buttons and the state of the step buttons. Each step's page answers its own
+// completion check.
 #include "shell/main/HexlonDlg.h"
 
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "shell/pages/ProjectFileDialogs.h"
-#include "shell/main/StepServices.h"
 #include "shell/steps/StepPage.h"
-#include "shell/steps/SubStepBars.h"
+#include "shell/steps/SubStepBar.h"
 
 #include <QAbstractButton>
 
-
-bool CHexlonDlg::SelectionComplete()
+namespace {
+bool StepComplete(CStepPage* page)
 {
-    StepServices& services = GetStepServices();
-    if (services.FindRowWithoutModel() >= 0) {
-        ShowMessage(Translate(QStringLiteral("Equipment haven't been selected fully")));
-        return false;
-    }
-    return services.CheckAllRowsAgainstLoad()
-        || AskOkCancel(this, Translate(QStringLiteral("Warning")),
-                       Translate(QStringLiteral("Equipment selection exceed the Load calculation.continue?cancel?")));
+    return !page || page->CheckStepComplete();
 }
+} // namespace
 
 void CHexlonDlg::HideAllPages(const CSubStepBar* keptBar, const CStepPage* keptPage)
 {
     for (CSubStepBar* bar : Bars())
-        if (bar && bar != keptBar)
+        if (bar != keptBar)
             bar->hide();
     for (CStepPage* page : Pages())
-        if (page && page != keptPage)
+        if (page != keptPage)
             page->SetPageVisible(false);
 }
 
-void CHexlonDlg::ShowStep(int step, CSubStepBar* bar, CStepPage* page)
+void CHexlonDlg::ShowStep(Step step)
 {
+    CSubStepBar* bar = Bar(step);
+    CStepPage* page = Page(step);
     m_nStep = step;
     // The step's own bar and page stay up, so their hidden and shown handling does not run.
     HideAllPages(bar, page);
@@ -44,257 +40,291 @@ void CHexlonDlg::ShowStep(int step, CSubStepBar* bar, CStepPage* page)
         bar->show();
     if (page)
         page->SetPageVisible(true);
-    StepServices& services = GetStepServices();
-    services.HideCalculationResult();
-    services.HideSymbolPicker();
-    services.ShowSystemManager(step == 7 || step == 9);
+    for (CStepPage* each : Pages())
+        each->OnStepShown(step);
     UpdateStepButtons();
 }
 
 void CHexlonDlg::GoToProjectStep()
 {
-    ShowStep(1, m_pSelectProjectDlg, m_pProjectSetDlg);
-    if (m_pSelectProjectDlg)
-        m_pSelectProjectDlg->repaint();
-    GetStepServices().ResetEstimatePane();
+    ShowStep(Step::Project);
+    if (CSubStepBar* bar = Bar(Step::Project))
+        bar->repaint();
 }
 
 void CHexlonDlg::GoToLoadStep()
 {
-    if (!m_bLoad)
+    if (!m_pProject->m_bLoad)
         return;
     AutoSaveProject();
-    ShowStep(3, m_pSelectLoadDlg, m_pLoadDlg);
+    ShowStep(Step::Load);
 }
 
 void CHexlonDlg::GoToSelectionStep()
 {
-    if (!m_bSelect)
+    if (!m_pProject->m_bSelect)
         return;
-    if (!GetStepServices().CheckRoomLoadsAndBuildRows())
+    if (!StepComplete(Page(Step::Load)))
         return;
-    if (m_pSelectionDlg)
-        m_pSelectionDlg->SetActiveStep(0);
+    if (CSubStepBar* bar = Bar(Step::Selection))
+        bar->SetActiveStep(0);
     AutoSaveProject();
-    ShowStep(4, m_pSelectionDlg, m_pIUSelectionDlg);
+    ShowStep(Step::Selection);
 }
 
 void CHexlonDlg::GoToGroupingStep()
 {
-    if (!m_bIUGroup)
+    if (!m_pProject->m_bIUGroup)
         return;
     AutoSaveProject();
-    if (m_pSelectionDlg)
-        m_pSelectionDlg->SetActiveStep(1);
-    ShowStep(5, m_pSelectionDlg, m_pIUGroupDlg);
+    if (CSubStepBar* bar = Bar(Step::Grouping))
+        bar->SetActiveStep(1);
+    ShowStep(Step::Grouping);
 }
 
 void CHexlonDlg::GoToOutdoorUnitStep()
 {
-    if (!m_bIUGroup)
+    if (!m_pProject->m_bIUGroup)
         return;
     AutoSaveProject();
-    if (m_pSelectionDlg)
-        m_pSelectionDlg->SetActiveStep(2);
-    ShowStep(6, m_pSelectionDlg, m_pOUSelectionDlg);
+    if (CSubStepBar* bar = Bar(Step::OutdoorUnits))
+        bar->SetActiveStep(2);
+    ShowStep(Step::OutdoorUnits);
 }
 
 void CHexlonDlg::GoToPipingDrawingStep()
 {
-    if (!m_bPipeDraw)
+    if (!m_pProject->m_bPipeDraw)
         return;
     AutoSaveProject();
-    StepServices& services = GetStepServices();
-    if (m_pIUSelectionDlg && m_pIUSelectionDlg->IsPageVisible() && !SelectionComplete())
+    // Leaving a selection page checks what that page holds.
+    for (Step step : {Step::Selection, Step::Grouping}) {
+        CStepPage* page = Page(step);
+        if (page && page->IsPageVisible() && !page->CheckStepComplete())
+            return;
+    }
+    if (m_pProject->m_nSelection == 0 && !StepComplete(Page(Step::OutdoorUnits)))
         return;
-    if (m_pIUGroupDlg && m_pIUGroupDlg->IsPageVisible() && !services.ValidateSystemGrouping())
-        return;
-    if (m_pProject->m_nSelection == 0 && !services.CheckCombinationRatio())
-        return;
-    ShowStep(7, m_pSelectionDrawDlg, m_pDrawingDlg);
+    ShowStep(Step::PipingDrawing);
 }
 
 void CHexlonDlg::GoToControllerStep()
 {
-    if (!m_bControlSelct)
+    if (!m_pProject->m_bControlSelct)
         return;
-    if (m_pSelectControlDlg)
-        m_pSelectControlDlg->SetActiveStep(0);
-    ShowStep(8, m_pSelectControlDlg, m_pElectricSelectionDlg);
+    if (CSubStepBar* bar = Bar(Step::Controllers))
+        bar->SetActiveStep(0);
+    ShowStep(Step::Controllers);
 }
 
 void CHexlonDlg::GoToWiringStep()
 {
-    if (!m_bElectricDraw)
+    if (!m_pProject->m_bElectricDraw)
         return;
     AutoSaveProject();
-    if (m_pSelectControlDlg)
-        m_pSelectControlDlg->SetActiveStep(2);
-    ShowStep(9, m_pSelectControlDlg, m_pElectricDrawDlg);
-    GetStepServices().CalculateAllInSystemManager();
-    GetStepServices().ShowSystemManager(true);
+    if (CSubStepBar* bar = Bar(Step::Wiring))
+        bar->SetActiveStep(2);
+    ShowStep(Step::Wiring);
 }
 
 void CHexlonDlg::GoToResultStep()
 {
-    if (!m_bControlSelct)
+    if (!m_pProject->m_bControlSelct)
         return;
-    StepServices& services = GetStepServices();
-    if (!services.CalculateAllSystems()) {
+    if (!StepComplete(Page(Step::PipingDrawing))) {
         // Shown as it is: no translation exists for it.
         ShowMessage(QStringLiteral("Pls check drawing page."));
         return;
     }
-    if (!services.CheckWiringDrawingsSaved())
+    if (!StepComplete(Page(Step::Wiring)))
         return;
+    // The result page writes its report when it is shown, so it is hidden first.
     HideAllPages();
-    services.WriteResultReport();
-    ShowStep(10, nullptr, m_pResultDlg);
+    ShowStep(Step::Result);
 }
 
 void CHexlonDlg::GoToEndStep()
 {
-    if (!m_bIUGroup && m_pProject->m_nSelection == 0)
+    if (!m_pProject->m_bIUGroup && m_pProject->m_nSelection == 0)
         return;
     AutoSaveProject();
-    ShowStep(11, nullptr, m_pEndDlg);
+    ShowStep(Step::End);
 }
 
 void CHexlonDlg::OnNext()
 {
-    StepServices& services = GetStepServices();
-    services.HideLoadIndexList();
+    for (CStepPage* page : Pages())
+        page->OnNextOrPrevious();
     CProject& project = *m_pProject;
-    switch (m_nStep) {
-    case 1:
-        if (project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {
-            const QString path = GetMessageSink().GetSaveFileName(
-                this, QString(), QStringLiteral("*.csp"), ProjectFileFilter(QStringLiteral("Data File")));
-            if (path.isEmpty())
-                return;
-            project.m_szFilePath = WithProjectSuffix(path);
-        }
+    const Step step = m_nStep;
+    if (step == Step::Start)
+        return;
+    if (step == Step::Project && project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {
+        const QString path = GetMessageSink().GetSaveFileName(
+            this, QString(), QStringLiteral("*.csp"), ProjectFileFilter(QStringLiteral("Data File")));
+        if (path.isEmpty())
+            return;
+        project.m_szFilePath = WithProjectSuffix(path);
+    }
+    if (!StepComplete(Page(step)))
+        return;
+    if (CStepPage* page = Page(step))
+        page->OnLeaveByNext();
+    switch (step) {
+    case Step::Project:
         if (!m_bDrawDirect) {
-            m_bLoad = project.m_bLoad = 1;
+            project.m_bLoad = 1;
             GoToLoadStep();
         } else {
-            m_bPipeDraw = project.m_bPipeDraw = 1;
+            project.m_bPipeDraw = 1;
             GoToPipingDrawingStep();
         }
         break;
-    case 3:
-        if (!services.CheckRoomLoadsAndBuildRows())
-            return;
-        m_bSelect = project.m_bSelect = 1;
+    case Step::Load:
+        project.m_bSelect = 1;
         GoToSelectionStep();
         break;
-    case 4:
-        if (!SelectionComplete())
-            return;
-        m_bIUGroup = project.m_bIUGroup = 1;
+    case Step::Selection:
+        project.m_bIUGroup = 1;
         GoToGroupingStep();
         break;
-    case 5:
-        if (!services.ValidateSystemGrouping())
-            return;
-        m_bOUSelect = project.m_bOUSelect = 1;
+    case Step::Grouping:
+        project.m_bOUSelect = 1;
         GoToOutdoorUnitStep();
         break;
-    case 6:
-        if (!services.CheckCombinationRatio())
-            return;
-        m_bPipeDraw = project.m_bPipeDraw = 1;
+    case Step::OutdoorUnits:
+        project.m_bPipeDraw = 1;
         GoToPipingDrawingStep();
         break;
-    case 7:
-        services.HideSymbolPicker();
-        if (!services.CalculateAllSystems())
-            return;
-        m_bControlSelct = project.m_bControlSelct = 1;
+    case Step::PipingDrawing:
+        project.m_bControlSelct = 1;
         GoToControllerStep();
         break;
-    case 8:
-        m_bElectricDraw = project.m_bElectricDraw = 1;
-        if (m_pSelectControlDlg)
-            m_pSelectControlDlg->SetActiveStep(2);
+    case Step::Controllers:
+        project.m_bElectricDraw = 1;
         GoToWiringStep();
         break;
-    case 9:
-        if (!services.CheckWiringDrawingsSaved())
-            return;
-        m_bResult = project.m_bResult = 1;
-        services.LayoutWiring();
+    case Step::Wiring:
+        project.m_bResult = 1;
         GoToResultStep();
         break;
-    case 10:
-        m_bEnd = project.m_bEnd = 1;
+    case Step::Result:
+        project.m_bEnd = 1;
         GoToEndStep();
         break;
-    case 11:
+    case Step::End:
         ShowStartPage();
         ShowButtonGroups(0);
         break;
-    default:
+    case Step::Start:
         break;
     }
 }
 
 void CHexlonDlg::OnPrevious()
 {
-    StepServices& services = GetStepServices();
-    services.HideSymbolPicker();
-    services.HideLoadIndexList();
+    for (CStepPage* page : Pages())
+        page->OnNextOrPrevious();
     switch (m_nStep) {
-    case 1:
+    case Step::Project:
         ShowStartPage();
         ShowButtonGroups(0);
         break;
-    case 3: GoToProjectStep(); break;
-    case 4: GoToLoadStep(); break;
-    case 5: GoToSelectionStep(); break;
-    case 6: GoToGroupingStep(); break;
-    case 7:
+    case Step::Load: GoToProjectStep(); break;
+    case Step::Selection: GoToLoadStep(); break;
+    case Step::Grouping: GoToSelectionStep(); break;
+    case Step::OutdoorUnits: GoToGroupingStep(); break;
+    case Step::PipingDrawing:
         if (m_pProject->m_nSelection == 1)
             GoToProjectStep();
         else
             GoToOutdoorUnitStep();
         break;
-    case 8: GoToPipingDrawingStep(); break;
-    case 9: GoToControllerStep(); break;
-    case 10: GoToWiringStep(); break;
-    case 11: GoToResultStep(); break;
-    default: break;
+    case Step::Controllers: GoToPipingDrawingStep(); break;
+    case Step::Wiring: GoToControllerStep(); break;
+    case Step::Result: GoToWiringStep(); break;
+    case Step::End: GoToResultStep(); break;
+    case Step::Start: break;
+    }
+}
+
+void CHexlonDlg::OnSubStepBarButton(Step barStep, int button)
+{
+    CProject& project = *m_pProject;
+    CSubStepBar* bar = Bar(barStep);
+    switch (barStep) {
+    case Step::Selection:
+        if (button == 0) {
+            GoToSelectionStep();
+            bar->SetActiveStep(0);
+        } else if (button == 1) {
+            if (m_nStep == Step::Selection && !StepComplete(Page(Step::Selection)))
+                return;
+            project.m_bSelect = project.m_bIUGroup = 1;
+            GoToGroupingStep();
+        } else if (m_nStep == Step::Grouping) {
+            CStepPage* grouping = Page(Step::Grouping);
+            if (grouping && grouping->IsPageVisible() && !grouping->CheckStepComplete())
+                return;
+            project.m_bOUSelect = 1;
+            GoToOutdoorUnitStep();
+        } else if (project.m_bOUSelect) {
+            GoToOutdoorUnitStep();
+        }
+        break;
+    case Step::PipingDrawing:
+        if (CStepPage* page = Page(Step::PipingDrawing))
+            page->OnSubStepButton(button);
+        if (button == 0)
+            bar->SetActiveStep(0);
+        break;
+    case Step::Controllers:
+        if (button == 0) {
+            GoToControllerStep();
+        } else if (button == 1) {
+            bar->SetActiveStep(1);
+        } else {
+            project.m_bElectricDraw = 1;
+            bar->SetActiveStep(2);
+            GoToWiringStep();
+        }
+        break;
+    default:
+        bar->SetActiveStep(button);
+        break;
     }
 }
 
 void CHexlonDlg::UpdateStepButtons()
 {
+    CProject& project = *m_pProject;
     struct StepButton {
         int id;
         int* flag;
     };
-    const StepButton buttons[] = {{IDC_LOAD, &m_bLoad}, {IDC_SELECTION, &m_bSelect},
-                                  {IDC_PIPING, &m_bPipeDraw}, {IDC_CONTROLLER, &m_bControlSelct},
-                                  {IDC_RESULT, &m_bResult}};
-    if (m_nStep == 0)
+    const StepButton buttons[] = {{IDC_LOAD, &project.m_bLoad}, {IDC_SELECTION, &project.m_bSelect},
+                                  {IDC_PIPING, &project.m_bPipeDraw}, {IDC_CONTROLLER, &project.m_bControlSelct},
+                                  {IDC_RESULT, &project.m_bResult}};
+    const Step step = m_nStep;
+    if (step == Step::Start)
         ShowButtonGroups(0);
-    if (m_nStep == 1 || (m_nStep >= 3 && m_nStep <= 10)) {
+    if (step != Step::Start && step != Step::End) {
         m_buttons[IDC_PROJECT]->setEnabled(true);
-        if (m_nStep == 3)
-            m_bLoad = 1;
-        else if (m_nStep >= 4 && m_nStep <= 6)
-            m_bSelect = 1;
-        else if (m_nStep == 7)
-            m_bPipeDraw = 1;
-        else if (m_nStep == 8 || m_nStep == 9)
-            m_bControlSelct = 1;
-        else if (m_nStep == 10)
-            m_bResult = 1;
+        if (step == Step::Load)
+            project.m_bLoad = 1;
+        else if (step == Step::Selection || step == Step::Grouping || step == Step::OutdoorUnits)
+            project.m_bSelect = 1;
+        else if (step == Step::PipingDrawing)
+            project.m_bPipeDraw = 1;
+        else if (step == Step::Controllers || step == Step::Wiring)
+            project.m_bControlSelct = 1;
+        else if (step == Step::Result)
+            project.m_bResult = 1;
         for (const StepButton& button : buttons)
             if (*button.flag)
                 m_buttons[button.id]->setEnabled(true);
-        if (m_pProject->m_nSelection == 1) {
-            m_bSelect = 0;
+        if (project.m_nSelection == 1) {
+            project.m_bSelect = 0;
             m_buttons[IDC_SELECTION]->setEnabled(false);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: the program's icon, its title, version and build date.
-#include "shell/widgets/CMyDialog.h"
+#include "shell/widgets/MyDialog.h"
 
 class QLabel;
 

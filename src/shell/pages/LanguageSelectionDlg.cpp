@@ -3,7 +3,7 @@
 #include "foundation/CatalogueReader.h"
 #include "foundation/Language.h"
 #include "shell/pictures/ResourceBundle.h"
-#include "shell/widgets/CReportCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 // The language dialog: the languages the catalogue offers, the current one selected.
-#include "shell/widgets/CMyDialog.h"
+#include "shell/widgets/MyDialog.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // Save, Save As, Open and the reset for a new project, with the check for unsaved work.
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/ProjectSetDlg.h"
 
 #include "foundation/CatalogueReader.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
 #include "shell/pages/PagesHost.h"

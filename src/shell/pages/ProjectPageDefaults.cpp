@@ -1,8 +1,8 @@
 // The project page's values kept in "default.ini" from one run to the next, beside the main
 // window's own keys.
-#include "shell/pages/ProjectSetPage.h"
+#include "shell/pages/ProjectSetDlg.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/PagesHost.h"

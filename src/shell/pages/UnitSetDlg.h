@@ -1,7 +1,7 @@
 #pragma once
 // "Unit Set": the project's load unit, length unit and whether prices are output. The project
 // changes only on OK.
-#include "shell/widgets/CMyDialog.h"
+#include "shell/widgets/MyDialog.h"
 
 class QComboBox;
 

@@ -1,6 +1,10 @@
 #pragma once
 // A page of the wizard. Its shown and hidden handling is run by the step machine when the page
-// is switched, not by Qt's show events, which also come with minimising and restoring.
+// is switched, not by Qt's show events, which also come with minimising and restoring. A page
+// answers its own step's completion check and takes the step machine's hooks; the defaults check
+// nothing and do nothing.
+#include "shell/steps/Step.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +26,18 @@ public:
     virtual void OnUnitsChanged() {}
     // The help page for what the page shows now; empty for none.
     virtual QString HelpFileName() const { return m_szHelpFile; }
+
+    // The step's completion check, run by NEXT on this step and wherever a later step needs the
+    // step complete; false after the user has been told why.
+    virtual bool CheckStepComplete() { return true; }
+    // NEXT passed this step's check and is about to leave it.
+    virtual void OnLeaveByNext() {}
+    // NEXT or PREVIOUS was pressed on any step: pop-ups of the page close.
+    virtual void OnNextOrPrevious() {}
+    // A step was shown (this page's or another's): floating windows follow the step.
+    virtual void OnStepShown(Step step) { (void)step; }
+    // A button of the step's sub-step bar was pressed (0 left, 1 middle, 2 right).
+    virtual void OnSubStepButton(int button) { (void)button; }
 
 protected:
     virtual void OnPageShown() {}

@@ -1,6 +1,6 @@
 #pragma once
-// A page built on its own (tested without the main window) shown as a step of the wizard: the
-// step machine's shown and hidden handling and the language captions reach the page inside.
+// A page built on its own (tested without the main window) shown as a step of the wizard: every
+// call the step machine makes on a step page reaches the page inside when it has that function.
 #include "shell/steps/StepPage.h"
 
 #include <QVBoxLayout>
@@ -24,6 +24,43 @@ public:
         CStepPage::ApplyLanguageCaptions();
         if (m_pPage)
             m_pPage->ApplyLanguageCaptions();
+    }
+    void OnUnitsChanged() override
+    {
+        if constexpr (requires(Page& p) { p.OnUnitsChanged(); })
+            m_pPage->OnUnitsChanged();
+    }
+    QString HelpFileName() const override
+    {
+        if constexpr (requires(const Page& p) { p.HelpFileName(); })
+            return m_pPage->HelpFileName();
+        return CStepPage::HelpFileName();
+    }
+    bool CheckStepComplete() override
+    {
+        if constexpr (requires(Page& p) { p.CheckStepComplete(); })
+            return m_pPage->CheckStepComplete();
+        return true;
+    }
+    void OnLeaveByNext() override
+    {
+        if constexpr (requires(Page& p) { p.OnLeaveByNext(); })
+            m_pPage->OnLeaveByNext();
+    }
+    void OnNextOrPrevious() override
+    {
+        if constexpr (requires(Page& p) { p.OnNextOrPrevious(); })
+            m_pPage->OnNextOrPrevious();
+    }
+    void OnStepShown(Step step) override
+    {
+        if constexpr (requires(Page& p) { p.OnStepShown(step); })
+            m_pPage->OnStepShown(step);
+    }
+    void OnSubStepButton(int button) override
+    {
+        if constexpr (requires(Page& p) { p.OnSubStepButton(button); })
+            m_pPage->OnSubStepButton(button);
     }
 
 protected:

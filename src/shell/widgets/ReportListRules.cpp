@@ -1,8 +1,8 @@
 #include "shell/widgets/ReportListRules.h"
 
-#include "foundation/NumberText.h"
+#include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
-#include "shell/widgets/CReportCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/Colours.h"
 
 #include <cmath>

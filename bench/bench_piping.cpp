@@ -1,0 +1,123 @@
+// Times the whole piping calculation with sizing of a 64-unit system (the catalogue's largest
+// outdoor unit, a balanced tree of joints that passes every check) against an 8-unit one, on the
+// installed catalogue. The catalogue is read a bounded number of times per run, so eight times
+// the units must cost well under ten times the time. Run with LUMRA_HOME naming a program folder
+// (scripts/bench does).
+#include "foundation/HexlonCore.h"
+#include "foundation/Language.h"
+#include "model/network/NetworkNodes.h"
+#include "model/project/Project.h"
+#include "model/project/RowData.h"
+#include "model/systems/UnitSystem.h"
+#include "piping/core/PipingCalculator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr int kRuns = 15;
+
+CUnitSystem* AddSystem(CProject& project, const QString& model, const QString& cooling)
+{
+    auto* system = new CUnitSystem(2);
+    system->m_szSystemName = QStringLiteral("S%1").arg(project.m_arSystem.size() + 1);
+    system->m_szContents = QStringLiteral("LUMRA VX");
+    system->m_szRefrigerant = QStringLiteral("R410A");
+    COutUnit& unit = system->m_OutUnit;
+    unit.m_szModel = model;
+    unit.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    unit.m_szContents = QStringLiteral("LUMRA VX");
+    unit.m_szRefrigerant = QStringLiteral("R410A");
+    unit.m_szCapacityCoolLoad = cooling;
+    project.m_arSystem.append(system);
+    auto* outdoor = new COutUnitMap;
+    outdoor->m_pUnit = &unit;
+    system->AddEquipmentMap(outdoor);
+    return system;
+}
+
+// Hangs the indoor units below the slot through a balanced tree of joints, 3 m of pipe each.
+void HangUnits(CProject& project, CUnitSystem& system, CEquipmentMap* parent, int slot, int count)
+{
+    if (count == 1) {
+        auto* row = new CRowData;
+        row->m_szSystemName = system.m_szSystemName;
+        CUnit& unit = row->m_Unit;
+        unit.m_szModel = QStringLiteral("LV4C-028");
+        unit.m_szProductName = QStringLiteral("Four-way Cassette");
+        unit.m_szContents = QStringLiteral("LUMRA VX");
+        unit.m_szRefrigerant = QStringLiteral("R410A");
+        unit.m_szCapacityCoolLoad = QStringLiteral("2.8");
+        unit.m_szCapacityHeatLoad = QStringLiteral("3.2");
+        unit.m_nStyle = 2;
+        project.m_RowList.append(row);
+        system.m_RowList.append(row);
+        auto* node = new CInUnitMap;
+        node->m_pUnit = &unit;
+        parent->SetSlot(slot, node);
+        system.AddEquipmentMap(node);
+        return;
+    }
+    auto* joint = new CMP2Map;
+    parent->SetSlot(slot, joint);
+    system.AddEquipmentMap(joint);
+    HangUnits(project, system, joint, CMP2Map::kRight, count / 2);
+    HangUnits(project, system, joint, CMP2Map::kLeft, count - count / 2);
+}
+
+// Median milliseconds of a whole calculation with sizing; negative when it does not pass.
+double TimeCalculation(CUnitSystem& system)
+{
+    CPipingCalculator calculator(&system);
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (calculator.CalculateSystem(1) != 1)
+            return -1;
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    CHexlonCore core;
+    SetHexlonCore(&core);
+    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
+        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+        return 1;
+    }
+    CLanguage language(&core.m_Connection, QStringLiteral("English"));
+    SetLanguageObject(&language);
+
+    int status = 0;
+    {
+        CProject project;
+        CUnitSystem* small = AddSystem(project, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
+        HangUnits(project, *small, small->m_arEquipment.first(), COutUnitMap::kNext, 8);
+        CUnitSystem* large = AddSystem(project, QStringLiteral("LVX-1680H"), QStringLiteral("168.0"));
+        HangUnits(project, *large, large->m_arEquipment.first(), COutUnitMap::kNext, 64);
+
+        const double floor = TimeCalculation(*small);
+        const double whole = TimeCalculation(*large);
+        if (floor <= 0 || whole <= 0) {
+            std::fprintf(stderr, "a calculation did not pass its checks\n");
+            status = 1;
+        } else {
+            std::printf("CalculateSystem(1), median of %d runs: 8 units %.2f ms, 64 units %.2f ms\n", kRuns, floor,
+                        whole);
+            std::printf("ratio 64 units / 8 units: %.2f (target at most 10)\n", whole / floor);
+        }
+    }
+    SetLanguageObject(nullptr);
+    SetHexlonCore(nullptr);
+    return status;
+}

@@ -1,0 +1,123 @@
+#include "diagram/DrawEditor.h"
+
+#include "diagram/Container.h"
+#include "diagram/Entity.h"
+#include "shell/pictures/DrawingBitmap.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+namespace {
+// One drawing unit is 0.35 mm: the picture's size is given in hundredths of a millimetre.
+constexpr double kHundredthsMmPerUnit = 35.0;
+constexpr int kHundredthsMmDpi = 2540;
+// Room beside the entities, in drawing units.
+constexpr double kExtraWidth = 130.0;
+constexpr double kExtraHeight = 2.0;
+
+// The bitmap twin SavePicture writes beside a drawing.
+QString BitmapTwinOf(const QString& drawingPath)
+{
+    const qsizetype at = drawingPath.indexOf(QLatin1String(".svg"));
+    return at > 0 ? drawingPath.left(at) + QLatin1String(".bmp") : QString();
+}
+
+} // namespace
+
+CDrawEditor::CDrawEditor(QWidget* parent)
+    : CDrawEntityWnd(parent)
+{
+}
+
+void CDrawEditor::OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point)
+{
+    const bool batch = m_nMode == kModeMoving
+        || (m_nMode == kModeResizing && m_pContainer && m_pContainer->GetSelectedCount() == 1);
+    if (batch) {
+        RedrawOff off(*this);
+        CDrawEntityWnd::OnMouseMove(modifiers, point);
+        return;
+    }
+    CDrawEntityWnd::OnMouseMove(modifiers, point);
+    if (m_nMode == kModeResizing)
+        viewport()->update();
+}
+
+void CDrawEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    RedrawOff off(*this);
+    CDrawEntityWnd::OnKeyDown(key, modifiers);
+}
+
+void CDrawEditor::ShowPopupMenu(QPoint)
+{
+}
+
+void CDrawEditor::RemoveEntity(CEntity* entity)
+{
+    if (!entity || !m_pContainer)
+        return;
+    m_pContainer->RemoveAt(m_pContainer->IndexOf(entity));
+}
+
+void CDrawEditor::ResetDrawing()
+{
+    ClearDrawing();
+}
+
+QPointF CDrawEditor::GetDrawingExtent() const
+{
+    QPointF extent(0, 0);
+    if (!m_pContainer)
+        return extent;
+    for (const CEntity* entity : m_pContainer->GetEntities())
+        extent = QPointF(std::max(extent.x(), entity->GetRight()), std::max(extent.y(), entity->GetBottom()));
+    return extent;
+}
+
+bool CDrawEditor::ExportMetafile(const QString& fileName)
+{
+    const QPointF extent = GetDrawingExtent();
+    const QSizeF units(extent.x() + kExtraWidth, extent.y() + kExtraHeight);
+    const QSize frame(Truncate(units.width() * kHundredthsMmPerUnit), Truncate(units.height() * kHundredthsMmPerUnit));
+    if (fileName.isEmpty())
+        return false;
+
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        generator.setResolution(kHundredthsMmDpi);
+        generator.setSize(frame);
+        generator.setViewBox(QRectF(QPointF(0, 0), units));
+        generator.setDescription(QStringLiteral("BMP"));
+        RedrawOff off(*this);
+        QPainter painter(&generator);
+        // At the picture's resolution a point-sized font would be huge: the window's font in pixels.
+        QFont font = this->font();
+        font.setPixelSize(QFontInfo(font).pixelSize());
+        painter.setFont(font);
+        Print(painter, 1.0);
+    }
+
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(svg.data()) == svg.data().size()
+        && file.commit();
+    // An older picture of that name must not pass for this one; the twin is written anew.
+    const QString twin = BitmapTwinOf(fileName);
+    if (!twin.isEmpty())
+        QFile::remove(twin);
+    if (!written) {
+        QFile::remove(fileName);
+        return false;
+    }
+    SavePicture(fileName);
+    return true;
+}

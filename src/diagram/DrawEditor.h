@@ -1,0 +1,31 @@
+#pragma once
+// The drawing window the piping and wiring editors are built on. It keeps dragging and keyboard
+// edits flicker-free, shows no popup of its own (each editor has its own menus), answers the
+// model's requests to drop a symbol, and writes the drawing as a picture for the reports.
+#include "diagram/DrawEntityWnd.h"
+#include "model/systems/DrawEditorLink.h"
+
+#include <QPointF>
+
+class CDrawEditor : public CDrawEntityWnd, public CDrawEditorLink {
+    Q_OBJECT
+public:
+    explicit CDrawEditor(QWidget* parent = nullptr);
+
+    void OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point) override;
+    void OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    void ShowPopupMenu(QPoint screenPoint) override;
+
+    // Deletes the entity from the drawing; nothing for none or one the drawing lacks.
+    void RemoveEntity(CEntity* entity) override;
+    // Removes every entity (undoably) and repaints; an editor that keeps more state adds to it.
+    void ResetDrawing() override;
+
+    // The largest right and bottom of the entities, from 0.
+    QPointF GetDrawingExtent() const;
+    // Writes the entities, unselected, at zoom 1.0 as "<name>.svg" with its ".bmp" twin beside
+    // it. The picture is 0.35 mm a drawing unit and has 130 units of room on the right and 2
+    // below. False when the drawing could not be written; no older picture of that name is left
+    // behind then. Entities draw their texts with pixel-sized fonts, as on the screen.
+    bool ExportMetafile(const QString& fileName);
+};

@@ -1,0 +1,7 @@
+#include "diagram/GroupNumbers.h"
+
+int NextGroupNumber()
+{
+    static int counter = 0;
+    return ++counter;
+}

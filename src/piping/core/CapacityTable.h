@@ -1,0 +1,30 @@
+#pragma once
+// The performance tables of an outdoor model ("<model>_C" cooling, "<model>_H" heating): one row
+// per combination ratio ("pre", %) and outdoor dry bulb ("DB", C), one column per indoor
+// temperature and value ("19TC" total, "19SC" sensible capacity in kW). Look-ups interpolate
+// between the neighbouring rows and columns and never beyond the table's edges.
+#include <QList>
+#include <QString>
+
+// The model with every "/", "-", ".", "(" and ")" turned into "_" and blanks dropped, followed
+// by the suffix: "ABC-100(X)" and "_C" give "ABC_100_X__C".
+QString CapacityTableName(const QString& model, const QString& suffix);
+
+// Sorts the values, then gives the neighbours of x: both the first (or last) value at or beyond
+// that end, both x on an equal value. False, leaving low and high, for an empty list or an x
+// that is not a number.
+bool BracketValue(QList<double>& values, double x, double& low, double& high);
+bool ContainsValue(const QList<double>& values, double x);
+
+// The values of the rows within 0.1 of (pre, db): for each such row, the column "<t><prefix>"
+// of each temperature t in list order. A query the catalogue refuses shows its error text and
+// gives none.
+QList<double> ReadCorrectionTable(const QString& table, const QList<double>& temperatures, const QString& prefix,
+                                  double pre, double db);
+
+// Capacities in kW of the model at a combination ratio (%), outdoor and indoor temperature (C);
+// 0 when the table is missing, empty or lacks a corner. Heating reads indoor temperatures below
+// 16 at 16.
+double LookupCoolingCapacity(const QString& model, double ratio, double outdoor, double indoor);
+double LookupSensibleCapacity(const QString& model, double ratio, double outdoor, double indoor);
+double LookupHeatingCapacity(const QString& model, double ratio, double outdoor, double indoor);

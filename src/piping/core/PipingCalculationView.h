@@ -1,0 +1,20 @@
+#pragma once
+// What the piping calculation asks of the windows around it. The piping editor supplies it;
+// the calculation itself never touches a window.
+#include <QString>
+
+class CUnitSystem;
+
+class CPipingCalculationView {
+public:
+    virtual ~CPipingCalculationView() = default;
+    // Marks the calculation sub-step of the piping steps' bar.
+    virtual void MarkCalculationStep() = 0;
+    // The system manager's indoor-unit quantity and combination-ratio texts.
+    virtual void SetSystemManagerTexts(const QString& quantity, const QString& ratio) = 0;
+    // A calculated flag changed; the system manager's list shows the flags.
+    virtual void RefreshSystemList() = 0;
+    // A complete run: lay the drawing out again, write it to the picture path (".svg"; the bitmap
+    // twin beside it ends in ".bmp") at zoom 1.0, and show the system's result lines.
+    virtual void RunComplete(const CUnitSystem& system, const QString& picturePath) = 0;
+};

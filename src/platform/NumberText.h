@@ -1,0 +1,19 @@
+#pragma once
+// Numbers as texts, always in the C locale: a German desktop must still write "9.52", and the
+// project file and the catalogue hold numbers as texts.
+#include <QString>
+
+// printf-style formatting in the C locale ("%.0f" rounds ties to even, as printf does).
+QString FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The leading-number rule: leading blanks skipped, parsing stops at the first character that does
+// not fit, an empty or non-numeric text gives 0. Reads exponents ("1.23457e+06").
+double ParseLeadingNumber(const QString& text);
+
+// A number the user typed: the whole text, blanks around it ignored, in the C locale's form, with
+// a comma accepted as the decimal separator ("12,5"). Gives the C-locale text ("12.5"), or an
+// empty text when the typed one is not a plain number ("12 m", "abc", "", "inf", "0x10").
+QString TypedNumberText(const QString& typed);
+
+// The same rule for whole numbers ("12abc" gives 12, "3.9" gives 3); out of range values clamp.
+int ParseLeadingInt(const QString& text);

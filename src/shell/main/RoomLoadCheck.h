@@ -1,6 +1,0 @@
-#pragma once
-// The load step's completion check on the current project: every room's load is calculated
-// again; without floors, or with a room whose cooling load is not above 0, a message is shown
-// and 0 returned. Otherwise every room gets its indoor-unit row (the first row of a room that
-// has rows is refreshed) and 1 is returned.
-int CheckRoomLoadsAndBuildRows();

@@ -1,0 +1,176 @@
+#include "shell/pages/OpenDialog.h"
+
+#include "foundation/AppFolder.h"
+#include "foundation/Language.h"
+#include "model/project/Project.h"
+#include "shell/pages/HelpDialog.h"
+#include "shell/pages/LanguageSelectionDlg.h"
+#include "shell/pages/PagesHost.h"
+#include "shell/pages/ProjectSetDlg.h"
+#include "shell/pages/StartMenu.h"
+#include "shell/pictures/ResourceBundle.h"
+#include "shell/widgets/Colours.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QToolButton>
+
+StartPictures GetStartPictures(const QString& language)
+{
+    static const QPair<const char*, const char*> suffixes[] = {
+        {"Italian", "_IT"}, {"Russian", "_R"}, {"Spanish", "_SP"}, {"German", "_GE"},
+        {"French", "_FR"}, {"Korean", "_KO"}, {"Turkish", "_TUR"}, {"Polish", "_PO"},
+        {"Chinese", "_CN"}, {"Portuguese", "_PT"}};
+    QString suffix;
+    for (const auto& [name, ending] : suffixes) {
+        if (language == QLatin1String(name))
+            suffix = QLatin1String(ending);
+    }
+    return {QStringLiteral("IDI_ICON_OPEN") + suffix, QStringLiteral("IDI_ICON_NEW") + suffix};
+}
+
+COpenDialog::COpenDialog(CPagesHost& host, CProjectSetDlg& projectPage, QWidget* parent)
+    : QWidget(parent), m_host(host), m_projectPage(projectPage), m_pNew(new QToolButton(this)),
+      m_pOpen(new QToolButton(this)), m_pMain(new QToolButton(this)), m_pLanguage(new QToolButton(this)),
+      m_pHelp(new QToolButton(this))
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDialogBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (QToolButton* button : {m_pNew, m_pOpen, m_pMain, m_pLanguage, m_pHelp}) {
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    m_pNew->setObjectName(QStringLiteral("NewButton"));
+    m_pOpen->setObjectName(QStringLiteral("OpenButton"));
+    SetPicture(m_pMain, QStringLiteral("ICON_Karvo"));
+    SetPicture(m_pLanguage, QStringLiteral("IDI_ICON_LANGUAGE"));
+    SetPicture(m_pHelp, QStringLiteral("IDI_ICON_HELP"));
+
+    connect(m_pNew, &QToolButton::clicked, this, &COpenDialog::OnNew);
+    connect(m_pOpen, &QToolButton::clicked, this, &COpenDialog::OnOpen);
+    connect(m_pMain, &QToolButton::clicked, this, &COpenDialog::OnMainMenu);
+    connect(m_pLanguage, &QToolButton::clicked, this, &COpenDialog::OnLanguage);
+    connect(m_pHelp, &QToolButton::clicked, this, &COpenDialog::OnHelp);
+
+    ApplyLanguageCaptions();
+    LoadBackground();
+    LayoutButtons();
+}
+
+void COpenDialog::SetPicture(QToolButton* button, const QString& name)
+{
+    const QSize size = GetResourcePictureSize(name);
+    button->setIcon(LoadResourceIcon(name));
+    if (!size.isEmpty())
+        button->setIconSize(size);
+}
+
+void COpenDialog::ApplyLanguageCaptions()
+{
+    m_pMain->setText(Translate(QStringLiteral("MAIN")));
+    m_pLanguage->setText(Translate(QStringLiteral("LANGUAGE")));
+    m_pHelp->setText(Translate(QStringLiteral("HELP")));
+    setWindowTitle(Translate(QStringLiteral("Lumra System Selection Software 1.0")));
+    m_pictures = GetStartPictures(GetLanguageName());
+    SetPicture(m_pNew, m_pictures.create);
+    SetPicture(m_pOpen, m_pictures.open);
+    // The pictures carry the words; the names stay for screen readers.
+    m_pNew->setToolTip(Translate(QStringLiteral("New Project")));
+    m_pOpen->setToolTip(Translate(QStringLiteral("Open Project")));
+    for (QToolButton* button : {m_pNew, m_pOpen})
+        button->resize(button->sizeHint());
+    LayoutButtons();
+}
+
+void COpenDialog::LoadBackground()
+{
+    const QString path = GetAppFolder() + QStringLiteral("/main.bmp");
+    if (!QFileInfo(path).isFile())
+        return;
+    QPixmap picture(path);
+    if (picture.isNull())
+        return;
+    m_background = picture;
+    resize(picture.size());
+}
+
+void COpenDialog::LayoutButtons()
+{
+    const QRect r = rect();
+    const int left = r.right() + 1 - 30 - m_pNew->width();
+    const int middle = r.top() + (r.bottom() + 1 - r.top()) / 2;
+    m_pNew->move(left, middle);
+    m_pOpen->setGeometry(left, m_pNew->geometry().bottom() + 1 + 15, m_pNew->width(), m_pNew->height());
+    const int rowTop = r.bottom() + 1 - 50;
+    m_pMain->setGeometry(20, rowTop, 150, 40);
+    m_pLanguage->setGeometry(190, rowTop, 130, 40);
+    m_pHelp->setGeometry(340, rowTop, 100, 40);
+}
+
+void COpenDialog::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_background.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_background);
+    }
+}
+
+void COpenDialog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutButtons();
+}
+
+void COpenDialog::OnNew()
+{
+    if (!m_projectPage.SaveChangesBeforeReplacing(this))
+        return;
+    if (CProject* project = GetCurrentProject())
+        project->Clear();
+    m_projectPage.EnableSelectionMethod();
+    m_host.HideStartPage();
+    m_host.ShowButtonGroups(1);
+    m_host.GoToProjectStep();
+    m_projectPage.ResetForNewProject();
+    m_host.StartNewProject();
+    m_projectPage.TakeBaseline();
+    m_projectPage.FocusProjectName();
+}
+
+void COpenDialog::OnOpen()
+{
+    if (!m_projectPage.SaveChangesBeforeReplacing(this))
+        return;
+    if (m_projectPage.OpenProjectFile() != 1)
+        return;
+    m_host.HideStartPage();
+    m_host.ShowButtonGroups(1);
+    m_host.GoToProjectStep();
+    m_projectPage.FocusProjectName();
+}
+
+void COpenDialog::OnMainMenu()
+{
+    if (const int command = ExecStartMenu(m_pMain))
+        m_host.RunMenuCommand(command);
+}
+
+void COpenDialog::OnLanguage()
+{
+    CLanguageSelectionDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetLanguage(dialog.m_szLanguage);
+    m_host.SaveSettings();
+    m_host.ApplyLanguageCaptions();
+    ApplyLanguageCaptions();
+}
+
+void COpenDialog::OnHelp()
+{
+    ShowHelpPage(QStringLiteral("welcome"), this);
+}

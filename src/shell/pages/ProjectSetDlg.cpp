@@ -1,0 +1,599 @@
+#include "shell/pages/ProjectSetDlg.h"
+
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "platform/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/catalogue/UnitConversion.h"
+#include "model/project/Project.h"
+#include "shell/pages/PagesHost.h"
+#include "shell/widgets/Colours.h"
+#include "shell/widgets/IconCheckButton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QFont> g_sectionTitleFont;
+
+// The edits and the page value each one shows.
+struct EditValue {
+    int id;
+    QString CProjectSetDlg::*value;
+};
+const EditValue kEditValues[] = {
+    {CProjectSetDlg::IDC_PROJECT_NAME, &CProjectSetDlg::m_szProjectName},
+    {CProjectSetDlg::IDC_SITE, &CProjectSetDlg::m_szProjectSite},
+    {CProjectSetDlg::IDC_SUMMER_DRY, &CProjectSetDlg::m_szSummeryDry},
+    {CProjectSetDlg::IDC_WINTER_DRY, &CProjectSetDlg::m_szWinterDry},
+    {CProjectSetDlg::IDC_SURNAME, &CProjectSetDlg::m_szSurName},
+    {CProjectSetDlg::IDC_JOB_TITLE, &CProjectSetDlg::m_szJobTitle},
+    {CProjectSetDlg::IDC_LABEL, &CProjectSetDlg::m_szLabel},
+    {CProjectSetDlg::IDC_SUMMER_WET, &CProjectSetDlg::m_szSummeryWet},
+    {CProjectSetDlg::IDC_WINTER_WET, &CProjectSetDlg::m_szWinterWet},
+    {CProjectSetDlg::IDC_PRESS, &CProjectSetDlg::m_szPress},
+    {CProjectSetDlg::IDC_LONGITUDE, &CProjectSetDlg::m_szLongitude},
+    {CProjectSetDlg::IDC_VELOCITY, &CProjectSetDlg::m_szVelocity},
+    {CProjectSetDlg::IDC_LATITUDE, &CProjectSetDlg::m_szLatitude},
+    {CProjectSetDlg::IDC_COOL_TEMP, &CProjectSetDlg::m_szCoolTemp},
+    {CProjectSetDlg::IDC_HEAT_TEMP, &CProjectSetDlg::m_szHeatTemp},
+};
+
+struct LedValue {
+    int id;
+    int CProjectSetDlg::*value;
+};
+const LedValue kLedValues[] = {
+    {CProjectSetDlg::IDC_LOAD_AND_SELECTION, &CProjectSetDlg::m_bLoad},
+    {CProjectSetDlg::IDC_DRAW_DIRECTLY, &CProjectSetDlg::m_bDraw},
+    {CProjectSetDlg::IDC_DETAILED, &CProjectSetDlg::m_bCheckLoad},
+    {CProjectSetDlg::IDC_ROUGH, &CProjectSetDlg::m_bCheckGusuan},
+    {CProjectSetDlg::IDC_CELSIUS, &CProjectSetDlg::m_bDegree},
+    {CProjectSetDlg::IDC_FAHRENHEIT, &CProjectSetDlg::m_bFahrenheit},
+};
+
+CProject& Project()
+{
+    return *GetCurrentProject();
+}
+
+bool ShowsFahrenheit()
+{
+    return GetCurrentProject() && Project().m_nTempDegree == 1;
+}
+
+// A temperature typed on the page, in degrees Celsius.
+QString TypedToCelsius(const QString& text)
+{
+    return ShowsFahrenheit() ? FahrenheitToCelsius(text) : text;
+}
+
+void SetComboText(QComboBox* combo, const QString& text)
+{
+    const QSignalBlocker blocker(combo);
+    combo->setEditText(text);
+}
+} // namespace
+
+bool ComboHasText(const QString& text, const QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (IsSameTextNoCase(combo->itemText(i), text))
+            return true;
+    }
+    return false;
+}
+
+const QFont* GetSectionTitleFont()
+{
+    return g_sectionTitleFont.get();
+}
+
+CProjectSetDlg::CProjectSetDlg(CPagesHost& host, QWidget* parent) : QWidget(parent), m_host(host)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDialogBackground);
+    palette.setColor(QPalette::Button, kDialogBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    g_sectionTitleFont = std::make_unique<QFont>(QStringLiteral("Arial"));
+    g_sectionTitleFont->setPixelSize(22);
+    g_sectionTitleFont->setBold(true);
+    g_sectionTitleFont->setItalic(true);
+
+    BuildControls();
+    m_bLoad = m_host.GetDrawDirect() == 0 ? 1 : 0;
+    m_bDraw = 1 - m_bLoad;
+    UpdateData(false);
+    LoadPageDefaults();
+    // The captions end by filling the nation and city lists for the stored nation, so the city
+    // list is read once.
+    ApplyLanguageCaptions();
+    // The project the page starts with has nothing unsaved yet.
+    TakeBaseline();
+}
+
+CProjectSetDlg::~CProjectSetDlg()
+{
+    g_sectionTitleFont.reset();
+}
+
+void CProjectSetDlg::BuildControls()
+{
+    auto edit = [this](int id) {
+        auto* line = new QLineEdit(this);
+        m_edits.insert(id, line);
+        connect(line, &QLineEdit::textEdited, this, [this, id] { OnFieldChanged(id); });
+        line->installEventFilter(this);
+        return line;
+    };
+    // Captions come from the catalogue: shown as they are, never read as markup.
+    auto label = [this](const char* key) {
+        auto* text = new QLabel(this);
+        text->setTextFormat(Qt::PlainText);
+        m_labels.append({text, key});
+        return text;
+    };
+    auto led = [this](int id) {
+        auto* button = new CIconCheckButton(QStringLiteral("IDI_LEDON"), QStringLiteral("IDI_LEDOFF"), this);
+        m_leds.insert(id, button);
+        return button;
+    };
+    auto combo = [this]() {
+        auto* box = new QComboBox(this);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->installEventFilter(this);
+        return box;
+    };
+
+    auto* pageLayout = new QVBoxLayout(this);
+    auto section = [this, pageLayout](const char* titleKey) {
+        auto* title = new QLabel(this);
+        title->setTextFormat(Qt::PlainText);
+        m_labels.append({title, titleKey});
+        title->setFont(*g_sectionTitleFont);
+        auto* box = new QGroupBox(this);
+        m_sections.append({box, titleKey});
+        pageLayout->addWidget(title);
+        pageLayout->addWidget(box);
+        auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        return grid;
+    };
+
+    QGridLayout* info = section("Project info");
+    info->addWidget(label("Project Name:"), 0, 0);
+    info->addWidget(edit(IDC_PROJECT_NAME), 0, 1);
+    info->addWidget(label("Nation:"), 0, 2);
+    info->addWidget(m_pNation = combo(), 0, 3);
+    info->addWidget(label("Location:"), 1, 2);
+    info->addWidget(m_pCity = combo(), 1, 3);
+    info->addWidget(label("Address:"), 1, 0);
+    info->addWidget(edit(IDC_SITE), 1, 1);
+    info->addWidget(label("Name:"), 2, 0);
+    info->addWidget(edit(IDC_SURNAME), 2, 1);
+    info->addWidget(label("Job Title:"), 2, 2);
+    info->addWidget(edit(IDC_JOB_TITLE), 2, 3);
+    QLabel* hiddenLabel = label("Label:");
+    info->addWidget(hiddenLabel, 3, 0);
+    info->addWidget(edit(IDC_LABEL), 3, 1);
+    hiddenLabel->hide();
+    m_edits[IDC_LABEL]->hide();
+
+    QGridLayout* weather = section("Meteorologic data");
+    weather->addWidget(label("Outdoor barometric pressure in summer(Pa):"), 0, 0);
+    weather->addWidget(edit(IDC_PRESS), 0, 1);
+    weather->addWidget(label("Outdoor mean air velocity in summer(m/s):"), 0, 2);
+    weather->addWidget(edit(IDC_VELOCITY), 0, 3);
+    weather->addWidget(label("LONGITUDE"), 1, 0);
+    weather->addWidget(edit(IDC_LONGITUDE), 1, 1);
+    weather->addWidget(label("LATITUDE"), 1, 2);
+    weather->addWidget(edit(IDC_LATITUDE), 1, 3);
+    weather->addWidget(label("Summer OutDoor Dry-bulb:"), 2, 0);
+    weather->addWidget(edit(IDC_SUMMER_DRY), 2, 1);
+    weather->addWidget(label("Summer OutDoor Wet-bulb:"), 2, 2);
+    weather->addWidget(edit(IDC_SUMMER_WET), 2, 3);
+    weather->addWidget(label("Winter OutDoor Dry-bulb:"), 3, 0);
+    weather->addWidget(edit(IDC_WINTER_DRY), 3, 1);
+    weather->addWidget(label("Winter OutDoor Wet-bulb:"), 3, 2);
+    weather->addWidget(edit(IDC_WINTER_WET), 3, 3);
+    weather->addWidget(led(IDC_CELSIUS), 4, 0);
+    weather->addWidget(led(IDC_FAHRENHEIT), 4, 2);
+    weather->addWidget(label("Cool Temperature"), 5, 0);
+    weather->addWidget(edit(IDC_COOL_TEMP), 5, 1);
+    weather->addWidget(label("Heat Temperature"), 5, 2);
+    weather->addWidget(edit(IDC_HEAT_TEMP), 5, 3);
+
+    QGridLayout* selection = section("Selection Method");
+    selection->addWidget(led(IDC_LOAD_AND_SELECTION), 0, 0, 1, 2);
+    selection->addWidget(led(IDC_DRAW_DIRECTLY), 0, 2, 1, 2);
+
+    QGridLayout* calculation = section("Calculation Method");
+    calculation->addWidget(led(IDC_DETAILED), 0, 0, 1, 2);
+    calculation->addWidget(led(IDC_ROUGH), 0, 2, 1, 2);
+    pageLayout->addStretch();
+
+    connect(m_pNation, &QComboBox::activated, this, &CProjectSetDlg::OnNationSelChange);
+    connect(m_pCity, &QComboBox::activated, this, &CProjectSetDlg::OnCitySelChange);
+    connect(m_pNation->lineEdit(), &QLineEdit::textEdited, this, &CProjectSetDlg::OnNationEditChange);
+    connect(m_pCity->lineEdit(), &QLineEdit::textEdited, this, &CProjectSetDlg::OnCityEditChange);
+    connect(m_leds[IDC_LOAD_AND_SELECTION], &QAbstractButton::clicked, this, &CProjectSetDlg::OnLoadAndSelection);
+    connect(m_leds[IDC_DRAW_DIRECTLY], &QAbstractButton::clicked, this, &CProjectSetDlg::OnDrawDirectly);
+    connect(m_leds[IDC_DETAILED], &QAbstractButton::clicked, this, &CProjectSetDlg::OnDetailedCalculation);
+    connect(m_leds[IDC_ROUGH], &QAbstractButton::clicked, this, &CProjectSetDlg::OnRoughCalculation);
+    connect(m_leds[IDC_CELSIUS], &QAbstractButton::clicked, this, &CProjectSetDlg::OnCelsius);
+    connect(m_leds[IDC_FAHRENHEIT], &QAbstractButton::clicked, this, &CProjectSetDlg::OnFahrenheit);
+}
+
+void CProjectSetDlg::ApplyLanguageCaptions()
+{
+    for (const auto& [label, key] : m_labels)
+        label->setText(Translate(QString::fromLatin1(key)));
+    const QPair<int, const char*> ledKeys[] = {
+        {IDC_CELSIUS, "degree Celsius"}, {IDC_FAHRENHEIT, "degree Fahrenheit"},
+        {IDC_LOAD_AND_SELECTION, "Drawing according to Load and Selection"},
+        {IDC_DRAW_DIRECTLY, "Drawing Directly"}, {IDC_DETAILED, "Detailed Calculation"},
+        {IDC_ROUGH, "Rough Calculation by estimate"}};
+    for (const auto& [id, key] : ledKeys)
+        m_leds[id]->setText(Translate(QString::fromLatin1(key)));
+    FillNationList(m_szNation);
+}
+
+void CProjectSetDlg::UpdateData(bool save)
+{
+    for (const EditValue& e : kEditValues) {
+        QLineEdit* line = m_edits[e.id];
+        if (save) {
+            this->*e.value = line->text();
+        } else if (line->text() != this->*e.value) {
+            const QSignalBlocker blocker(line);
+            line->setText(this->*e.value);
+        }
+    }
+    for (const LedValue& l : kLedValues) {
+        QAbstractButton* button = m_leds[l.id];
+        if (save) {
+            this->*l.value = button->isChecked() ? 1 : 0;
+        } else {
+            const QSignalBlocker blocker(button);
+            button->setChecked(this->*l.value != 0);
+        }
+    }
+    if (save) {
+        m_szNation = m_pNation->currentText();
+        m_szLocation = m_pCity->currentText();
+    } else {
+        if (m_pNation->currentText() != m_szNation)
+            SetComboText(m_pNation, m_szNation);
+        if (m_pCity->currentText() != m_szLocation)
+            SetComboText(m_pCity, m_szLocation);
+    }
+}
+
+bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const int id = m_edits.key(qobject_cast<QLineEdit*>(watched), 0);
+        if (watched == m_pNation)
+            OnNationSetFocus();
+        else if (watched == m_pCity || id == IDC_PROJECT_NAME || id == IDC_SITE || id == IDC_SURNAME
+                 || id == IDC_JOB_TITLE)
+            m_host.SetProjectSubStep(0);
+        else if (id == IDC_PRESS || id == IDC_VELOCITY || id == IDC_SUMMER_DRY || id == IDC_SUMMER_WET
+                 || id == IDC_WINTER_DRY || id == IDC_WINTER_WET)
+            m_host.SetProjectSubStep(1);
+    } else if (event->type() == QEvent::FocusOut && watched == m_edits.value(IDC_SUMMER_DRY)) {
+        OnSummerDryKillFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CProjectSetDlg::OnFieldChanged(int id)
+{
+    UpdateData(true);
+    if (!GetCurrentProject())
+        return;
+    CProject& project = Project();
+    bool climate = true;
+    switch (id) {
+    case IDC_PROJECT_NAME:
+        project.m_szProjectName = m_szProjectName;
+        m_host.SetProjectSubStep(0);
+        return;
+    case IDC_SITE: project.m_szProjectSite = m_szProjectSite; return;
+    case IDC_SURNAME: project.m_szSurName = m_szSurName; return;
+    case IDC_JOB_TITLE: project.m_szJobTitle = m_szJobTitle; return;
+    case IDC_LABEL: project.m_szLabel = m_szLabel; return;
+    case IDC_VELOCITY: project.m_szVelocity = m_szVelocity; return;
+    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(m_szCoolTemp)); return;
+    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(m_szHeatTemp)); return;
+    case IDC_SUMMER_DRY: project.m_szSummeryDry = TypedToCelsius(m_szSummeryDry); break;
+    case IDC_WINTER_DRY: project.m_szWinterDry = TypedToCelsius(m_szWinterDry); break;
+    case IDC_SUMMER_WET: project.m_szSummeryWet = TypedToCelsius(m_szSummeryWet); break;
+    case IDC_WINTER_WET: project.m_szWinterWet = TypedToCelsius(m_szWinterWet); break;
+    case IDC_PRESS: project.m_szPress = m_szPress; break;
+    case IDC_LONGITUDE: project.m_szLongitude = m_szLongitude; break;
+    case IDC_LATITUDE: project.m_szLatitude = m_szLatitude; break;
+    default: climate = false;
+    }
+    if (climate)
+        project.RebuildClimate();
+}
+
+void CProjectSetDlg::OnSummerDryKillFocus()
+{
+    const double celsius = ParseLeadingNumber(TypedToCelsius(m_edits[IDC_SUMMER_DRY]->text()));
+    if (celsius > 46.0)
+        ShowMessage(Translate(QStringLiteral("Summer temperatures exceed 46 degrees.")));
+}
+
+void CProjectSetDlg::FillNationList(const QString& nation)
+{
+    m_Meteorology.LoadMeteorology();
+    {
+        const QSignalBlocker blocker(m_pNation);
+        m_pNation->clear();
+        for (const CITY_PARAMETER& city : m_Meteorology.m_arCity) {
+            if (!ComboHasText(city.m_szNation, m_pNation))
+                m_pNation->addItem(city.m_szNation);
+        }
+    }
+    if (!nation.isEmpty()) {
+        SetComboText(m_pNation, nation);
+        FillCityList(nation, m_szLocation);
+    } else if (m_pNation->count() > 0) {
+        const QSignalBlocker blocker(m_pNation);
+        m_pNation->setCurrentIndex(0);
+        FillCityList(m_pNation->itemText(0), m_szLocation);
+    }
+}
+
+void CProjectSetDlg::FillCityList(const QString& nation, const QString& city)
+{
+    const QSignalBlocker blocker(m_pCity);
+    m_pCity->clear();
+    for (const CITY_PARAMETER& record : m_Meteorology.m_arCity) {
+        if (IsSameTextNoCase(record.m_szNation, nation) && !ComboHasText(record.m_szCity, m_pCity))
+            m_pCity->addItem(record.m_szCity);
+    }
+    if (!city.isEmpty())
+        m_pCity->setEditText(city);
+    else if (m_pCity->count() > 0)
+        m_pCity->setCurrentIndex(0);
+}
+
+void CProjectSetDlg::OnCitySelChange(int index)
+{
+    if (index < 0 || !GetCurrentProject())
+        return;
+    m_szLocation = m_pCity->itemText(index);
+    Project().m_szLocation = m_szLocation;
+    ApplyCity();
+}
+
+void CProjectSetDlg::OnCityEditChange()
+{
+    if (!GetCurrentProject())
+        return;
+    m_szLocation = m_pCity->currentText();
+    Project().m_szLocation = m_szLocation;
+    if (m_Meteorology.HasCity(m_szNation, m_szLocation))
+        ApplyCity();
+}
+
+void CProjectSetDlg::ApplyCity()
+{
+    CITY_PARAMETER record;
+    if (!m_Meteorology.FindCity(m_szNation, m_szLocation, record))
+        return;
+    TakeCityWeather(record);
+    CProject& project = Project();
+    // The climate record follows the new site and weather.
+    project.RebuildClimate();
+    const QString cool = m_szCoolTemp;
+    const QString heat = m_szHeatTemp;
+    ShowTemperatures();
+    m_szCoolTemp = cool;
+    m_szHeatTemp = heat;
+    m_bDegree = project.m_nTempDegree == 0 ? 1 : 0;
+    m_bFahrenheit = 1 - m_bDegree;
+    UpdateData(false);
+}
+
+void CProjectSetDlg::TakeCityWeather(const CITY_PARAMETER& record)
+{
+    CProject& project = Project();
+    project.m_szPress = m_szPress = record.m_szPress;
+    project.m_szVelocity = m_szVelocity = record.m_szVelocity;
+    project.m_szLongitude = m_szLongitude = record.m_szLongitude;
+    project.m_szLatitude = m_szLatitude = record.m_szLatitude;
+    project.m_szSummeryDry = record.m_szSummerDry;
+    project.m_szSummeryWet = record.m_szSummerWet;
+    project.m_szWinterDry = record.m_szWinterDry;
+    project.m_szWinterWet = record.m_szWinterWet;
+}
+
+void CProjectSetDlg::OnNationSelChange(int index)
+{
+    if (index < 0 || !GetCurrentProject())
+        return;
+    m_szNation = m_pNation->itemText(index);
+    Project().m_szNation = m_szNation;
+    FillCityList(m_szNation, QString());
+    OnCitySelChange(m_pCity->currentIndex());
+}
+
+void CProjectSetDlg::OnNationEditChange()
+{
+    m_host.SetProjectSubStep(0);
+    if (!GetCurrentProject())
+        return;
+    m_szNation = m_pNation->currentText();
+    Project().m_szNation = m_szNation;
+    if (m_Meteorology.HasNation(m_szNation)) {
+        FillCityList(m_szNation, QString());
+        OnCitySelChange(m_pCity->currentIndex());
+    }
+}
+
+void CProjectSetDlg::OnNationSetFocus()
+{
+    if (!GetCurrentProject())
+        return;
+    m_szNation = m_pNation->currentText();
+    Project().m_szNation = m_szNation;
+}
+
+void CProjectSetDlg::ShowTemperatures()
+{
+    const CProject& project = Project();
+    const QString cool = FormatC("%.1f", project.m_dbCoolTemp);
+    const QString heat = FormatC("%.1f", project.m_dbHeatTemp);
+    if (project.m_nTempDegree == 1) {
+        m_szSummeryDry = CelsiusToFahrenheit(project.m_szSummeryDry);
+        m_szSummeryWet = CelsiusToFahrenheit(project.m_szSummeryWet);
+        m_szWinterDry = CelsiusToFahrenheit(project.m_szWinterDry);
+        m_szWinterWet = CelsiusToFahrenheit(project.m_szWinterWet);
+        m_szCoolTemp = CelsiusToFahrenheit(cool);
+        m_szHeatTemp = CelsiusToFahrenheit(heat);
+    } else {
+        m_szSummeryDry = project.m_szSummeryDry;
+        m_szSummeryWet = project.m_szSummeryWet;
+        m_szWinterDry = project.m_szWinterDry;
+        m_szWinterWet = project.m_szWinterWet;
+        m_szCoolTemp = cool;
+        m_szHeatTemp = heat;
+    }
+}
+
+void CProjectSetDlg::OnCelsius()
+{
+    UpdateData(true);
+    SetTemperatureDegree(m_bDegree ? 0 : 1);
+}
+
+void CProjectSetDlg::OnFahrenheit()
+{
+    UpdateData(true);
+    SetTemperatureDegree(m_bFahrenheit ? 1 : 0);
+}
+
+void CProjectSetDlg::SetTemperatureDegree(int degree)
+{
+    if (!GetCurrentProject())
+        return;
+    m_bFahrenheit = degree;
+    m_bDegree = 1 - degree;
+    Project().m_nTempDegree = degree;
+    ShowTemperatures();
+    UpdateData(false);
+    m_host.SetProjectSubStep(1);
+}
+
+void CProjectSetDlg::SetCalculationMethodEnabled(bool enabled)
+{
+    m_leds[IDC_DETAILED]->setEnabled(enabled);
+    m_leds[IDC_ROUGH]->setEnabled(enabled);
+}
+
+void CProjectSetDlg::SetSelectionMethodEnabled(bool enabled)
+{
+    m_leds[IDC_LOAD_AND_SELECTION]->setEnabled(enabled);
+    m_leds[IDC_DRAW_DIRECTLY]->setEnabled(enabled);
+}
+
+void CProjectSetDlg::OnLoadAndSelection()
+{
+    UpdateData(true);
+    m_host.SetDrawDirect(m_bLoad ? 0 : 1);
+    m_bDraw = m_bLoad ? 0 : 1;
+    SetCalculationMethodEnabled(m_bLoad != 0);
+    m_host.EnableSelectionStep();
+    UpdateData(false);
+    m_host.SetProjectSubStep(2);
+}
+
+void CProjectSetDlg::OnDrawDirectly()
+{
+    UpdateData(true);
+    m_host.SetDrawDirect(m_bDraw ? 1 : 0);
+    if (GetCurrentProject())
+        Project().m_nSelection = m_bDraw ? 1 : 0;
+    m_bLoad = m_bDraw ? 0 : 1;
+    SetCalculationMethodEnabled(m_bDraw == 0);
+    UpdateData(false);
+    m_host.SetProjectSubStep(2);
+}
+
+void CProjectSetDlg::OnDetailedCalculation()
+{
+    UpdateData(true);
+    SetLoadCalculation(m_bCheckLoad ? 0 : 1);
+}
+
+void CProjectSetDlg::OnRoughCalculation()
+{
+    UpdateData(true);
+    SetLoadCalculation(m_bCheckGusuan ? 1 : 0);
+}
+
+void CProjectSetDlg::SetLoadCalculation(int rough)
+{
+    m_bCheckGusuan = rough;
+    m_bCheckLoad = 1 - rough;
+    if (GetCurrentProject())
+        Project().m_nLoadCalculation = rough;
+    UpdateData(false);
+    m_host.SetProjectSubStep(2);
+}
+
+void CProjectSetDlg::OnPageShown()
+{
+    if (GetCurrentProject())
+        TakeSelectionMethod();
+}
+
+void CProjectSetDlg::TakeSelectionMethod()
+{
+    if (!Project().m_RowList.isEmpty() || m_host.SystemCount() > 0)
+        SetSelectionMethodEnabled(false);
+    UpdateData(true);
+    Project().m_nSelection = m_bLoad ? 0 : 1;
+}
+
+void CProjectSetDlg::OnPageHidden()
+{
+    if (!GetCurrentProject())
+        return;
+    UpdateData(true);
+    CProject& project = Project();
+    project.m_szProjectName = m_szProjectName;
+    project.m_szNation = m_szNation;
+    project.m_szLocation = m_szLocation;
+    TakeSelectionMethod();
+}
+
+void CProjectSetDlg::EnableSelectionMethod()
+{
+    SetSelectionMethodEnabled(true);
+    m_host.SetDrawDirect(0);
+    UpdateData(false);
+}
+
+void CProjectSetDlg::SetDetailedFlag(int detailed)
+{
+    m_bCheckLoad = detailed ? 1 : 0;
+    m_bCheckGusuan = 1 - m_bCheckLoad;
+    UpdateData(false);
+}

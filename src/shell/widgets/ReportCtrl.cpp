@@ -1,0 +1,118 @@
+#include "shell/widgets/ReportCtrl.h"
+
+#include <QHeaderView>
+
+CReportCtrl::CReportCtrl(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);  // full-row selection
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setColumnCount(0);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    header()->setSectionsMovable(false);
+}
+
+void CReportCtrl::InsertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)
+{
+    const int count = columnCount();
+    column = std::clamp(column, 0, count);
+    QStringList headings;
+    QList<int> widths;
+    for (int c = 0; c < count; ++c) {
+        headings << headerItem()->text(c);
+        widths << GetColumnWidth(c);
+    }
+    headings.insert(column, heading);
+    widths.insert(column, width);
+    setColumnCount(count + 1);
+    // Existing cells move right with their columns.
+    for (int r = 0; r < topLevelItemCount(); ++r) {
+        QTreeWidgetItem* row = topLevelItem(r);
+        for (int c = count; c > column; --c) {
+            row->setText(c, row->text(c - 1));
+            row->setForeground(c, row->foreground(c - 1));
+            row->setBackground(c, row->background(c - 1));
+            row->setTextAlignment(c, Qt::Alignment(row->textAlignment(c - 1)));
+        }
+        row->setText(column, QString());
+        row->setForeground(column, QBrush());
+        row->setBackground(column, QBrush());
+        row->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    }
+    setHeaderLabels(headings);
+    for (int c = count; c > column; --c)
+        headerItem()->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c - 1)));
+    headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    for (int c = 0; c <= count; ++c)
+        SetColumnWidth(c, widths[c]);
+}
+
+void CReportCtrl::SetColumnWidth(int column, int width)
+{
+    header()->resizeSection(column, width);
+}
+
+int CReportCtrl::GetColumnWidth(int column) const
+{
+    return header()->sectionSize(column);
+}
+
+int CReportCtrl::InsertItem(int row, const QStringList& texts)
+{
+    row = std::clamp(row, 0, topLevelItemCount());
+    auto* item = new QTreeWidgetItem(texts);
+    for (int c = 0; c < columnCount(); ++c)
+        item->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c)));
+    insertTopLevelItem(row, item);
+    return row;
+}
+
+QString CReportCtrl::GetItemText(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void CReportCtrl::SetItemText(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(column, text);
+}
+
+void CReportCtrl::SetItemColors(int row, int column, const QColor& text, const QColor& background)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        item->setForeground(column, text);
+        item->setBackground(column, background);
+    }
+}
+
+QColor CReportCtrl::GetItemTextColor(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && item->foreground(column).style() != Qt::NoBrush ? item->foreground(column).color()
+                                                                     : palette().color(QPalette::Text);
+}
+
+QColor CReportCtrl::GetItemBkColor(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && item->background(column).style() != Qt::NoBrush ? item->background(column).color()
+                                                                     : palette().color(QPalette::Base);
+}
+
+int CReportCtrl::GetFirstSelectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+}
+
+void CReportCtrl::SelectItem(int row)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        setCurrentItem(item);
+}

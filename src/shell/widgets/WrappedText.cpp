@@ -1,0 +1,59 @@
+#include "shell/widgets/WrappedText.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+// Lays the layout's text out in lines of the width; returns their total height.
+qreal LayOut(QTextLayout& layout, qreal width, Qt::Alignment alignment)
+{
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax<qreal>(width, 1));
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+} // namespace
+
+int WrappedTextHeight(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    return qCeil(LayOut(layout, width, Qt::AlignLeft));
+}
+
+QString WrapTextLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    LayOut(layout, width, Qt::AlignLeft);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void DrawWrappedText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                     Qt::Alignment alignment)
+{
+    QTextLayout layout(text, font);
+    const qreal height = LayOut(layout, rect.width(), alignment);
+    qreal top = rect.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (rect.height() - height) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top += rect.height() - height;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    layout.draw(&painter, QPointF(rect.left(), qMax<qreal>(top, rect.top())));
+    painter.restore();
+}

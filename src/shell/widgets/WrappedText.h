@@ -1,0 +1,17 @@
+#pragma once
+// Texts wrapped within a width (grid cells, list titles): at spaces, or inside a word too long for
+// a line, so that no part of a title is cut off.
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// The height the text needs in lines no wider than width.
+int WrappedTextHeight(const QString& text, const QFont& font, int width);
+// The text with a line break where each wrapped line ends.
+QString WrapTextLines(const QString& text, const QFont& font, int width);
+// Draws the wrapped text in the rectangle with the alignment (horizontal and vertical), clipped
+// to it, in the painter's pen.
+void DrawWrappedText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                     Qt::Alignment alignment);

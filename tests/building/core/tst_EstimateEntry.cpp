@@ -1,0 +1,85 @@
+#include "building/core/EstimateEntry.h"
+#include "model/project/Project.h"
+#include "model/project/Room.h"
+
+#include <QtTest>
+
+class EstimateEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void entries_data();
+    void entries();
+};
+
+namespace {
+// The room's stored texts in column order: name, area, estimate area, cooling index, heating
+// index, cooling load, heating load.
+QStringList Fields(const CRoom& room)
+{
+    return {room.m_szRoomName, room.m_szArea, room.m_szEstimateArea, room.m_szIndex, room.m_szHeatIndex,
+            room.m_szLoad, room.m_szHeatLoad};
+}
+} // namespace
+
+void EstimateEntryTest::entries_data()
+{
+    QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("fields");
+    const QStringList before{"Office", "50", "50", "120", "80", "6000", "4000"};
+    auto with = [&before](int position, const QString& text, int second = -1) {
+        QStringList fields = before;
+        fields[position] = text;
+        if (second >= 0)
+            fields[second] = text;
+        return fields;
+    };
+    const int stored = int(EstimateEntry::Stored);
+    const int notNumber = int(EstimateEntry::NotANumber);
+    const int negative = int(EstimateEntry::Negative);
+    const int ignored = int(EstimateEntry::Ignored);
+    QTest::newRow("name as typed") << 1 << int(kEstimateName) << "Meeting 2" << stored << with(0, "Meeting 2");
+    QTest::newRow("name of letters and signs") << 1 << int(kEstimateName) << "-x" << stored << with(0, "-x");
+    QTest::newRow("area sets both areas") << 1 << int(kEstimateArea) << "30" << stored << with(1, "30", 2);
+    QTest::newRow("area with a comma") << 1 << int(kEstimateArea) << " 12,5 " << stored << with(1, "12.5", 2);
+    QTest::newRow("area of letters") << 1 << int(kEstimateArea) << "abc" << notNumber << before;
+    QTest::newRow("area with a unit") << 1 << int(kEstimateArea) << "30 m2" << notNumber << before;
+    QTest::newRow("empty area") << 1 << int(kEstimateArea) << "" << notNumber << before;
+    QTest::newRow("negative area") << 1 << int(kEstimateArea) << "-5" << negative << before;
+    QTest::newRow("zero area") << 1 << int(kEstimateArea) << "0" << stored << with(1, "0", 2);
+    QTest::newRow("index in W") << 1 << int(kEstimateIndex) << "150" << stored << with(3, "150");
+    QTest::newRow("index in kW") << 0 << int(kEstimateIndex) << "0,15" << stored << with(3, "150");
+    QTest::newRow("negative index") << 0 << int(kEstimateIndex) << "-0.1" << negative << before;
+    QTest::newRow("heating index in kW") << 0 << int(kEstimateHeatIndex) << "0.09" << stored << with(4, "90");
+    QTest::newRow("heating index of letters") << 0 << int(kEstimateHeatIndex) << "ninety" << notNumber << before;
+    QTest::newRow("cooling load in kW") << 0 << int(kEstimateLoad) << "7.5" << stored << with(5, "7500");
+    QTest::newRow("heating load in W") << 1 << int(kEstimateHeatLoad) << "4200" << stored << with(6, "4200");
+    QTest::newRow("negative load") << 1 << int(kEstimateHeatLoad) << "-1" << negative << before;
+    QTest::newRow("number column") << 1 << int(kEstimateNo) << "7" << ignored << before;
+    QTest::newRow("past the columns") << 1 << int(kEstimateColumns) << "7" << ignored << before;
+}
+
+void EstimateEntryTest::entries()
+{
+    QFETCH(int, unitIndex);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, result);
+    QFETCH(QStringList, fields);
+    CProject project;
+    project.m_nUnitIndex = unitIndex;
+    CRoom room;
+    room.m_szRoomName = "Office";
+    room.m_szArea = room.m_szEstimateArea = "50";
+    room.m_szIndex = "120";
+    room.m_szHeatIndex = "80";
+    room.m_szLoad = "6000";
+    room.m_szHeatLoad = "4000";
+    QCOMPARE(int(StoreEstimateEntry(room, column, typed)), result);
+    QCOMPARE(Fields(room), fields);
+}
+
+QTEST_GUILESS_MAIN(EstimateEntryTest)
+#include "tst_EstimateEntry.moc"

@@ -1,0 +1,262 @@
+#include "building/LoadEstimateDlg.h"
+#include "building/LoadListDlg.h"
+#include "building/core/EstimateEntry.h"
+#include "model/project/Project.h"
+#include "model/project/Room.h"
+#include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/IconCheckButton.h"
+#include "support/window/GridDriver.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class LoadEstimateDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gridLayout();
+    void figuresInTheLoadUnit_data();
+    void figuresInTheLoadUnit();
+    void directEntryHidesAreaAndIndex();
+    void typedLoadsKeptWhileTicked();
+    void rightClickOpensTheList();
+    void rightClickWhileTickedOpensNothing();
+    void typedAreaSetsBothAreas();
+    void refusedTexts_data();
+    void refusedTexts();
+    void typedNameShownAndTold();
+    void programRefreshTellsNothing();
+    void clearedPaneShowsTitlesOnly();
+
+private:
+    std::unique_ptr<CProject> m_project;
+    std::unique_ptr<CRoom> m_room;
+    std::unique_ptr<CLoadEstimateDlg> m_pane;
+};
+
+namespace {
+QStringList RowTexts(const CGridCtrl& grid)
+{
+    QStringList texts;
+    for (int column = 0; column < grid.GetColumnCount(); ++column)
+        texts << grid.GetItemText(1, column);
+    return texts;
+}
+} // namespace
+
+void LoadEstimateDlgTest::init()
+{
+    m_project = std::make_unique<CProject>();
+    m_project->m_nUnitIndex = 1;  // W
+    m_room = std::make_unique<CRoom>();
+    m_room->m_szRoomName = "Office";
+    m_room->m_szArea = m_room->m_szEstimateArea = "50";
+    m_room->m_szIndex = "120";
+    m_room->m_szHeatIndex = "80";
+    m_pane = std::make_unique<CLoadEstimateDlg>();
+    m_pane->resize(800, 300);
+    m_pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane.get()));
+    m_pane->m_pRoom = m_room.get();
+    m_pane->RefreshGrid();
+}
+
+void LoadEstimateDlgTest::cleanup()
+{
+    m_pane.reset();
+    m_room.reset();
+    m_project.reset();
+}
+
+void LoadEstimateDlgTest::gridLayout()
+{
+    const CGridCtrl& grid = m_pane->Grid();
+    QCOMPARE(grid.GetRowCount(), 2);
+    QCOMPARE(grid.GetColumnCount(), 7);
+    QCOMPARE(grid.GetFixedRowCount(), 1);
+    QCOMPARE(grid.GetFixedColumnCount(), 1);
+    const QList<int> widths{45, 50, 80, 100, 100, 100, 100};
+    for (int column = 0; column < 7; ++column)
+        QCOMPARE(grid.GetColumnWidth(column), widths[column]);
+    QCOMPARE(grid.GetRowHeight(1), 40);
+    QVERIFY(grid.GetRowHeight(0) >= 40);
+    QCOMPARE(grid.GetFixedBkColor(), QColor(52, 174, 204));
+    QCOMPARE(grid.GetGridBkColor(), QColor(230, 235, 238));
+    QCOMPARE(grid.GetGridLineColor(), QColor(Qt::black));
+    QCOMPARE(grid.GetItemText(0, 3), QString("Estimated Cooling Load Index W/m^2"));
+    QCOMPARE(grid.GetItemText(0, 6), QString("Heating Load W"));
+    QCOMPARE(m_pane->DirectEntryBox().text(), QString("Input Room Load Directly"));
+    // The whole title row shows: the grid is as high as its two rows.
+    QVERIFY(grid.height() >= grid.GetRowHeight(0) + grid.GetRowHeight(1));
+}
+
+void LoadEstimateDlgTest::figuresInTheLoadUnit_data()
+{
+    QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("W") << 1 << QStringList({"1", "Office", "50", "120", "80", "6000", "4000"})
+                       << "Estimated Cooling Load Index W/m^2";
+    QTest::newRow("kW") << 0 << QStringList({"1", "Office", "50", "0.12", "0.08", "6", "4"})
+                        << "Estimated Cooling Load Index kW/m^2";
+}
+
+void LoadEstimateDlgTest::figuresInTheLoadUnit()
+{
+    QFETCH(int, unitIndex);
+    QFETCH(QStringList, row);
+    QFETCH(QString, title);
+    m_project->m_nUnitIndex = unitIndex;
+    m_pane->ApplyLanguageCaptions();
+    m_pane->RefreshGrid();
+    QCOMPARE(RowTexts(m_pane->Grid()), row);
+    QCOMPARE(m_pane->Grid().GetItemText(0, 3), title);
+    QCOMPARE(m_room->m_szLoad, QString("6000"));
+    QCOMPARE(m_room->m_szHeatLoad, QString("4000"));
+}
+
+void LoadEstimateDlgTest::directEntryHidesAreaAndIndex()
+{
+    CGridCtrl& grid = m_pane->Grid();
+    QSignalSpy edited(m_pane.get(), &CLoadEstimateDlg::roomEdited);
+    QVERIFY(m_pane->DirectEntryBox().isEnabled());
+    QTest::mouseClick(&m_pane->DirectEntryBox(), Qt::LeftButton);
+    QCOMPARE(m_room->m_bLoadCalculate, 0);
+    QCOMPARE(edited.count(), 1);
+    for (int column : {2, 3, 4}) {
+        QCOMPARE(grid.GetColumnWidth(column), 0);
+        QCOMPARE(grid.GetItemState(1, column) & GVIS_READONLY, unsigned(GVIS_READONLY));
+    }
+    for (int column : {1, 5, 6}) {
+        QVERIFY(grid.IsCellEditable(1, column));
+        QCOMPARE(grid.GetItemState(1, column) & GVIS_MODIFIED, unsigned(GVIS_MODIFIED));
+    }
+    // No recalculation from area x index while the loads are typed.
+    m_room->m_szIndex = "200";
+    m_pane->RefreshGrid();
+    QCOMPARE(grid.GetItemText(1, 5), QString("6000"));
+    QVERIFY(m_pane->DirectEntryBox().isChecked());
+
+    QTest::mouseClick(&m_pane->DirectEntryBox(), Qt::LeftButton);
+    QCOMPARE(m_room->m_bLoadCalculate, 1);
+    QCOMPARE(grid.GetColumnWidth(2), 80);
+    QCOMPARE(grid.GetColumnWidth(3), 100);
+    QCOMPARE(grid.GetColumnWidth(4), 100);
+    QVERIFY(grid.IsCellEditable(1, 2));
+    QVERIFY(!grid.IsCellEditable(1, 5));
+    QCOMPARE(grid.GetItemText(1, 5), QString("10000"));
+    QCOMPARE(m_room->m_szLoad, QString("10000"));
+}
+
+void LoadEstimateDlgTest::typedLoadsKeptWhileTicked()
+{
+    QTest::mouseClick(&m_pane->DirectEntryBox(), Qt::LeftButton);
+    QVERIFY(TypeIntoGridCell(m_pane->Grid(), 1, 5, "7500"));
+    QCOMPARE(m_room->m_szLoad, QString("7500"));
+    QCOMPARE(m_room->m_dbCoolLoad[12], 7500.0);
+    QCOMPARE(m_room->m_szIndex, QString("120"));
+    QCOMPARE(m_pane->Grid().GetItemText(1, 5), QString("7500"));
+}
+
+void LoadEstimateDlgTest::rightClickOpensTheList()
+{
+    CGridCtrl& grid = m_pane->Grid();
+    ClickGridCell(grid, 1, 3, Qt::RightButton);
+    CLoadListDlg& list = m_pane->LoadList();
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), grid.mapToGlobal(QPoint(120, 42)));
+    // A left click on the grid puts it away.
+    ClickGridCell(grid, 1, 1);
+    QVERIFY(!list.isVisible());
+}
+
+void LoadEstimateDlgTest::rightClickWhileTickedOpensNothing()
+{
+    QTest::mouseClick(&m_pane->DirectEntryBox(), Qt::LeftButton);
+    ClickGridCell(m_pane->Grid(), 1, 5, Qt::RightButton);
+    QVERIFY(!m_pane->LoadList().isVisible());
+    m_pane->ClearRoom();
+    ClickGridCell(m_pane->Grid(), 0, 3, Qt::RightButton);
+    QVERIFY(!m_pane->LoadList().isVisible());
+}
+
+void LoadEstimateDlgTest::typedAreaSetsBothAreas()
+{
+    QSignalSpy edited(m_pane.get(), &CLoadEstimateDlg::roomEdited);
+    m_room->m_szArea = "45";
+    QVERIFY(TypeIntoGridCell(m_pane->Grid(), 1, 2, "30"));
+    QCOMPARE(m_room->m_szArea, QString("30"));
+    QCOMPARE(m_room->m_szEstimateArea, QString("30"));
+    QCOMPARE(m_room->m_szLoad, QString("3600"));
+    QCOMPARE(m_pane->Grid().GetItemText(1, 5), QString("3600"));
+    QCOMPARE(edited.count(), 1);
+}
+
+void LoadEstimateDlgTest::refusedTexts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("letters in the area") << 2 << "abc" << "Please enter a number." << "50";
+    QTest::newRow("area with its unit") << 2 << "40 m2" << "Please enter a number." << "50";
+    QTest::newRow("negative area") << 2 << "-30" << "Please enter a number of 0 or more." << "50";
+    QTest::newRow("letters in the index") << 3 << "high" << "Please enter a number." << "120";
+    QTest::newRow("negative heating index") << 4 << "-1" << "Please enter a number of 0 or more." << "80";
+}
+
+void LoadEstimateDlgTest::refusedTexts()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, kept);
+    ScriptedMessageSink sink;
+    QSignalSpy edited(m_pane.get(), &CLoadEstimateDlg::roomEdited);
+    QVERIFY(TypeIntoGridCell(m_pane->Grid(), 1, column, typed));
+    QCOMPARE(sink.messages, QStringList(message));
+    QCOMPARE(m_pane->Grid().GetItemText(1, column), kept);
+    QCOMPARE(m_room->m_szEstimateArea, QString("50"));
+    QCOMPARE(m_room->m_szIndex, QString("120"));
+    QCOMPARE(m_room->m_szHeatIndex, QString("80"));
+    QCOMPARE(m_room->m_szLoad, QString("6000"));
+    QCOMPARE(edited.count(), 0);
+}
+
+void LoadEstimateDlgTest::typedNameShownAndTold()
+{
+    QSignalSpy edited(m_pane.get(), &CLoadEstimateDlg::roomEdited);
+    QVERIFY(TypeIntoGridCell(m_pane->Grid(), 1, 1, "Meeting"));
+    QCOMPARE(m_room->m_szRoomName, QString("Meeting"));
+    QCOMPARE(edited.count(), 1);
+}
+
+void LoadEstimateDlgTest::programRefreshTellsNothing()
+{
+    QSignalSpy ended(&m_pane->Grid(), &CGridCtrl::editEnded);
+    QSignalSpy edited(m_pane.get(), &CLoadEstimateDlg::roomEdited);
+    QSignalSpy toggled(&m_pane->DirectEntryBox(), &QAbstractButton::toggled);
+    m_room->m_bLoadCalculate = 0;
+    m_pane->RefreshGrid();
+    m_pane->ApplyLanguageCaptions();
+    QCoreApplication::processEvents();
+    QVERIFY(m_pane->DirectEntryBox().isChecked());
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(toggled.count(), 0);
+}
+
+void LoadEstimateDlgTest::clearedPaneShowsTitlesOnly()
+{
+    m_pane->ClearRoom();
+    QVERIFY(!m_pane->m_pRoom);
+    QCOMPARE(m_pane->Grid().GetRowCount(), 1);
+    QVERIFY(!m_pane->DirectEntryBox().isEnabled());
+    m_pane->RefreshGrid();
+    QCOMPARE(m_pane->Grid().GetRowCount(), 1);
+}
+
+QTEST_MAIN(LoadEstimateDlgTest)
+#include "tst_LoadEstimateDlg.moc"

@@ -1,0 +1,333 @@
+// The edit commands, the editor's popup, removing symbols for the model, the text lines of a
+// drawing and the picture export.
+#include "EditorFixture.h"
+
+#include "diagram/DiagramCommands.h"
+#include "diagram/DiagramMenu.h"
+#include "shell/pictures/BitmapFile.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+Q_DECLARE_METATYPE(DrawRect)
+
+namespace {
+// Three entities, all selected; the last in drawing order is the reference of the alignments.
+void AddThreeSelected(CContainer& container)
+{
+    AddBox(&container, 50, 60, 70, 90)->Select(true);
+    AddBox(&container, 10, 100, 40, 120)->Select(true);
+    AddBox(&container, 30, 20, 80, 40)->Select(true);
+}
+
+QList<DrawRect> Rects(const CContainer& container)
+{
+    QList<DrawRect> rects;
+    for (const CEntity* entity : container.GetEntities())
+        rects.append(entity->GetRect());
+    return rects;
+}
+
+QStringList EnabledItems(QMenu* menu)
+{
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isEnabled() && !action->isSeparator())
+            items.append(action->text());
+    }
+    return items;
+}
+} // namespace
+
+class EditorCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void alignToLastInDrawingOrder_data();
+    void alignToLastInDrawingOrder();
+    void alignNeedsTwo();
+    void cutThenUndoTwice();
+    void copyThenUndo();
+    void pasteArrivesSelected();
+    void cutFromPopupOnSelectionOfThree();
+    void popupGreying_data();
+    void popupGreying();
+    void popupWithoutContainer();
+    void removeEntityForTheModel();
+    void resetDrawingIsUndoable();
+    void newDrawing();
+    void textLines();
+    void exportFrame();
+    void exportThatCannotBeWritten();
+    void exportWithoutName();
+};
+
+void EditorCommandsTest::alignToLastInDrawingOrder_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QList<DrawRect>>("aligned");
+    // The reference is 30, 20, 80, 40.
+    QTest::newRow("left") << 0 << QList<DrawRect>{{30, 60, 50, 90}, {30, 100, 60, 120}, {30, 20, 80, 40}};
+    QTest::newRow("right") << 1 << QList<DrawRect>{{60, 60, 80, 90}, {50, 100, 80, 120}, {30, 20, 80, 40}};
+    QTest::newRow("top") << 2 << QList<DrawRect>{{50, 20, 70, 50}, {10, 20, 40, 40}, {30, 20, 80, 40}};
+    QTest::newRow("bottom") << 3 << QList<DrawRect>{{50, 10, 70, 40}, {10, 20, 40, 40}, {30, 20, 80, 40}};
+    QTest::newRow("same size") << 4 << QList<DrawRect>{{50, 60, 100, 80}, {10, 100, 60, 120}, {30, 20, 80, 40}};
+}
+
+void EditorCommandsTest::alignToLastInDrawingOrder()
+{
+    QFETCH(int, command);
+    QFETCH(QList<DrawRect>, aligned);
+    EditorFixture<> editor;
+    AddThreeSelected(editor.container);
+    editor.container.SetModified(false);
+    switch (command) {
+    case 0: editor.window.AlignLeft(); break;
+    case 1: editor.window.AlignRight(); break;
+    case 2: editor.window.AlignTop(); break;
+    case 3: editor.window.AlignBottom(); break;
+    default: editor.window.MakeSameSize(); break;
+    }
+    QCOMPARE(Rects(editor.container), aligned);
+    QVERIFY(editor.container.IsModified());
+    QCOMPARE(editor.container.GetSnapshotCount(), 1);
+}
+
+void EditorCommandsTest::alignNeedsTwo()
+{
+    EditorFixture<> editor;
+    AddThreeSelected(editor.container);
+    editor.container.UnselectAll();
+    editor.container.GetAt(0)->Select(true);
+    const QList<DrawRect> before = Rects(editor.container);
+    editor.window.AlignLeft();
+    editor.window.MakeSameSize();
+    QCOMPARE(Rects(editor.container), before);
+    QCOMPARE(editor.container.GetSnapshotCount(), 0);
+}
+
+void EditorCommandsTest::cutThenUndoTwice()
+{
+    EditorFixture<> editor;
+    AddThreeSelected(editor.container);
+    editor.container.GetAt(1)->Select(false);
+    const QList<DrawRect> before = Rects(editor.container);
+    editor.window.Cut();
+    QCOMPARE(editor.container.GetCount(), 1);
+    QCOMPARE(editor.container.GetPasteCount(), 2);
+    editor.window.Undo();
+    QCOMPARE(Rects(editor.container), before);
+    QCOMPARE(editor.container.GetSelectedCount(), 2);
+    editor.window.Undo();  // the snapshot taken by the cut itself: nothing visible changes
+    QCOMPARE(Rects(editor.container), before);
+    QCOMPARE(editor.container.GetSelectedCount(), 2);
+    QCOMPARE(editor.container.GetSnapshotCount(), 0);
+}
+
+void EditorCommandsTest::copyThenUndo()
+{
+    EditorFixture<> editor;
+    AddThreeSelected(editor.container);
+    const QList<DrawRect> before = Rects(editor.container);
+    editor.window.Copy();
+    QCOMPARE(editor.container.GetSnapshotCount(), 1);
+    QCOMPARE(editor.container.GetPasteCount(), 3);
+    editor.window.Undo();
+    QCOMPARE(Rects(editor.container), before);
+    QCOMPARE(editor.container.GetPasteCount(), 3);
+}
+
+void EditorCommandsTest::pasteArrivesSelected()
+{
+    EditorFixture<> editor;
+    AddBox(&editor.container, 10, 10, 30, 30)->Select(true);
+    editor.window.Copy();
+    editor.window.Paste();
+    QCOMPARE(editor.container.GetCount(), 2);
+    QVERIFY(!editor.container.GetAt(0)->IsSelected());
+    QVERIFY(editor.container.GetAt(1)->IsSelected());
+    QCOMPARE(editor.container.GetAt(1)->GetRect(), (DrawRect{20, 20, 40, 40}));
+}
+
+void EditorCommandsTest::cutFromPopupOnSelectionOfThree()
+{
+    // The entity popup's "Cut" deletes the entity inside its own command.
+    EditorFixture<> editor;
+    AddThreeSelected(editor.container);
+    CEntity* second = editor.container.GetAt(1);
+    CEntity* third = editor.container.GetAt(2);
+    editor.window.OnCommand(kCommandCut);
+    QCOMPARE(editor.container.GetEntities(), (QList<CEntity*>{second, third}));
+    QCOMPARE(editor.container.GetPasteCount(), 1);
+    editor.window.Undo();
+    QCOMPARE(editor.container.GetCount(), 3);
+    QCOMPARE(editor.container.GetAt(0)->GetRect(), (DrawRect{50, 60, 70, 90}));
+}
+
+void EditorCommandsTest::popupGreying_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("clipboard");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("nothing selected, empty clipboard") << 0 << false << QStringList{};
+    QTest::newRow("nothing selected, clipboard") << 0 << true << QStringList{"Paste"};
+    QTest::newRow("one selected") << 1 << false << QStringList{"Cut", "Copy"};
+    QTest::newRow("two selected") << 2 << true << QStringList{"Cut", "Copy", "Paste", "Group", "Ungroup"};
+}
+
+void EditorCommandsTest::popupGreying()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, clipboard);
+    QFETCH(QStringList, enabled);
+    EditorFixture<CDrawEntityWnd> editor;
+    for (int i = 0; i < 3; ++i)
+        AddBox(&editor.container, i * 40, 0, i * 40 + 20, 20)->Select(i < selected);
+    if (clipboard)
+        editor.container.Copy(editor.container.GetAt(2));
+    CDiagramMenu menu;
+    QMenu* popup = menu.GetPopup(editor.window);
+    QCOMPARE(popup->actions().size(), 6);
+    QCOMPARE(EnabledItems(popup), enabled);
+    QCOMPARE(menu.GetPopup(editor.window), popup);  // built once
+}
+
+void EditorCommandsTest::popupWithoutContainer()
+{
+    CDrawEntityWnd window;
+    CDiagramMenu menu;
+    QCOMPARE(EnabledItems(menu.GetPopup(window)), QStringList{});
+}
+
+void EditorCommandsTest::removeEntityForTheModel()
+{
+    EditorFixture<> editor;
+    CEntity* symbol = AddBox(&editor.container, 10, 10, 30, 30);
+    AddBox(&editor.container, 40, 10, 60, 30);
+    CEntity stranger;
+    SetPipingEditorLink(&editor.window);
+    GetPipingEditorLink()->RemoveEntity(nullptr);
+    GetPipingEditorLink()->RemoveEntity(&stranger);
+    QCOMPARE(editor.container.GetCount(), 2);
+    GetPipingEditorLink()->RemoveEntity(symbol);
+    QCOMPARE(editor.container.GetCount(), 1);
+    QCOMPARE(editor.container.GetAt(0)->GetRect(), (DrawRect{40, 10, 60, 30}));
+    SetPipingEditorLink(nullptr);
+
+    CDrawEditor empty;
+    empty.RemoveEntity(&stranger);  // no container: nothing
+}
+
+void EditorCommandsTest::resetDrawingIsUndoable()
+{
+    EditorFixture<> editor;
+    AddThreeSelected(editor.container);
+    editor.window.ResetDrawing();
+    QCOMPARE(editor.container.GetCount(), 0);
+    editor.window.Undo();
+    QCOMPARE(editor.container.GetCount(), 3);
+}
+
+void EditorCommandsTest::newDrawing()
+{
+    EditorFixture<> editor(QSize(300, 300), QSize(800, 16000));
+    AddThreeSelected(editor.container);
+    editor.window.Copy();
+    editor.window.SetZoom(2.0);
+    editor.window.SetVScrollPos(500);
+    editor.window.New();
+    QCOMPARE(editor.container.GetCount(), 0);
+    QCOMPARE(editor.container.GetSnapshotCount(), 0);
+    QVERIFY(!editor.container.IsModified());
+    QCOMPARE(editor.window.GetZoom(), 1.0);
+    QCOMPARE(editor.window.GetScrollPosition(), QPoint(0, 0));
+    QCOMPARE(editor.container.GetPasteCount(), 3);
+}
+
+void EditorCommandsTest::textLines()
+{
+    EditorFixture<> editor(QSize(300, 300), QSize(800, 16000));
+    AddBox(&editor.container, 10, 20, 30, 40)->SetTitle(QStringLiteral("a,b"));
+    QStringList lines;
+    editor.window.SaveToStrings(lines);
+    QCOMPARE(lines, (QStringList{"paper:800,16000;", "basic:10.000000,20.000000,30.000000,40.000000,a\\commab,,0;"}));
+    QVERIFY(!editor.container.IsModified());
+    QVERIFY(editor.window.LoadPaper(QStringLiteral("paper:640,480;")));
+    QCOMPARE(editor.window.GetPaperSize(), QSize(640, 480));
+    QVERIFY(!editor.window.LoadPaper(QStringLiteral("paper:-640,480;")));
+    QCOMPARE(editor.window.GetPaperSize(), QSize(640, 480));
+    CDrawEditor empty;
+    QVERIFY(!empty.LoadPaper(QStringLiteral("paper:640,480;")));
+}
+
+void EditorCommandsTest::exportFrame()
+{
+    QTemporaryDir dir;
+    EditorFixture<> editor;
+    AddBox(&editor.container, 100, 100, 670, 200)->Select(true);
+    AddBox(&editor.container, 10, 300, 60, 400)->Select(true);
+    const QString path = dir.filePath(QStringLiteral("System1.svg"));
+    QVERIFY(editor.window.ExportMetafile(path));
+    QCOMPARE(editor.container.GetSelectedCount(), 0);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), QStringLiteral("svg"));
+    // 28000 x 14070 hundredths of a millimetre: one drawing unit is 0.35 mm.
+    QCOMPARE(svg.attributes().value(QStringLiteral("width")), QStringLiteral("280mm"));
+    QCOMPARE(svg.attributes().value(QStringLiteral("height")), QStringLiteral("140.7mm"));
+    QCOMPARE(svg.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 800 402"));
+    QString description;
+    int rectangles = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (svg.name() == QStringLiteral("desc"))
+            description = svg.readElementText();
+        else if (svg.name() == QStringLiteral("rect"))
+            ++rectangles;
+    }
+    QVERIFY(!svg.hasError());
+    QCOMPARE(description, QStringLiteral("BMP"));
+    QCOMPARE(rectangles, 2);
+    // The bitmap twin is the drawing at one pixel a unit; drawn without markers.
+    QCOMPARE(GetBitmapFileSize(dir.filePath(QStringLiteral("System1.bmp"))), QSize(800, 402));
+    const QImage bitmap = LoadBitmapFile(dir.filePath(QStringLiteral("System1.bmp")));
+    QCOMPARE(bitmap.pixel(97, 97), qRgb(255, 255, 255));
+    // The left edge at x = 100, smoothed over two pixels.
+    QVERIFY(qGray(bitmap.pixel(99, 150)) < 200 || qGray(bitmap.pixel(100, 150)) < 200);
+}
+
+void EditorCommandsTest::exportThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    EditorFixture<> editor;
+    AddBox(&editor.container, 10, 10, 60, 60);
+    // A name so long that no temporary file can be made beside it, while the name itself fits.
+    const QString stem = dir.filePath(QString(245, QLatin1Char('p')));
+    const QString svg = stem + QStringLiteral(".svg");
+    const QString bmp = stem + QStringLiteral(".bmp");
+    for (const QString& old : {svg, bmp}) {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an older picture");
+    }
+    QVERIFY(!editor.window.ExportMetafile(svg));
+    QVERIFY(!QFile::exists(svg));
+    QVERIFY(!QFile::exists(bmp));
+    QVERIFY(!editor.window.ExportMetafile(dir.filePath(QStringLiteral("missing/System1.svg"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/System1.svg"))));
+}
+
+void EditorCommandsTest::exportWithoutName()
+{
+    EditorFixture<> editor;
+    AddBox(&editor.container, 10, 10, 60, 60)->Select(true);
+    QVERIFY(!editor.window.ExportMetafile(QString()));
+    QVERIFY(editor.container.GetAt(0)->IsSelected());
+}
+
+QTEST_MAIN(EditorCommandsTest)
+#include "tst_EditorCommands.moc"

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display through the load estimate by area: a new project in
+# the estimate method, the load step, a room added, its area and cooling index typed into the
+# grid, the catalogue's index list opened with a right click and a row picked. The pane and the
+# list are photographed; the project saved through the START menu must hold the typed area and the
+# picked indexes, and NEXT must accept the step.
+# Usage: load_estimate.sh <program folder> <output folder for the screenshots> <source folder>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+for tool in xvfb-run xdotool import compare convert python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the run writes no settings into the build.
+mkdir "$work/home" "$work/projects"
+cp -r "$bin_dir"/. "$work/home"/
+python=$(command -v /usr/bin/python3 || command -v python3)
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+out_dir=$1
+work=$2
+source_dir=$3
+python=$4
+project_file=$work/projects/estimate.csp
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+
+# Places on the 1280 x 800 window. The project page's "Rough Calculation by estimate" and
+# "Detailed Calculation" lamps; NEXT; the load page's NEW (under its room list).
+estimate_lamp() { echo 700 661; }
+detailed_lamp() { echo 297 661; }
+next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
+new_room_button() { echo 396 710; }
+# The estimate grid's row 1 starts 47 pixels below the grid's top at 149; its columns (45, 50,
+# 80, 100, ... pixels) from 526.
+row_one=215
+area_cell=660
+index_cell=750
+grid_region() { echo "740x110+520+145"; }
+# The index list of the right click: its first table row, "Office", and the second, "Meeting
+# room" (220 and 120 W/m2 in the sample catalogue's first nation).
+second_index_row() { echo 820 275; }
+
+# A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
+type_into_cell() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+    xdotool click --repeat 2 --delay 90 1
+    sleep 0.3
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    xdotool key Return
+    sleep 0.3
+}
+# The pop-up window of the program besides the main one, when one shows.
+popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; }
+
+step "new project, estimate method"
+start_program
+click_new
+sleep 1
+# Detailed first, then estimate again: the choice is really made on the page.
+click $(detailed_lamp)
+click $(estimate_lamp)
+park_pointer
+shoot "$out_dir/project_estimate.png"
+
+step "load step"
+click $(next_button)
+park_pointer
+shoot "$work/load_step_empty.png"
+changed=$(pixels_changed "$out_dir/project_estimate.png" "$work/load_step_empty.png")
+[ "$changed" -ge 10000 ] || fail "NEXT did not lead to the load step ($changed pixels changed)"
+
+step "a room, its area and its cooling index"
+click $(new_room_button)
+type_into_cell $area_cell $row_one 50
+type_into_cell $index_cell $row_one 0.12
+park_pointer
+shoot "$out_dir/load_estimate_pane.png"
+crop "$work/load_step_empty.png" "$(grid_region)" "$work/grid_empty.png"
+crop "$out_dir/load_estimate_pane.png" "$(grid_region)" "$work/grid_typed.png"
+changed=$(pixels_changed "$work/grid_empty.png" "$work/grid_typed.png")
+[ "$changed" -ge 500 ] || fail "the room did not show in the estimate grid ($changed pixels changed)"
+
+step "the index list"
+xdotool mousemove --sync $index_cell $row_one click 3
+for _ in $(seq 50); do popup_shown && break; sleep 0.1; done
+popup_shown || fail "the right click opened no index list"
+shoot "$out_dir/load_index_list.png"
+click $(second_index_row)
+for _ in $(seq 50); do popup_shown || break; sleep 0.1; done
+popup_shown && fail "the index list stayed open after a row was picked"
+park_pointer
+shoot "$out_dir/load_estimate_picked.png"
+crop "$out_dir/load_estimate_picked.png" "$(grid_region)" "$work/grid_picked.png"
+changed=$(pixels_changed "$work/grid_typed.png" "$work/grid_picked.png")
+[ "$changed" -ge 100 ] || fail "picking a row changed nothing in the grid"
+
+step "save through the START menu"
+run_menu_command 3
+wait_dialog "^Save Project$" >/dev/null
+xdotool type --delay 10 "${project_file%.csp}"
+xdotool key Return
+wait_window_gone "^Save Project$"
+for _ in $(seq 50); do
+    [ -s "$project_file" ] && break
+    sleep 0.1
+done
+[ -s "$project_file" ] || fail "no project file $project_file was written"
+"$python" "$source_dir/tests/e2e/saved_room_matches.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$project_file" 50 220 120 || fail "the saved room is not what was typed and picked"
+
+step "NEXT accepts the load step"
+click $(next_button)
+park_pointer
+shoot "$out_dir/after_load_step.png"
+if xdotool search --onlyvisible --name "^Warning$" >/dev/null; then
+    fail "NEXT refused the load step"
+fi
+changed=$(pixels_changed "$out_dir/load_estimate_picked.png" "$out_dir/after_load_step.png")
+[ "$changed" -ge 10000 ] || fail "NEXT stayed on the load step ($changed pixels changed)"
+quit_program
+DRIVE
+chmod +x "$work/drive.sh"
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
+echo "screenshots:"
+for name in project_estimate load_estimate_pane load_index_list load_estimate_picked after_load_step; do
+    echo "  $out_dir/$name.png"
+done

@@ -1,0 +1,119 @@
+# Helpers of the scripts that drive the real program in a virtual display; sourced by the script
+# running inside xvfb-run, which sets out_dir (pictures kept), work (scratch folder) and, once
+# start_program has run, pid, window, WIDTH and HEIGHT.
+
+# The screen at the failure is kept beside the other pictures.
+fail() {
+    echo "FAILED: $*" >&2
+    import -window root "$out_dir/failure.png" 2>/dev/null && echo "the screen then: $out_dir/failure.png" >&2
+    exit 1
+}
+step() { echo "-- $*"; }
+
+# Waits for a visible window whose name matches; prints its id.
+wait_window() {
+    local id
+    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n1) || true
+    [ -n "$id" ] || fail "no window '$1' appeared"
+    echo "$id"
+}
+# Waits for a dialog to be drawn and to have the keyboard (keys sent before go elsewhere).
+wait_dialog() {
+    local id
+    id=$(wait_window "$1")
+    for _ in $(seq 50); do
+        if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
+            shoot "$work/dialog.png" >&2
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window '$1' did not get the keyboard"
+}
+# Waits for a pop-up menu of the program: a window of its class without a name of its own.
+wait_menu() {
+    for _ in $(seq 150); do
+        if xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; then
+            # Once drawn it has taken the keyboard too.
+            shoot "$work/menu.png"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no menu opened"
+}
+wait_window_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the window '$1' did not close"
+}
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The pointer off every button, so no hover highlight shows in a picture.
+park_pointer() { xdotool mousemove --sync $((WIDTH / 2)) 10; }
+pixels_changed() {
+    local count
+    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    printf '%.0f' "$count" 2>/dev/null || fail "cannot compare $1 with $2: $count"
+}
+# Photographs the screen once it stops changing (a blinking text cursor changes a few pixels).
+shoot() {
+    local previous=$work/previous.png
+    import -window root "$previous"
+    for _ in $(seq 20); do
+        sleep 0.15
+        import -window root "$1"
+        [ "$(pixels_changed "$previous" "$1")" -lt 50 ] && return 0
+        cp "$1" "$previous"
+    done
+    fail "the screen did not settle for $1"
+}
+crop() { convert "$1" -crop "$2" +repage "$3"; }
+# The box around the pixels that differ, as WxH+X+Y.
+difference_box() {
+    convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 -format "%@" info: 2>/dev/null
+}
+# Opens a START menu command of the project step by its place among the commands: New Project,
+# Open Project, (separator), Save Project, Save As, ...
+run_menu_command() {
+    click 100 $((HEIGHT - 30))
+    wait_menu
+    park_pointer
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+}
+# Photographs the page while the named dialog waits off the screen: the dialog hides nothing,
+# and with the main window inactive the text cursor stops blinking (shown or not).
+shoot_behind_dialog() {
+    local dialog
+    dialog=$(wait_dialog "$1")
+    xdotool windowmove --sync "$dialog" "$WIDTH" 0
+    shoot "$2"
+}
+
+start_program() {
+    "$LUMRA_HOME/lumra" &
+    pid=$!
+    window=$(wait_window "^Lumra Sys")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" != 1280 ] || [ "$HEIGHT" != 800 ] || [ "$X" != 0 ] || [ "$Y" != 0 ]; then
+        fail "the window is $WIDTH x $HEIGHT at $X,$Y, not the whole screen"
+    fi
+}
+# Escape asks "Save and exit?"; No ends the program without another save.
+quit_program() {
+    xdotool key Escape
+    wait_dialog "^Warning$" >/dev/null
+    xdotool key n
+    for _ in $(seq 100); do
+        kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
+        sleep 0.1
+    done
+    fail "the program did not end after 'No' to 'Save and exit?'"
+}
+# Start page: New stands 30 pixels from the right edge with its top at half the height, Open
+# 15 pixels below it; both are about 160 x 50.
+click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }
+click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }

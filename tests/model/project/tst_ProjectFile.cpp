@@ -1,0 +1,790 @@
+// The project file: everything saved comes back, the file's layout holds the project's keys,
+// and damaged or foreign files are refused with a message and leave an empty project.
+#include "KeyedTreeCodecScript.h"
+#include "SystemTestBuilders.h"
+#include "platform/NumberText.h"
+#include "model/project/Floor.h"
+#include "model/project/LoadItems.h"
+#include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
+#include "model/project/ProjectShell.h"
+#include "model/project/Room.h"
+#include "model/project/RowData.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+#include <memory>
+
+namespace {
+const char* const kDirections[] = {"EAST", "NORTHEAST", "NORTH", "NORTHWEST", "WEST", "SOUTHWEST", "SOUTH", "SOUTHEAST"};
+
+// Inputs that differ from item to item, so a mix-up between keys shows.
+void FillItem(CParameterBase& item, int seed)
+{
+    int n = 0;
+    for (const LoadItemInput& input : LoadItemInputs(item))
+        *input.text = FormatC("%g", 1.5 + seed + 0.25 * ++n);
+    if (item.m_nStyle == kItemWall || item.m_nStyle == kItemWindow)
+        *LoadItemInputs(item)[2].text = kDirections[seed % 8];
+    if (item.m_nStyle == kItemWindow)
+        *LoadItemInputs(item)[3].text = "0.7";
+    if (double* schedule = LoadItemSchedule(item)) {
+        for (int h = 0; h < kHoursPerDay; ++h)
+            schedule[h] = h >= 8 && h <= 18 ? 100.0 - seed : 12.5;
+    }
+}
+
+// Two floors; every room holds one item of each kind, and one or two rows.
+void BuildSampleProject(CProject& project)
+{
+    project.m_szProjectName = "Harbour Office";
+    project.m_szProjectSite = "Pier 4";
+    project.m_szSurName = "Ana";
+    project.m_szNation = "Portugal";
+    project.m_szJobTitle = "Engineer";
+    project.m_szLabel = "Rev B";
+    project.m_szLocation = "Lisbon";
+    project.m_szSummeryDry = "33.5";
+    project.m_szSummeryWet = "22";
+    project.m_szWinterDry = "3";
+    project.m_szWinterWet = "1.5";
+    project.m_szPress = "101000";
+    project.m_szVelocity = "2.5";
+    project.m_szLongitude = "-9.1";
+    project.m_szLatitude = "38.7";
+    project.m_nSelection = 0;
+    project.m_nLoadCalculation = 0;
+    project.m_bLoad = project.m_bSelect = project.m_bControlSelct = 1;
+    project.m_nTempDegree = 1;
+    project.m_nUnit = 1;
+    project.m_nUnitIndex = 2;
+    project.m_dbCoolTemp = 24.5;
+    project.m_dbHeatTemp = 21.25;
+    project.m_bPrintPrice = 0;
+    project.m_nLabelLoad = 0;
+    project.RebuildClimate();
+
+    int seed = 0;
+    for (int f = 0; f < 2; ++f) {
+        CFloor* floor = AddFloor();
+        floor->m_szArea = FormatC("%d", 400 + f);
+        for (int r = 0; r < 2; ++r) {
+            CRoom* room = floor->AddRoom();
+            room->m_szRoomName = FormatC("Room %d-%d", f, r);
+            room->m_szArea = FormatC("%d", 20 + r);
+            room->m_szDryTemp = "25";
+            room->m_szWetTemp = "18.5";
+            room->m_szHeight = "2.8";
+            room->m_szEstimateArea = "20";
+            room->m_szIndex = "150";
+            room->m_szHeatIndex = "90";
+            for (int style = kItemWall; style <= kItemAirInflitrated; ++style) {
+                CParameterBase* item = CreateLoadItem(style);
+                FillItem(*item, ++seed);
+                room->AddItem(item);
+            }
+        }
+    }
+    for (CFloor* floor : std::as_const(project.m_arFloor)) {
+        for (CRoom* room : std::as_const(floor->m_RoomList)) {
+            room->Calculate();
+            project.SetRoomRowCount(room, room->m_nRoomNo % 2 ? 2 : 1);
+        }
+    }
+    project.SortRowList();
+    int i = 0;
+    for (CRowData* row : std::as_const(project.m_RowList)) {
+        row->m_szSystemName = FormatC("System %d", i % 2);
+        row->m_szIUStyle = FormatC("type%d.bmp", i);
+        row->m_szSCoolLoad = FormatC("%.2f", 1.25 + i);
+        row->m_szUnitCoolLoad = "7.1";
+        row->m_szRH = "55";
+        row->m_Unit.m_szModel = FormatC("IU-%d", i);
+        row->m_Unit.m_szCapacityCoolLoad = "2.8";
+        row->m_Unit.m_szContents = "VRF";
+        row->m_Unit.m_szProductName = "Cassette";
+        row->m_Unit.m_nStyle = 2;
+        row->m_Unit.m_szCapacityHeatLoad = "3.2";
+        row->m_Unit.m_szCapacitySCoolLoad = "2.1";
+        row->m_Unit.m_szRefrigerant = "R410A";
+        row->m_Unit.m_nFanSpeed = i % 3;
+        ++i;
+    }
+}
+
+// Two systems over the sample's rows: one drawn with an outdoor unit, a joint, a distributor
+// and indoor units, one with rows only.
+void AddSampleSystems(CProject& project)
+{
+    auto* drawn = new CUnitSystem(2);
+    drawn->m_szSystemName = "System 0";
+    drawn->m_szContents = "VRF";
+    drawn->m_szRefrigerant = "R410A";
+    drawn->m_bIsThree = 1;
+    drawn->m_szEER = "3.45";
+    drawn->m_OutUnit.m_szModel = "OU-450";
+    drawn->m_OutUnit.m_szCapacityCoolLoad = "45";
+    drawn->m_OutUnit.m_nMaxInUnitCount = 26;
+    drawn->m_OutUnit.m_nStyle = 0;
+    COutUnitMap* outdoor = AddOutdoorNode(*drawn);
+    auto* joint = AddLinkedNode<CMP2Map>(*drawn, outdoor, COutUnitMap::kNext);
+    joint->m_szModel = "J-02";
+    joint->m_Pipe = MakePipe("15.88", "9.52", 6.25, "12.7");
+    AddIndoorNode(*drawn, joint, CMP2Map::kLeft, project.m_RowList[0]);
+    auto* distributor = AddLinkedNode<CMP4Map>(*drawn, joint, CMP2Map::kRight);
+    distributor->m_nCount = 2;
+    AddIndoorNode(*drawn, distributor, 0, project.m_RowList[2]);
+    CInUnitMap* last = AddIndoorNode(*drawn, distributor, 1, project.m_RowList[4]);
+    last->m_szControlModel = "KJR-29";
+    last->m_Pipe = MakePipe("12.7", "6.35", 3.5);
+
+    auto* listed = new CUnitSystem(1);
+    listed->m_szSystemName = "System 1";
+    listed->m_OutUnit.m_szModel = "OU-224";
+    for (int i : {1, 3, 5})
+        listed->m_RowList.append(project.m_RowList[i]);
+    project.m_arSystem = {drawn, listed};
+}
+
+void DumpProfile(QStringList& out, const QString& prefix, const CParameterBase& object)
+{
+    QStringList cool, sensible;
+    for (int h = 0; h < kHoursPerDay; ++h) {
+        cool << FormatC("%.6f", object.m_dbCoolLoad[h]);
+        sensible << FormatC("%.6f", object.m_dbSensibleLoad[h]);
+    }
+    out << prefix + "cool=" + cool.join(' ') << prefix + "sensible=" + sensible.join(' ')
+        << prefix + "texts=" + object.m_szLoad + "|" + object.m_szHeatLoad + "|" + object.m_szSensibleLoad;
+}
+
+// Every value a project holds, one "key=value" line each, after recalculating the loads.
+QStringList DumpProject(CProject& project)
+{
+    QStringList out;
+    out << "name=" + project.m_szProjectName << "site=" + project.m_szProjectSite
+        << "sur=" + project.m_szSurName << "nation=" + project.m_szNation << "job=" + project.m_szJobTitle
+        << "label=" + project.m_szLabel << "location=" + project.m_szLocation
+        << "weather=" + QStringList({project.m_szSummeryDry, project.m_szSummeryWet, project.m_szWinterDry,
+                                      project.m_szWinterWet, project.m_szPress, project.m_szVelocity}).join('|')
+        << "site=" + project.m_szLongitude + "|" + project.m_szLatitude
+        << FormatC("numbers=%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %.17g %.17g", project.m_nSelection,
+                   project.m_nLoadCalculation, project.m_bLoad, project.m_bSelect, project.m_bIUGroup,
+                   project.m_bOUSelect, project.m_bPipeDraw, project.m_bControlSelct, project.m_bElectricDraw,
+                   project.m_bResult, project.m_bEnd, project.m_nTempDegree, project.m_nUnit, project.m_nUnitIndex,
+                   project.m_bPrintPrice, project.m_nLabelLoad, project.m_dbCoolTemp, project.m_dbHeatTemp);
+    for (CFloor* floor : std::as_const(project.m_arFloor)) {
+        floor->Calculate();
+        const QString f = FormatC("floor%d.", floor->m_nFloorNo);
+        out << f + "name=" + floor->m_szName << f + "area=" + floor->m_szArea;
+        DumpProfile(out, f, *floor);
+        for (CRoom* room : std::as_const(floor->m_RoomList)) {
+            const QString r = f + "room" + room->m_szRoomNo + ".";
+            out << r + FormatC("no=%d calc=%d rows=%d", room->m_nRoomNo, room->m_bLoadCalculate,
+                               int(room->m_RowList.size()))
+                << r + "texts=" + QStringList({room->m_szRoomName, room->m_szArea, room->m_szWetTemp,
+                                               room->m_szDryTemp, room->m_szHeight, room->m_szIndex,
+                                               room->m_szEstimateArea, room->m_szHeatIndex}).join('|');
+            DumpProfile(out, r, *room);
+            int i = 0;
+            for (CParameterBase* item : std::as_const(room->m_ParameterList)) {
+                const QString p = r + FormatC("item%d.", i++);
+                out << p + FormatC("style=%d owned=%d", item->m_nStyle, item->m_pRoom == room);
+                for (const LoadItemInput& input : LoadItemInputs(*item))
+                    out << p + input.key + "=" + *input.text;
+                if (const double* schedule = LoadItemSchedule(*item)) {
+                    QStringList hours;
+                    for (int h = 0; h < kHoursPerDay; ++h)
+                        hours << FormatC("%.6f", schedule[h]);
+                    out << p + "time=" + hours.join(' ');
+                }
+                DumpProfile(out, p, *item);
+            }
+        }
+    }
+    int i = 0;
+    for (const CRowData* row : project.m_RowList) {
+        const QString p = FormatC("row%d.", i++);
+        const QString room = row->m_pRoom ? row->m_pRoom->m_pFloor->m_szName + "/" + row->m_pRoom->m_szRoomNo : "none";
+        out << p + "room=" + room << p + FormatC("no=%d", row->m_nRowNo)
+            << p + "texts=" + QStringList({row->m_szSystemName, row->m_szFloorName, row->m_szRoomName,
+                                           row->m_szNoofIU, row->m_szCoolLoad, row->m_szHeatLoad,
+                                           row->m_szSCoolLoad, row->m_szIUStyle, row->m_szRoomArea,
+                                           row->m_szUnitCoolLoad, row->m_szUnitHeatLoad, row->m_szTemperature,
+                                           row->m_szRH}).join('|')
+            << p + "unit=" + QStringList({row->m_Unit.m_szModel, row->m_Unit.m_szCapacityCoolLoad,
+                                          row->m_Unit.m_szCapacitySCoolLoad, row->m_Unit.m_szCapacityHeatLoad,
+                                          row->m_Unit.m_szContents, row->m_Unit.m_szProductName,
+                                          row->m_Unit.m_szRefrigerant}).join('|')
+            << p + FormatC("unitStyle=%d fan=%d unitRoom=%d", row->m_Unit.m_nStyle, row->m_Unit.m_nFanSpeed,
+                           row->m_Unit.m_pRoom == row->m_pRoom);
+    }
+    return out;
+}
+
+// Saves a freshly built sample project and returns its dump.
+QStringList SaveSample(const QString& path)
+{
+    CProject project;
+    BuildSampleProject(project);
+    const QStringList dump = DumpProject(project);
+    if (!project.SaveProject(path))
+        return {};
+    return dump;
+}
+
+QJsonObject Child(const QJsonObject& node, const QString& name)
+{
+    for (const QJsonValue& entry : node["children"].toArray()) {
+        if (entry.toArray()[0].toString() == name)
+            return entry.toArray()[1].toObject();
+    }
+    return {};
+}
+
+QStringList ChildNames(const QJsonObject& node)
+{
+    QStringList names;
+    for (const QJsonValue& entry : node["children"].toArray())
+        names << entry.toArray()[0].toString();
+    return names;
+}
+
+QByteArray Value(const QJsonObject& node)
+{
+    return QByteArray::fromHex(node["value"].toString().toLatin1());
+}
+
+QByteArray IntValue(qint32 value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), 4);
+}
+
+// A text as the file keeps it: its bytes, a zero, and zeros up to twice its length plus two.
+QByteArray TextValue(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.append(QByteArray(2 * (text.size() + 1) - bytes.size(), '\0'));
+    return bytes;
+}
+
+
+class RecordingShell : public ProjectShell {
+public:
+    bool saveAtStepSwitch = false;
+    bool SavesAtStepSwitch() const override { return saveAtStepSwitch; }
+    int saves = 0;
+    int resets = 0;
+    QList<int> drawDirect;
+    QList<int> checkLoad;
+    QString savedChoice = "CCM-01";
+    QString loadedChoice;
+    void ProjectSaveStarted() override { ++saves; }
+    void ResetDrawingEditors() override { ++resets; }
+    void SelectionModeLoaded(int value) override { drawDirect << value; }
+    void LoadMethodLoaded(int value) override { checkLoad << value; }
+    void SaveControlChoices(CIDPExHandle& node) override
+    {
+        node.SetInt("m_CentrAr", 1);
+        node.SetString("m_CentrAr\\0", "");
+        node.SetString("m_CentrAr\\0\\m_szControlName", savedChoice);
+    }
+    void LoadControlChoices(const CIDPExHandle& node) override
+    {
+        node.GetString("m_CentrAr\\0\\m_szControlName", loadedChoice);
+    }
+};
+} // namespace
+
+class ProjectFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void roundTripKeepsEverything();
+    void fileLayout();
+    void newProjectDefaults();
+    void clearKeepsInformation();
+    void floorsSavedInListOrder();
+    void rowsFindTheirRoomsAgain();
+    void shellIsToldAndKeepsControlChoices();
+    void versionMismatch_data();
+    void versionMismatch();
+    void damagedFile_data();
+    void damagedFile();
+    void unknownItemsAreSkipped();
+    void unwritableFileIsReported();
+    void autoSaveFollowsSaveSettings();
+    void germanLocaleSavesCNumbers();
+    void savedBytesMatchReference();
+    void reopenedProjectSavesTheSameBytes();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString Path(const char* name) const { return m_dir->filePath(name); }
+};
+
+void ProjectFileTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void ProjectFileTest::roundTripKeepsEverything()
+{
+    const QString path = Path("sample.csp");
+    const QStringList saved = SaveSample(path);
+    QVERIFY(!saved.isEmpty());
+
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(project.m_szFilePath, path);
+    project.SortRowList();
+    const QStringList loaded = DumpProject(project);
+    for (qsizetype i = 0; i < qMin(saved.size(), loaded.size()); ++i)
+        QCOMPARE(loaded[i], saved[i]);
+    QCOMPARE(loaded.size(), saved.size());
+    // Saved again, the file holds the same keys with the same values.
+    const QString again = Path("again.csp");
+    QVERIFY(project.SaveProject(again));
+    CIDPEx first, second;
+    QVERIFY(first.Load(path));
+    QVERIFY(second.Load(again));
+    QVERIFY(*first.Node() == *second.Node());
+    // The loads are real: every room has a cooling peak and a heating load.
+    QVERIFY(ParseLeadingNumber(project.m_arFloor[1]->m_RoomList[1]->m_szLoad) > 0.0);
+    QVERIFY(ParseLeadingNumber(project.m_arFloor[1]->m_RoomList[1]->m_szHeatLoad) > 0.0);
+}
+
+void ProjectFileTest::fileLayout()
+{
+    const QString path = Path("layout.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    if (!KeyedTreeCodecAvailable())
+        QSKIP("python3 is not installed");
+    const std::optional<QJsonObject> dump = KeyedTreeCodecDump(path);
+    QVERIFY(dump);
+    const QJsonObject& root = *dump;
+
+    const QStringList texts = {"VER", "ProjectName", "ProjectSite", "m_szSurName", "m_szNation", "m_szJobTitle",
+                               "m_szLabel", "m_szLocation", "m_szSummeryDry", "m_szSummeryWet", "m_szWinterDry",
+                               "m_szWinterWet", "m_szPress", "m_szVelocity", "m_szLongitude", "m_szLatitude",
+                               "Control"};
+    const QStringList integers = {"m_nSelection", "m_nLoadCalculation", "m_bLoad", "m_bSelect", "m_bIUGroup",
+                                  "m_bOUSelect", "m_bPipeDraw", "m_bControlSelct", "m_bElectricDraw", "m_bResult",
+                                  "m_bEnd", "m_nTempDegree", "m_nUnit", "m_bPrintPrice", "m_nLabelLoad",
+                                  "m_nUnitIndex", "RowListContent", "UnitSystem", "Building"};
+    const QStringList reals = {"m_dbCoolTemp", "m_dbHeatTemp"};
+    QStringList expected = texts + integers + reals;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(ChildNames(root), expected);
+
+    for (const QString& key : texts) {
+        const QByteArray value = Value(Child(root, key));
+        QVERIFY2(value.size() >= 2 && value.endsWith('\0'), qPrintable(key));
+    }
+    for (const QString& key : integers)
+        QVERIFY2(Value(Child(root, key)).size() == 4, qPrintable(key));
+    for (const QString& key : reals)
+        QVERIFY2(Value(Child(root, key)).size() == 8, qPrintable(key));
+
+    QCOMPARE(Value(Child(root, "VER")), TextValue("ZT1.0"));
+    QCOMPARE(Value(Child(root, "m_szSummeryDry")), TextValue("33.5"));
+    QCOMPARE(Value(Child(root, "m_bControlSelct")), IntValue(1));
+    QCOMPARE(Value(Child(root, "Control")), TextValue(""));
+    QCOMPARE(Value(Child(root, "UnitSystem")), IntValue(0));
+    QCOMPARE(Value(Child(root, "Building")), IntValue(2));
+    QCOMPARE(ChildNames(Child(root, "Building")), QStringList({"0", "1"}));
+    QCOMPARE(Value(Child(Child(root, "Building"), "1")), TextValue("1"));
+
+    const QJsonObject rows = Child(root, "RowListContent");
+    QCOMPARE(Value(rows), IntValue(6));
+    QCOMPARE(ChildNames(rows), QStringList({"Row0", "Row1", "Row2", "Row3", "Row4", "Row5"}));
+    const QJsonObject row = Child(rows, "Row0");
+    QCOMPARE(Value(Child(row, "m_szRoomName")), TextValue("1001"));
+    QCOMPARE(Value(Child(row, "m_szFloorName")), TextValue("Floor1"));
+    QCOMPARE(Value(Child(row, "Unit")), TextValue(""));
+    QCOMPARE(ChildNames(Child(row, "Unit")),
+             QStringList({"m_nFanSpeed", "m_nStyle", "m_szCapacityCoolLoad", "m_szCapacityHeatLoad",
+                          "m_szCapacitySCoolLoad", "m_szContents", "m_szModel", "m_szProductName",
+                          "m_szRefrigerant"}));
+    QCOMPARE(Value(Child(Child(row, "Unit"), "m_szModel")), TextValue("IU-0"));
+    QCOMPARE(Value(Child(Child(row, "Unit"), "m_nStyle")), IntValue(2));
+
+    const QJsonObject floor = Child(Child(root, "Building"), "0");
+    QCOMPARE(ChildNames(floor), QStringList({"RoomNum", "m_nFloorNo", "m_szArea", "m_szName"}));
+    QCOMPARE(Value(Child(floor, "RoomNum")), IntValue(2));
+    const QJsonObject room = Child(Child(floor, "RoomNum"), "1");
+    QCOMPARE(Value(Child(Child(floor, "RoomNum"), "1")), TextValue("1"));
+    QCOMPARE(ChildNames(room), QStringList({"Detail", "EstimateNum", "m_bLoadCalculate", "m_nRoomNo", "m_szArea",
+                                            "m_szDryTemp", "m_szHeatLoad", "m_szHeight", "m_szLoad",
+                                            "m_szRoomName", "m_szRoomNo", "m_szWetTemp"}));
+    QCOMPARE(Value(Child(room, "m_nRoomNo")), IntValue(1002));
+    QCOMPARE(Value(Child(room, "EstimateNum")), TextValue(""));
+    QCOMPARE(ChildNames(Child(room, "EstimateNum")), QStringList({"m_szArea", "m_szHeatIndex", "m_szIndex"}));
+    const QJsonObject detail = Child(room, "Detail");
+    QCOMPARE(Value(detail), IntValue(12));
+    QCOMPARE(ChildNames(detail).size(), 12);
+    QVERIFY(ChildNames(detail).contains("Item11"));
+    const QJsonObject people = Child(detail, "Item4");
+    QCOMPARE(ChildNames(people), QStringList({"Time", "m_szBodyCount", "nStyle"}));
+    QCOMPARE(Value(Child(people, "nStyle")), IntValue(kItemBody));
+    const QByteArray time = Value(Child(people, "Time"));
+    QVERIFY(time.startsWith("12.50,12.50,"));
+    QVERIFY(QByteArray(time.constData()).endsWith(','));
+    QCOMPARE(QByteArray(time.constData()).count(','), 24);
+    QCOMPARE(ChildNames(Child(detail, "Item11")),
+             QStringList({"m_szFrequencyHourly", "m_szHourPeople", "m_szInflitratedAirVolumn", "nStyle"}));
+}
+
+void ProjectFileTest::newProjectDefaults()
+{
+    const QString path = Path("new.csp");
+    {
+        CProject project;
+        QVERIFY(project.SaveProject(path));
+    }
+    CProject project;
+    project.m_szProjectName = "changed";
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(project.m_szProjectName, QString("New Project"));
+    QCOMPARE(project.m_szLocation, QString("GuangZhou"));
+    QCOMPARE(project.m_szNation, QString("China"));
+    QCOMPARE(project.m_szPress, QString("98503"));
+    QCOMPARE(project.m_szVelocity, QString("0.7"));
+    QCOMPARE(project.m_szLongitude, QString("113"));
+    QCOMPARE(project.m_szLatitude, QString("23"));
+    QCOMPARE(project.m_dbCoolTemp, 19.0);
+    QCOMPARE(project.m_dbHeatTemp, 20.0);
+    QCOMPARE(project.m_nLoadCalculation, 1);
+    QCOMPARE(project.m_bLoad + project.m_bSelect + project.m_bEnd + project.m_bControlSelct, 0);
+    QVERIFY(project.m_arFloor.isEmpty());
+    QVERIFY(project.m_RowList.isEmpty());
+}
+
+void ProjectFileTest::clearKeepsInformation()
+{
+    CProject project;
+    BuildSampleProject(project);
+    project.m_szFilePath = "somewhere.csp";
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    project.Clear();
+    SetProjectShell(nullptr);
+    QCOMPARE(shell.resets, 1);
+    QCOMPARE(project.m_szProjectName, QString("Harbour Office"));
+    QCOMPARE(project.m_szPress, QString("101000"));
+    QCOMPARE(project.m_nUnitIndex, 2);
+    QCOMPARE(project.m_szSummeryDry, QString("35"));
+    QCOMPARE(project.m_nLoadCalculation, 1);
+    QCOMPARE(project.m_nUnit, 0);
+    QCOMPARE(project.m_bLoad, 0);
+    QVERIFY(project.m_szFilePath.isEmpty());
+    QVERIFY(project.m_arFloor.isEmpty());
+    QVERIFY(project.m_RowList.isEmpty());
+}
+
+void ProjectFileTest::floorsSavedInListOrder()
+{
+    const QString path = Path("order.csp");
+    {
+        CProject project;
+        for (int number : {2, 1}) {
+            auto* floor = new CFloor;
+            floor->m_nFloorNo = number;
+            floor->m_szName = FormatC("Level %d", number);
+            project.m_arFloor.append(floor);
+        }
+        QVERIFY(project.SaveProject(path));
+    }
+    CIDPEx store;
+    QVERIFY(store.Load(path));
+    int number = 0;
+    QVERIFY(store.GetInt("Building\\0\\m_nFloorNo", number));
+    QCOMPARE(number, 2);
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(project.m_arFloor[0]->m_szName, QString("Level 2"));
+    QCOMPARE(project.m_arFloor[1]->m_szName, QString("Level 1"));
+}
+
+void ProjectFileTest::rowsFindTheirRoomsAgain()
+{
+    const QString path = Path("rows.csp");
+    {
+        CProject project;
+        CFloor* floor = AddFloor();
+        CRoom* room = floor->AddRoom();
+        room->m_szRoomName = "Lobby"; // a name, not the number the rows look rooms up by
+        project.SetRoomRowCount(room, 1);
+        auto* stray = new CRowData; // a drawn unit's row belongs to no room
+        stray->m_szRoomName = "Room1";
+        stray->m_szFloorName = "1";
+        project.m_RowList.append(stray);
+        QVERIFY(project.SaveProject(path));
+    }
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(project.m_RowList.size(), 2);
+    CRoom* room = project.m_arFloor[0]->m_RoomList[0];
+    QCOMPARE(project.m_RowList[0]->m_pRoom, room);
+    QCOMPARE(project.m_RowList[0]->m_Unit.m_pRoom, room);
+    QCOMPARE(room->m_RowList, QList<CRowData*>({project.m_RowList[0]}));
+    QVERIFY(!project.m_RowList[1]->m_pRoom);
+    QCOMPARE(project.m_RowList[1]->m_szRoomName, QString("Room1"));
+}
+
+void ProjectFileTest::shellIsToldAndKeepsControlChoices()
+{
+    const QString path = Path("shell.csp");
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    {
+        CProject project;
+        project.m_nSelection = 2;
+        project.m_nLoadCalculation = 0;
+        QVERIFY(project.SaveProject(path));
+    }
+    QCOMPARE(shell.saves, 1);
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    SetProjectShell(nullptr);
+    QCOMPARE(project.m_nSelection, 2);
+    QCOMPARE(shell.drawDirect, QList<int>({0}));
+    QCOMPARE(shell.checkLoad, QList<int>({1}));
+    QCOMPARE(shell.loadedChoice, QString("CCM-01"));
+}
+
+void ProjectFileTest::versionMismatch_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("other version") << "ZT2.0" << true;
+    QTest::newRow("lower case") << "zt1.0" << true;
+    QTest::newRow("missing") << "" << false;
+}
+
+void ProjectFileTest::versionMismatch()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, present);
+    const QString path = Path("version.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        if (present) {
+            store.SetString("VER", version);
+        } else {
+            CIDPEx copy;
+            for (int i = 0; i < store.Node()->ChildCount(); ++i) {
+                const QString name = store.Node()->ChildName(i);
+                if (name != "VER")
+                    copy.SetData(name, store.Node()->Child(i)->Value());
+            }
+            QVERIFY(copy.Save(path));
+        }
+        if (present)
+            QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(!project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList({"Data file Version Incorrect"}));
+    QVERIFY(project.m_szFilePath.isEmpty());
+    QVERIFY(project.m_arFloor.isEmpty());
+    QVERIFY(project.m_RowList.isEmpty());
+    QCOMPARE(project.m_szProjectName, QString("New Project"));
+}
+
+void ProjectFileTest::damagedFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("stray");   // a child the count does not know of
+    QTest::newRow("not a project file") << "" << 0 << "";
+    QTest::newRow("negative floor count") << "Building" << -1 << "";
+    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "";
+    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "";
+    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "";
+    QTest::newRow("row count") << "RowListContent" << -3 << "";
+    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "";
+    // Counts that disagree with the children present.
+    QTest::newRow("floor count above the floors") << "Building" << 3 << "";
+    QTest::newRow("floor count cut short") << "Building" << 1 << "";
+    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "";
+    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "";
+    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "";
+    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "";
+    QTest::newRow("row count cut short") << "RowListContent" << 5 << "";
+    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "";
+    QTest::newRow("stray floor") << "" << 0 << "Building\\5";
+    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6";
+    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99";
+}
+
+void ProjectFileTest::damagedFile()
+{
+    QFETCH(QString, key);
+    QFETCH(int, count);
+    QFETCH(QString, stray);
+    const QString path = Path("damaged.csp");
+    if (key.isEmpty() && stray.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(300, 'x'));
+    } else {
+        QVERIFY(!SaveSample(path).isEmpty());
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        if (!key.isEmpty())
+            store.SetInt(key, count);
+        if (!stray.isEmpty())
+            store.SetString(stray, QString());
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(!project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList({"File open failed"}));
+    QVERIFY(project.m_szFilePath.isEmpty());
+    QVERIFY(project.m_arFloor.isEmpty());
+    QVERIFY(project.m_RowList.isEmpty());
+}
+
+void ProjectFileTest::unknownItemsAreSkipped()
+{
+    const QString path = Path("unknown.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        store.SetInt("Building\\0\\RoomNum\\0\\Detail\\Item0\\nStyle", 13);    // unknown kind
+        store.SetString("Building\\0\\RoomNum\\0\\Detail\\Item4\\Time", "1,2,3,"); // not 24 hours
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(project.m_arFloor.size(), 2);
+    const CRoom* damaged = project.m_arFloor[0]->m_RoomList[0];
+    QCOMPARE(damaged->m_ParameterList.size(), 10);
+    QCOMPARE(damaged->m_ParameterList[0]->m_nStyle, int(kItemWindow));
+    QCOMPARE(damaged->m_ParameterList[3]->m_nStyle, int(kItemEquipment));
+    QCOMPARE(project.m_arFloor[0]->m_RoomList[1]->m_ParameterList.size(), 12);
+    QCOMPARE(project.m_RowList.size(), 6);
+}
+
+void ProjectFileTest::unwritableFileIsReported()
+{
+    const QString path = Path("kept.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    QFile blocker(Path("plain-file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CProject project;
+    QVERIFY(!project.SaveProject(Path("plain-file") + "/project.csp"));
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(project.m_arFloor.size(), 2);
+}
+
+void ProjectFileTest::autoSaveFollowsSaveSettings()
+{
+    CProject project;
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    project.m_szFilePath = Path("auto.csp");
+    QVERIFY(AutoSaveProject());
+    QVERIFY(!QFile::exists(project.m_szFilePath));
+    shell.saveAtStepSwitch = true;
+    QVERIFY(AutoSaveProject());
+    QVERIFY(QFile::exists(project.m_szFilePath));
+    project.m_szFilePath = Path("missing-folder/auto.csp");
+    QVERIFY(!AutoSaveProject());
+    SetProjectShell(nullptr);
+}
+
+void ProjectFileTest::germanLocaleSavesCNumbers()
+{
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const QByteArray restore = previous ? QByteArray(previous) : QByteArray("C");
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("no German locale on this machine");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString path = Path("german.csp");
+    const QStringList saved = SaveSample(path);
+    CIDPEx store;
+    QString time;
+    const bool read = store.Load(path) && store.GetString("Building\\0\\RoomNum\\0\\Detail\\Item4\\Time", time);
+    CProject project;
+    const bool loaded = project.LoadProject(path);
+    project.SortRowList();
+    const QStringList reloaded = DumpProject(project);
+    std::setlocale(LC_ALL, restore.constData());
+    QLocale::setDefault(QLocale::c());
+
+    QVERIFY(read);
+    QVERIFY2(time.startsWith("12.50,12.50,"), qPrintable(time));
+    QVERIFY(loaded);
+    QCOMPARE(reloaded, saved);
+}
+
+// The sample with systems and a controller choice, saved, is byte for byte the reference file
+// kept with the tests: the file form does not drift when the writers change.
+void ProjectFileTest::savedBytesMatchReference()
+{
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    const QString path = Path("reference.csp");
+    bool saved = false;
+    QByteArray image;
+    {
+        CProject project;
+        BuildSampleProject(project);
+        project.m_arFloor[1]->m_RoomList[0]->m_szRoomName = QString::fromUtf8("Salão nº 2");
+        AddSampleSystems(project);
+        saved = project.SaveProject(path);
+        image = project.ProjectImage();
+    }
+    SetProjectShell(nullptr);
+    QVERIFY(saved);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QFile reference(LUMRA_TEST_DATA "/project/reference.csp");
+    QVERIFY(reference.open(QIODevice::ReadOnly));
+    QVERIFY2(bytes == reference.readAll(), "the saved project differs from the reference file");
+    QCOMPARE(image, bytes);
+}
+
+// Reading the reference file and saving it again gives the same bytes.
+void ProjectFileTest::reopenedProjectSavesTheSameBytes()
+{
+    const QString reference = LUMRA_TEST_DATA "/project/reference.csp";
+    RecordingShell shell;
+    SetProjectShell(&shell);
+    CProject project;
+    const bool loaded = project.LoadProject(reference);
+    shell.savedChoice = shell.loadedChoice;
+    const QString path = Path("again.csp");
+    const bool saved = project.SaveProject(path);
+    SetProjectShell(nullptr);
+    QVERIFY(loaded);
+    QVERIFY(saved);
+    QFile again(path);
+    QFile original(reference);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QVERIFY2(again.readAll() == original.readAll(), "the reopened project saves different bytes");
+}
+
+QTEST_GUILESS_MAIN(ProjectFileTest)
+#include "tst_ProjectFile.moc"

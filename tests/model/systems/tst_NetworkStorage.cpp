@@ -1,0 +1,412 @@
+#include "foundation/DiameterSign.h"
+#include "model/network/NetworkNodes.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "model/systems/NetworkStorage.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+// Units are only compared by address here; they are never read.
+CUnit* FakeUnit(int n)
+{
+    return reinterpret_cast<CUnit*>(quintptr(0x1000 * (n + 1)));
+}
+COutUnit* FakeOutUnit()
+{
+    return reinterpret_cast<COutUnit*>(quintptr(0x9000));
+}
+
+constexpr int kRowCount = 4;
+
+NetworkContext Context()
+{
+    NetworkContext context;
+    context.rowPositionOfUnit = [](const CUnit* unit) {
+        for (int i = 0; i < kRowCount; ++i)
+            if (FakeUnit(i) == unit)
+                return i;
+        return -1;
+    };
+    context.unitOfRowPosition = [](int row) { return row >= 0 && row < kRowCount ? FakeUnit(row) : nullptr; };
+    context.outUnit = FakeOutUnit();
+    return context;
+}
+
+CInUnitMap* Indoor(int row)
+{
+    auto* node = new CInUnitMap;
+    node->m_pUnit = FakeUnit(row);
+    return node;
+}
+
+// outdoor -> joint A (right: indoor 0; left: joint B (right: indoor 1; left: indoor 2))
+QList<CEquipmentMap*> JointTree()
+{
+    auto* outdoor = new COutUnitMap;
+    auto* jointA = new CMP2Map;
+    auto* indoor0 = Indoor(0);
+    auto* jointB = new CMP2Map;
+    auto* indoor1 = Indoor(1);
+    auto* indoor2 = Indoor(2);
+    outdoor->SetSlot(COutUnitMap::kNext, jointA);
+    jointA->SetSlot(CMP2Map::kRight, indoor0);
+    jointA->SetSlot(CMP2Map::kLeft, jointB);
+    jointB->SetSlot(CMP2Map::kRight, indoor1);
+    jointB->SetSlot(CMP2Map::kLeft, indoor2);
+    return {outdoor, jointA, indoor0, jointB, indoor1, indoor2};
+}
+
+CIDPExHandle NodeHandle(CIDPEx& file, int index)
+{
+    return *file.GetNode(QStringLiteral("EquipmentAr\\Equipment%1").arg(index));
+}
+
+struct Network {
+    QList<CEquipmentMap*> nodes;
+    ~Network() { qDeleteAll(nodes); }
+};
+} // namespace
+
+class NetworkStorageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTripKeepsTreeAndKeys();
+    void fittingsRoundTrip();
+    void unknownKindInTheMiddleKeepsLaterLinks();
+    void indoorWithoutRowIsLeftOut();
+    void linkPastTheEndLeavesSlotEmpty();
+    void refused_data();
+    void refused();
+    void outdoorWithoutLinkTakesNextNode();
+    void secondGasSizeOnlyForThreePipe();
+    void missingListIsEmptyNetwork();
+    void nonFiniteNumbersKeepDefaults_data();
+    void nonFiniteNumbersKeepDefaults();
+    void sizesAreThoseOfTheKind();
+    void fourWayCountOutsideRange_data();
+    void fourWayCountOutsideRange();
+};
+
+void NetworkStorageTest::roundTripKeepsTreeAndKeys()
+{
+    Network source{JointTree()};
+    for (int i = 0; i < source.nodes.size(); ++i)
+        source.nodes[i]->m_nTemp = i;
+    auto* indoor1 = static_cast<CInUnitMap*>(source.nodes[4]);
+    indoor1->m_szControlModel = QStringLiteral("KJR-10B");
+    indoor1->m_szRoomName = QStringLiteral("Room3");
+    indoor1->m_ElePoint = QPoint(40, 70);
+    indoor1->m_pElectricEntity = reinterpret_cast<CElectricInEntity*>(quintptr(0x100));
+    indoor1->m_Coordinate = {1.5, 2.5, -3.0};
+    indoor1->m_LeftPt = QPoint(10, 20);
+    indoor1->m_BottomPt = QPoint(30, 44);
+    indoor1->m_nNo = 2;
+    indoor1->m_bSelected[1] = 1;
+    indoor1->m_Pipe.m_szGasPipe = NormalizeDiameterSign(QStringLiteral("@15.88*1.0"));
+    indoor1->m_Pipe.m_szLiquitPipe = NormalizeDiameterSign(QStringLiteral("@9.52*0.8"));
+    indoor1->m_Pipe.m_nBowCount = 2;
+    indoor1->m_Pipe.m_nValveCount = 1;
+    indoor1->m_Pipe.m_nOilElbowCount = 3;
+    indoor1->m_Pipe.m_dbLength = 7.25;
+    static_cast<CMP2Map*>(source.nodes[1])->m_szModel = QStringLiteral("FQZHN-01D");
+
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    int count = 0;
+    QVERIFY(file.GetInt(QStringLiteral("EquipmentAr"), count));
+    QCOMPARE(count, 6);
+    int link = 0;
+    NodeHandle(file, 0).GetInt(QStringLiteral("NEXTEQUIPMENT"), link);
+    QCOMPARE(link, 1);
+    NodeHandle(file, 1).GetInt(QStringLiteral("RIGHT_EQUIPMENT"), link);
+    QCOMPARE(link, 2);
+    NodeHandle(file, 1).GetInt(QStringLiteral("LEFT_EQUIPMENT"), link);
+    QCOMPARE(link, 3);
+    QString stored;
+    CIDPExHandle(NodeHandle(file, 4)).GetString(QStringLiteral("PIPE\\m_szGasPipe"), stored);
+    QCOMPARE(stored, QStringLiteral("@15.88*1.0"));
+    QVERIFY(!NodeHandle(file, 2).GetNode(QStringLiteral("ELE_POINT")));
+
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes.size(), 6);
+    auto* outdoor = dynamic_cast<COutUnitMap*>(loaded.nodes[0]);
+    QVERIFY(outdoor);
+    QCOMPARE(outdoor->m_pUnit, FakeOutUnit());
+    QCOMPARE(outdoor->GetSlot(COutUnitMap::kNext), loaded.nodes[1]);
+    QCOMPARE(loaded.nodes[1]->m_pParent, loaded.nodes[0]);
+    QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kRight), loaded.nodes[2]);
+    QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kLeft), loaded.nodes[3]);
+    QCOMPARE(loaded.nodes[3]->GetSlot(CMP2Map::kRight), loaded.nodes[4]);
+    QCOMPARE(loaded.nodes[3]->GetSlot(CMP2Map::kLeft), loaded.nodes[5]);
+    QCOMPARE(loaded.nodes[5]->m_pParent, loaded.nodes[3]);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(static_cast<CInUnitMap*>(loaded.nodes[row == 0 ? 2 : row + 3])->m_pUnit, FakeUnit(row));
+    QCOMPARE(static_cast<CMP2Map*>(loaded.nodes[1])->m_szModel, QStringLiteral("FQZHN-01D"));
+
+    auto* back = static_cast<CInUnitMap*>(loaded.nodes[4]);
+    QCOMPARE(back->m_nTemp, 4);
+    QCOMPARE(back->m_szControlModel, QStringLiteral("KJR-10B"));
+    QCOMPARE(back->m_szRoomName, QStringLiteral("Room3"));
+    QCOMPARE(back->m_ElePoint, QPoint(40, 70));
+    QCOMPARE(back->m_Coordinate.x, 1.5);
+    QCOMPARE(back->m_Coordinate.y, 2.5);
+    QCOMPARE(back->m_Coordinate.z, -3.0);
+    QCOMPARE(back->m_LeftPt, QPoint(10, 20));
+    QCOMPARE(back->m_BottomPt, QPoint(30, 44));
+    QCOMPARE(back->m_nNo, 2);
+    QCOMPARE(back->m_bSelected[0], 1);
+    QCOMPARE(back->m_bSelected[1], 1);
+    QCOMPARE(back->m_Pipe.m_szGasPipe, QString(kDiameterSign) + "15.88*1.0");
+    QCOMPARE(back->m_Pipe.m_szLiquitPipe, QString(kDiameterSign) + "9.52*0.8");
+    QCOMPARE(back->m_Pipe.m_nBowCount, 2);
+    QCOMPARE(back->m_Pipe.m_nValveCount, 1);
+    QCOMPARE(back->m_Pipe.m_nOilElbowCount, 3);
+    QCOMPARE(back->m_Pipe.m_dbLength, 7.25);
+    QCOMPARE(back->m_nWidth, 80);
+}
+
+void NetworkStorageTest::fittingsRoundTrip()
+{
+    // outdoor -> MS box -> distributor (slots 1 and 3 hold indoor units)
+    auto* outdoor = new COutUnitMap;
+    auto* box = new CMSMap;
+    auto* distributor = new CMP4Map;
+    auto* indoor0 = Indoor(0);
+    auto* indoor1 = Indoor(1);
+    outdoor->SetSlot(0, box);
+    box->SetSlot(0, distributor);
+    distributor->SetSlot(0, indoor0);
+    distributor->SetSlot(2, indoor1);
+    box->m_szModel = QStringLiteral("MS01");
+    distributor->m_szModel = QStringLiteral("HWN6-04");
+    distributor->m_nCount = 3;
+    Network source{{outdoor, box, distributor, indoor0, indoor1}};
+
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes.size(), 5);
+    auto* boxBack = dynamic_cast<CMSMap*>(loaded.nodes[1]);
+    auto* distributorBack = dynamic_cast<CMP4Map*>(loaded.nodes[2]);
+    QVERIFY(boxBack && distributorBack);
+    QCOMPARE(boxBack->m_szModel, QStringLiteral("MS01"));
+    QCOMPARE(distributorBack->m_szModel, QStringLiteral("HWN6-04"));
+    QCOMPARE(distributorBack->m_nCount, 3);
+    QCOMPARE(boxBack->GetSlot(0), distributorBack);
+    QCOMPARE(distributorBack->GetSlot(0), loaded.nodes[3]);
+    QCOMPARE(distributorBack->GetSlot(1)->m_nStyle, int(kEmptySlotNode));
+    QCOMPARE(distributorBack->GetSlot(2), loaded.nodes[4]);
+    QCOMPARE(distributorBack->GetSlot(3)->m_nStyle, int(kEmptySlotNode));
+    QCOMPARE(loaded.nodes[4]->m_pParent, distributorBack);
+}
+
+void NetworkStorageTest::unknownKindInTheMiddleKeepsLaterLinks()
+{
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    NodeHandle(file, 2).SetInt(QStringLiteral("m_nStyle"), 9);
+
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes.size(), 5);
+    CEquipmentMap* jointA = loaded.nodes[1];
+    QCOMPARE(jointA->GetSlot(CMP2Map::kRight)->m_nStyle, int(kEmptySlotNode));
+    CEquipmentMap* jointB = jointA->GetSlot(CMP2Map::kLeft);
+    QCOMPARE(jointB->m_nStyle, int(kTwoWayJointNode));
+    QCOMPARE(static_cast<CInUnitMap*>(jointB->GetSlot(CMP2Map::kRight))->m_pUnit, FakeUnit(1));
+    QCOMPARE(static_cast<CInUnitMap*>(jointB->GetSlot(CMP2Map::kLeft))->m_pUnit, FakeUnit(2));
+}
+
+void NetworkStorageTest::indoorWithoutRowIsLeftOut()
+{
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    NodeHandle(file, 4).SetInt(QStringLiteral("InUnitIndex"), kRowCount);   // past the rows
+    NodeHandle(file, 5).SetInt(QStringLiteral("InUnitIndex"), -1);
+
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes.size(), 4);
+    CEquipmentMap* jointB = loaded.nodes[3];
+    QCOMPARE(jointB->GetSlot(CMP2Map::kRight)->m_nStyle, int(kEmptySlotNode));
+    QCOMPARE(jointB->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
+}
+
+void NetworkStorageTest::linkPastTheEndLeavesSlotEmpty()
+{
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    NodeHandle(file, 1).SetInt(QStringLiteral("LEFT_EQUIPMENT"), 99);
+
+    // Joint B and its two units hang nowhere now: they are left out with it.
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes.size(), 3);
+    QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
+    QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kRight), loaded.nodes[2]);
+    for (CEquipmentMap* node : loaded.nodes)
+        QVERIFY(node == loaded.nodes[0] || node->m_pParent);
+}
+
+void NetworkStorageTest::refused_data()
+{
+    // Edits of the saved joint tree, "node:key=value" separated by ";".
+    QTest::addColumn<QString>("edits");
+    QTest::newRow("cycle") << "0:NEXTEQUIPMENT=2;1:RIGHT_EQUIPMENT=-1;3:LEFT_EQUIPMENT=1";
+    QTest::newRow("two parents") << "3:LEFT_EQUIPMENT=2";
+    QTest::newRow("root linked again") << "3:LEFT_EQUIPMENT=1";
+    QTest::newRow("own child") << "3:RIGHT_EQUIPMENT=3";
+    QTest::newRow("first node not outdoor") << "0:m_nStyle=2";
+    QTest::newRow("first node unknown") << "0:m_nStyle=12";
+}
+
+void NetworkStorageTest::refused()
+{
+    QFETCH(QString, edits);
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    for (const QString& edit : edits.split(';')) {
+        const int colon = edit.indexOf(':');
+        const int equals = edit.indexOf('=');
+        NodeHandle(file, edit.left(colon).toInt())
+            .SetInt(edit.mid(colon + 1, equals - colon - 1), edit.mid(equals + 1).toInt());
+    }
+
+    Network loaded;
+    loaded.nodes.append(new COutUnitMap);   // what was there before goes either way
+    QVERIFY(!LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(loaded.nodes.isEmpty());
+}
+
+void NetworkStorageTest::outdoorWithoutLinkTakesNextNode()
+{
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    NodeHandle(file, 0).SetInt(QStringLiteral("NEXTEQUIPMENT"), -1);
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes.size(), 6);
+    QCOMPARE(loaded.nodes[0]->GetSlot(0), loaded.nodes[1]);
+}
+
+void NetworkStorageTest::secondGasSizeOnlyForThreePipe()
+{
+    Network source{JointTree()};
+    source.nodes[2]->m_Pipe.m_szGasPipe1 = QString(kDiameterSign) + "12.7";
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    QString stored;
+    NodeHandle(file, 2).GetString(QStringLiteral("PIPE\\m_szGasPipe1"), stored);
+    QCOMPARE(stored, QStringLiteral("@12.7"));
+    NodeHandle(file, 2).SetString(QStringLiteral("PIPE\\m_szGasPipe"), QString::fromUtf8("\u042415.88"));
+
+    NetworkContext context = Context();
+    Network three;
+    QVERIFY(LoadNetwork(file, context, three.nodes));
+    QCOMPARE(three.nodes[2]->m_Pipe.m_szGasPipe1, QString(kDiameterSign) + "12.7");
+    QCOMPARE(three.nodes[2]->m_Pipe.m_szGasPipe, QString(kDiameterSign) + "15.88");
+    context.keepSecondGasPipe = false;
+    Network two;
+    QVERIFY(LoadNetwork(file, context, two.nodes));
+    QVERIFY(two.nodes[2]->m_Pipe.m_szGasPipe1.isEmpty());
+}
+
+void NetworkStorageTest::missingListIsEmptyNetwork()
+{
+    CIDPEx file;
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(loaded.nodes.isEmpty());
+    file.SetInt(QStringLiteral("EquipmentAr"), 3);   // count without children
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(loaded.nodes.isEmpty());
+    file.SetInt(QStringLiteral("EquipmentAr"), -5);
+    QVERIFY(!LoadNetwork(file, Context(), loaded.nodes));
+}
+
+void NetworkStorageTest::nonFiniteNumbersKeepDefaults_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity();
+}
+
+void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
+{
+    QFETCH(double, stored);
+    Network source{JointTree()};
+    source.nodes[2]->m_Coordinate = {1, 2, 3};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    NodeHandle(file, 2).SetPoint3(QStringLiteral("m_Coordinate"), 4, stored, stored);
+    NodeHandle(file, 2).SetDouble(QStringLiteral("PIPE\\m_dbLength"), stored);
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    const CEquipmentMap* back = loaded.nodes[2];
+    QCOMPARE(back->m_Coordinate.x, 4.0);
+    QCOMPARE(back->m_Coordinate.y, 0.0);
+    QCOMPARE(back->m_Coordinate.z, 0.0);
+    QCOMPARE(back->m_Pipe.m_dbLength, 3.0);
+}
+
+void NetworkStorageTest::sizesAreThoseOfTheKind()
+{
+    Network source{JointTree()};
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    for (int i = 0; i < source.nodes.size(); ++i) {
+        NodeHandle(file, i).SetInt(QStringLiteral("m_nWidth"), -40);
+        NodeHandle(file, i).SetInt(QStringLiteral("m_nHeight"), 1 << 30);
+    }
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QCOMPARE(loaded.nodes[0]->m_nWidth, 56);
+    QCOMPARE(loaded.nodes[0]->m_nHeight, 66);
+    QCOMPARE(loaded.nodes[1]->m_nWidth, 50);
+    QCOMPARE(loaded.nodes[2]->m_nHeight, 36);
+}
+
+void NetworkStorageTest::fourWayCountOutsideRange_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("occupied");   // slots holding indoor units
+    QTest::addColumn<int>("count");
+    QTest::newRow("0, slots 1 and 3") << 0 << QList<int>{0, 2} << 3;
+    QTest::newRow("7, slot 4") << 7 << QList<int>{3} << 4;
+    QTest::newRow("-2, nothing below") << -2 << QList<int>{} << 1;
+    QTest::newRow("2 stays, slot 4") << 2 << QList<int>{3} << 2;
+}
+
+void NetworkStorageTest::fourWayCountOutsideRange()
+{
+    QFETCH(int, stored);
+    QFETCH(QList<int>, occupied);
+    auto* outdoor = new COutUnitMap;
+    auto* distributor = new CMP4Map;
+    outdoor->SetSlot(0, distributor);
+    Network source{{outdoor, distributor}};
+    for (int i = 0; i < occupied.size(); ++i) {
+        CInUnitMap* unit = Indoor(i);
+        distributor->SetSlot(occupied[i], unit);
+        source.nodes.append(unit);
+    }
+    distributor->m_nCount = stored;
+    CIDPEx file;
+    SaveNetwork(file, source.nodes, Context());
+    Network loaded;
+    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QTEST(static_cast<CMP4Map*>(loaded.nodes[1])->m_nCount, "count");
+}
+
+QTEST_GUILESS_MAIN(NetworkStorageTest)
+#include "tst_NetworkStorage.moc"

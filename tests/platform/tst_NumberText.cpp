@@ -1,0 +1,104 @@
+#include "platform/NumberText.h"
+
+#include <QtTest>
+#include <clocale>
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void format_data();
+    void format();
+    void formatIgnoresUserLocale();
+    void parse_data();
+    void parse();
+    void typedNumber_data();
+    void typedNumber();
+};
+
+void NumberTextTest::format_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("tie rounds to even") << FormatC("%.0f", 2.5) << "2";
+    QTest::newRow("tie rounds to even up") << FormatC("%.0f", 3.5) << "4";
+    QTest::newRow("one decimal") << FormatC("%.1f", 9.52) << "9.5";
+    QTest::newRow("general") << FormatC("%g", 1234567.0) << "1.23457e+06";
+    QTest::newRow("general whole") << FormatC("%g", 1000.0) << "1000";
+    QTest::newRow("integer") << FormatC("%d", 42) << "42";
+    QTest::newRow("64-bit") << FormatC("%lld", 9007199254740993LL) << "9007199254740993";
+    QTest::newRow("long text") << FormatC("%s-%0200d", "x", 1) << QString("x-") + QString(199, '0') + "1";
+}
+
+void NumberTextTest::format()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+void NumberTextTest::formatIgnoresUserLocale()
+{
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("no German locale on this machine");
+    const QString formatted = FormatC("%.2f", 9.52);
+    const double parsed = ParseLeadingNumber("9.52");
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(formatted, QString("9.52"));
+    QCOMPARE(parsed, 9.52);
+}
+
+void NumberTextTest::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("empty") << "" << 0.0 << 0;
+    QTest::newRow("letters") << "abc" << 0.0 << 0;
+    QTest::newRow("leading blanks") << "  12.5kW" << 12.5 << 12;
+    QTest::newRow("exponent") << "1.23457e+06" << 1234570.0 << 1;
+    QTest::newRow("negative") << "-3.9" << -3.9 << -3;
+    QTest::newRow("comma stops") << "9,52" << 9.0 << 9;
+    QTest::newRow("huge whole") << "99999999999" << 99999999999.0 << INT_MAX;
+}
+
+void NumberTextTest::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(int, whole);
+    QCOMPARE(ParseLeadingNumber(text), number);
+    QCOMPARE(ParseLeadingInt(text), whole);
+}
+
+
+void NumberTextTest::typedNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << "30" << "30";
+    QTest::newRow("point") << "12.5" << "12.5";
+    QTest::newRow("comma") << "12,5" << "12.5";
+    QTest::newRow("blanks around") << "  7 " << "7";
+    QTest::newRow("negative") << "-4" << "-4";
+    QTest::newRow("leading separator") << ",5" << ".5";
+    QTest::newRow("trailing separator") << "5." << "5.";
+    QTest::newRow("exponent") << "1.2e3" << "1.2e3";
+    QTest::newRow("letters") << "abc" << "";
+    QTest::newRow("number then unit") << "12 m" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blank") << "   " << "";
+    QTest::newRow("two separators") << "1,234.5" << "";
+    QTest::newRow("infinity") << "inf" << "";
+    QTest::newRow("hexadecimal") << "0x10" << "";
+    QTest::newRow("sign alone") << "-" << "";
+}
+
+void NumberTextTest::typedNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(TypedNumberText(typed), expected);
+}
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "tst_NumberText.moc"

@@ -1,0 +1,305 @@
+// Placement of the main window's parts, the sub-step bars, help look-up and re-captioning.
+#include "support/window/MainWindowFixture.h"
+
+#include "foundation/Language.h"
+#include "platform/AdoConnection.h"
+#include "shell/pages/OpenDialog.h"
+#include "shell/steps/StepPage.h"
+#include "shell/steps/SubStepBar.h"
+#include "support/FixtureDatabase.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+class MainLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void projectPageKeepsItsSize();
+    void barMarks();
+    void barMargins_data();
+    void barMargins();
+    void selectionBarArrowsFollowProgress();
+    void groupingButtonOutsideSelectionStep();
+    void outdoorButtonWaitsForItsFlag();
+    void controllerBarWiringButton();
+    void helpPage_data();
+    void helpPage();
+    void missingHelpPageIsReported();
+    void languageChangeRecaptions();
+};
+
+void MainLayoutTest::layout_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QRect>("project");  // PROJECT button
+    QTest::addColumn<QRect>("result");   // RESULT button
+    QTest::addColumn<QRect>("next");
+    QTest::addColumn<QRect>("previous");
+    QTest::addColumn<QRect>("main");
+
+    QTest::newRow("1024 by 770") << QSize(1024, 770) << QRect(204, 98, 814, 612) << QRect(204, 33, 814, 64)
+                                 << QRect(20, 140, 163, 30) << QRect(20, 315, 163, 30)
+                                 << QRect(858, 720, 140, 40) << QRect(688, 720, 140, 40)
+                                 << QRect(20, 720, 150, 40);
+    QTest::newRow("1000 wide") << QSize(1000, 700) << QRect(200, 98, 794, 542) << QRect(200, 33, 794, 64)
+                               << QRect(20, 140, 160, 30) << QRect(20, 315, 160, 30)
+                               << QRect(834, 650, 140, 40) << QRect(664, 650, 140, 40)
+                               << QRect(20, 650, 150, 40);
+}
+
+void MainLayoutTest::layout()
+{
+    QFETCH(QSize, client);
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    dlg.resize(client);
+    QTEST(dlg.Page(Step::PipingDrawing)->geometry(), "frame");
+    QTEST(dlg.Page(Step::End)->geometry(), "frame");
+    QTEST(dlg.Bar(Step::Selection)->geometry(), "bar");
+    QTEST(dlg.Button(CHexlonDlg::IDC_PROJECT)->geometry(), "project");
+    QTEST(dlg.Button(CHexlonDlg::IDC_RESULT)->geometry(), "result");
+    QTEST(dlg.Button(CHexlonDlg::IDC_NEXT)->geometry(), "next");
+    QTEST(dlg.Button(CHexlonDlg::IDC_PREVIOUS)->geometry(), "previous");
+    QTEST(dlg.Button(CHexlonDlg::IDC_MAIN)->geometry(), "main");
+    QFETCH(QRect, frame);
+    QFETCH(QRect, result);
+    QCOMPARE(dlg.m_rcSidePanel, QRect(QPoint(result.left(), result.bottom() + 1 + 5),
+                                      QPoint(result.right(), frame.bottom())));
+    QCOMPARE(dlg.Page(Step::Start)->geometry(), dlg.rect());
+}
+
+void MainLayoutTest::projectPageKeepsItsSize()
+{
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    dlg.Page(Step::Project)->resize(500, 400);
+    dlg.resize(1024, 770);
+    dlg.resize(1200, 800);
+    QCOMPARE(dlg.Page(Step::Project)->geometry(), QRect(240, 98, 500, 400));
+}
+
+void MainLayoutTest::barMarks()
+{
+    ProgramFolder folder;
+    MainWindow window;
+    CSubStepBar* bar = window.dlg->Bar(Step::Load);
+    bar->SetActiveStep(1);
+    QCOMPARE(bar->ActiveStep(), 1);
+    bar->SetActiveStep(3);
+    QCOMPARE(bar->ActiveStep(), 1);
+    bar->SetActiveStep(-1);
+    QCOMPARE(bar->ActiveStep(), 1);
+    bar->Button(2)->click();
+    QCOMPARE(bar->ActiveStep(), 2);
+}
+
+void MainLayoutTest::barMargins_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("projectBar");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("middle");
+    QTest::addColumn<int>("right");  // right edge of the right button (exclusive)
+
+    QTest::newRow("project bar flush") << 800 << true << 0 << 285 << 800;
+    QTest::newRow("other bars 10 pixels") << 800 << false << 10 << 285 << 790;
+    QTest::newRow("narrow keeps button size") << 200 << false << 10 << -15 << 190;
+}
+
+void MainLayoutTest::barMargins()
+{
+    QFETCH(int, width);
+    QFETCH(bool, projectBar);
+    ProgramFolder folder;
+    MainWindow window;
+    CSubStepBar* bar = projectBar ? static_cast<CSubStepBar*>(window.dlg->Bar(Step::Project))
+                                  : window.dlg->Bar(Step::Load);
+    window.dlg->show();
+    bar->show();
+    bar->resize(width, 64);
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(bar->Button(n)->size(), CSubStepBar::kButtonSize);
+        QCOMPARE(bar->Button(n)->y(), 32 - CSubStepBar::kButtonSize.height() / 2);
+    }
+    QTEST(bar->Button(0)->x(), "left");
+    QTEST(bar->Button(1)->x(), "middle");
+    QTEST(bar->Button(2)->geometry().right() + 1, "right");
+}
+
+void MainLayoutTest::selectionBarArrowsFollowProgress()
+{
+    ProgramFolder folder;
+    MainWindow window;
+    CSubStepBar* bar = window.dlg->Bar(Step::Selection);
+    window.dlg->show();
+    bar->show();
+    bar->resize(800, 64);
+    window.dlg->Bar(Step::Load)->show();
+    window.dlg->Bar(Step::Load)->resize(800, 64);
+    const int y = bar->Button(0)->geometry().center().y() - 8;
+    const QPoint first(262, y);
+    const QPoint second(538, y);
+    QImage image = bar->grab().toImage();
+    QCOMPARE(image.pixelColor(first), QColor(192, 192, 192));
+    QCOMPARE(image.pixelColor(second), QColor(192, 192, 192));
+    window.project->m_bIUGroup = 1;
+    image = bar->grab().toImage();
+    QCOMPARE(image.pixelColor(first), QColor(125, 124, 255));
+    QCOMPARE(image.pixelColor(second), QColor(192, 192, 192));
+    QCOMPARE(window.dlg->Bar(Step::Load)->grab().toImage().pixelColor(first), QColor(125, 124, 255));
+}
+
+void MainLayoutTest::groupingButtonOutsideSelectionStep()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    services.rowWithoutModel = 0;  // would stop the check, which this path does not run
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "LSGOP");
+    dlg.HideStartPage();
+    dlg.GoToOutdoorUnitStep();
+    SetFlags(dlg, "LP");
+    window.project->m_bIUGroup = 0;
+    dlg.Bar(Step::Selection)->Button(1)->click();
+    QCOMPARE(int(dlg.m_nStep), 5);
+    QCOMPARE(ShownPage(dlg), QString("IU Grouping"));
+    QCOMPARE(dlg.Project().m_bSelect, 1);
+    // The flags live in the project only: the bar marks grouping reached there.
+    QCOMPARE(dlg.Project().m_bIUGroup, 1);
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void MainLayoutTest::outdoorButtonWaitsForItsFlag()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "LSG");
+    dlg.HideStartPage();
+    dlg.GoToSelectionStep();
+    QCOMPARE(int(dlg.m_nStep), 4);
+    dlg.Bar(Step::Selection)->Button(2)->click();
+    QCOMPARE(int(dlg.m_nStep), 4);
+    dlg.Project().m_bOUSelect = window.project->m_bOUSelect = 1;
+    dlg.Bar(Step::Selection)->Button(2)->click();
+    QCOMPARE(int(dlg.m_nStep), 6);
+}
+
+void MainLayoutTest::controllerBarWiringButton()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "C");
+    dlg.HideStartPage();
+    dlg.GoToControllerStep();
+    dlg.Bar(Step::Controllers)->Button(2)->click();
+    QCOMPARE(int(dlg.m_nStep), 9);
+    QCOMPARE(dlg.Project().m_bElectricDraw, 1);
+    QCOMPARE(window.project->m_bElectricDraw, 1);
+    QCOMPARE(dlg.Bar(Step::Controllers)->ActiveStep(), 2);
+    dlg.Bar(Step::Controllers)->Button(0)->click();
+    QCOMPARE(int(dlg.m_nStep), 8);
+    QCOMPARE(dlg.Bar(Step::Controllers)->ActiveStep(), 0);
+}
+
+void MainLayoutTest::helpPage_data()
+{
+    QTest::addColumn<bool>("languageFolder");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("German without its folder") << false << 1 << "help/Project.html";
+    QTest::newRow("German folder") << true << 1 << "help_German/Project.html";
+    QTest::newRow("grouping") << false << 5 << "help/IU Grouping.html";
+    QTest::newRow("end") << false << 11 << "help/complete.html";
+    QTest::newRow("start page") << false << 0 << "help/";
+}
+
+void MainLayoutTest::helpPage()
+{
+    QFETCH(bool, languageFolder);
+    QFETCH(int, step);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    if (languageFolder)
+        QVERIFY(QDir().mkpath(folder.filePath("help_German")));
+    CLanguage language(nullptr, "German");
+    SetLanguageObject(&language);
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "LSGOPCERN");
+    dlg.HideStartPage();
+    if (step == 1)
+        dlg.GoToProjectStep();
+    else if (step == 5)
+        dlg.GoToGroupingStep();
+    else if (step == 11)
+        dlg.GoToEndStep();
+    else
+        dlg.ShowStartPage();
+    const QString path = dlg.HelpPagePath();
+    SetLanguageObject(nullptr);
+    QFETCH(QString, page);
+    QCOMPARE(path, folder.path() + "/" + page);
+}
+
+void MainLayoutTest::missingHelpPageIsReported()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    window.dlg->HideStartPage();
+    window.dlg->GoToProjectStep();
+    window.dlg->OnHelp();
+    QCOMPARE(sink.messages, QStringList{"No corresponding HELP file"});
+}
+
+void MainLayoutTest::languageChangeRecaptions()
+{
+    ProgramFolder folder;
+    const QString db = CreateFixtureDatabase(folder.filePath("Product.db"), {
+        "CREATE TABLE \"_TRANSLATE\" (\"ID\" INTEGER PRIMARY KEY, \"English\" TEXT, \"Italian\" TEXT)",
+        "INSERT INTO \"_TRANSLATE\" (\"English\", \"Italian\") VALUES "
+        "('NEXT', 'AVANTI'), ('Lumra System Selection Software 1.0', 'Lumra Software 1.0'), "
+        "('OutDoor Unit', 'Unità esterna'), ('IU Grouping', 'Raggruppamento'), ('New Project', 'Nuovo progetto')",
+    });
+    CAdoConnection connection;
+    QVERIFY(connection.Open(FixtureConnectionString(db)));
+    CLanguage language(&connection, "English");
+    SetLanguageObject(&language);
+    QVERIFY(language.LoadTranslation());
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    QCOMPARE(dlg.Button(CHexlonDlg::IDC_NEXT)->text(), QString("NEXT"));
+    SetLanguage("Italian");
+    dlg.ApplyLanguageCaptions();
+    QCOMPARE(dlg.Button(CHexlonDlg::IDC_NEXT)->text(), QString("AVANTI"));
+    QCOMPARE(dlg.windowTitle(), QString("Lumra Software 1.0"));
+    QCOMPARE(dlg.Bar(Step::Selection)->Button(2)->text(), QString("Unità esterna"));
+    QVERIFY(dlg.Page(Step::Grouping)->findChild<QLabel*>()->text() == QString("Raggruppamento"));
+    QCOMPARE(dlg.StartPage()->NewButton()->toolTip(), QString("Nuovo progetto"));
+    QCOMPARE(dlg.StartPage()->Pictures().create, QString("IDI_ICON_NEW_IT"));
+    SetLanguageObject(nullptr);
+}
+
+QTEST_MAIN(MainLayoutTest)
+#include "tst_MainLayout.moc"

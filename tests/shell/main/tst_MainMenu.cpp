@@ -1,0 +1,154 @@
+// The main window's START menu: its entries, the about box, and the pages refreshed after the
+// unit dialog.
+#include "support/window/MainWindowFixture.h"
+#include "support/window/WhenOpened.h"
+#include "support/ScriptedMessageSink.h"
+
+#include "shell/pages/AboutDlg.h"
+#include "shell/pictures/ResourceBundle.h"
+#include "shell/steps/StepPage.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+// A step page that notes when the units reach it.
+class UnitsRecordingPage : public CStepPage {
+public:
+    UnitsRecordingPage(const QString& name, QStringList& log, QWidget* parent)
+        : CStepPage(name, QString(), parent), m_log(log) {}
+    void OnUnitsChanged() override { m_log << objectName(); }
+
+private:
+    QStringList& m_log;
+};
+
+// Picks the menu entry with this command, then hands the dialog it opens to the check.
+void ChooseFromMenu(int command, const std::function<void(QWidget*)>& check)
+{
+    WhenOpened([command, check](QWidget* window) {
+        auto* menu = qobject_cast<QMenu*>(window);
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == command)
+                menu->setActiveAction(action);
+        WhenOpened(check);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+} // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LoadResourceLibrary(QStringLiteral(LUMRA_BIN_DIR "/Resource.rcc")));
+    }
+
+    void versionText()
+    {
+        QCOMPARE(ProgramVersionText("Dec 25 2012", "08:06:30"),
+                 QString("Program Version: 2.1\nBuildDate: Dec 25 2012-08:06:30"));
+    }
+
+    void aboutBoxFromTheStartMenu()
+    {
+        ProgramFolder folder;
+        ScriptedMessageSink sink;
+        MainWindow window;
+        CHexlonDlg& dlg = *window.dlg;
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        dlg.show();
+        QStringList lines;
+        bool hasIcon = false;
+        ChooseFromMenu(ID_ABOUT, [&](QWidget* opened) {
+            auto* about = qobject_cast<CAboutDlg*>(opened);
+            QVERIFY(about);
+            QCOMPARE(about->windowTitle(), QString("Lumra System Selection Software 1.0"));
+            lines = about->TextLabel()->text().split('\n');
+            hasIcon = !about->IconLabel()->pixmap().isNull();
+            about->accept();
+        });
+        dlg.Button(CHexlonDlg::IDC_MAIN)->click();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString("Lumra System Selection Software 1.0"));
+        QCOMPARE(lines[1], QString("Program Version: 2.1"));
+        QVERIFY2(QRegularExpression("^BuildDate: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}-[0-9]{2}:[0-9]{2}:[0-9]{2}$")
+                     .match(lines[2]).hasMatch(), qPrintable(lines[2]));
+        QVERIFY(hasIcon);
+        QVERIFY(!dlg.IsEnded());
+    }
+
+    void menuOffersOnlyWhatTheProgramHas()
+    {
+        ProgramFolder folder;
+        MainWindow window;
+        CHexlonDlg& dlg = *window.dlg;
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        dlg.show();
+        QStringList disabled;
+        QString last;
+        WhenOpened([&](QWidget* opened) {
+            auto* menu = qobject_cast<QMenu*>(opened);
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator() && !action->isEnabled())
+                    disabled << action->text();
+            last = menu->actions().last()->text();
+            menu->close();
+        });
+        dlg.Button(CHexlonDlg::IDC_MAIN)->click();
+        QCOMPARE(disabled, (QStringList{"Database", "Modify database"}));
+        QCOMPARE(last, QString("About"));
+    }
+
+    void unitDialogRefreshesThePages_data()
+    {
+        QTest::addColumn<int>("selection");  // 0 by load, 1 drawing directly
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QStringList>("refreshed");
+        const QStringList all{"load", "indoor", "grouping", "outdoor", "drawing"};
+        QTest::newRow("by load, OK") << 0 << true << all;
+        QTest::newRow("by load, Cancel") << 0 << false << all;
+        QTest::newRow("drawing directly") << 1 << true << QStringList{"drawing"};
+    }
+
+    void unitDialogRefreshesThePages()
+    {
+        QFETCH(int, selection);
+        QFETCH(bool, accept);
+        ProgramFolder folder;
+        ScriptedMessageSink sink;
+        CHexlonDlg dlg(std::make_unique<RecordingProject>());
+        QStringList log;
+        const QPair<Step, const char*> recorded[] = {{Step::Load, "load"}, {Step::Selection, "indoor"},
+                                                     {Step::Grouping, "grouping"}, {Step::OutdoorUnits, "outdoor"},
+                                                     {Step::PipingDrawing, "drawing"}};
+        for (const auto& [step, name] : recorded)
+            dlg.RegisterStepPage(step, [&log, name = name](CPagesHost&, QWidget* parent) {
+                return new UnitsRecordingPage(QString::fromUtf8(name), log, parent);
+            });
+        dlg.CreateStepPages();
+        dlg.SetUpButtons();
+        dlg.Project().m_nSelection = selection;
+        WhenOpened([accept](QWidget* opened) {
+            auto* dialog = qobject_cast<QDialog*>(opened);
+            QVERIFY(dialog);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        dlg.RunMenuCommand(ID_UNIT_SELECTION);
+        QTEST(log, "refreshed");
+    }
+};
+
+QTEST_MAIN(MainMenuTest)
+#include "tst_MainMenu.moc"

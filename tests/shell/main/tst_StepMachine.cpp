@@ -1,0 +1,468 @@
+// The wizard's step machine: which page and bar a step shows, the step buttons, the completion
+// checks with their messages, and the saves at step switches.
+#include "support/window/MainWindowFixture.h"
+
+#include "shell/pages/ProjectSetDlg.h"
+#include "shell/pages/OpenDialog.h"
+#include "shell/steps/StepPage.h"
+#include "shell/steps/SubStepBar.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// Puts the window on a step as the user would have reached it.
+void Enter(CHexlonDlg& dlg, int step)
+{
+    switch (step) {
+    case 0: dlg.ShowStartPage(); dlg.ShowButtonGroups(0); break;
+    case 1: dlg.HideStartPage(); dlg.ShowButtonGroups(1); dlg.GoToProjectStep(); break;
+    case 3: dlg.HideStartPage(); dlg.GoToLoadStep(); break;
+    case 4: dlg.HideStartPage(); dlg.GoToSelectionStep(); break;
+    case 5: dlg.HideStartPage(); dlg.GoToGroupingStep(); break;
+    case 6: dlg.HideStartPage(); dlg.GoToOutdoorUnitStep(); break;
+    case 7: dlg.HideStartPage(); dlg.GoToPipingDrawingStep(); break;
+    case 8: dlg.HideStartPage(); dlg.GoToControllerStep(); break;
+    case 9: dlg.HideStartPage(); dlg.GoToWiringStep(); break;
+    case 10: dlg.HideStartPage(); dlg.GoToResultStep(); break;
+    case 11: dlg.HideStartPage(); dlg.GoToEndStep(); break;
+    }
+}
+
+CSubStepBar* ShownBar(const CHexlonDlg& dlg)
+{
+    for (CSubStepBar* bar : std::initializer_list<CSubStepBar*>{
+             dlg.Bar(Step::Selection), dlg.Bar(Step::Controllers), dlg.Bar(Step::Load),
+             dlg.Bar(Step::Project), dlg.Bar(Step::PipingDrawing)})
+        if (!bar->isHidden())
+            return bar;
+    return nullptr;
+}
+
+QString BarName(const CHexlonDlg& dlg)
+{
+    CSubStepBar* bar = ShownBar(dlg);
+    return bar ? QString::fromLatin1(bar->metaObject()->className()) : QString();
+}
+
+class CountingPage : public CStepPage {
+public:
+    using CStepPage::CStepPage;
+    int shown = 0;
+    int hidden = 0;
+
+protected:
+    void OnPageShown() override { ++shown; }
+    void OnPageHidden() override { ++hidden; }
+};
+} // namespace
+
+class StepMachineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void steps_data();
+    void steps();
+    void newProjectShowsProjectStepOnly();
+    void projectNameHasTheKeyboard_data();
+    void projectNameHasTheKeyboard();
+    void startPageHidesEveryButton();
+    void checksStopWithTheirMessage_data();
+    void checksStopWithTheirMessage();
+    void loadRowsOutsideBandAsk_data();
+    void loadRowsOutsideBandAsk();
+    void nextOnProjectStepAsksForFileWithTimedSave();
+    void stepSwitchSaves_data();
+    void stepSwitchSaves();
+    void pageHandlersRunOnStepSwitchNotOnMinimise();
+};
+
+void StepMachineTest::steps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("selection");  // the project's selection method
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("marker");     // the bar's red sub-step, -1 for none marked
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("flagsAfter");
+
+    QTest::newRow("next 1 load mode") << 1 << "" << 0 << "next" << 3 << "Room Load Calculation"
+                                      << "CSelectLoadDlg" << -1 << "PL" << "L";
+    QTest::newRow("next 1 drawing directly") << 1 << "" << 1 << "next" << 7 << "Refrigerant Piping Drawing"
+                                             << "CSelectionDrawDlg" << -1 << "PD" << "P";
+    QTest::newRow("next 3") << 3 << "L" << 0 << "next" << 4 << "IU Selection" << "CSelectionDlg" << 0
+                            << "PLS" << "LS";
+    QTest::newRow("next 4") << 4 << "LS" << 0 << "next" << 5 << "IU Grouping" << "CSelectionDlg" << 1
+                            << "PLS" << "LSG";
+    QTest::newRow("next 5") << 5 << "LSG" << 0 << "next" << 6 << "OutDoor Unit" << "CSelectionDlg" << 2
+                            << "PLS" << "LSGO";
+    QTest::newRow("next 6") << 6 << "LSGO" << 0 << "next" << 7 << "Refrigerant Piping Drawing"
+                            << "CSelectionDrawDlg" << -1 << "PLSD" << "LSGOP";
+    QTest::newRow("next 7") << 7 << "LSGOP" << 0 << "next" << 8 << "Controller Selection"
+                            << "CSelectControlDlg" << 0 << "PLSDC" << "LSGOPC";
+    QTest::newRow("next 8") << 8 << "LSGOPC" << 0 << "next" << 9 << "Electrical Drawing"
+                            << "CSelectControlDlg" << 2 << "PLSDC" << "LSGOPCE";
+    QTest::newRow("next 9") << 9 << "LSGOPCE" << 0 << "next" << 10 << "RESULT" << "" << -1
+                            << "PLSDCR" << "LSGOPCER";
+    QTest::newRow("next 10") << 10 << "LSGOPCER" << 0 << "next" << 11 << "Congratulations!" << "" << -1
+                             << "PLSDCR" << "LSGOPCERN";
+    QTest::newRow("next 11") << 11 << "LSGOPCERN" << 0 << "next" << 0 << "start" << "" << -1
+                             << "PLSDCR" << "LSGOPCERN";
+    QTest::newRow("previous 1") << 1 << "" << 0 << "previous" << 0 << "start" << "" << -1 << "P" << "";
+    QTest::newRow("previous 4") << 4 << "LS" << 0 << "previous" << 3 << "Room Load Calculation"
+                                << "CSelectLoadDlg" << -1 << "PLS" << "LS";
+    QTest::newRow("previous 4 without load flag") << 4 << "S" << 0 << "previous" << 4 << "IU Selection"
+                                                  << "CSelectionDlg" << 0 << "PS" << "S";
+    QTest::newRow("previous 7 drawing directly") << 7 << "P" << 1 << "previous" << 1
+                                                 << "Project Information Setting" << "CSelectProjectDlg"
+                                                 << -1 << "PD" << "P";
+    QTest::newRow("previous 7") << 7 << "LSGOP" << 0 << "previous" << 6 << "OutDoor Unit"
+                                << "CSelectionDlg" << 2 << "PLSD" << "LSGOP";
+    QTest::newRow("previous 11") << 11 << "LSGOPCERN" << 0 << "previous" << 10 << "RESULT" << "" << -1
+                                 << "PLSDCR" << "LSGOPCERN";
+    QTest::newRow("outdoor units need grouping, not their own flag")
+        << 1 << "LSG" << 0 << "outdoor" << 6 << "OutDoor Unit" << "CSelectionDlg" << 2 << "PLS" << "LSG";
+    QTest::newRow("guard refuses") << 1 << "L" << 0 << "piping" << 1 << "Project Information Setting"
+                                   << "CSelectProjectDlg" << -1 << "PL" << "L";
+    QTest::newRow("drawing directly disables selection") << 1 << "LSP" << 1 << "piping" << 7
+                                                         << "Refrigerant Piping Drawing"
+                                                         << "CSelectionDrawDlg" << -1 << "PLD" << "LP";
+    QTest::newRow("result needs controller flag, not its own") << 1 << "C" << 0 << "result" << 10
+                                                               << "RESULT" << "" << -1 << "PCR" << "CR";
+    QTest::newRow("end in drawing directly needs no grouping") << 1 << "P" << 1 << "end" << 11
+                                                               << "Congratulations!" << "" << -1 << "PD" << "P";
+    QTest::newRow("end without grouping") << 1 << "L" << 0 << "end" << 1 << "Project Information Setting"
+                                          << "CSelectProjectDlg" << -1 << "PL" << "L";
+    QTest::newRow("buttons at 8 with only piping") << 8 << "PC" << 0 << "controller" << 8
+                                                   << "Controller Selection" << "CSelectControlDlg" << 0
+                                                   << "PDC" << "PC";
+}
+
+void StepMachineTest::steps()
+{
+    QFETCH(int, from);
+    QFETCH(QString, flags);
+    QFETCH(int, selection);
+    QFETCH(QString, action);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    window.project->m_nSelection = selection;
+    dlg.SetDrawDirect(selection == 1);
+    // The project page's lit selection method becomes the project's when the page is left.
+    CProjectSetDlg& page = *dlg.ProjectPage();
+    page.m_bDraw = selection == 1;
+    page.m_bLoad = 1 - page.m_bDraw;
+    page.UpdateData(false);
+    SetFlags(dlg, flags + (from == 8 ? "C" : ""));
+    Enter(dlg, from);
+    SetFlags(dlg, flags);
+    QCOMPARE(int(dlg.m_nStep), from);
+
+    if (action == "next")
+        dlg.OnNext();
+    else if (action == "previous")
+        dlg.OnPrevious();
+    else if (action == "outdoor")
+        dlg.GoToOutdoorUnitStep();
+    else if (action == "piping")
+        dlg.GoToPipingDrawingStep();
+    else if (action == "result")
+        dlg.GoToResultStep();
+    else if (action == "end")
+        dlg.GoToEndStep();
+    else if (action == "controller")
+        dlg.UpdateStepButtons();
+
+    QTEST(int(dlg.m_nStep), "step");
+    QTEST(ShownPage(dlg), "page");
+    // The start page covers whatever bar was shown.
+    if (int(dlg.m_nStep) != 0)
+        QTEST(BarName(dlg), "bar");
+    QFETCH(int, marker);
+    if (marker >= 0)
+        QCOMPARE(ShownBar(dlg)->ActiveStep(), marker);
+    QFETCH(QString, buttons);
+    if (int(dlg.m_nStep) != 0)
+        QCOMPARE(EnabledStepButtons(dlg), buttons);
+    QTEST(Flags(dlg), "flagsAfter");
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(services.systemManagerShown, int(dlg.m_nStep) == 7 || int(dlg.m_nStep) == 9);
+}
+
+void StepMachineTest::newProjectShowsProjectStepOnly()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "LSGOPCERN");
+    window.project->m_bLoad = 1;
+    window.project->m_szFilePath = "/somewhere/old.csp";
+    dlg.ProjectPage()->TakeBaseline();
+    dlg.StartPage()->OnNew();
+    QCOMPARE(int(dlg.m_nStep), 1);
+    QCOMPARE(ShownPage(dlg), QString("Project Information Setting"));
+    QCOMPARE(EnabledStepButtons(dlg), QString("P"));
+    // The new project has reached no step: nothing is left of the old project's progress.
+    QCOMPARE(Flags(dlg), QString());
+    QVERIFY(window.project->m_szFilePath.isEmpty());
+    QCOMPARE(window.project->m_bLoad, 0);
+    QVERIFY(dlg.Button(CHexlonDlg::IDC_NEXT)->isVisibleTo(&dlg));
+    QVERIFY(!dlg.Button(CHexlonDlg::IDC_SAVE)->isVisibleTo(&dlg));
+    QVERIFY(!dlg.Button(CHexlonDlg::IDC_ECONOMICS)->isVisibleTo(&dlg));
+    QVERIFY(!dlg.Button(CHexlonDlg::IDC_DATABASE)->isVisibleTo(&dlg));
+    QVERIFY(sink.questions.isEmpty());
+}
+
+void StepMachineTest::projectNameHasTheKeyboard_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("New") << false;
+    QTest::newRow("Open") << true;
+}
+
+void StepMachineTest::projectNameHasTheKeyboard()
+{
+    QFETCH(bool, open);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    if (open)
+        sink.openFiles.enqueue(folder.filePath("site.csp"));
+    QTest::mouseClick(open ? dlg.StartPage()->OpenButton() : dlg.StartPage()->NewButton(), Qt::LeftButton);
+    QCOMPARE(int(dlg.m_nStep), 1);
+    QLineEdit* name = dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->selectedText(), name->text());
+    // Typing replaces the default name, in the page and in the project.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dock 4"));
+    QCOMPARE(name->text(), QStringLiteral("Dock 4"));
+    QCOMPARE(window.project->m_szProjectName, QStringLiteral("Dock 4"));
+}
+
+void StepMachineTest::startPageHidesEveryButton()
+{
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    QCOMPARE(int(dlg.m_nStep), 0);
+    QCOMPARE(ShownPage(dlg), QString("start"));
+    QVERIFY(ShownBar(dlg) == nullptr);
+    for (int id : {1013, 1018, 1014, 1015, 1019, 1017, 1024, 1038, 1053, 1054, 1016, 1023, 1032, 1077, 1078, 1079})
+        QVERIFY2(!dlg.Button(id)->isVisibleTo(&dlg), qPrintable(QString::number(id)));
+    QCOMPARE(dlg.Page(Step::Start)->geometry(), dlg.rect());
+}
+
+void StepMachineTest::checksStopWithTheirMessage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no floor") << 3 << "L" << "default" << "next"
+                              << "Haven't finished load calculation,Floor quantity less than 1";
+    QTest::newRow("selection step entered without loads") << 3 << "LS" << "default" << "selection"
+                              << "Haven't finished load calculation,Floor quantity less than 1";
+    QTest::newRow("row without model") << 4 << "LS" << "model" << "next" << "Equipment haven't been selected fully";
+    QTest::newRow("row without model, piping button") << 4 << "LSP" << "model" << "piping"
+                                                      << "Equipment haven't been selected fully";
+    QTest::newRow("grouping") << 5 << "LSG" << "grouping" << "next" << "";
+    QTest::newRow("combination ratio") << 6 << "LSGO" << "ratio" << "next" << "";
+    QTest::newRow("piping calculation") << 7 << "LSGOP" << "piping" << "next" << "";
+    QTest::newRow("result with failing piping") << 8 << "LSGOPC" << "piping" << "result" << "Pls check drawing page.";
+    QTest::newRow("wiring drawings") << 9 << "LSGOPCE" << "wiring" << "next" << "";
+}
+
+void StepMachineTest::checksStopWithTheirMessage()
+{
+    QFETCH(int, from);
+    QFETCH(QString, flags);
+    QFETCH(QString, failing);
+    QFETCH(QString, action);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    std::unique_ptr<ScriptedStepServices> services;
+    if (failing != "default")
+        services = std::make_unique<ScriptedStepServices>();
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, flags);
+    Enter(dlg, from);
+    QCOMPARE(int(dlg.m_nStep), from);
+    if (services) {
+        services->rowWithoutModel = failing == "model" ? 2 : -1;
+        services->groupingOk = failing != "grouping";
+        services->ratioOk = failing != "ratio";
+        services->pipingOk = failing != "piping";
+        services->wiringOk = failing != "wiring";
+    }
+    const QString page = ShownPage(dlg);
+    if (action == "next")
+        dlg.OnNext();
+    else if (action == "selection")
+        dlg.GoToSelectionStep();
+    else if (action == "piping")
+        dlg.GoToPipingDrawingStep();
+    else if (action == "result")
+        dlg.GoToResultStep();
+    QCOMPARE(int(dlg.m_nStep), from);
+    QCOMPARE(ShownPage(dlg), page);
+    QCOMPARE(Flags(dlg), flags);
+    QFETCH(QString, message);
+    // The failing service shows its own message; the step machine adds none.
+    QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (services)
+        QCOMPARE(services->reports, 0);
+}
+
+void StepMachineTest::loadRowsOutsideBandAsk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("cancel stays") << false;
+    QTest::newRow("ok goes on") << true;
+}
+
+void StepMachineTest::loadRowsOutsideBandAsk()
+{
+    QFETCH(bool, ok);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "LS");
+    Enter(dlg, 4);
+    services.rowsWithinLoad = 0;
+    sink.okAnswers.enqueue(ok);
+    dlg.OnNext();
+    QCOMPARE(sink.questions, QStringList{"Equipment selection exceed the Load calculation.continue?cancel?"});
+    QCOMPARE(int(dlg.m_nStep), ok ? 5 : 4);
+    QCOMPARE(dlg.Project().m_bIUGroup, ok ? 1 : 0);
+    QCOMPARE(window.project->m_bIUGroup, ok ? 1 : 0);
+}
+
+void StepMachineTest::nextOnProjectStepAsksForFileWithTimedSave()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.m_nSaveStyle = 0;
+    Enter(dlg, 1);
+    dlg.OnNext();
+    QCOMPARE(int(dlg.m_nStep), 1);
+    QCOMPARE(Flags(dlg), QString());
+    QVERIFY(window.project->m_szFilePath.isEmpty());
+
+    sink.saveFiles.enqueue(folder.filePath("job"));
+    dlg.OnNext();
+    QCOMPARE(int(dlg.m_nStep), 3);
+    QCOMPARE(window.project->m_szFilePath, folder.filePath("job.csp"));
+    // Nothing is written yet: the timer writes it.
+    QVERIFY(window.project->saves.isEmpty());
+}
+
+void StepMachineTest::stepSwitchSaves_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("timed");
+    QTest::addColumn<bool>("path");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("saves");
+
+    QTest::newRow("project") << 1 << 0 << true << "project" << 0;
+    QTest::newRow("load") << 1 << 0 << true << "load" << 1;
+    QTest::newRow("selection") << 1 << 0 << true << "selection" << 1;
+    QTest::newRow("grouping") << 1 << 0 << true << "grouping" << 1;
+    QTest::newRow("outdoor") << 1 << 0 << true << "outdoor" << 1;
+    QTest::newRow("piping") << 1 << 0 << true << "piping" << 1;
+    QTest::newRow("controller") << 1 << 0 << true << "controller" << 0;
+    QTest::newRow("wiring") << 1 << 0 << true << "wiring" << 1;
+    QTest::newRow("result") << 1 << 0 << true << "result" << 0;
+    QTest::newRow("end") << 1 << 0 << true << "end" << 1;
+    QTest::newRow("no path") << 1 << 0 << false << "load" << 0;
+    QTest::newRow("timed style") << 0 << 0 << true << "load" << 0;
+    QTest::newRow("manual with timer switch on") << 1 << 1 << true << "load" << 0;
+    QTest::newRow("refused by guard") << 1 << 0 << true << "refused" << 0;
+}
+
+void StepMachineTest::stepSwitchSaves()
+{
+    QFETCH(int, style);
+    QFETCH(int, timed);
+    QFETCH(bool, path);
+    QFETCH(QString, operation);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.m_nSaveStyle = style;
+    dlg.m_bSaveAuto = timed;
+    if (path)
+        window.project->m_szFilePath = folder.filePath("p.csp");
+    SetFlags(dlg, operation == "refused" ? "" : "LSGOPCERN");
+    window.now = 5000;
+    if (operation == "project") dlg.GoToProjectStep();
+    else if (operation == "load" || operation == "refused") dlg.GoToLoadStep();
+    else if (operation == "selection") dlg.GoToSelectionStep();
+    else if (operation == "grouping") dlg.GoToGroupingStep();
+    else if (operation == "outdoor") dlg.GoToOutdoorUnitStep();
+    else if (operation == "piping") dlg.GoToPipingDrawingStep();
+    else if (operation == "controller") dlg.GoToControllerStep();
+    else if (operation == "wiring") dlg.GoToWiringStep();
+    else if (operation == "result") dlg.GoToResultStep();
+    else if (operation == "end") dlg.GoToEndStep();
+    QFETCH(int, saves);
+    QCOMPARE(window.project->saves.size(), saves);
+    if (saves)
+        QCOMPARE(dlg.m_tLastSave, qint64(5000));
+}
+
+void StepMachineTest::pageHandlersRunOnStepSwitchNotOnMinimise()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    auto owned = std::make_unique<RecordingProject>();
+    CHexlonDlg dlg(std::move(owned));
+    CountingPage* page = nullptr;
+    dlg.RegisterStepPage(Step::Load, [&page](CPagesHost&, QWidget* parent) {
+        return page = new CountingPage("Room Load Calculation", "", parent);
+    });
+    dlg.resize(1024, 770);
+    dlg.CreateStepPages();
+    dlg.SetUpButtons();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.HideStartPage();
+    dlg.Project().m_bLoad = 1;
+    dlg.GoToLoadStep();
+    QCOMPARE(page->shown, 1);
+    dlg.showMinimized();
+    QCoreApplication::processEvents();
+    dlg.showNormal();
+    QCoreApplication::processEvents();
+    dlg.GoToLoadStep();
+    QCOMPARE(page->shown, 1);
+    QCOMPARE(page->hidden, 0);
+    dlg.GoToProjectStep();
+    QCOMPARE(page->hidden, 1);
+}
+
+QTEST_MAIN(StepMachineTest)
+#include "tst_StepMachine.moc"

@@ -1,0 +1,50 @@
+// The main window as the pages' host: the draw-directly flag reaches the drawing editors, and
+// the methods a loaded project brings reach the window and the project page.
+#include "support/window/MainWindowFixture.h"
+
+#include "model/project/ProjectShell.h"
+#include "model/systems/DrawEditorLink.h"
+#include "shell/pages/ProjectSetDlg.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QtTest>
+
+class WindowAsPagesHostTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawDirectReachesEditors();
+    void loadedMethodsReachWindowAndPage();
+};
+
+void WindowAsPagesHostTest::drawDirectReachesEditors()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.SetDrawDirect(1);
+    QCOMPARE(dlg.m_bDrawDirect, 1);
+    QVERIFY(IsDrawDirectMode());
+    dlg.SetDrawDirect(0);
+    QCOMPARE(dlg.GetDrawDirect(), 0);
+    QVERIFY(!IsDrawDirectMode());
+}
+
+void WindowAsPagesHostTest::loadedMethodsReachWindowAndPage()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    GetProjectShell().SelectionModeLoaded(1);
+    QCOMPARE(dlg.m_bDrawDirect, 1);
+    QVERIFY(IsDrawDirectMode());
+    GetProjectShell().LoadMethodLoaded(1);
+    QCOMPARE(dlg.ProjectPage()->m_bCheckLoad, 1);
+    QCOMPARE(dlg.ProjectPage()->m_bCheckGusuan, 0);
+    GetProjectShell().SelectionModeLoaded(0);
+    QVERIFY(!IsDrawDirectMode());
+}
+
+QTEST_MAIN(WindowAsPagesHostTest)
+#include "tst_WindowAsPagesHost.moc"

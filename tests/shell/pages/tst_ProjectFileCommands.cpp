@@ -1,0 +1,381 @@
+// New, Open, Save and Save As: their questions, what they write, and what a cancel or a
+// failure leaves behind.
+#include "support/window/PagesFixture.h"
+#include "support/ScriptedMessageSink.h"
+
+#include "model/project/Floor.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "shell/pages/ProjectSetDlg.h"
+#include "shell/pages/OpenDialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+const QString kUnsaved = QStringLiteral("The current project have't been saved,save?");
+const QString kCover = QStringLiteral("This file have been existed,Cover?");
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Every text the page shows, read from its controls.
+QStringList PageTexts(CProjectSetDlg& page)
+{
+    page.UpdateData(true);
+    QStringList texts;
+    for (const QString* value : {&page.m_szProjectName, &page.m_szProjectSite, &page.m_szSurName,
+                                 &page.m_szJobTitle, &page.m_szNation, &page.m_szLocation, &page.m_szPress,
+                                 &page.m_szVelocity, &page.m_szLongitude, &page.m_szLatitude,
+                                 &page.m_szSummeryDry, &page.m_szSummeryWet, &page.m_szWinterDry,
+                                 &page.m_szWinterWet, &page.m_szCoolTemp, &page.m_szHeatTemp})
+        texts << *value;
+    return texts;
+}
+
+// The page, the start page and a main window stand-in around the fixture's project.
+struct Pages {
+    RecordingHost host;
+    CProjectSetDlg project{host};
+    COpenDialog start{host, project};
+    Pages() { project.TakeBaseline(); }
+};
+} // namespace
+
+class ProjectFileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstSaveAsksForTheFileAndKeepsItsPath()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString path = fixture.FilePath(QStringLiteral("tower"));
+        sink.saveFiles << path;
+        QVERIFY(pages.project.SaveProjectFile());
+        // The extension is added to a name typed without one.
+        QCOMPARE(fixture.Project().m_szFilePath, path + QStringLiteral(".csp"));
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".csp")));
+        QVERIFY(sink.questions.isEmpty());
+    }
+
+    void saveOnANamedProjectWritesWithoutAsking()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString path = fixture.FilePath(QStringLiteral("named.csp"));
+        WriteText(path, "old");
+        fixture.Project().m_szFilePath = path;
+        Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Harbour Office"));
+        QVERIFY(pages.project.SaveProjectFile());
+        QVERIFY(sink.questions.isEmpty());
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(Bytes(path) != "old");
+        CProject& p = fixture.Project();
+        p.m_szProjectName.clear();
+        QVERIFY(p.LoadProject(path));
+        QCOMPARE(p.m_szProjectName, QStringLiteral("Harbour Office"));
+    }
+
+    void saveAsOntoAnExistingFileCancelledWritesNothing_data()
+    {
+        QTest::addColumn<QString>("oldPath");
+        QTest::newRow("no path yet") << QString();
+        QTest::newRow("with a path") << QStringLiteral("first.csp");
+    }
+    void saveAsOntoAnExistingFileCancelledWritesNothing()
+    {
+        QFETCH(QString, oldPath);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString before = oldPath.isEmpty() ? QString() : fixture.FilePath(oldPath);
+        fixture.Project().m_szFilePath = before;
+        const QString existing = fixture.FilePath(QStringLiteral("existing.csp"));
+        WriteText(existing, "keep me");
+        sink.saveFiles << existing;
+        sink.okAnswers << false;
+        QVERIFY(!pages.project.SaveProjectFileAs());
+        QCOMPARE(sink.questions, QStringList{kCover});
+        QCOMPARE(Bytes(existing), QByteArray("keep me"));
+        QCOMPARE(fixture.Project().m_szFilePath, before);
+        if (!before.isEmpty())
+            QVERIFY(!QFileInfo::exists(before));
+    }
+
+    void saveAsAlwaysAsksAndCoversOnOk()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        fixture.Project().m_szFilePath = fixture.FilePath(QStringLiteral("first.csp"));
+        const QString existing = fixture.FilePath(QStringLiteral("second.csp"));
+        WriteText(existing, "old");
+        sink.saveFiles << existing;
+        sink.okAnswers << true;
+        QVERIFY(pages.project.SaveProjectFileAs());
+        QCOMPARE(fixture.Project().m_szFilePath, existing);
+        QVERIFY(Bytes(existing) != "old");
+    }
+
+    void failedSaveIsReportedAndKeepsThePath()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        // A file where the folder should be: nothing can be written below it.
+        WriteText(fixture.FilePath(QStringLiteral("blocker")), "x");
+        sink.saveFiles << fixture.FilePath(QStringLiteral("blocker/tower.csp"));
+        QVERIFY(!pages.project.SaveProjectFile());
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project file could not be written.")));
+        QVERIFY(fixture.Project().m_szFilePath.isEmpty());
+    }
+
+    void saveInFahrenheitStoresCelsius()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        pages.project.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        pages.project.m_szSummeryDry = QStringLiteral("100.4");
+        pages.project.UpdateData(false);
+        sink.saveFiles << fixture.FilePath(QStringLiteral("f.csp"));
+        QVERIFY(pages.project.SaveProjectFile());
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("38.0"));
+    }
+
+    void newWithoutUnsavedWorkAsksNothing()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        fixture.Project().m_szFilePath = QStringLiteral("somewhere.csp");
+        pages.start.OnNew();
+        QVERIFY(sink.questions.isEmpty());
+        QVERIFY(fixture.Project().m_szFilePath.isEmpty());
+        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("StartNewProject")));
+    }
+
+    void newProjectTakesItsCitysWeather_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("settings");        // "default.ini" holds the main window's keys only
+        QTest::addColumn<QStringList>("place");    // nation, city as the page shows them
+        QTest::addColumn<QStringList>("weather");  // press, longitude, latitude, summer dry and wet, winter dry and wet
+        const QStringList guangZhou{"100130", "113.33", "23.17", "34.2", "27.8", "5.2", "3.1"};
+        const QStringList berlin{"100050", "13.4", "52.47", "30.7", "19.8", "-11.2", "-12"};
+        QTest::newRow("English") << "English" << false << QStringList{"China", "GuangZhou"} << guangZhou;
+        QTest::newRow("German") << "German" << false << QStringList{"Deutschland", "Berlin"} << berlin;
+        QTest::newRow("German, settings without page keys")
+            << "German" << true << QStringList{"Deutschland", "Berlin"} << berlin;
+    }
+
+    void newProjectTakesItsCitysWeather()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, settings);
+        QFETCH(QStringList, place);
+        QFETCH(QStringList, weather);
+        PagesFixture fixture(language);
+        ScriptedMessageSink sink;
+        Pages pages;
+        if (settings) {
+            CIDPEx file;
+            file.SetString(QStringLiteral("Language"), language);
+            QVERIFY(file.Save(pages.host.SettingsPath()));
+        }
+        // Figures of another site, left from the project before.
+        CProject& p = fixture.Project();
+        p.m_szPress = QStringLiteral("95300");
+        p.m_szSummeryDry = QStringLiteral("30.3");
+        pages.project.TakeBaseline();
+        pages.start.OnNew();
+        QCOMPARE((QStringList{p.m_szNation, p.m_szLocation}), place);
+        QCOMPARE((QStringList{p.m_szPress, p.m_szLongitude, p.m_szLatitude, p.m_szSummeryDry, p.m_szSummeryWet,
+                              p.m_szWinterDry, p.m_szWinterWet}),
+                 weather);
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PRESS)->text(), weather[0]);
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_SUMMER_DRY)->text(), weather[3]);
+        QVERIFY(qAbs(p.m_pWeather->m_dbLatitude - weather[2].toDouble()) < 1e-9);
+    }
+
+    void newWithUnsavedWork_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("cancel") << int(MessageSink::Cancel) << QString() << false << false;
+        QTest::newRow("no") << int(MessageSink::No) << QString() << true << false;
+        QTest::newRow("yes, save dialog cancelled") << int(MessageSink::Yes) << QString() << false << false;
+        QTest::newRow("yes, saved") << int(MessageSink::Yes) << QStringLiteral("kept.csp") << true << true;
+    }
+    void newWithUnsavedWork()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, cleared);
+        QFETCH(bool, saved);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Unsaved Tower"));
+        pages.host.calls.clear();
+        sink.answers << MessageSink::Answer(answer);
+        if (!saveTo.isEmpty())
+            sink.saveFiles << fixture.FilePath(saveTo);
+        pages.start.OnNew();
+        QCOMPARE(sink.questions, QStringList{kUnsaved});
+        QCOMPARE(pages.host.calls.contains(QStringLiteral("GoToProjectStep")), cleared);
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(),
+                 cleared ? QStringLiteral("New Project") : QStringLiteral("Unsaved Tower"));
+        if (saved) {
+            CProject& p = fixture.Project();
+            QVERIFY(p.LoadProject(fixture.FilePath(saveTo)));
+            QCOMPARE(p.m_szProjectName, QStringLiteral("Unsaved Tower"));
+        }
+    }
+
+    void newAsksForAFloorTooAndNotAfterASave()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        fixture.Project().m_arFloor.append(new CFloor);
+        QVERIFY(pages.project.HasUnsavedChanges());
+        sink.saveFiles << fixture.FilePath(QStringLiteral("floor.csp"));
+        QVERIFY(pages.project.SaveProjectFile());
+        QVERIFY(!pages.project.HasUnsavedChanges());
+        pages.start.OnNew();
+        QVERIFY(sink.questions.isEmpty());
+        QVERIFY(fixture.Project().m_arFloor.isEmpty());
+    }
+
+    void saveAndReopenKeepsEveryPageField()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        CProjectSetDlg& page = pages.project;
+        page.OnNationSelChange(page.NationCombo()->findText(QStringLiteral("Germany")));
+        page.OnCitySelChange(page.CityCombo()->findText(QStringLiteral("Frankfurt")));
+        const QPair<int, QString> typed[] = {
+            {CProjectSetDlg::IDC_PROJECT_NAME, QStringLiteral("Messeturm")},
+            {CProjectSetDlg::IDC_SITE, QStringLiteral("Friedrich-Ebert-Anlage 49")},
+            {CProjectSetDlg::IDC_SURNAME, QStringLiteral("A. Engineer")},
+            {CProjectSetDlg::IDC_JOB_TITLE, QStringLiteral("HVAC design")},
+            {CProjectSetDlg::IDC_VELOCITY, QStringLiteral("3.5")},
+            {CProjectSetDlg::IDC_COOL_TEMP, QStringLiteral("24.0")},
+            {CProjectSetDlg::IDC_HEAT_TEMP, QStringLiteral("21.5")}};
+        for (const auto& [id, text] : typed)
+            Type(page.Edit(id), text);
+        page.Led(CProjectSetDlg::IDC_DETAILED)->click();
+        page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        const QStringList before = PageTexts(page);
+        const QString path = fixture.FilePath(QStringLiteral("messeturm.csp"));
+        sink.saveFiles << path;
+        QVERIFY(page.SaveProjectFile());
+
+        pages.start.OnNew();
+        QCOMPARE(page.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("New Project"));
+        sink.openFiles << path;
+        pages.host.calls.clear();
+        pages.start.OnOpen();
+        QVERIFY(sink.questions.isEmpty());
+        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
+        QCOMPARE(fixture.Project().m_szFilePath, path);
+        const QStringList after = PageTexts(page);
+        QCOMPARE(after, before);
+        QVERIFY(page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->isChecked());
+        QVERIFY(page.Led(CProjectSetDlg::IDC_DETAILED)->isChecked());
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_ROUGH)->isChecked());
+        // An opened project's selection method is locked until the next New.
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isEnabled());
+        QVERIFY(!page.HasUnsavedChanges());
+    }
+
+    void failedOpenKeepsTheProjectThatWasOpen_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("File open failed");
+    }
+    void failedOpenKeepsTheProjectThatWasOpen()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Open Work"));
+        fixture.Project().m_szFilePath = fixture.FilePath(QStringLiteral("work.csp"));
+        const QString bad = fixture.FilePath(QStringLiteral("bad.csp"));
+        WriteText(bad, contents);
+        sink.answers << MessageSink::No;
+        sink.openFiles << bad;
+        pages.host.calls.clear();
+        pages.start.OnOpen();
+        QCOMPARE(sink.messages, QStringList{message});
+        QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Open Work"));
+        QCOMPARE(fixture.Project().m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));
+        // The start page stays.
+        QVERIFY(!pages.host.calls.contains(QStringLiteral("HideStartPage")));
+    }
+
+    void wrongVersionIsReportedAndTheProjectKept()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString other = fixture.FilePath(QStringLiteral("other.csp"));
+        {
+            CIDPEx file;
+            file.SetString(QStringLiteral("VER"), QStringLiteral("ZT9.9"));
+            file.SetString(QStringLiteral("ProjectName"), QStringLiteral("Intruder"));
+            QVERIFY(file.Save(other));
+        }
+        fixture.Project().m_szProjectName = QStringLiteral("Mine");
+        sink.answers << MessageSink::No;
+        sink.openFiles << other;
+        QCOMPARE(pages.project.OpenProjectFile(), 0);
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("Data file Version Incorrect")});
+        QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Mine"));
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        fixture.Project().m_arFloor.append(new CFloor);
+        sink.answers << MessageSink::No;
+        pages.start.OnOpen();
+        QCOMPARE(fixture.Project().m_arFloor.size(), 1);
+        QVERIFY(pages.host.calls.isEmpty());
+    }
+};
+
+QTEST_MAIN(ProjectFileCommandsTest)
+#include "tst_ProjectFileCommands.moc"

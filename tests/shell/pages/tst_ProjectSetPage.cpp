@@ -1,0 +1,393 @@
+// The project page: temperatures in both units, the summer warning, the city list filling the
+// weather, the method buttons, and the page defaults kept in "default.ini".
+#include "support/window/PagesFixture.h"
+#include "support/ScriptedMessageSink.h"
+
+#include "model/storage/KeyedTreeFile.h"
+#include "shell/pages/ProjectSetDlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+// Types into the edit as the user does: the change handling runs.
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QString Shown(const CProjectSetDlg& page, int id)
+{
+    return page.Edit(id)->text();
+}
+} // namespace
+
+class ProjectSetPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithBuiltInDefaults()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("New Project"));
+        QCOMPARE(page.NationCombo()->currentText(), QStringLiteral("China"));
+        QCOMPARE(page.CityCombo()->currentText(), QStringLiteral("GuangZhou"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("35"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("19"));
+        QVERIFY(page.Led(CProjectSetDlg::IDC_CELSIUS)->isChecked());
+        QVERIFY(page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isChecked());
+        QVERIFY(page.Led(CProjectSetDlg::IDC_ROUGH)->isChecked());
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_DETAILED)->isChecked());
+        // 27 nations in the sample catalogue, China's cities in the city list.
+        QCOMPARE(page.NationCombo()->count(), 27);
+        QVERIFY(ComboHasText(QStringLiteral("beijing"), page.CityCombo()));
+    }
+
+    void fahrenheitShowsTheDefaults()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        QCOMPARE(fixture.Project().m_nTempDegree, 1);
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_CELSIUS)->isChecked());
+        const QPair<int, const char*> expected[] = {
+            {CProjectSetDlg::IDC_SUMMER_DRY, "95.0"}, {CProjectSetDlg::IDC_SUMMER_WET, "75.2"},
+            {CProjectSetDlg::IDC_WINTER_DRY, "44.6"}, {CProjectSetDlg::IDC_WINTER_WET, "42.8"},
+            {CProjectSetDlg::IDC_COOL_TEMP, "66.2"}, {CProjectSetDlg::IDC_HEAT_TEMP, "68.0"}};
+        for (const auto& [id, text] : expected)
+            QCOMPARE(Shown(page, id), QString::fromLatin1(text));
+        // Stored values stay in Celsius.
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("35"));
+        QCOMPARE(host.subStep, 1);
+    }
+
+    void typedFahrenheitIsStoredInCelsius_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("summer dry 95") << int(CProjectSetDlg::IDC_SUMMER_DRY) << "95" << "35.0";
+        QTest::newRow("summer wet 80") << int(CProjectSetDlg::IDC_SUMMER_WET) << "80" << "26.7";
+        QTest::newRow("winter dry 14") << int(CProjectSetDlg::IDC_WINTER_DRY) << "14" << "-10.0";
+        QTest::newRow("winter wet 32") << int(CProjectSetDlg::IDC_WINTER_WET) << "32" << "0.0";
+    }
+    void typedFahrenheitIsStoredInCelsius()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        Type(page.Edit(id), typed);
+        const CProject& p = fixture.Project();
+        const QString value = id == CProjectSetDlg::IDC_SUMMER_DRY   ? p.m_szSummeryDry
+                              : id == CProjectSetDlg::IDC_SUMMER_WET ? p.m_szSummeryWet
+                              : id == CProjectSetDlg::IDC_WINTER_DRY ? p.m_szWinterDry
+                                                                     : p.m_szWinterWet;
+        QCOMPARE(value, stored);
+        // Back in Celsius the page shows the stored value.
+        page.Led(CProjectSetDlg::IDC_CELSIUS)->click();
+        QCOMPARE(Shown(page, id), stored);
+    }
+
+    void coolingTemperatureTakesTheLeadingNumber()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("24.5abc"));
+        QCOMPARE(fixture.Project().m_dbCoolTemp, 24.5);
+        Type(page.Edit(CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("warm"));
+        QCOMPARE(fixture.Project().m_dbHeatTemp, 0.0);
+        page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("77"));
+        QCOMPARE(fixture.Project().m_dbCoolTemp, 25.0);
+    }
+
+    void clickingTheLitCelsiusButtonSwitchesToFahrenheit()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.Led(CProjectSetDlg::IDC_CELSIUS)->click();
+        QCOMPARE(fixture.Project().m_nTempDegree, 1);
+        QVERIFY(page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->isChecked());
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("95.0"));
+    }
+
+    void summerWarningAbove46Degrees_data()
+    {
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("46 C") << false << "46" << false;
+        QTest::newRow("46.1 C") << false << "46.1" << true;
+        QTest::newRow("115 F") << true << "115" << true;
+        QTest::newRow("114.8 F") << true << "114.8" << false;
+        QTest::newRow("letters") << false << "hot" << false;
+    }
+    void summerWarningAbove46Degrees()
+    {
+        QFETCH(bool, fahrenheit);
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        if (fahrenheit)
+            page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        Type(page.Edit(CProjectSetDlg::IDC_SUMMER_DRY), typed);
+        page.OnSummerDryKillFocus();
+        QCOMPARE(sink.messages.contains(QStringLiteral("Summer temperatures exceed 46 degrees.")), warned);
+        // The value stays as typed.
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), typed);
+    }
+
+    void pickingANationAndCityFillsTheWeather()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        const int germany = page.NationCombo()->findText(QStringLiteral("Germany"));
+        QVERIFY(germany >= 0);
+        page.OnNationSelChange(germany);
+        const CProject& p = fixture.Project();
+        QCOMPARE(p.m_szNation, QStringLiteral("Germany"));
+        // The nation's first city is applied.
+        QCOMPARE(p.m_szLocation, QStringLiteral("Berlin"));
+        QCOMPARE(p.m_szSummeryDry, QStringLiteral("30.7"));
+        const int munich = page.CityCombo()->findText(QStringLiteral("Munich"));
+        page.OnCitySelChange(munich);
+        QCOMPARE(p.m_szLocation, QStringLiteral("Munich"));
+        QCOMPARE(p.m_szLongitude, QStringLiteral("11.7"));
+        QCOMPARE(p.m_szLatitude, QStringLiteral("48.35"));
+        QCOMPARE(p.m_szPress, QStringLiteral("95300"));
+        QCOMPARE(p.m_szVelocity, QStringLiteral("2.7"));
+        QCOMPARE(p.m_szSummeryDry, QStringLiteral("30.3"));
+        QCOMPARE(p.m_szSummeryWet, QStringLiteral("19.4"));
+        QCOMPARE(p.m_szWinterDry, QStringLiteral("-13.5"));
+        QCOMPARE(p.m_szWinterWet, QStringLiteral("-14"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_PRESS), QStringLiteral("95300"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("30.3"));
+        // The climate record follows the site.
+        QVERIFY(qAbs(p.m_pWeather->m_dbLatitude - 48.35) < 1e-9);
+        // Cooling and heating temperatures do not change.
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("19"));
+    }
+
+    void typedNamesFollowTheList()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        QLineEdit* nation = page.NationCombo()->lineEdit();
+        // A nation typed in full (any case) refills the cities and applies the first.
+        Type(nation, QStringLiteral("germany"));
+        QCOMPARE(fixture.Project().m_szLocation, QStringLiteral("Berlin"));
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("30.7"));
+        // A city the list lacks changes only the location.
+        Type(page.CityCombo()->lineEdit(), QStringLiteral("Atlantis"));
+        QCOMPARE(fixture.Project().m_szLocation, QStringLiteral("Atlantis"));
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("30.7"));
+        // An unknown nation changes only the nation.
+        Type(nation, QStringLiteral("Utopia"));
+        QCOMPARE(fixture.Project().m_szNation, QStringLiteral("Utopia"));
+        QCOMPARE(fixture.Project().m_szLocation, QStringLiteral("Atlantis"));
+    }
+
+    void programWrittenValuesRunNoChangeHandling()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.m_szProjectName = QStringLiteral("Written by the program");
+        page.UpdateData(false);
+        QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("New Project"));
+        QCOMPARE(host.subStep, -1);
+    }
+
+    void drawingDirectlyDisablesTheCalculationMethod()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->click();
+        QCOMPARE(host.GetDrawDirect(), 1);
+        QCOMPARE(fixture.Project().m_nSelection, 1);
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isChecked());
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_DETAILED)->isEnabled());
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_ROUGH)->isEnabled());
+        QCOMPARE(host.subStep, 2);
+        page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->click();
+        QCOMPARE(host.GetDrawDirect(), 0);
+        QVERIFY(page.Led(CProjectSetDlg::IDC_DETAILED)->isEnabled());
+        page.OnPageHidden();
+        QCOMPARE(fixture.Project().m_nSelection, 0);
+    }
+
+    void calculationMethodPair()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.Led(CProjectSetDlg::IDC_DETAILED)->click();
+        QCOMPARE(fixture.Project().m_nLoadCalculation, 0);
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_ROUGH)->isChecked());
+        // A click on the lit button switches to the other method.
+        page.Led(CProjectSetDlg::IDC_DETAILED)->click();
+        QCOMPARE(fixture.Project().m_nLoadCalculation, 1);
+        QVERIFY(page.Led(CProjectSetDlg::IDC_ROUGH)->isChecked());
+    }
+
+    void systemsLockTheSelectionMethodWhenShown()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.OnPageShown();
+        QVERIFY(page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isEnabled());
+        host.systems = 1;
+        page.OnPageShown();
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isEnabled());
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->isEnabled());
+        page.EnableSelectionMethod();
+        QVERIFY(page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->isEnabled());
+    }
+
+    void hidingTakesNameNationAndCity()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.m_szProjectName = QStringLiteral("Tower A");
+        page.UpdateData(false);
+        page.OnPageHidden();
+        QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Tower A"));
+    }
+
+    void pageDefaultsRoundTrip()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CProjectSetDlg page(host);
+            page.OnNationSelChange(page.NationCombo()->findText(QStringLiteral("Germany")));
+            page.OnCitySelChange(page.CityCombo()->findText(QStringLiteral("Hamburg")));
+            Type(page.Edit(CProjectSetDlg::IDC_SITE), QStringLiteral("Hafenstrasse 1"));
+            Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("23.5"));
+            page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+            page.Led(CProjectSetDlg::IDC_DETAILED)->click();
+            page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->click();
+            page.SavePageDefaults();
+        }
+        // The next run starts from them.
+        fixture.Project().Clear();
+        fixture.Project().m_dbCoolTemp = 19.0;
+        RecordingHost next;
+        CProjectSetDlg page(next);
+        const CProject& p = fixture.Project();
+        QCOMPARE(page.NationCombo()->currentText(), QStringLiteral("Germany"));
+        QCOMPARE(page.CityCombo()->currentText(), QStringLiteral("Hamburg"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SITE), QStringLiteral("Hafenstrasse 1"));
+        QCOMPARE(p.m_szProjectSite, QStringLiteral("Hafenstrasse 1"));
+        QCOMPARE(p.m_szSummeryDry, QStringLiteral("29"));
+        QCOMPARE(p.m_szPress, QStringLiteral("100440"));
+        QCOMPARE(p.m_dbCoolTemp, 23.5);
+        QCOMPARE(p.m_nTempDegree, 1);
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("84.2"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("74.3"));
+        QVERIFY(page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->isChecked());
+        QVERIFY(page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->isChecked());
+        QCOMPARE(next.GetDrawDirect(), 1);
+        QCOMPARE(p.m_nSelection, 1);
+        QVERIFY(!page.Led(CProjectSetDlg::IDC_DETAILED)->isEnabled());
+        QCOMPARE(p.m_nLoadCalculation, 0);
+    }
+
+    void pageDefaultsKeepTheOtherKeys()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CIDPEx file;
+            file.SetString(QStringLiteral("Language"), QStringLiteral("German"));
+            QVERIFY(file.Save(host.SettingsPath()));
+        }
+        CProjectSetDlg page(host);
+        page.SavePageDefaults();
+        CIDPEx file;
+        QVERIFY(file.Load(host.SettingsPath()));
+        QString language;
+        QVERIFY(file.GetString(QStringLiteral("Language"), language));
+        QCOMPARE(language, QStringLiteral("German"));
+        const char* keys[] = {"m_szProjectSite", "m_szNation", "m_szLocation", "m_szSummeryDry",
+                              "m_szWinterDry", "m_szSummeryWet", "m_szWinterWet", "m_nTempDegree",
+                              "m_szPress", "m_szVelocity", "m_szLongitude", "m_szLatitude",
+                              "m_dbCoolTemp", "m_dbHeatTemp", "m_bDegree", "m_bFahrenheit",
+                              "m_bLoad", "m_bDraw", "m_bCheckLoad", "m_bCheckGusuan"};
+        for (const char* key : keys)
+            QVERIFY2(file.GetNode(QString::fromLatin1(key)).has_value(), key);
+        QString nation;
+        file.GetString(QStringLiteral("m_szNation"), nation);
+        QCOMPARE(nation, QStringLiteral("China"));
+        double cool = 0;
+        file.GetDouble(QStringLiteral("m_dbCoolTemp"), cool);
+        QCOMPARE(cool, 19.0);
+    }
+
+    void senselessTemperaturesKeepTheirDefaults_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::newRow("not a number") << qQNaN();
+        QTest::newRow("infinite") << qInf();
+        QTest::newRow("minus infinite") << -qInf();
+        QTest::newRow("far too hot") << 1e300;
+        QTest::newRow("below absolute zero") << -300.0;
+    }
+
+    void senselessTemperaturesKeepTheirDefaults()
+    {
+        QFETCH(double, stored);
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CIDPEx file;
+            file.SetDouble(QStringLiteral("m_dbCoolTemp"), stored);
+            file.SetDouble(QStringLiteral("m_dbHeatTemp"), stored);
+            QVERIFY(file.Save(host.SettingsPath()));
+        }
+        CProjectSetDlg page(host);
+        QCOMPARE(fixture.Project().m_dbCoolTemp, 19.0);
+        QCOMPARE(fixture.Project().m_dbHeatTemp, 20.0);
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("19.0"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("20.0"));
+    }
+
+    void storedUnitAndLitButtonAreKeptApart()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CIDPEx file;
+            file.SetInt(QStringLiteral("m_nTempDegree"), 1);
+            file.SetInt(QStringLiteral("m_bDegree"), 1);
+            file.SetInt(QStringLiteral("m_bFahrenheit"), 0);
+            QVERIFY(file.Save(host.SettingsPath()));
+        }
+        CProjectSetDlg page(host);
+        QVERIFY(page.Led(CProjectSetDlg::IDC_CELSIUS)->isChecked());
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("95.0"));
+    }
+};
+
+QTEST_MAIN(ProjectSetPageTest)
+#include "tst_ProjectSetPage.moc"
