@@ -66,12 +66,23 @@ endfunction()
 # these locales (skipped where one is not installed; scripts/test generates them).
 set(LUMRA_TEST_LOCALES tr_TR.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
 
+# The sanitized run of CI leaves out the tests that open windows to stay within its time; the
+# widget-free core/ tests of those folders and the end-to-end runs of the program stay.
+option(LUMRA_WINDOW_TESTS "Build and run the tests that open windows" ON)
+
 # One test executable per tst_*.cpp under the calling folder (its sub-folders mirror src/). The
 # folder's other sources (fixtures and builders) are built once into a helper library that every
-# test of the folder links. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES.
+# test of the folder links. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES; WINDOWS marks a
+# folder whose tests outside core/ open windows.
 function(lumra_tests folder)
-  cmake_parse_arguments(ARG "LOCALE_RUNS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LOCALE_RUNS;WINDOWS" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  if(ARG_WINDOWS AND NOT LUMRA_WINDOW_TESTS)
+    list(FILTER tests INCLUDE REGEX "/core/tst_[^/]*\\.cpp$")
+    if(NOT tests)
+      return()
+    endif()
+  endif()
   file(GLOB_RECURSE helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER helpers EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
   set(helper_code ${helpers})
