@@ -1,11 +1,8 @@
 // A large project: 50 floors of 40 rooms with one load item of each kind, one indoor-unit row
 // per room. Times the load calculation, the save and the reload.
-#include "platform/NumberText.h"
-#include "model/project/Floor.h"
-#include "model/project/LoadItems.h"
+#include "LargeBuilding.h"
+
 #include "model/project/Project.h"
-#include "model/project/ProjectLookups.h"
-#include "model/project/Room.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,24 +12,6 @@
 #include <cstdio>
 
 namespace {
-constexpr int kFloors = 50;
-constexpr int kRoomsPerFloor = 40;
-
-void FillRoom(CRoom& room, int seed)
-{
-    room.m_szArea = "24";
-    room.m_szDryTemp = "26";
-    room.m_szWetTemp = "19.5";
-    for (int style = kItemWall; style <= kItemAirInflitrated; ++style) {
-        CParameterBase* item = CreateLoadItem(style);
-        for (const LoadItemInput& input : LoadItemInputs(*item))
-            *input.text = FormatC("%d", 1 + (seed + style) % 9);
-        if (style == kItemWall || style == kItemWindow)
-            *LoadItemInputs(*item)[2].text = "SOUTHWEST";
-        room.AddItem(item);
-    }
-}
-
 double Milliseconds(const QElapsedTimer& timer)
 {
     return timer.nsecsElapsed() / 1e6;

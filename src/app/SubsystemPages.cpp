@@ -1,12 +1,11 @@
 #include "SubsystemPages.h"
 
-#include "building/LoadStepPage.h"
+#include "building/BuildingPages.h"
+#include "selection/IUSelectionPage.h"
 #include "shell/main/HexlonDlg.h"
-#include "shell/steps/StepPageOf.h"
 
 void RegisterSubsystemPages(CHexlonDlg& window)
 {
-    window.RegisterStepPage(Step::Load, [](CPagesHost&, QWidget* parent) {
-        return new CStepPageOf<CLoadStepPage>(QStringLiteral("Room Load Calculation"), QString(), parent);
-    });
+    RegisterBuildingPages(window);
+    window.RegisterStepPage(Step::Selection, CreateIUSelectionPage);
 }

@@ -1,5 +1,6 @@
 #include "SubsystemPages.h"
 #include "shell/main/DialogMessageSink.h"
+#include "shell/main/GeometryReport.h"
 #include "shell/main/HexlonDlg.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
         // Nothing works without the catalogue: end before any window when it cannot be opened.
         if (dialog.OnInitDialog()) {
             QObject::connect(&dialog, &CHexlonDlg::ended, &app, &QApplication::quit);
+            // LUMRA_GEOMETRY_REPORT names a file that the end-to-end checks read.
+            if (const QString report = qEnvironmentVariable("LUMRA_GEOMETRY_REPORT"); !report.isEmpty())
+                new CGeometryReport(dialog, report);
             dialog.show();
             result = app.exec();
         }

@@ -80,9 +80,11 @@ bool CEntity::ParseDefaultString(QString& body)
         return false;
     double bounds[4];
     for (int i = 0; i < 4; ++i) {
-        bounds[i] = ParseLeadingNumber(parts[i]);
-        if (!IsSaneBound(bounds[i]))
+        // "nan" and "inf" do not read as numbers at all.
+        const std::optional<double> bound = ReadLeadingNumber(parts[i]);
+        if (!bound || !IsSaneBound(*bound))
             return false;
+        bounds[i] = *bound;
     }
     SetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
     SetTitle(Unescape(parts[4]));

@@ -10,13 +10,17 @@ public:
     virtual ~MessageSink() = default;
     // An information box with an OK button; caption and text are shown as plain text.
     virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+    // The same box with a warning icon, for a failure the user has to deal with (a file not
+    // written); sinks without an icon of their own show it as a message.
+    virtual void ShowWarning(const QString& caption, const QString& text) { ShowMessage(caption, text); }
     // An OK/Cancel question; true for OK.
     virtual bool AskOkCancel(QObject* owner, const QString& caption, const QString& text) = 0;
     // A Yes/No/Cancel question.
     enum Answer { Yes, No, Cancel };
     virtual Answer AskYesNoCancel(QObject* owner, const QString& caption, const QString& text) = 0;
     // File dialogs; an empty result means the user cancelled. The filter is Qt's form
-    // ("Project files (*.csp)").
+    // ("Project files (*.csp)"); folder is where the dialog opens, with the proposed file name
+    // when it ends in one.
     virtual QString GetOpenFileName(QObject* owner, const QString& caption, const QString& folder,
                                     const QString& filter) = 0;
     virtual QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,

@@ -8,5 +8,8 @@ class QObject;
 // translate it first).
 void ShowMessage(const QString& text);
 
+// The information box with a warning icon, for failures such as a file that was not written.
+void ShowWarning(const QString& text);
+
 // OK/Cancel question with owner, caption and text as passed; 1 for OK, 0 otherwise.
 int AskOkCancel(QObject* owner, const QString& caption, const QString& text);

@@ -2,11 +2,13 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <climits>
 #include <locale.h>
+#include <string>
 
 namespace {
 locale_t CLocale()
@@ -23,6 +25,46 @@ public:
 private:
     locale_t m_previous;
 };
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+const char* SkipDigits(const char* at)
+{
+    while (IsDigit(*at))
+        ++at;
+    return at;
+}
+
+// The end of the decimal number that starts at `begin`, or begin when none starts there. Only
+// this form is handed to strtod, which would also read "inf", "nan" and hexadecimal numbers.
+const char* DecimalNumberEnd(const char* begin)
+{
+    const char* at = begin;
+    if (*at == '+' || *at == '-')
+        ++at;
+    const char* digits = at;
+    at = SkipDigits(at);
+    bool anyDigit = at != digits;
+    if (*at == '.') {
+        const char* fraction = at + 1;
+        const char* fractionEnd = SkipDigits(fraction);
+        anyDigit = anyDigit || fractionEnd != fraction;
+        at = fractionEnd;
+    }
+    if (!anyDigit)
+        return begin;
+    if (*at == 'e' || *at == 'E') {
+        const char* exponent = at + 1;
+        if (*exponent == '+' || *exponent == '-')
+            ++exponent;
+        if (IsDigit(*exponent))
+            at = SkipDigits(exponent);
+    }
+    return at;
+}
 } // namespace
 
 QString FormatC(const char* format, ...)
@@ -49,15 +91,25 @@ QString FormatC(const char* format, ...)
     return QString::fromUtf8(big.constData(), length);
 }
 
-double ParseLeadingNumber(const QString& text)
+std::optional<double> ReadLeadingNumber(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     const char* begin = bytes.constData();
     while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r')
         ++begin;
-    char* end = nullptr;
-    const double value = strtod_l(begin, &end, CLocale());
-    return end == begin ? 0.0 : value;
+    const char* end = DecimalNumberEnd(begin);
+    if (end == begin)
+        return std::nullopt;
+    const std::string number(begin, end);
+    const double value = strtod_l(number.c_str(), nullptr, CLocale());
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double ParseLeadingNumber(const QString& text)
+{
+    return ReadLeadingNumber(text).value_or(0.0);
 }
 
 int ParseLeadingInt(const QString& text)
@@ -83,5 +135,7 @@ QString TypedNumberText(const QString& typed)
     QString text = typed.trimmed();
     if (!plainNumber.match(text).hasMatch())
         return QString();
-    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    // "1e400" has the form of a number but no finite value.
+    return ReadLeadingNumber(text) ? text : QString();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual display through the load estimate by area: a new project in
-# the estimate method, the load step, a room added, its area and cooling index typed into the
+# the estimate method, the load step, a floor and a room added in the building tree, its area and cooling index typed into the
 # grid, the catalogue's index list opened with a right click and a row picked. The pane and the
 # list are photographed; the project saved through the START menu must hold the typed area and the
 # picked indexes, and NEXT must accept the step.
@@ -36,20 +36,24 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
 # Places on the 1280 x 800 window. The project page's "Rough Calculation by estimate" and
-# "Detailed Calculation" lamps; NEXT; the load page's NEW (under its room list).
-estimate_lamp() { echo 700 661; }
-detailed_lamp() { echo 297 661; }
+# "Detailed Calculation" lamps, and the load page's NEW, from the program's geometry report (the
+# project page scrolls, so its lamps have no fixed place); NEXT; the load page's building tree,
+# whose first row is the project's.
+lamp() { "$python" "$source_dir/tests/e2e/geometry_check.py" "$LUMRA_GEOMETRY_REPORT" centre "$1"; }
+estimate_lamp() { lamp 1060; }
+detailed_lamp() { lamp 1059; }
 next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
-new_room_button() { echo 396 710; }
-# The estimate grid's row 1 starts 47 pixels below the grid's top at 149; its columns (45, 50,
-# 80, 100, ... pixels) from 526.
-row_one=215
-area_cell=660
-index_cell=750
-grid_region() { echo "740x110+520+145"; }
+new_button() { lamp NEW; }
+project_row() { echo 300 147; }
+# The estimate grid's row 1 starts 45 pixels below the grid's top at 141; its columns (45, 50,
+# 80, 100, ... pixels) from 473.
+row_one=206
+area_cell=607
+index_cell=697
+grid_region() { echo "740x110+467+137"; }
 # The index list of the right click: its first table row, "Office", and the second, "Meeting
 # room" (220 and 120 W/m2 in the sample catalogue's first nation).
-second_index_row() { echo 820 275; }
+second_index_row() { echo 767 267; }
 
 # A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
 type_into_cell() {
@@ -83,7 +87,17 @@ changed=$(pixels_changed "$out_dir/project_estimate.png" "$work/load_step_empty.
 [ "$changed" -ge 10000 ] || fail "NEXT did not lead to the load step ($changed pixels changed)"
 
 step "a room, its area and its cooling index"
-click $(new_room_button)
+# NEW on the project adds a floor, NEW on the floor (the row below) a room; the room's menu,
+# opened from the keyboard and closed again, shows the room in the pane.
+click $(project_row)
+click $(new_button)
+click $(project_row)
+xdotool key Down
+click $(new_button)
+click $(project_row)
+xdotool key Down Down Menu
+wait_menu
+xdotool key Escape
 type_into_cell $area_cell $row_one 50
 type_into_cell $index_cell $row_one 0.12
 park_pointer
@@ -133,7 +147,7 @@ changed=$(pixels_changed "$out_dir/load_estimate_picked.png" "$out_dir/after_loa
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt xvfb-run -a -s "-screen 0 1280x800x24" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in project_estimate load_estimate_pane load_index_list load_estimate_picked after_load_step; do

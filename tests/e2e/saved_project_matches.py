@@ -2,7 +2,9 @@
 """Checks a saved project file, read by the independent keyed tree reader, against the name that
 was typed and the weather the catalogue holds for the chosen city.
 
-  saved_project_matches.py CODEC PLACES_SQL PROJECT NAME NATION CITY
+  saved_project_matches.py CODEC PLACES_SQL PROJECT NAME NATION CITY [KEY=VALUE...]
+
+KEY=VALUE: a value the user typed over the city's own (m_szSummeryDry=33).
 
 Prints what it checked; exits 1 with the differences when a value is not the expected one.
 """
@@ -51,10 +53,11 @@ def stored_texts(codec, project):
             for name, node in tree["children"]}
 
 
-def main(codec, sql_path, project, name, nation, city):
+def main(codec, sql_path, project, name, nation, city, *typed):
     expected = {"ProjectName": name}
     row = catalogue_city(sql_path, nation, city)
     expected.update({key: row[column] for key, column in WEATHER_KEYS.items()})
+    expected.update(item.split("=", 1) for item in typed)
     stored = stored_texts(codec, project)
     wrong = ["%s is %r, expected %r" % (key, stored.get(key), value)
              for key, value in expected.items() if stored.get(key) != value]
@@ -66,6 +69,6 @@ def main(codec, sql_path, project, name, nation, city):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) < 7:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))

@@ -11,6 +11,8 @@ private slots:
     void formatIgnoresUserLocale();
     void parse_data();
     void parse();
+    void onlyFiniteDecimalNumbersRead_data();
+    void onlyFiniteDecimalNumbersRead();
     void typedNumber_data();
     void typedNumber();
 };
@@ -59,6 +61,13 @@ void NumberTextTest::parse_data()
     QTest::newRow("negative") << "-3.9" << -3.9 << -3;
     QTest::newRow("comma stops") << "9,52" << 9.0 << 9;
     QTest::newRow("huge whole") << "99999999999" << 99999999999.0 << INT_MAX;
+    QTest::newRow("inf") << "inf" << 0.0 << 0;
+    QTest::newRow("nan") << "nan" << 0.0 << 0;
+    QTest::newRow("infinity") << "-Infinity" << 0.0 << 0;
+    QTest::newRow("hexadecimal") << "0x10" << 0.0 << 0;
+    QTest::newRow("overflow") << "1e400" << 0.0 << 1;
+    QTest::newRow("point first") << ".5" << 0.5 << 0;
+    QTest::newRow("exponent without digits") << "2e+kW" << 2.0 << 2;
 }
 
 void NumberTextTest::parse()
@@ -70,6 +79,39 @@ void NumberTextTest::parse()
     QCOMPARE(ParseLeadingInt(text), whole);
 }
 
+void NumberTextTest::onlyFiniteDecimalNumbersRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << " 12.5" << true << 12.5;
+    QTest::newRow("trailing text") << "46.1abc" << true << 46.1;
+    QTest::newRow("sign and point") << "-.5" << true << -0.5;
+    QTest::newRow("exponent") << "1E3" << true << 1000.0;
+    QTest::newRow("tiny") << "1e-400" << true << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("sign only") << "-" << false << 0.0;
+    QTest::newRow("point only") << "." << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("signed nan") << "-nan" << false << 0.0;
+    QTest::newRow("infinity") << "infinity" << false << 0.0;
+    QTest::newRow("overflow") << "1e400" << false << 0.0;
+    QTest::newRow("negative overflow") << "-1e400" << false << 0.0;
+    QTest::newRow("hexadecimal reads its zero") << "0x10" << true << 0.0;
+}
+
+void NumberTextTest::onlyFiniteDecimalNumbersRead()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, reads);
+    QFETCH(double, value);
+    const std::optional<double> read = ReadLeadingNumber(text);
+    QCOMPARE(read.has_value(), reads);
+    if (reads)
+        QCOMPARE(*read, value);
+}
 
 void NumberTextTest::typedNumber_data()
 {
@@ -90,6 +132,7 @@ void NumberTextTest::typedNumber_data()
     QTest::newRow("two separators") << "1,234.5" << "";
     QTest::newRow("infinity") << "inf" << "";
     QTest::newRow("hexadecimal") << "0x10" << "";
+    QTest::newRow("overflow") << "1e400" << "";
     QTest::newRow("sign alone") << "-" << "";
 }
 

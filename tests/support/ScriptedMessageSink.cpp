@@ -13,6 +13,12 @@ void ScriptedMessageSink::ShowMessage(const QString& caption, const QString& tex
     messages << text;
 }
 
+void ScriptedMessageSink::ShowWarning(const QString& caption, const QString& text)
+{
+    warnings << text;
+    ShowMessage(caption, text);
+}
+
 bool ScriptedMessageSink::AskOkCancel(QObject*, const QString&, const QString& text)
 {
     questions << text;
@@ -25,12 +31,14 @@ MessageSink::Answer ScriptedMessageSink::AskYesNoCancel(QObject*, const QString&
     return answers.isEmpty() ? Cancel : answers.dequeue();
 }
 
-QString ScriptedMessageSink::GetOpenFileName(QObject*, const QString&, const QString&, const QString&)
+QString ScriptedMessageSink::GetOpenFileName(QObject*, const QString&, const QString& folder, const QString&)
 {
+    dialogFolders << folder;
     return openFiles.isEmpty() ? QString() : openFiles.dequeue();
 }
 
-QString ScriptedMessageSink::GetSaveFileName(QObject*, const QString&, const QString&, const QString&)
+QString ScriptedMessageSink::GetSaveFileName(QObject*, const QString&, const QString& folder, const QString&)
 {
+    dialogFolders << folder;
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
 }

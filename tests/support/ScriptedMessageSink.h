@@ -13,6 +13,8 @@ public:
 
     QStringList messages;       // texts of ShowMessage, in order
     QStringList captions;       // captions of ShowMessage, in order
+    QStringList warnings;       // texts of ShowWarning, in order (also in messages)
+    QStringList dialogFolders;  // where each file dialog opened, with its proposed name
     QStringList questions;      // texts of every question, in order
     QQueue<bool> okAnswers;     // answers to AskOkCancel; Cancel when empty
     QQueue<Answer> answers;     // answers to AskYesNoCancel; Cancel when empty
@@ -20,6 +22,7 @@ public:
     QQueue<QString> saveFiles;  // answers to GetSaveFileName; cancelled when empty
 
     void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowWarning(const QString& caption, const QString& text) override;
     bool AskOkCancel(QObject* owner, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QObject* owner, const QString& caption, const QString& text) override;
     QString GetOpenFileName(QObject* owner, const QString& caption, const QString& folder,

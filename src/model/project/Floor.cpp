@@ -1,6 +1,7 @@
 #include "model/project/Floor.h"
 
 #include "platform/NumberText.h"
+#include "model/project/BuildingHolder.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyTable.h"
@@ -18,6 +19,7 @@ void DeleteRoomWithRows(CRoom* room)
 CFloor::~CFloor()
 {
     DeleteRooms();
+    NotifyFloorDeleted(this);
 }
 
 void CFloor::DeleteRooms()
@@ -50,6 +52,9 @@ const CKeyTable<CFloor>& CFloor::Keys()
 
 void CFloor::CopyFloorFrom(const CFloor& other)
 {
+    // Onto itself it would first delete the rooms it copies.
+    if (&other == this)
+        return;
     Keys().Copy(*this, other);
     DeleteRooms();
     for (const CRoom* source : other.m_RoomList)

@@ -18,7 +18,8 @@ public:
 
     // Recalculates every room and sums their hourly cooling loads.
     void Calculate() override;
-    // Replaces the rooms by copies of the other floor's, numbered from this floor's number.
+    // Replaces the rooms by copies of the other floor's, numbered from this floor's number;
+    // onto itself it changes nothing.
     virtual void CopyFloorFrom(const CFloor& other);
     // The floor's own keys in the project file (its rooms aside) and what CopyFloorFrom takes.
     static const CKeyTable<CFloor>& Keys();

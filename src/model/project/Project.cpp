@@ -6,6 +6,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/systems/MaterialTotal.h"
+// Complete here, so the destructor deletes the systems with their own destructors.
 #include "model/systems/UnitSystem.h"
 
 namespace {
@@ -61,6 +62,7 @@ void CProject::DeleteRows()
     }
     qDeleteAll(m_RowList);
     m_RowList.clear();
+    NoteRowsRemoved();
 }
 
 void CProject::Clear()

@@ -39,6 +39,9 @@ public:
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
+    // The key of the first value the project file cannot hold (a text too long for it), so a
+    // failed save can name the field; empty when the project fits the file.
+    QString KeyBeyondFileLimits();
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
     // The same for the keyed tree of a project file already read from `path`.
@@ -59,6 +62,10 @@ public:
     void DeleteRows();
     // A new row for the room, carrying its floor name, number text and loads in kW.
     CRowData* CreateRowForRoom(CRoom* room, int roomRowCount) const;
+    // Counts every removal of rows from the list (deleted or taken out), so that a window that
+    // remembers a row can tell it may be gone.
+    int RowListGeneration() const { return m_nRowListGeneration; }
+    void NoteRowsRemoved() { ++m_nRowListGeneration; }
 
     int m_nDrawMode = 0;
     int m_nLabelLoad = 1;
@@ -107,6 +114,7 @@ public:
     CPriceList m_PriceList;
 
 private:
+    int m_nRowListGeneration = 0;
     // Everything the project file holds, into an empty store.
     void FillStore(CIDPEx& store);
     void DeleteFloors();

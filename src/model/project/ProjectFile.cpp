@@ -12,6 +12,7 @@
 #include "model/storage/KeyTable.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 
 #include <memory>
@@ -22,6 +23,11 @@ const QString kVersion = QStringLiteral("ZT1.0");
 const QString kRows = QStringLiteral("RowListContent");
 const QString kBuilding = QStringLiteral("Building");
 const QString kControl = QStringLiteral("Control");
+
+QString OpenFailedText(const QString& path)
+{
+    return Translate("File open failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+}
 
 // The project's own keys, in the order it writes them.
 const CKeyTable<CProject>& ProjectKeys()
@@ -80,6 +86,13 @@ QByteArray CProject::ProjectImage()
     return store.Node()->SaveBytes(bytes) ? bytes : QByteArray();
 }
 
+QString CProject::KeyBeyondFileLimits()
+{
+    CIDPEx store;
+    FillStore(store);
+    return store.Node()->FindKeyBeyondLimits().value_or(QString());
+}
+
 void CProject::FillStore(CIDPEx& store)
 {
     store.SetString(kVersionKey, kVersion);
@@ -110,7 +123,7 @@ bool CProject::LoadProject(const QString& path)
     Clear();
     CIDPEx store;
     if (!store.Load(path)) {
-        ShowMessage(Translate("File open failed"));
+        ShowMessage(OpenFailedText(path));
         return false;
     }
     return LoadProjectTree(store, path);
@@ -140,7 +153,7 @@ bool CProject::LoadProjectTree(const CIDPExHandle& store, const QString& path)
 
     if (!LoadFloors(store) || !LoadRows(store) || !LoadSystems(store)) {
         Clear();
-        ShowMessage(Translate("File open failed"));
+        ShowMessage(OpenFailedText(path));
         return false;
     }
     if (auto control = store.GetNode(kControl))

@@ -8,12 +8,10 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
-namespace {
 QString FloorName(int number)
 {
     return Translate("Floor") + FormatC("%d", number);
 }
-} // namespace
 
 CFloor* FindFloor(const QString& name)
 {

@@ -7,6 +7,8 @@ class CRoom;
 class CRowData;
 
 CFloor* FindFloor(const QString& name);
+// The name a floor of that number is given: the translated "Floor" and the number.
+QString FloorName(int number);
 // Deletes the first floor of that name with its rooms and their rows.
 void DeleteFloor(const QString& name);
 // Appends a floor with the smallest free number n >= 1, named "Floor" and n.

@@ -1,6 +1,7 @@
 #include "model/project/Room.h"
 
 #include "platform/NumberText.h"
+#include "model/project/BuildingHolder.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyTable.h"
@@ -9,6 +10,7 @@ CRoom::CRoom() = default;
 
 CRoom::~CRoom()
 {
+    NotifyRoomDeleted(this);
     DeleteItems();
 }
 
@@ -72,6 +74,9 @@ const CKeyTable<CRoom>& CRoom::Keys()
 
 void CRoom::CopyRoomFrom(const CRoom& other)
 {
+    // Onto itself it would first delete the items it copies.
+    if (&other == this)
+        return;
     Keys().Copy(*this, other);
     DeleteItems();
     for (const CParameterBase* item : other.m_ParameterList) {

@@ -22,7 +22,7 @@ public:
     // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
     void Calculate() override;
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
-    // height, floor and rows.
+    // height, floor and rows. Onto itself it changes nothing.
     void CopyRoomFrom(const CRoom& other);
     // The room's own keys in the project file (its items aside) and what CopyRoomFrom takes.
     static const CKeyTable<CRoom>& Keys();

@@ -9,18 +9,35 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
+namespace {
+QString FloorMessage()
+{
+    return Translate(QStringLiteral("Haven't finished load calculation,Floor quantity less than 1"));
+}
+
+// A room is named by its number, which every room has, and its name when it has one.
+QString RoomLabel(const CRoom& room)
+{
+    return room.m_szRoomName.isEmpty() ? room.m_szRoomNo : room.m_szRoomNo + QLatin1Char(' ') + room.m_szRoomName;
+}
+} // namespace
+
 int CheckRoomLoadsAndBuildRows(CProject& project)
 {
     if (project.m_arFloor.isEmpty()) {
-        ShowMessage(Translate(QStringLiteral("Haven't finished load calculation,Floor quantity less than 1")));
+        ShowMessage(FloorMessage());
         return 0;
     }
     for (CFloor* floor : std::as_const(project.m_arFloor)) {
+        // A floor without rooms has no load either.
+        if (floor->m_RoomList.isEmpty()) {
+            ShowMessage(floor->m_szName + QLatin1Char(' ') + FloorMessage());
+            return 0;
+        }
         for (CRoom* room : std::as_const(floor->m_RoomList)) {
             room->Calculate();
             if (!(ParseLeadingNumber(room->m_szLoad) > 0.0)) {
-                ShowMessage(room->m_szRoomName + QLatin1Char(' ')
-                            + Translate(QStringLiteral("Load haven't been calculated")));
+                ShowMessage(RoomLabel(*room) + QLatin1Char(' ') + Translate(QStringLiteral("Load haven't been calculated")));
                 return 0;
             }
         }

@@ -122,6 +122,7 @@ void CProject::DeleteRow(CRowData* row)
 {
     if (!m_RowList.removeAll(row))
         return;
+    NoteRowsRemoved();
     RemoveRowFromSystems(row);
     if (row->m_pRoom)
         row->m_pRoom->m_RowList.removeAll(row);

@@ -6,7 +6,9 @@
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyTable.h"
+#include "model/systems/UnitSystem.h"
 
+#include <QSet>
 #include <cmath>
 
 const CKeyTable<CRowData>& CRowData::Keys()
@@ -50,34 +52,70 @@ void CRowData::TakeRoomFigures(const CRoom& room)
     m_szCoolLoad = FormatKilowatts(room.m_szLoad);
 }
 
+void CRowData::CopyUnitChoiceFrom(const CRowData& other)
+{
+    m_szIUStyle = other.m_szIUStyle;
+    const CUnit& from = other.m_Unit;
+    m_Unit.m_szModel = from.m_szModel;
+    m_Unit.m_szContents = from.m_szContents;
+    m_Unit.m_szProductName = from.m_szProductName;
+    m_Unit.m_szRefrigerant = from.m_szRefrigerant;
+    m_Unit.m_nStyle = from.m_nStyle;
+    m_Unit.m_szCapacityCoolLoad = from.m_szCapacityCoolLoad;
+    m_Unit.m_szCapacityHeatLoad = from.m_szCapacityHeatLoad;
+    m_Unit.m_szCapacitySCoolLoad = from.m_szCapacitySCoolLoad;
+    m_Unit.m_pRoom = m_pRoom;
+}
+
+bool CRowData::HasUnitChoice() const
+{
+    return !m_Unit.m_szModel.isEmpty() && !m_Unit.m_szContents.isEmpty() && !m_Unit.m_szProductName.isEmpty();
+}
+
 int CRowData::CheckAgainstLoad()
 {
-    if (m_Unit.m_szModel.isEmpty() || m_Unit.m_szContents.isEmpty() || m_Unit.m_szProductName.isEmpty()
-        || !m_pRoom)
+    if (!HasUnitChoice() || !m_pRoom)
         return 1;
-
     // In detailed mode the calculation itself writes the peaks into the load texts.
     m_pRoom->Calculate();
+    return CheckAgainstRoomLoads();
+}
+
+int CRowData::CheckAgainstRoomLoads()
+{
+    if (!HasUnitChoice() || !m_pRoom)
+        return 1;
     const double cool = ParseLeadingNumber(m_pRoom->m_szLoad);
     const double sensible = ParseLeadingNumber(m_pRoom->m_szSensibleLoad);
     const double heat = ParseLeadingNumber(m_pRoom->m_szHeatLoad);
     const double capacity = ParseLeadingNumber(m_Unit.m_szCapacityCoolLoad);
+    const qsizetype rows = m_pRoom->m_RowList.size();
 
     double share = 1.0;
     double ratio = 0.0;
-    if (m_pRoom->m_RowList.size() >= 2) {
-        // A room with several units is judged by its total capacity.
+    if (rows >= 2) {
+        // A room with several units is judged by its total capacity. Units without capacity
+        // share the room equally (and fail with it).
         const double total = m_pRoom->GetCoolCapacity();
-        share = capacity / total;
+        share = total > 0.0 ? capacity / total : 1.0 / double(rows);
         ratio = total * 1000.0 / cool;
     }
     m_szCoolLoad = FormatC("%.2f", cool * share * 0.001);
     m_szSCoolLoad = FormatC("%.2f", sensible * share * 0.001);
     m_szHeatLoad = FormatC("%.2f", heat * share * 0.001);
-    if (m_pRoom->m_RowList.size() < 2)
+    if (rows < 2)
         ratio = capacity / ParseLeadingNumber(m_szCoolLoad);
 
     return std::isfinite(ratio) && ratio > 0.5 && ratio < 1.5 ? 0 : 1;
+}
+
+QString RowRoomLabel(const CRowData& row)
+{
+    if (!row.m_pRoom)
+        return QString();
+    if (row.m_pRoom->m_RowList.size() < 2)
+        return row.m_szRoomName;
+    return row.m_szRoomName + FormatC("-%d", row.m_nRowNo);
 }
 
 void ClearProjectRowList()
@@ -104,11 +142,34 @@ int CheckAllRowsAgainstLoad()
     const CProject* project = GetCurrentProject();
     if (!project)
         return 1;
+    QSet<CRoom*> calculated;
     for (CRowData* row : project->m_RowList) {
-        if (row->CheckAgainstLoad())
+        if (!row->HasUnitChoice() || !row->m_pRoom)
+            return 0;
+        if (!calculated.contains(row->m_pRoom)) {
+            row->m_pRoom->Calculate();
+            calculated.insert(row->m_pRoom);
+        }
+        if (row->CheckAgainstRoomLoads())
             return 0;
     }
     return 1;
+}
+
+QList<int> CheckEveryRowAgainstLoad(CProject& project)
+{
+    QSet<CRoom*> calculated;
+    for (const CRowData* row : std::as_const(project.m_RowList)) {
+        if (row->m_pRoom && !calculated.contains(row->m_pRoom)) {
+            row->m_pRoom->Calculate();
+            calculated.insert(row->m_pRoom);
+        }
+    }
+    QList<int> verdicts;
+    verdicts.reserve(project.m_RowList.size());
+    for (CRowData* row : std::as_const(project.m_RowList))
+        verdicts.append(row->CheckAgainstRoomLoads());
+    return verdicts;
 }
 
 void RemoveProjectRowOfUnit(const CUnit* unit)
@@ -119,7 +180,20 @@ void RemoveProjectRowOfUnit(const CUnit* unit)
     for (qsizetype i = 0; i < project->m_RowList.size(); ++i) {
         if (&project->m_RowList[i]->m_Unit == unit) {
             project->m_RowList.removeAt(i);
+            project->NoteRowsRemoved();
             return;
         }
     }
+}
+
+int RowIsPiped(const CRowData& row)
+{
+    const CProject* project = GetCurrentProject();
+    if (!project)
+        return 0;
+    for (const CUnitSystem* system : project->m_arSystem) {
+        if (system->HasIndoorUnit(&row.m_Unit))
+            return 1;
+    }
+    return 0;
 }

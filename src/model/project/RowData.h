@@ -3,8 +3,10 @@
 // and the refrigerant system (group) it belongs to. The project's row list owns every row.
 #include "model/units/Unit.h"
 
+#include <QList>
 #include <QString>
 
+class CProject;
 class CRoom;
 class CIDPExHandle;
 template <typename Owner>
@@ -24,8 +26,15 @@ public:
     // Takes the room's place and loads. The row keeps the room's number text (not its name):
     // that is how a reopened project finds the row's room again.
     void TakeRoomFigures(const CRoom& room);
+    // The other row's unit choice: its type, and its unit's model, series, type, refrigerant,
+    // kind and capacities. This row keeps its room (its unit serves it), count, group and loads.
+    void CopyUnitChoiceFrom(const CRowData& other);
+    // Model, series and type are all given.
+    bool HasUnitChoice() const;
     // Refreshes the row's loads from its room and judges the capacity: 1 fails, 0 passes.
     int CheckAgainstLoad();
+    // The same against the room's load texts as they stand, without calculating the room again.
+    int CheckAgainstRoomLoads();
 
     CRoom* m_pRoom = nullptr;
     QString m_szSystemName;
@@ -45,6 +54,10 @@ public:
     QString m_szRH;
 };
 
+// How lists name a row: "1001" for the one row of room 1001, "1001-2" for the second of several,
+// empty for a row without room.
+QString RowRoomLabel(const CRowData& row);
+
 // Rows in the project file.
 void RowDataSaveFields(CIDPExHandle& node, const CRowData& row);
 // Reads the row and links it to its room (found by floor name and room number text).
@@ -56,7 +69,13 @@ void ClearProjectRowList();
 
 // Position of the first row whose unit has no model; -1 when every row has one.
 int FindRowWithoutModel();
-// 1 when every row passes its load check; 0 at the first that fails.
+// 1 when every row passes its load check; 0 at the first that fails. Each room is calculated
+// once, however many rows it has.
 int CheckAllRowsAgainstLoad();
+// Calculates every room that has rows once, then checks every row against its room's loads;
+// the verdicts in list order, 1 for a row that fails.
+QList<int> CheckEveryRowAgainstLoad(CProject& project);
 // Takes the first row embedding the unit out of the project's list, without deleting it.
 void RemoveProjectRowOfUnit(const CUnit* unit);
+// 1 when a system of the current project has the row's unit as an indoor unit of its piping.
+int RowIsPiped(const CRowData& row);

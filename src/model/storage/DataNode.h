@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Limits of the file form; a tree beyond them is refused on save and on load.
@@ -56,6 +57,11 @@ public:
     // exactly one well-formed node. On false the node may hold a part of the tree: clear it.
     bool Parse(const char* data, qsizetype size, int depth = 0);
 
+    // The key path (below this node; empty for the node itself) of the first node in file order
+    // that the file form cannot hold: its value, name or child count too long, or too deep.
+    // None when the tree fits.
+    std::optional<QString> FindKeyBeyondLimits() const;
+
     // The whole file: scrambled header, version word and body.
     bool SaveBytes(QByteArray& file) const;
     bool LoadBytes(const QByteArray& file);
@@ -66,6 +72,7 @@ public:
 private:
     // Size of the serialized form, or -1 when the tree does not fit the file form.
     qsizetype SerializedSize(int depth) const;
+    std::optional<QString> FindKeyBeyondLimits(const QString& path, int depth) const;
     // Writes the serialized form, of SerializedSize bytes, at `at`; returns its end.
     char* WriteTo(char* at) const;
 

@@ -131,6 +131,27 @@ qsizetype CDataNode::SerializedSize(int depth) const
     return size;
 }
 
+std::optional<QString> CDataNode::FindKeyBeyondLimits() const
+{
+    return FindKeyBeyondLimits(QString(), 0);
+}
+
+std::optional<QString> CDataNode::FindKeyBeyondLimits(const QString& path, int depth) const
+{
+    if (m_value.size() > kMaxValueLength || ChildCount() > kMaxChildCount
+        || (!m_children.empty() && depth >= kMaxDepth))
+        return path;
+    char name[kMaxNameBytes];
+    for (const Entry& child : m_children) {
+        const QString childPath = path.isEmpty() ? child.name : path + QLatin1Char('\\') + child.name;
+        if (EncodeName(child.name, name) < 0)
+            return childPath;
+        if (std::optional<QString> key = child.node->FindKeyBeyondLimits(childPath, depth + 1))
+            return key;
+    }
+    return std::nullopt;
+}
+
 char* CDataNode::WriteTo(char* at) const
 {
     qToLittleEndian(qint16(m_value.size()), at);

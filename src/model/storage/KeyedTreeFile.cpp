@@ -1,5 +1,8 @@
 #include "model/storage/KeyedTreeFile.h"
 
+#include "foundation/Language.h"
+#include "foundation/LegacyCodePage.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -88,7 +91,8 @@ int CIDPExHandle::GetString(const QString& keyPath, QString& text) const
         return 0;
     const QByteArray& value = node->Value();
     const qsizetype end = value.indexOf('\0');
-    text = QString::fromUtf8(value.constData(), end < 0 ? value.size() : end);
+    // Files of the Windows program hold their texts in its code page, not in UTF-8.
+    text = DecodeStoredText(QByteArrayView(value.constData(), end < 0 ? value.size() : end), GetLanguageName());
     return 1;
 }
 

@@ -24,6 +24,11 @@ void DialogMessageSink::ShowMessage(const QString& caption, const QString& text)
     Ask(nullptr, QMessageBox::Information, caption, text, QMessageBox::Ok);
 }
 
+void DialogMessageSink::ShowWarning(const QString& caption, const QString& text)
+{
+    Ask(nullptr, QMessageBox::Warning, caption, text, QMessageBox::Ok);
+}
+
 bool DialogMessageSink::AskOkCancel(QObject* owner, const QString& caption, const QString& text)
 {
     return Ask(owner, QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel)

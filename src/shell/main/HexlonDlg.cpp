@@ -121,18 +121,27 @@ struct PlaceholderPage {
     Step step;
     const char* title;
     const char* help;
+    // The one line saying what the step will hold; the subsystem that registers the step's page
+    // takes its line out.
+    const char* comingLine;
 };
 
 // The title-only pages of the steps whose subsystem has registered no page.
 const PlaceholderPage kPlaceholders[] = {
-    {Step::PipingDrawing, "Refrigerant Piping Drawing", "Piping Drawing.html"},
-    {Step::Load, "Room Load Calculation", ""},
-    {Step::Selection, "IU Selection", "IU Selection.html"},
-    {Step::Grouping, "IU Grouping", "IU Grouping.html"},
-    {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html"},
-    {Step::Result, "RESULT", "Result.html"},
-    {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html"},
-    {Step::Controllers, "Controller Selection", "Controller.html"},
+    {Step::PipingDrawing, "Refrigerant Piping Drawing", "Piping Drawing.html",
+     "The refrigerant piping will be drawn and sized here. This step is not available yet."},
+    {Step::Load, "Room Load Calculation", "Load Calculation.html", ""},
+    {Step::Selection, "IU Selection", "IU Selection.html",
+     "The indoor units of each room will be selected here. This step is not available yet."},
+    {Step::Grouping, "IU Grouping", "IU Grouping.html",
+     "The indoor units will be grouped into refrigerant systems here. This step is not available yet."},
+    {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html",
+     "The outdoor unit of each system will be selected here. This step is not available yet."},
+    {Step::Result, "RESULT", "Result.html", "The results and reports will be shown here. This step is not available yet."},
+    {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html",
+     "The control wiring will be drawn here. This step is not available yet."},
+    {Step::Controllers, "Controller Selection", "Controller.html",
+     "The controllers will be chosen here. This step is not available yet."},
 };
 } // namespace
 
@@ -180,10 +189,11 @@ void CHexlonDlg::CreateStepPages()
         if (slot.factory)
             slot.page = slot.factory(host, this);
         else if (placeholder.step == Step::Load)
-            slot.page = new CLoadStepPlaceholder(QString::fromUtf8(placeholder.title),
-                                                 QString::fromUtf8(placeholder.help), this);
+            slot.page = new CLoadStepPlaceholder(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help),
+                                                 this, QString::fromUtf8(placeholder.comingLine));
         else
-            slot.page = new CStepPage(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help), this);
+            slot.page = new CStepPage(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help), this,
+                                      QString::fromUtf8(placeholder.comingLine));
     }
     if (!m_pProjectPage) {
         auto* page = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),

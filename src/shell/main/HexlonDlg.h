@@ -71,7 +71,10 @@ public:
     void GoToEndStep();
     void OnNext();
     void OnPrevious();
+    // Marks the current step as reached, then shows the step buttons' states.
     void UpdateStepButtons() override;
+    // Enables the buttons of the reached steps and marks the current step's button.
+    void ShowStepButtonStates();
     void ShowButtonGroups(int mode) override;
     // Shows the start page over the whole window (step 0).
     void ShowStartPage() override;
@@ -108,6 +111,7 @@ public:
     // Also tells the drawing editors whether they draw directly.
     void SetDrawDirect(int drawDirect) override;
     void EnableSelectionStep() override;
+    void ClearReachedSteps(const QList<Step>& steps) override;
     void SetProjectSubStep(int step) override;
     bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
     void StartNewProject() override;
@@ -160,6 +164,8 @@ private:
     };
 
     void CreateButtons();
+    // The step button of the step on screen looks pressed; 0 marks none.
+    void MarkCurrentStepButton(int id);
     void CreateSubStepBars();
     // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
     void ShowStep(Step step);

@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "shell/pages/AboutDlg.h"
 #include "shell/pages/HelpDialog.h"
+#include "shell/pages/ProjectFileDialogs.h"
 #include "shell/pages/SaveAutoDlg.h"
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/pages/ProjectSetDlg.h"
@@ -15,7 +16,6 @@
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFileInfo>
 
 void CHexlonDlg::OnMainMenu()
@@ -121,8 +121,8 @@ bool CHexlonDlg::SaveProjectAutomatically()
     }
     // A save that keeps failing is reported once, not at every tick or step.
     if (!m_bSaveFailureReported)
-        ShowMessage(Translate(QStringLiteral("The project could not be saved to this file:"))
-                    + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        ShowWarning(SaveFailureText(*m_pProject, Translate(QStringLiteral("The project could not be saved to this file:")),
+                                    path));
     m_bSaveFailureReported = true;
     return false;
 }

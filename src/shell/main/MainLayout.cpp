@@ -3,6 +3,7 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "foundation/Language.h"
+#include "shell/main/QtTranslations.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/ProjectSetDlg.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -34,6 +36,31 @@ const ButtonText kCaptions[] = {
 const int kStepButtons[] = {CHexlonDlg::IDC_PROJECT, CHexlonDlg::IDC_LOAD,
                             CHexlonDlg::IDC_SELECTION, CHexlonDlg::IDC_PIPING,
                             CHexlonDlg::IDC_CONTROLLER, CHexlonDlg::IDC_RESULT};
+
+// The step buttons over the blue left column: dark text on a light glass, white text on blue
+// under the mouse, and the current step's button filled and framed.
+const char kStepButtonStyle[] =
+    "QPushButton { color: rgb(20, 40, 70); background-color: rgba(255, 255, 255, 130);"
+    " border: 1px solid rgb(30, 55, 95); border-radius: 3px; padding: 2px 6px; }"
+    "QPushButton:hover { color: white; background-color: rgb(52, 174, 204); }"
+    "QPushButton[current=\"true\"] { color: white; background-color: rgb(49, 106, 197);"
+    " border: 2px solid white; }"
+    "QPushButton:disabled { color: rgb(60, 75, 100); background-color: rgba(255, 255, 255, 50); }";
+
+// Room the style leaves around a caption: padding and the widest border, both sides.
+constexpr int kStepCaptionMargin = 2 * (6 + 2) + 4;
+// Captions smaller than this are not shrunk further.
+constexpr int kSmallestStepFont = 9;
+
+// The step font, made smaller until the caption fits the button's width.
+void FitStepCaption(QAbstractButton* button, const QFont& stepFont)
+{
+    QFont font = stepFont;
+    while (font.pixelSize() > kSmallestStepFont
+           && QFontMetrics(font).horizontalAdvance(button->text()) + kStepCaptionMargin > button->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
+}
 } // namespace
 
 void CHexlonDlg::CreateButtons()
@@ -83,7 +110,7 @@ void CHexlonDlg::SetUpButtons()
     for (int id : kStepButtons) {
         QAbstractButton* button = m_buttons[id];
         button->setFont(m_stepFont);
-        button->setStyleSheet(QStringLiteral("QPushButton:hover { color: white; }"));
+        button->setStyleSheet(QString::fromLatin1(kStepButtonStyle));
     }
     struct Picture {
         int id;
@@ -103,16 +130,33 @@ void CHexlonDlg::SetUpButtons()
 
 void CHexlonDlg::ApplyLanguageCaptions()
 {
+    InstallQtTranslations(GetLanguageName());
     if (CStepPage* start = Page(Step::Start))
         start->ApplyLanguageCaptions();
     for (const ButtonText& caption : kCaptions)
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
+    for (int id : kStepButtons)
+        FitStepCaption(m_buttons[id], m_stepFont);
     m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
         page->ApplyLanguageCaptions();
     for (CSubStepBar* bar : Bars())
         bar->ApplyLanguageCaptions();
+}
+
+void CHexlonDlg::MarkCurrentStepButton(int id)
+{
+    for (int step : kStepButtons) {
+        QAbstractButton* button = m_buttons[step];
+        const bool current = step == id;
+        if (button->property("current").toBool() == current)
+            continue;
+        button->setProperty("current", current);
+        // The style reads the property when it polishes the button.
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
 }
 
 void CHexlonDlg::resizeEvent(QResizeEvent* event)
@@ -128,12 +172,8 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     // Rectangles as left, top, right, bottom with the right and bottom edges outside.
     const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
     const QRect frame(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
-    for (CStepPage* page : Pages()) {
-        if (page == Page(Step::Project))
-            page->move(frame.topLeft());
-        else
-            page->setGeometry(frame);
-    }
+    for (CStepPage* page : Pages())
+        page->setGeometry(frame);
     for (CSubStepBar* bar : Bars())
         bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
 
@@ -143,6 +183,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     int top = ct + 140;
     for (int id : kStepButtons) {
         m_buttons[id]->setGeometry(buttonLeft, top, buttonWidth, 30);
+        FitStepCaption(m_buttons[id], m_stepFont);
         top += 30 + 5;
     }
     m_rcSidePanel = QRect(QPoint(buttonLeft, top), QPoint(buttonLeft + buttonWidth - 1, frame.bottom()));

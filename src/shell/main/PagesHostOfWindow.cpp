@@ -17,6 +17,35 @@ void CHexlonDlg::EnableSelectionStep()
     m_buttons[IDC_SELECTION]->setEnabled(true);
 }
 
+namespace {
+// The project's reached flag of a step; null for the steps that have none.
+int* ReachedFlag(CProject& project, Step step)
+{
+    switch (step) {
+    case Step::Load: return &project.m_bLoad;
+    case Step::Selection: return &project.m_bSelect;
+    case Step::Grouping: return &project.m_bIUGroup;
+    case Step::OutdoorUnits: return &project.m_bOUSelect;
+    case Step::PipingDrawing: return &project.m_bPipeDraw;
+    case Step::Controllers: return &project.m_bControlSelct;
+    case Step::Wiring: return &project.m_bElectricDraw;
+    case Step::Result: return &project.m_bResult;
+    case Step::End: return &project.m_bEnd;
+    case Step::Start:
+    case Step::Project: break;
+    }
+    return nullptr;
+}
+} // namespace
+
+void CHexlonDlg::ClearReachedSteps(const QList<Step>& steps)
+{
+    for (Step step : steps)
+        if (int* flag = ReachedFlag(*m_pProject, step))
+            *flag = 0;
+    UpdateStepButtons();
+}
+
 void CHexlonDlg::SetProjectSubStep(int step)
 {
     if (CSubStepBar* bar = Bar(Step::Project))
@@ -33,7 +62,9 @@ void CHexlonDlg::StartNewProject()
 
 void CHexlonDlg::ProjectOpened()
 {
-    UpdateStepButtons();
+    // The opened project's progress is the file's: the step the window was on is not marked
+    // as reached in it.
+    ShowStepButtonStates();
 }
 
 COpenDialog* CHexlonDlg::StartPage() const

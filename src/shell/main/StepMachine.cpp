@@ -161,7 +161,8 @@ void CHexlonDlg::OnNext()
         return;
     if (step == Step::Project && project.m_szFilePath.isEmpty() && m_nSaveStyle == 0) {
         const QString path = GetMessageSink().GetSaveFileName(
-            this, QString(), QStringLiteral("*.csp"), ProjectFileFilter(QStringLiteral("Data File")));
+            this, QString(), ProposedProjectFile(project.m_szFilePath, project.m_szProjectName),
+            ProjectFileFilter(QStringLiteral("Data File")));
         if (path.isEmpty())
             return;
         project.m_szFilePath = WithProjectSuffix(path);
@@ -295,42 +296,63 @@ void CHexlonDlg::OnSubStepBarButton(Step barStep, int button)
     }
 }
 
+namespace {
+// The step buttons after PROJECT and the project's step-reached flag that enables each.
+struct StepButton {
+    int id;
+    int CProject::*flag;
+};
+const StepButton kFlaggedStepButtons[] = {
+    {CHexlonDlg::IDC_LOAD, &CProject::m_bLoad}, {CHexlonDlg::IDC_SELECTION, &CProject::m_bSelect},
+    {CHexlonDlg::IDC_PIPING, &CProject::m_bPipeDraw}, {CHexlonDlg::IDC_CONTROLLER, &CProject::m_bControlSelct},
+    {CHexlonDlg::IDC_RESULT, &CProject::m_bResult}};
+
+// The step button of a step; 0 for the start and end steps, which have none.
+int StepButtonOf(Step step)
+{
+    switch (step) {
+    case Step::Project: return CHexlonDlg::IDC_PROJECT;
+    case Step::Load: return CHexlonDlg::IDC_LOAD;
+    case Step::Selection: case Step::Grouping: case Step::OutdoorUnits: return CHexlonDlg::IDC_SELECTION;
+    case Step::PipingDrawing: return CHexlonDlg::IDC_PIPING;
+    case Step::Controllers: case Step::Wiring: return CHexlonDlg::IDC_CONTROLLER;
+    case Step::Result: return CHexlonDlg::IDC_RESULT;
+    case Step::Start: case Step::End: break;
+    }
+    return 0;
+}
+} // namespace
+
 void CHexlonDlg::UpdateStepButtons()
 {
+    // The step on screen counts as reached.
+    const int current = StepButtonOf(m_nStep);
+    for (const StepButton& button : kFlaggedStepButtons)
+        if (button.id == current)
+            m_pProject.get()->*button.flag = 1;
+    ShowStepButtonStates();
+}
+
+void CHexlonDlg::ShowStepButtonStates()
+{
     CProject& project = *m_pProject;
-    struct StepButton {
-        int id;
-        int* flag;
-    };
-    const StepButton buttons[] = {{IDC_LOAD, &project.m_bLoad}, {IDC_SELECTION, &project.m_bSelect},
-                                  {IDC_PIPING, &project.m_bPipeDraw}, {IDC_CONTROLLER, &project.m_bControlSelct},
-                                  {IDC_RESULT, &project.m_bResult}};
     const Step step = m_nStep;
     if (step == Step::Start)
         ShowButtonGroups(0);
     if (step != Step::Start && step != Step::End) {
         m_buttons[IDC_PROJECT]->setEnabled(true);
-        if (step == Step::Load)
-            project.m_bLoad = 1;
-        else if (step == Step::Selection || step == Step::Grouping || step == Step::OutdoorUnits)
-            project.m_bSelect = 1;
-        else if (step == Step::PipingDrawing)
-            project.m_bPipeDraw = 1;
-        else if (step == Step::Controllers || step == Step::Wiring)
-            project.m_bControlSelct = 1;
-        else if (step == Step::Result)
-            project.m_bResult = 1;
-        for (const StepButton& button : buttons)
-            if (*button.flag)
+        for (const StepButton& button : kFlaggedStepButtons)
+            if (project.*button.flag)
                 m_buttons[button.id]->setEnabled(true);
         if (project.m_nSelection == 1) {
             project.m_bSelect = 0;
             m_buttons[IDC_SELECTION]->setEnabled(false);
         }
     }
-    for (const StepButton& button : buttons)
-        if (!*button.flag)
+    for (const StepButton& button : kFlaggedStepButtons)
+        if (!(project.*button.flag))
             m_buttons[button.id]->setEnabled(false);
+    MarkCurrentStepButton(StepButtonOf(step));
 }
 
 void CHexlonDlg::ShowButtonGroups(int mode)

@@ -1,6 +1,9 @@
 #pragma once
-// What the start, project and end pages ask of the main window. The main window implements it;
+// What the step pages ask of the main window. The main window implements it;
 // the defaults do nothing, so a page can be built and tested alone.
+#include "shell/steps/Step.h"
+
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -19,6 +22,9 @@ public:
     virtual void SetProjectSubStep(int step) { (void)step; }
 
     virtual void ShowButtonGroups(int mode) { (void)mode; }
+    // The steps count as not reached any more (what they hold must be done again); the step
+    // buttons follow.
+    virtual void ClearReachedSteps(const QList<Step>& steps) { (void)steps; }
     virtual void GoToProjectStep() {}
     virtual void ShowStartPage() {}
     virtual void HideStartPage() {}

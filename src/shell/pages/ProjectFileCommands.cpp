@@ -13,20 +13,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
-QString StartFolder()
-{
-    const CProject* project = GetCurrentProject();
-    return project && !project->m_szFilePath.isEmpty() ? QFileInfo(project->m_szFilePath).absolutePath()
-                                                      : QString();
-}
-
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -92,7 +84,10 @@ void CProjectSetDlg::TakePageIntoProject()
 
 QString CProjectSetDlg::AskSavePath(const QString& filterKey, const QString& captionKey)
 {
-    QString path = GetMessageSink().GetSaveFileName(this, Translate(captionKey), StartFolder(), ProjectFileFilter(filterKey));
+    const CProject& project = *GetCurrentProject();
+    QString path = GetMessageSink().GetSaveFileName(this, Translate(captionKey),
+                                                    ProposedProjectFile(project.m_szFilePath, project.m_szProjectName),
+                                                    ProjectFileFilter(filterKey));
     if (path.isEmpty())
         return {};
     path = WithProjectSuffix(path);
@@ -108,8 +103,7 @@ bool CProjectSetDlg::WriteProjectTo(const QString& path)
     CProject& project = *GetCurrentProject();
     if (!project.SaveProject(path)) {
         // The old file and the project's path stay as they were.
-        ShowMessage(Translate(QStringLiteral("The project file could not be written.")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(path));
+        ShowWarning(SaveFailureText(project, Translate(QStringLiteral("The project file could not be written.")), path));
         return false;
     }
     project.m_szFilePath = path;
@@ -144,7 +138,8 @@ int CProjectSetDlg::OpenProjectFile()
     if (!project || !m_host.StepPagesExist())
         return 0;
     const QString path = GetMessageSink().GetOpenFileName(this, Translate(QStringLiteral("Open Project")),
-                                                          StartFolder(), ProjectFileFilter(QStringLiteral("datafile")));
+                                                          ProjectFileFolder(project->m_szFilePath),
+                                                          ProjectFileFilter(QStringLiteral("datafile")));
     if (path.isEmpty())
         return 0;
 
@@ -191,6 +186,8 @@ int CProjectSetDlg::OpenProjectFile()
 
     m_host.ProjectOpened();
     TakeBaseline();
+    // The next new project starts from the opened one's site, weather and methods.
+    UserSet(kAllDefaults);
     return 1;
 }
 

@@ -1,8 +1,11 @@
 #include "shell/pages/ProjectFileDialogs.h"
 
 #include "foundation/Language.h"
+#include "model/project/Project.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString ProjectFileFilter(const QString& key)
 {
@@ -12,4 +15,33 @@ QString ProjectFileFilter(const QString& key)
 QString WithProjectSuffix(const QString& path)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csp") : path;
+}
+
+QString SaveFailureText(CProject& project, const QString& lead, const QString& path)
+{
+    QString text = lead + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    const QString key = project.KeyBeyondFileLimits();
+    if (!key.isEmpty())
+        text += QLatin1Char('\n') + Translate(QStringLiteral("The value of \"%1\" is too long for the project file.")).arg(key);
+    return text;
+}
+
+QString ProjectFileFolder(const QString& projectPath)
+{
+    if (!projectPath.isEmpty())
+        return QFileInfo(projectPath).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString ProposedProjectFile(const QString& projectPath, const QString& projectName)
+{
+    // Characters no file name may hold on any system the file may travel to.
+    QString name = projectName.trimmed();
+    for (QChar& c : name) {
+        if (c < QChar(0x20) || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    const QString folder = ProjectFileFolder(projectPath);
+    return name.isEmpty() ? folder : QDir(folder).filePath(WithProjectSuffix(name));
 }

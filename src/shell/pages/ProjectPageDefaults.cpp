@@ -25,35 +25,47 @@ void ReadIndoorTemperature(const CIDPEx& file, const QString& key, double& tempe
 
 void CProjectSetDlg::SavePageDefaults()
 {
+    // Only what the user set in this run is stored: untouched values would lay the page's
+    // starting figures over the next project's city. The site and weather go with their city.
+    const CProject* project = GetCurrentProject();
+    if (m_nUserDefaults == 0 || !project)
+        return;
     UpdateData(true);
     const QString path = m_host.SettingsPath();
     CIDPEx file;
     // A missing or unreadable file starts empty; the other owners' keys of a readable one stay.
     (void)file.Load(path);
-    file.SetString(QStringLiteral("m_szProjectSite"), m_szProjectSite);
-    file.SetString(QStringLiteral("m_szNation"), m_szNation);
-    file.SetString(QStringLiteral("m_szLocation"), m_szLocation);
-    if (const CProject* project = GetCurrentProject()) {
+    if (m_nUserDefaults & kSiteDefaults)
+        file.SetString(QStringLiteral("m_szProjectSite"), m_szProjectSite);
+    if (m_nUserDefaults & kLocationDefaults) {
+        file.SetString(QStringLiteral("m_szNation"), m_szNation);
+        file.SetString(QStringLiteral("m_szLocation"), m_szLocation);
         file.SetString(QStringLiteral("m_szSummeryDry"), project->m_szSummeryDry);
         file.SetString(QStringLiteral("m_szWinterDry"), project->m_szWinterDry);
         file.SetString(QStringLiteral("m_szSummeryWet"), project->m_szSummeryWet);
         file.SetString(QStringLiteral("m_szWinterWet"), project->m_szWinterWet);
-        file.SetInt(QStringLiteral("m_nTempDegree"), project->m_nTempDegree);
+        file.SetString(QStringLiteral("m_szPress"), project->m_szPress);
+        file.SetString(QStringLiteral("m_szVelocity"), project->m_szVelocity);
+        file.SetString(QStringLiteral("m_szLongitude"), project->m_szLongitude);
+        file.SetString(QStringLiteral("m_szLatitude"), project->m_szLatitude);
     }
-    file.SetString(QStringLiteral("m_szPress"), m_szPress);
-    file.SetString(QStringLiteral("m_szVelocity"), m_szVelocity);
-    file.SetString(QStringLiteral("m_szLongitude"), m_szLongitude);
-    file.SetString(QStringLiteral("m_szLatitude"), m_szLatitude);
-    if (const CProject* project = GetCurrentProject()) {
+    if (m_nUserDefaults & kUnitDefaults) {
+        file.SetInt(QStringLiteral("m_nTempDegree"), project->m_nTempDegree);
+        file.SetInt(QStringLiteral("m_bDegree"), m_bDegree);
+        file.SetInt(QStringLiteral("m_bFahrenheit"), m_bFahrenheit);
+    }
+    if (m_nUserDefaults & kIndoorDefaults) {
         file.SetDouble(QStringLiteral("m_dbCoolTemp"), project->m_dbCoolTemp);
         file.SetDouble(QStringLiteral("m_dbHeatTemp"), project->m_dbHeatTemp);
     }
-    file.SetInt(QStringLiteral("m_bDegree"), m_bDegree);
-    file.SetInt(QStringLiteral("m_bFahrenheit"), m_bFahrenheit);
-    file.SetInt(QStringLiteral("m_bLoad"), m_bLoad);
-    file.SetInt(QStringLiteral("m_bDraw"), m_bDraw);
-    file.SetInt(QStringLiteral("m_bCheckLoad"), m_bCheckLoad);
-    file.SetInt(QStringLiteral("m_bCheckGusuan"), m_bCheckGusuan);
+    if (m_nUserDefaults & kSelectionDefaults) {
+        file.SetInt(QStringLiteral("m_bLoad"), m_bLoad);
+        file.SetInt(QStringLiteral("m_bDraw"), m_bDraw);
+    }
+    if (m_nUserDefaults & kCalculationDefaults) {
+        file.SetInt(QStringLiteral("m_bCheckLoad"), m_bCheckLoad);
+        file.SetInt(QStringLiteral("m_bCheckGusuan"), m_bCheckGusuan);
+    }
     // Losing the page defaults is not worth a message at closing.
     (void)file.Save(path);
 }
@@ -64,11 +76,21 @@ void CProjectSetDlg::LoadPageDefaults()
     CProject* project = GetCurrentProject();
     if (!project || !file.Load(m_host.SettingsPath()))
         return;
-    file.GetString(QStringLiteral("m_szLocation"), m_szLocation);
-    file.GetString(QStringLiteral("m_szNation"), m_szNation);
+    const bool location = file.GetString(QStringLiteral("m_szLocation"), m_szLocation) != 0;
+    const bool nation = file.GetString(QStringLiteral("m_szNation"), m_szNation) != 0;
     file.GetString(QStringLiteral("m_szProjectSite"), m_szProjectSite);
     project->m_szNation = m_szNation;
+    if (location)
+        project->m_szLocation = m_szLocation;
     project->m_szProjectSite = m_szProjectSite;
+    // A stored city brings its own weather; stored figures the user typed for it lay over that.
+    if (location || nation) {
+        if (m_Meteorology.m_arCity.isEmpty())
+            m_Meteorology.LoadMeteorology();
+        CITY_PARAMETER city;
+        if (m_Meteorology.FindCity(m_szNation, m_szLocation, city))
+            TakeCityWeather(city);
+    }
 
     file.GetString(QStringLiteral("m_szSummeryDry"), project->m_szSummeryDry);
     file.GetString(QStringLiteral("m_szWinterDry"), project->m_szWinterDry);

@@ -9,6 +9,7 @@
 #include "shell/pages/PagesHost.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/IconCheckButton.h"
+#include "shell/widgets/PickCombo.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -76,10 +78,32 @@ QString TypedToCelsius(const QString& text)
     return ShowsFahrenheit() ? FahrenheitToCelsius(text) : text;
 }
 
-void SetComboText(QComboBox* combo, const QString& text)
+// A stored temperature as the page shows it.
+QString ShownTemperature(const QString& celsius)
 {
-    const QSignalBlocker blocker(combo);
-    combo->setEditText(text);
+    return ShowsFahrenheit() ? CelsiusToFahrenheit(celsius) : celsius;
+}
+
+bool IsNumberField(int id)
+{
+    switch (id) {
+    case CProjectSetDlg::IDC_PRESS: case CProjectSetDlg::IDC_VELOCITY:
+    case CProjectSetDlg::IDC_LONGITUDE: case CProjectSetDlg::IDC_LATITUDE:
+    case CProjectSetDlg::IDC_SUMMER_DRY: case CProjectSetDlg::IDC_SUMMER_WET:
+    case CProjectSetDlg::IDC_WINTER_DRY: case CProjectSetDlg::IDC_WINTER_WET:
+    case CProjectSetDlg::IDC_COOL_TEMP: case CProjectSetDlg::IDC_HEAT_TEMP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Room for ten digits ("100130" must never show as "130").
+int NumberFieldWidth(const QLineEdit* edit)
+{
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    return edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + margins.left()
+        + margins.right() + 12;
 }
 } // namespace
 
@@ -129,45 +153,73 @@ CProjectSetDlg::~CProjectSetDlg()
 
 void CProjectSetDlg::BuildControls()
 {
-    auto edit = [this](int id) {
-        auto* line = new QLineEdit(this);
+    // The page takes the size of the frame it is shown in and scrolls where its sections do not
+    // fit, so neither a small screen nor a long translation cuts a label.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("ProjectPageContent"));
+    content->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(QMargins());
+    outer->addWidget(scroll);
+
+    auto edit = [this, content](int id) {
+        auto* line = new QLineEdit(content);
+        // Named by control id, as the scripts that drive the real program find them.
+        line->setObjectName(QString::number(id));
         m_edits.insert(id, line);
         connect(line, &QLineEdit::textEdited, this, [this, id] { OnFieldChanged(id); });
         line->installEventFilter(this);
+        if (IsNumberField(id)) {
+            line->setMaxLength(kMaxNumberLength);
+            line->setMinimumWidth(NumberFieldWidth(line));
+            connect(line, &QLineEdit::editingFinished, this, [this, id] { OnNumberEditingFinished(id); });
+        } else {
+            line->setMaxLength(kMaxTextLength);
+        }
         return line;
     };
     // Captions come from the catalogue: shown as they are, never read as markup.
-    auto label = [this](const char* key) {
-        auto* text = new QLabel(this);
+    auto label = [this, content](const char* key) {
+        auto* text = new QLabel(content);
         text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
         m_labels.append({text, key});
         return text;
     };
-    auto led = [this](int id) {
-        auto* button = new CIconCheckButton(QStringLiteral("IDI_LEDON"), QStringLiteral("IDI_LEDOFF"), this);
+    auto led = [this, content](int id) {
+        auto* button = new CIconCheckButton(QStringLiteral("IDI_LEDON"), QStringLiteral("IDI_LEDOFF"), content);
+        button->setObjectName(QString::number(id));
         m_leds.insert(id, button);
         return button;
     };
-    auto combo = [this]() {
-        auto* box = new QComboBox(this);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+    auto combo = [this, content](int id) {
+        auto* box = new CPickCombo(content);
+        box->setObjectName(QString::number(id));
+        box->lineEdit()->setMaxLength(kMaxTextLength);
         box->installEventFilter(this);
         return box;
     };
 
-    auto* pageLayout = new QVBoxLayout(this);
-    auto section = [this, pageLayout](const char* titleKey) {
-        auto* title = new QLabel(this);
+    auto* pageLayout = new QVBoxLayout(content);
+    auto section = [this, pageLayout, content](const char* titleKey) {
+        auto* title = new QLabel(content);
         title->setTextFormat(Qt::PlainText);
+        title->setWordWrap(true);
         m_labels.append({title, titleKey});
         title->setFont(*g_sectionTitleFont);
-        auto* box = new QGroupBox(this);
+        auto* box = new QGroupBox(content);
         m_sections.append({box, titleKey});
         pageLayout->addWidget(title);
         pageLayout->addWidget(box);
         auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 1);
         grid->setColumnStretch(3, 1);
         return grid;
     };
@@ -176,9 +228,9 @@ void CProjectSetDlg::BuildControls()
     info->addWidget(label("Project Name:"), 0, 0);
     info->addWidget(edit(IDC_PROJECT_NAME), 0, 1);
     info->addWidget(label("Nation:"), 0, 2);
-    info->addWidget(m_pNation = combo(), 0, 3);
+    info->addWidget(m_pNation = combo(IDC_NATION), 0, 3);
     info->addWidget(label("Location:"), 1, 2);
-    info->addWidget(m_pCity = combo(), 1, 3);
+    info->addWidget(m_pCity = combo(IDC_CITY), 1, 3);
     info->addWidget(label("Address:"), 1, 0);
     info->addWidget(edit(IDC_SITE), 1, 1);
     info->addWidget(label("Name:"), 2, 0);
@@ -224,8 +276,8 @@ void CProjectSetDlg::BuildControls()
     calculation->addWidget(led(IDC_ROUGH), 0, 2, 1, 2);
     pageLayout->addStretch();
 
-    connect(m_pNation, &QComboBox::activated, this, &CProjectSetDlg::OnNationSelChange);
-    connect(m_pCity, &QComboBox::activated, this, &CProjectSetDlg::OnCitySelChange);
+    connect(m_pNation, &CPickCombo::picked, this, &CProjectSetDlg::OnNationSelChange);
+    connect(m_pCity, &CPickCombo::picked, this, &CProjectSetDlg::OnCitySelChange);
     connect(m_pNation->lineEdit(), &QLineEdit::textEdited, this, &CProjectSetDlg::OnNationEditChange);
     connect(m_pCity->lineEdit(), &QLineEdit::textEdited, this, &CProjectSetDlg::OnCityEditChange);
     connect(m_leds[IDC_LOAD_AND_SELECTION], &QAbstractButton::clicked, this, &CProjectSetDlg::OnLoadAndSelection);
@@ -247,7 +299,51 @@ void CProjectSetDlg::ApplyLanguageCaptions()
         {IDC_ROUGH, "Rough Calculation by estimate"}};
     for (const auto& [id, key] : ledKeys)
         m_leds[id]->setText(Translate(QString::fromLatin1(key)));
-    FillNationList(m_szNation);
+    ReloadCityList();
+    FillNationCombo(m_szNation);
+}
+
+QComboBox* CProjectSetDlg::NationCombo() const
+{
+    return m_pNation;
+}
+
+QComboBox* CProjectSetDlg::CityCombo() const
+{
+    return m_pCity;
+}
+
+void CProjectSetDlg::ReloadCityList()
+{
+    const QList<CITY_PARAMETER> before = m_Meteorology.m_arCity;
+    m_Meteorology.LoadMeteorology();
+    // The list keeps the table's order in every language: the record the page named before
+    // (the city, or else the nation's first) names it now.
+    qsizetype record = -1;
+    bool cityFound = false;
+    for (qsizetype i = 0; i < before.size() && !cityFound; ++i) {
+        if (!IsSameTextNoCase(before[i].m_szNation, m_szNation))
+            continue;
+        cityFound = IsSameTextNoCase(before[i].m_szCity, m_szLocation);
+        if (record < 0 || cityFound)
+            record = i;
+    }
+    if (record < 0 || record >= m_Meteorology.m_arCity.size())
+        return;
+    const CITY_PARAMETER& named = m_Meteorology.m_arCity[record];
+    CProject* project = GetCurrentProject();
+    // Names only: the project counts as changed only when it was changed before.
+    const bool saved = !HasUnsavedChanges();
+    if (project && project->m_szNation == m_szNation)
+        project->m_szNation = named.m_szNation;
+    m_szNation = named.m_szNation;
+    if (cityFound) {
+        if (project && project->m_szLocation == m_szLocation)
+            project->m_szLocation = named.m_szCity;
+        m_szLocation = named.m_szCity;
+    }
+    if (saved)
+        TakeBaseline();
 }
 
 void CProjectSetDlg::UpdateData(bool save)
@@ -275,9 +371,9 @@ void CProjectSetDlg::UpdateData(bool save)
         m_szLocation = m_pCity->currentText();
     } else {
         if (m_pNation->currentText() != m_szNation)
-            SetComboText(m_pNation, m_szNation);
+            m_pNation->SetText(m_szNation);
         if (m_pCity->currentText() != m_szLocation)
-            SetComboText(m_pCity, m_szLocation);
+            m_pCity->SetText(m_szLocation);
     }
 }
 
@@ -304,6 +400,18 @@ void CProjectSetDlg::OnFieldChanged(int id)
     UpdateData(true);
     if (!GetCurrentProject())
         return;
+    // A number field holds on to the project's value until its text is a number, which goes
+    // into the project in the C locale's form ("12,5" as "12.5").
+    const QString number = TypedNumberText(m_edits[id]->text());
+    if (IsNumberField(id) && number.isEmpty())
+        return;
+    switch (id) {
+    case IDC_SITE: UserSet(kSiteDefaults); break;
+    case IDC_COOL_TEMP: case IDC_HEAT_TEMP: UserSet(kIndoorDefaults); break;
+    default:
+        if (IsNumberField(id))
+            UserSet(kLocationDefaults);
+    }
     CProject& project = Project();
     bool climate = true;
     switch (id) {
@@ -315,16 +423,16 @@ void CProjectSetDlg::OnFieldChanged(int id)
     case IDC_SURNAME: project.m_szSurName = m_szSurName; return;
     case IDC_JOB_TITLE: project.m_szJobTitle = m_szJobTitle; return;
     case IDC_LABEL: project.m_szLabel = m_szLabel; return;
-    case IDC_VELOCITY: project.m_szVelocity = m_szVelocity; return;
-    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(m_szCoolTemp)); return;
-    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(m_szHeatTemp)); return;
-    case IDC_SUMMER_DRY: project.m_szSummeryDry = TypedToCelsius(m_szSummeryDry); break;
-    case IDC_WINTER_DRY: project.m_szWinterDry = TypedToCelsius(m_szWinterDry); break;
-    case IDC_SUMMER_WET: project.m_szSummeryWet = TypedToCelsius(m_szSummeryWet); break;
-    case IDC_WINTER_WET: project.m_szWinterWet = TypedToCelsius(m_szWinterWet); break;
-    case IDC_PRESS: project.m_szPress = m_szPress; break;
-    case IDC_LONGITUDE: project.m_szLongitude = m_szLongitude; break;
-    case IDC_LATITUDE: project.m_szLatitude = m_szLatitude; break;
+    case IDC_VELOCITY: project.m_szVelocity = number; return;
+    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
+    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
+    case IDC_SUMMER_DRY: project.m_szSummeryDry = TypedToCelsius(number); break;
+    case IDC_WINTER_DRY: project.m_szWinterDry = TypedToCelsius(number); break;
+    case IDC_SUMMER_WET: project.m_szSummeryWet = TypedToCelsius(number); break;
+    case IDC_WINTER_WET: project.m_szWinterWet = TypedToCelsius(number); break;
+    case IDC_PRESS: project.m_szPress = number; break;
+    case IDC_LONGITUDE: project.m_szLongitude = number; break;
+    case IDC_LATITUDE: project.m_szLatitude = number; break;
     default: climate = false;
     }
     if (climate)
@@ -333,14 +441,56 @@ void CProjectSetDlg::OnFieldChanged(int id)
 
 void CProjectSetDlg::OnSummerDryKillFocus()
 {
-    const double celsius = ParseLeadingNumber(TypedToCelsius(m_edits[IDC_SUMMER_DRY]->text()));
+    const QString typed = TypedNumberText(m_edits[IDC_SUMMER_DRY]->text());
+    if (typed.isEmpty())
+        return;
+    const double celsius = ParseLeadingNumber(TypedToCelsius(typed));
+    // The warning names the limit in the unit the page shows.
     if (celsius > 46.0)
-        ShowMessage(Translate(QStringLiteral("Summer temperatures exceed 46 degrees.")));
+        ShowMessage(Translate(ShowsFahrenheit() ? QStringLiteral("Summer temperatures exceed 114.8 degrees Fahrenheit.")
+                                                : QStringLiteral("Summer temperatures exceed 46 degrees.")));
+}
+
+void CProjectSetDlg::OnNumberEditingFinished(int id)
+{
+    QLineEdit* edit = m_edits[id];
+    if (!TypedNumberText(edit->text()).isEmpty() || !GetCurrentProject())
+        return;
+    const QString kept = ProjectFieldText(id);
+    ShowMessage(Translate(QStringLiteral("Please enter a number.")));
+    for (const EditValue& e : kEditValues) {
+        if (e.id == id)
+            this->*e.value = kept;
+    }
+    UpdateData(false);
+}
+
+QString CProjectSetDlg::ProjectFieldText(int id) const
+{
+    const CProject& project = Project();
+    switch (id) {
+    case IDC_PRESS: return project.m_szPress;
+    case IDC_VELOCITY: return project.m_szVelocity;
+    case IDC_LONGITUDE: return project.m_szLongitude;
+    case IDC_LATITUDE: return project.m_szLatitude;
+    case IDC_SUMMER_DRY: return ShownTemperature(project.m_szSummeryDry);
+    case IDC_SUMMER_WET: return ShownTemperature(project.m_szSummeryWet);
+    case IDC_WINTER_DRY: return ShownTemperature(project.m_szWinterDry);
+    case IDC_WINTER_WET: return ShownTemperature(project.m_szWinterWet);
+    case IDC_COOL_TEMP: return ShownTemperature(FormatC("%.1f", project.m_dbCoolTemp));
+    case IDC_HEAT_TEMP: return ShownTemperature(FormatC("%.1f", project.m_dbHeatTemp));
+    default: return QString();
+    }
 }
 
 void CProjectSetDlg::FillNationList(const QString& nation)
 {
     m_Meteorology.LoadMeteorology();
+    FillNationCombo(nation);
+}
+
+void CProjectSetDlg::FillNationCombo(const QString& nation)
+{
     {
         const QSignalBlocker blocker(m_pNation);
         m_pNation->clear();
@@ -350,7 +500,7 @@ void CProjectSetDlg::FillNationList(const QString& nation)
         }
     }
     if (!nation.isEmpty()) {
-        SetComboText(m_pNation, nation);
+        m_pNation->SetText(nation);
         FillCityList(nation, m_szLocation);
     } else if (m_pNation->count() > 0) {
         const QSignalBlocker blocker(m_pNation);
@@ -368,7 +518,7 @@ void CProjectSetDlg::FillCityList(const QString& nation, const QString& city)
             m_pCity->addItem(record.m_szCity);
     }
     if (!city.isEmpty())
-        m_pCity->setEditText(city);
+        m_pCity->SetText(city);
     else if (m_pCity->count() > 0)
         m_pCity->setCurrentIndex(0);
 }
@@ -377,6 +527,7 @@ void CProjectSetDlg::OnCitySelChange(int index)
 {
     if (index < 0 || !GetCurrentProject())
         return;
+    UserSet(kLocationDefaults);
     m_szLocation = m_pCity->itemText(index);
     Project().m_szLocation = m_szLocation;
     ApplyCity();
@@ -386,6 +537,7 @@ void CProjectSetDlg::OnCityEditChange()
 {
     if (!GetCurrentProject())
         return;
+    UserSet(kLocationDefaults);
     m_szLocation = m_pCity->currentText();
     Project().m_szLocation = m_szLocation;
     if (m_Meteorology.HasCity(m_szNation, m_szLocation))
@@ -428,6 +580,7 @@ void CProjectSetDlg::OnNationSelChange(int index)
 {
     if (index < 0 || !GetCurrentProject())
         return;
+    UserSet(kLocationDefaults);
     m_szNation = m_pNation->itemText(index);
     Project().m_szNation = m_szNation;
     FillCityList(m_szNation, QString());
@@ -439,6 +592,7 @@ void CProjectSetDlg::OnNationEditChange()
     m_host.SetProjectSubStep(0);
     if (!GetCurrentProject())
         return;
+    UserSet(kLocationDefaults);
     m_szNation = m_pNation->currentText();
     Project().m_szNation = m_szNation;
     if (m_Meteorology.HasNation(m_szNation)) {
@@ -457,34 +611,24 @@ void CProjectSetDlg::OnNationSetFocus()
 
 void CProjectSetDlg::ShowTemperatures()
 {
-    const CProject& project = Project();
-    const QString cool = FormatC("%.1f", project.m_dbCoolTemp);
-    const QString heat = FormatC("%.1f", project.m_dbHeatTemp);
-    if (project.m_nTempDegree == 1) {
-        m_szSummeryDry = CelsiusToFahrenheit(project.m_szSummeryDry);
-        m_szSummeryWet = CelsiusToFahrenheit(project.m_szSummeryWet);
-        m_szWinterDry = CelsiusToFahrenheit(project.m_szWinterDry);
-        m_szWinterWet = CelsiusToFahrenheit(project.m_szWinterWet);
-        m_szCoolTemp = CelsiusToFahrenheit(cool);
-        m_szHeatTemp = CelsiusToFahrenheit(heat);
-    } else {
-        m_szSummeryDry = project.m_szSummeryDry;
-        m_szSummeryWet = project.m_szSummeryWet;
-        m_szWinterDry = project.m_szWinterDry;
-        m_szWinterWet = project.m_szWinterWet;
-        m_szCoolTemp = cool;
-        m_szHeatTemp = heat;
-    }
+    m_szSummeryDry = ProjectFieldText(IDC_SUMMER_DRY);
+    m_szSummeryWet = ProjectFieldText(IDC_SUMMER_WET);
+    m_szWinterDry = ProjectFieldText(IDC_WINTER_DRY);
+    m_szWinterWet = ProjectFieldText(IDC_WINTER_WET);
+    m_szCoolTemp = ProjectFieldText(IDC_COOL_TEMP);
+    m_szHeatTemp = ProjectFieldText(IDC_HEAT_TEMP);
 }
 
 void CProjectSetDlg::OnCelsius()
 {
+    UserSet(kUnitDefaults);
     UpdateData(true);
     SetTemperatureDegree(m_bDegree ? 0 : 1);
 }
 
 void CProjectSetDlg::OnFahrenheit()
 {
+    UserSet(kUnitDefaults);
     UpdateData(true);
     SetTemperatureDegree(m_bFahrenheit ? 1 : 0);
 }
@@ -515,6 +659,7 @@ void CProjectSetDlg::SetSelectionMethodEnabled(bool enabled)
 
 void CProjectSetDlg::OnLoadAndSelection()
 {
+    UserSet(kSelectionDefaults);
     UpdateData(true);
     m_host.SetDrawDirect(m_bLoad ? 0 : 1);
     m_bDraw = m_bLoad ? 0 : 1;
@@ -526,6 +671,7 @@ void CProjectSetDlg::OnLoadAndSelection()
 
 void CProjectSetDlg::OnDrawDirectly()
 {
+    UserSet(kSelectionDefaults);
     UpdateData(true);
     m_host.SetDrawDirect(m_bDraw ? 1 : 0);
     if (GetCurrentProject())
@@ -538,12 +684,14 @@ void CProjectSetDlg::OnDrawDirectly()
 
 void CProjectSetDlg::OnDetailedCalculation()
 {
+    UserSet(kCalculationDefaults);
     UpdateData(true);
     SetLoadCalculation(m_bCheckLoad ? 0 : 1);
 }
 
 void CProjectSetDlg::OnRoughCalculation()
 {
+    UserSet(kCalculationDefaults);
     UpdateData(true);
     SetLoadCalculation(m_bCheckGusuan ? 1 : 0);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CPagesHost;
+class CPickCombo;
 class QAbstractButton;
 class QComboBox;
 class QFont;
@@ -38,6 +39,11 @@ public:
         IDC_NATION = 1100, IDC_CITY = 1101
     };
 
+    // Longest texts the fields take: names and addresses, and numbers. Far below what the project
+    // file can hold, so no typed value can make a save fail.
+    static constexpr int kMaxTextLength = 255;
+    static constexpr int kMaxNumberLength = 32;
+
     // Needs the current project. Reads the stored page defaults of "default.ini".
     explicit CProjectSetDlg(CPagesHost& host, QWidget* parent = nullptr);
     ~CProjectSetDlg() override;
@@ -49,6 +55,9 @@ public:
     // Handlers of the user's actions.
     void OnFieldChanged(int id);
     void OnSummerDryKillFocus();
+    // A number field left with a text that does not read: a message, and the project's value
+    // comes back.
+    void OnNumberEditingFinished(int id);
     void OnNationSelChange(int index);
     void OnCitySelChange(int index);
     void OnNationEditChange();
@@ -95,8 +104,8 @@ public:
 
     QLineEdit* Edit(int id) const { return m_edits.value(id); }
     QAbstractButton* Led(int id) const { return m_leds.value(id); }
-    QComboBox* NationCombo() const { return m_pNation; }
-    QComboBox* CityCombo() const { return m_pCity; }
+    QComboBox* NationCombo() const;
+    QComboBox* CityCombo() const;
     const CMeteorology& Meteorology() const { return m_Meteorology; }
 
     // Page values.
@@ -128,7 +137,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Groups of page defaults, stored only when the user set one of their values in this run.
+    enum DefaultsGroup {
+        kSiteDefaults = 1, kLocationDefaults = 2, kUnitDefaults = 4, kIndoorDefaults = 8,
+        kSelectionDefaults = 16, kCalculationDefaults = 32, kAllDefaults = 63
+    };
+    void UserSet(int groups) { m_nUserDefaults |= groups; }
+
     void BuildControls();
+    // The city list in the current language, and the page's and project's nation and city names
+    // taken from it for the records they named before.
+    void ReloadCityList();
+    // Fills the nation combo from the loaded list and the city combo for the nation.
+    void FillNationCombo(const QString& nation);
+    // The text the page shows for the project's value of a number field.
+    QString ProjectFieldText(int id) const;
     // The six temperatures of the project into the page values, in the display unit.
     void ShowTemperatures();
     // The city's weather into the page and the project.
@@ -154,9 +177,10 @@ private:
     CMeteorology m_Meteorology;
     QHash<int, QLineEdit*> m_edits;
     QHash<int, QAbstractButton*> m_leds;
-    QComboBox* m_pNation = nullptr;
-    QComboBox* m_pCity = nullptr;
+    CPickCombo* m_pNation = nullptr;
+    CPickCombo* m_pCity = nullptr;
     QList<QPair<QLabel*, const char*>> m_labels;
     QList<QPair<QGroupBox*, const char*>> m_sections;
     QByteArray m_baseline;
+    int m_nUserDefaults = 0;
 };

@@ -14,8 +14,10 @@ class CStepPage : public QWidget {
     Q_OBJECT
 public:
     // titleKey: the English key of the page's title; helpFile: its help page's file name, empty
-    // for none.
-    CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent);
+    // for none; placeholderKey: for a step whose page is not built yet, the key of the one line
+    // that says what the step will hold.
+    CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent,
+              const QString& placeholderKey = QString());
 
     // Shows or hides the page; the handlers run only when the visibility really changes.
     void SetPageVisible(bool visible);
@@ -46,6 +48,8 @@ protected:
 private:
     QString m_szTitleKey;
     QString m_szHelpFile;
+    QString m_szPlaceholderKey;
     QLabel* m_pTitle;
+    QLabel* m_pPlaceholder;
     bool m_bPageVisible = false;
 };

@@ -6,7 +6,9 @@
 #include <QSqlRecord>
 
 namespace {
-const QStringList kLanguages = {"Italian", "Russian", "Spanish", "German", "French",
+// The English column holds the text shown in English, which is the key unless the key is not
+// good English.
+const QStringList kLanguages = {"English", "Italian", "Russian", "Spanish", "German", "French",
                                 "Korean", "Turkish", "Polish", "Chinese", "Portuguese"};
 
 // Placeholders a translation must carry over unchanged, in any order.
@@ -31,6 +33,10 @@ private slots:
     void placeholdersKept();
     void englishKeysForRussianResourceTexts_data();
     void englishKeysForRussianResourceTexts();
+    void englishTexts_data();
+    void englishTexts();
+    void noBrokenEnglish();
+    void englishIsTheLastColumn();
 
 private:
     QSqlDatabase m_db;
@@ -61,7 +67,7 @@ void TranslationTableTest::everyLanguageFilled()
     QSqlQuery rows(QStringLiteral("SELECT * FROM \"_TRANSLATE\""), m_db);
     QStringList gaps;
     while (rows.next()) {
-        const QString key = rows.value(QStringLiteral("English")).toString();
+        const QString key = rows.value(QStringLiteral("Key")).toString();
         if (key.trimmed().isEmpty())
             gaps << QStringLiteral("a row without its English key");
         for (const QString& language : kLanguages) {
@@ -77,7 +83,7 @@ void TranslationTableTest::noKeyWithTwoTexts()
     QStringList columns = kLanguages;
     for (QString& column : columns)
         column = '"' + column + '"';
-    QSqlQuery rows(QStringLiteral("SELECT \"English\" FROM \"_TRANSLATE\" GROUP BY \"English\" "
+    QSqlQuery rows(QStringLiteral("SELECT \"Key\" FROM \"_TRANSLATE\" GROUP BY \"Key\" "
                                   "HAVING COUNT(DISTINCT %1) > 1")
                        .arg(columns.join(QStringLiteral(" || char(31) || "))),
                    m_db);
@@ -93,7 +99,7 @@ void TranslationTableTest::placeholdersKept()
     QSqlQuery rows(QStringLiteral("SELECT * FROM \"_TRANSLATE\""), m_db);
     QStringList broken;
     while (rows.next()) {
-        const QString key = rows.value(QStringLiteral("English")).toString();
+        const QString key = rows.value(QStringLiteral("Key")).toString();
         const QStringList expected = Placeholders(key);
         for (const QString& language : kLanguages) {
             if (Placeholders(rows.value(language).toString()) != expected)
@@ -126,11 +132,67 @@ void TranslationTableTest::englishKeysForRussianResourceTexts()
     QFETCH(QString, key);
     QFETCH(QString, russian);
     QSqlQuery row(m_db);
-    row.prepare(QStringLiteral("SELECT \"Russian\" FROM \"_TRANSLATE\" WHERE \"English\" = ?"));
+    row.prepare(QStringLiteral("SELECT \"Russian\" FROM \"_TRANSLATE\" WHERE \"Key\" = ?"));
     row.addBindValue(key);
     QVERIFY2(row.exec(), qPrintable(row.lastError().text()));
     QVERIFY2(row.next(), qPrintable("no row for " + key));
     QCOMPARE(row.value(0).toString(), russian);
+}
+
+void TranslationTableTest::englishTexts_data()
+{
+    // Keys stay as the program writes them; the English users read correct English.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("cover") << "This file have been existed,Cover?" << "This file already exists. Replace it?";
+    QTest::newRow("unsaved") << "The current project have't been saved,save?"
+                             << "The current project has not been saved. Save it?";
+    QTest::newRow("congratulation") << "You have successfully completed a air conditioning system selection."
+                                    << "You have successfully completed an air conditioning system selection.";
+    QTest::newRow("close question") << "Save and exit?" << "Save changes before closing?";
+    QTest::newRow("good key kept") << "Project Name:" << "Project Name:";
+    QTest::newRow("new key kept") << "The value of \"%1\" is too long for the project file."
+                                  << "The value of \"%1\" is too long for the project file.";
+}
+
+void TranslationTableTest::englishTexts()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, english);
+    QSqlQuery row(m_db);
+    row.prepare(QStringLiteral("SELECT \"English\" FROM \"_TRANSLATE\" WHERE \"Key\" = ?"));
+    row.addBindValue(key);
+    QVERIFY2(row.exec(), qPrintable(row.lastError().text()));
+    QVERIFY2(row.next(), qPrintable("no row for " + key));
+    QCOMPARE(row.value(0).toString(), english);
+}
+
+void TranslationTableTest::noBrokenEnglish()
+{
+    // Slips the old English texts were full of: "have't", "have been existed", "a air",
+    // "Pls", a comma or full stop running into the next word.
+    static const QRegularExpression broken(
+        QStringLiteral("have't|have been existed|\\ba [aeiou]|\\bPls\\b|[a-z][,.?][A-Za-z]"));
+    QSqlQuery rows(QStringLiteral("SELECT \"English\" FROM \"_TRANSLATE\""), m_db);
+    QStringList found;
+    while (rows.next()) {
+        const QString text = rows.value(0).toString();
+        if (broken.match(text).hasMatch())
+            found << text;
+    }
+    // One message is shown untranslated by design, and file patterns are no sentences.
+    found.removeAll(QStringLiteral("Pls check drawing page."));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TranslationTableTest::englishIsTheLastColumn()
+{
+    // The language look-up takes the first column headed by the language's name, after the key.
+    QSqlQuery rows(QStringLiteral("SELECT * FROM \"_TRANSLATE\" LIMIT 1"), m_db);
+    QVERIFY(rows.next());
+    const QSqlRecord record = rows.record();
+    QCOMPARE(record.fieldName(1), QStringLiteral("Key"));
+    QCOMPARE(record.fieldName(record.count() - 1), QStringLiteral("English"));
 }
 
 QTEST_GUILESS_MAIN(TranslationTableTest)

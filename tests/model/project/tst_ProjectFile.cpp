@@ -319,6 +319,8 @@ private slots:
     void damagedFile();
     void unknownItemsAreSkipped();
     void unwritableFileIsReported();
+    void legacyTextsAreReadInTheCodePage();
+    void valueBeyondTheFileIsNamed();
     void autoSaveFollowsSaveSettings();
     void germanLocaleSavesCNumbers();
     void savedBytesMatchReference();
@@ -653,7 +655,8 @@ void ProjectFileTest::damagedFile()
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(!project.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList({"File open failed"}));
+    // The message names the file that could not be read.
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path}));
     QVERIFY(project.m_szFilePath.isEmpty());
     QVERIFY(project.m_arFloor.isEmpty());
     QVERIFY(project.m_RowList.isEmpty());
@@ -694,6 +697,36 @@ void ProjectFileTest::unwritableFileIsReported()
     QVERIFY(!project.SaveProject(Path("plain-file") + "/project.csp"));
     QVERIFY(project.LoadProject(path));
     QCOMPARE(project.m_arFloor.size(), 2);
+}
+
+void ProjectFileTest::legacyTextsAreReadInTheCodePage()
+{
+    // A name the Windows program wrote in code page 1252: read as such, and written back as UTF-8,
+    // so nothing is lost at the next save.
+    const QString path = Path("legacy.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        store.SetData("ProjectName", QByteArray("M\xFCller Haus\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 26));
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(project.m_szProjectName, QString::fromUtf8("Müller Haus"));
+    QVERIFY(project.SaveProject(path));
+    CIDPEx store;
+    QVERIFY(store.Load(path));
+    QCOMPARE(store.Node()->FindPath(QStringLiteral("ProjectName"), false)->Value().left(12), QByteArray("M\xC3\xBCller Haus"));
+}
+
+void ProjectFileTest::valueBeyondTheFileIsNamed()
+{
+    CProject project;
+    QVERIFY(project.KeyBeyondFileLimits().isEmpty());
+    project.m_szSurName = QString(16383, QLatin1Char('x'));
+    QVERIFY(!project.SaveProject(Path("long.csp")));
+    QCOMPARE(project.KeyBeyondFileLimits(), QStringLiteral("m_szSurName"));
 }
 
 void ProjectFileTest::autoSaveFollowsSaveSettings()

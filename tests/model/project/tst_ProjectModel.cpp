@@ -89,6 +89,7 @@ private slots:
     void rowLoadCheck_data();
     void rowLoadCheck();
     void rowLoadCheckSharesLoadsOverRows();
+    void rowLoadCheckWithoutCapacitySharesEqually();
     void rowWithoutModel();
     void roomCapacitiesAndRowNumber();
     void removeItem();
@@ -584,6 +585,30 @@ void ProjectModelTest::rowLoadCheckSharesLoadsOverRows()
     project.m_RowList[1]->m_szCoolLoad = "old";
     QCOMPARE(project.m_RowList[1]->CheckAgainstLoad(), 1);
     QCOMPARE(project.m_RowList[1]->m_szCoolLoad, QString("old"));
+}
+
+void ProjectModelTest::rowLoadCheckWithoutCapacitySharesEqually()
+{
+    CProject project;
+    CRoom* room = AddFloorNumbered(project, 1)->AddRoom();
+    room->m_bLoadCalculate = 0;
+    room->m_szLoad = "4000";
+    room->m_szSensibleLoad = "3000";
+    room->m_szHeatLoad = "5000";
+    project.SetRoomRowCount(room, 2);
+    project.SortRowList();
+    for (CRowData* row : std::as_const(project.m_RowList)) {
+        row->m_Unit.m_szModel = "M";
+        row->m_Unit.m_szContents = "C";
+        row->m_Unit.m_szProductName = "P";
+        row->m_Unit.m_szCapacityCoolLoad = "0";
+    }
+    for (CRowData* row : std::as_const(project.m_RowList)) {
+        QCOMPARE(row->CheckAgainstLoad(), 1);
+        QCOMPARE(row->m_szCoolLoad, QString("2.00"));
+        QCOMPARE(row->m_szSCoolLoad, QString("1.50"));
+        QCOMPARE(row->m_szHeatLoad, QString("2.50"));
+    }
 }
 
 void ProjectModelTest::rowWithoutModel()

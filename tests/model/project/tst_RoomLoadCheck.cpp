@@ -37,11 +37,20 @@ private slots:
                                         << QStringList{"Floor1/1001/2.5/1.8/1", "Floor1/1002/3.1/1.8/1",
                                                        "Floor2/2001/0.9/1.8/1"};
         QTest::newRow("zero load on second floor") << QStringList{"2500", "900 1200 0"} << 0
-                                                   << "Room3 Load haven't been calculated" << QStringList{};
-        QTest::newRow("no number is no load") << QStringList{"abc"} << 0 << "Room1 Load haven't been calculated"
+                                                   << "2003 Room3 Load haven't been calculated" << QStringList{};
+        QTest::newRow("no number is no load") << QStringList{"abc"} << 0 << "1001 Room1 Load haven't been calculated"
                                               << QStringList{};
+        // Rooms have no name until one is typed: the number still tells which room it is.
+        QTest::newRow("room without name") << QStringList{"2500 -"} << 0 << "1002 Load haven't been calculated"
+                                           << QStringList{};
         QTest::newRow("no floor") << QStringList{} << 0
                                   << "Haven't finished load calculation,Floor quantity less than 1" << QStringList{};
+        QTest::newRow("floor without rooms") << QStringList{"2500", ""} << 0
+                                             << "Floor2 Haven't finished load calculation,Floor quantity less than 1"
+                                             << QStringList{};
+        QTest::newRow("empty floor before a room without load") << QStringList{"", "0"} << 0
+                                                                << "Floor1 Haven't finished load calculation,Floor quantity less than 1"
+                                                                << QStringList{};
     }
 
     void check()
@@ -49,11 +58,17 @@ private slots:
         QFETCH(QStringList, loads);
         ScriptedMessageSink sink;
         CProject project;
+        // "-" is a room without name or load.
         for (const QString& floorLoads : loads) {
             CFloor* floor = AddFloor();
             int n = 0;
-            for (const QString& load : floorLoads.split(' '))
-                AddRoomWithLoad(*floor, QStringLiteral("Room%1").arg(++n), load);
+            for (const QString& load : floorLoads.split(' ', Qt::SkipEmptyParts)) {
+                ++n;
+                if (load == QLatin1String("-"))
+                    floor->AddRoom();
+                else
+                    AddRoomWithLoad(*floor, QStringLiteral("Room%1").arg(n), load);
+            }
         }
         QTEST(CheckRoomLoadsAndBuildRows(project), "result");
         QTEST(sink.messages.value(0), "message");
@@ -78,6 +93,46 @@ private slots:
         QCOMPARE(project.m_RowList.size(), 2);
         QCOMPARE(project.m_RowList[0]->m_szCoolLoad, QStringLiteral("5.0"));
         QCOMPARE(project.m_RowList[1]->m_szCoolLoad, QStringLiteral("old"));
+    }
+
+    // One row per room, keyed by the room's number; a reopened project finds its rows' rooms
+    // again, so a second check makes no new rows.
+    void rowsSurviveSaveAndReopen()
+    {
+        ScriptedMessageSink sink;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rows.csp"));
+        CProject project;
+        for (const QString& floorLoads : {QStringLiteral("2500 3100 1200"), QStringLiteral("900 1400")}) {
+            CFloor* floor = AddFloor();
+            for (const QString& load : floorLoads.split(' '))
+                AddRoomWithLoad(*floor, QStringLiteral("Office"), load);
+        }
+        QCOMPARE(CheckRoomLoadsAndBuildRows(project), 1);
+        const QStringList keys = RowKeys(project);
+        QCOMPARE(keys, (QStringList{"Floor1/1001", "Floor1/1002", "Floor1/1003", "Floor2/2001", "Floor2/2002"}));
+        QVERIFY(project.SaveProject(path));
+
+        project.Clear();
+        QVERIFY(project.m_RowList.isEmpty());
+        QVERIFY(project.LoadProject(path));
+        QCOMPARE(RowKeys(project), keys);
+        for (const CRowData* row : std::as_const(project.m_RowList)) {
+            QVERIFY(row->m_pRoom);
+            QCOMPARE(row->m_pRoom->m_RowList, QList<CRowData*>{const_cast<CRowData*>(row)});
+        }
+        QCOMPARE(CheckRoomLoadsAndBuildRows(project), 1);
+        QCOMPARE(RowKeys(project), keys);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+private:
+    static QStringList RowKeys(const CProject& project)
+    {
+        QStringList keys;
+        for (const CRowData* row : project.m_RowList)
+            keys << row->m_szFloorName + '/' + row->m_szRoomName;
+        return keys;
     }
 };
 

@@ -111,6 +111,7 @@ private slots:
     void childOrder();
     void textValues_data();
     void textValues();
+    void legacyTextsAreReadInTheCodePage();
     void numberValues();
     void points();
     void missingKeysKeepDefaults();
@@ -244,6 +245,19 @@ void KeyedTreeFileTest::textValues()
     QString read = "default";
     QCOMPARE(loaded.GetString("m_szName", read), 1);
     QCOMPARE(read, text);
+}
+
+void KeyedTreeFileTest::legacyTextsAreReadInTheCodePage()
+{
+    // A name written by the Windows program in code page 1252 (English while no language is set).
+    CIDPEx store;
+    store.SetData("ProjectName", QByteArray("M\xFCller\0\0\0\0\0\0\0\0\0\0\0", 14));
+    QString read;
+    QCOMPARE(store.GetString("ProjectName", read), 1);
+    QCOMPARE(read, QString::fromUtf8("Müller"));
+    // Written again it is UTF-8, so the next reading gives the same text.
+    store.SetString("ProjectName", read);
+    QCOMPARE(ValueAt(store, "ProjectName").left(7), QByteArray("M\xC3\xBCller"));
 }
 
 void KeyedTreeFileTest::numberValues()
@@ -516,31 +530,35 @@ void KeyedTreeFileTest::acceptedOddFiles()
 
 void KeyedTreeFileTest::treesBeyondTheFormAreNotSaved_data()
 {
+    // beyond: the key named as the one the file cannot hold ("-" for none, "" for the root).
     QTest::addColumn<std::function<void(CIDPEx&)>>("fill");
     QTest::addColumn<int>("saved");
-    QTest::newRow("text of 16382 letters") << std::function([](CIDPEx& s) { s.SetString("t", QString(16382, 'x')); }) << 1;
-    QTest::newRow("text of 16383 letters") << std::function([](CIDPEx& s) { s.SetString("t", QString(16383, 'x')); }) << 0;
-    QTest::newRow("raw value of 32768 bytes") << std::function([](CIDPEx& s) { s.SetData("v", QByteArray(32768, 'x')); }) << 0;
-    QTest::newRow("name of 255 bytes") << std::function([](CIDPEx& s) { s.SetInt(QString(255, 'n'), 1); }) << 1;
-    QTest::newRow("name of 256 bytes") << std::function([](CIDPEx& s) { s.SetInt(QString(256, 'n'), 1); }) << 0;
+    QTest::addColumn<QString>("beyond");
+    QTest::newRow("text of 16382 letters") << std::function([](CIDPEx& s) { s.SetString("t", QString(16382, 'x')); }) << 1 << "-";
+    QTest::newRow("text of 16383 letters") << std::function([](CIDPEx& s) { s.SetString("t", QString(16383, 'x')); }) << 0 << "t";
+    QTest::newRow("raw value of 32768 bytes") << std::function([](CIDPEx& s) { s.SetData("a\\v", QByteArray(32768, 'x')); }) << 0 << "a\\v";
+    QTest::newRow("name of 255 bytes") << std::function([](CIDPEx& s) { s.SetInt(QString(255, 'n'), 1); }) << 1 << "-";
+    QTest::newRow("name of 256 bytes") << std::function([](CIDPEx& s) { s.SetInt(QString(256, 'n'), 1); }) << 0 << QString(256, 'n');
     QTest::newRow("name of 256 UTF-8 bytes")
-        << std::function([](CIDPEx& s) { s.SetInt(QString(128, QChar(0xE9)), 1); }) << 0;
+        << std::function([](CIDPEx& s) { s.SetInt(QString(128, QChar(0xE9)), 1); }) << 0 << QString(128, QChar(0xE9));
     QTest::newRow("32767 children") << std::function([](CIDPEx& s) {
         for (int i = 0; i < 32767; ++i)
             s.SetData(QString::number(i), {});
-    }) << 1;
+    }) << 1 << "-";
     QTest::newRow("32768 children") << std::function([](CIDPEx& s) {
         for (int i = 0; i < 32768; ++i)
             s.SetData(QString::number(i), {});
-    }) << 0;
-    QTest::newRow("64 levels") << std::function([](CIDPEx& s) { s.SetInt(QStringList(64, "n").join('\\'), 1); }) << 1;
-    QTest::newRow("65 levels") << std::function([](CIDPEx& s) { s.SetInt(QStringList(65, "n").join('\\'), 1); }) << 0;
+    }) << 0 << "";
+    QTest::newRow("64 levels") << std::function([](CIDPEx& s) { s.SetInt(QStringList(64, "n").join('\\'), 1); }) << 1 << "-";
+    QTest::newRow("65 levels") << std::function([](CIDPEx& s) { s.SetInt(QStringList(65, "n").join('\\'), 1); }) << 0
+                               << QStringList(64, "n").join('\\');
 }
 
 void KeyedTreeFileTest::treesBeyondTheFormAreNotSaved()
 {
     QFETCH(std::function<void(CIDPEx&)>, fill);
     QFETCH(int, saved);
+    QFETCH(QString, beyond);
     CIDPEx old;
     old.SetString("VER", "old");
     QCOMPARE(old.Save(Path("kept.csp")), 1);
@@ -549,6 +567,7 @@ void KeyedTreeFileTest::treesBeyondTheFormAreNotSaved()
     CIDPEx store;
     fill(store);
     QCOMPARE(store.Save(Path("kept.csp")), saved);
+    QCOMPARE(store.Node()->FindKeyBeyondLimits().value_or("-"), beyond);
     if (!saved) {
         QCOMPARE(ReadAll(Path("kept.csp")), oldBytes);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"kept.csp"});

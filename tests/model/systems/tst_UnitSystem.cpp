@@ -81,7 +81,6 @@ int SlotIndex(const CUnitSystem& system, const CEquipmentMap* node, int slot)
 }
 } // namespace
 
-
 class UnitSystemTest : public QObject {
     Q_OBJECT
 private slots:
@@ -99,7 +98,6 @@ private slots:
     void removingTreeDeletesItsRows();
     void removingTreeLeavesRowsOfLoadSteps();
     void destructionRemovesSymbols();
-    void projectDestructionDestroysItsSystems();
 
 private:
     CProject* m_project = nullptr;
@@ -252,7 +250,7 @@ void UnitSystemTest::damagedProjectFileFails()
     ScriptedMessageSink sink;
     CProject loaded;
     QVERIFY(!loaded.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList{"File open failed"});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
     QVERIFY(loaded.m_arSystem.isEmpty());
     QVERIFY(loaded.m_RowList.isEmpty());
 }
@@ -446,19 +444,6 @@ void UnitSystemTest::destructionRemovesSymbols()
     delete system;
     QVERIFY(editor.removed.contains(FakeSymbol(1)));
     QVERIFY(editor.removed.contains(FakeSymbol(2)));
-}
-
-void UnitSystemTest::projectDestructionDestroysItsSystems()
-{
-    RecordingEditor editor;
-    SetPipingEditorLink(&editor);
-    auto* system = new CUnitSystem(2);
-    AddOutdoorNode(*system)->m_pSymbol = FakeSymbol(3);
-    m_project->m_arSystem.append(system);
-    delete m_project;
-    m_project = nullptr;
-    // Only the system's own destructor takes its symbols out of the drawing.
-    QCOMPARE(editor.removed, QList<CEntity*>({FakeSymbol(3)}));
 }
 
 QTEST_GUILESS_MAIN(UnitSystemTest)

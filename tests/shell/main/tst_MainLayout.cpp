@@ -20,7 +20,7 @@ class MainLayoutTest : public QObject {
 private slots:
     void layout_data();
     void layout();
-    void projectPageKeepsItsSize();
+    void projectPageTakesTheFrame();
     void barMarks();
     void barMargins_data();
     void barMargins();
@@ -32,6 +32,10 @@ private slots:
     void helpPage();
     void missingHelpPageIsReported();
     void languageChangeRecaptions();
+    void currentStepButtonIsMarked();
+    void hoveredStepButtonIsReadable();
+    void stepCaptionsFitTheirButtons();
+    void unbuiltStepsSayWhatTheyWillHold();
 };
 
 void MainLayoutTest::layout_data()
@@ -78,8 +82,9 @@ void MainLayoutTest::layout()
     QCOMPARE(dlg.Page(Step::Start)->geometry(), dlg.rect());
 }
 
-void MainLayoutTest::projectPageKeepsItsSize()
+void MainLayoutTest::projectPageTakesTheFrame()
 {
+    // Like every page it fills the frame (and scrolls inside), so it never covers NEXT.
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
@@ -87,7 +92,8 @@ void MainLayoutTest::projectPageKeepsItsSize()
     dlg.Page(Step::Project)->resize(500, 400);
     dlg.resize(1024, 770);
     dlg.resize(1200, 800);
-    QCOMPARE(dlg.Page(Step::Project)->geometry(), QRect(240, 98, 500, 400));
+    QCOMPARE(dlg.Page(Step::Project)->geometry(), QRect(QPoint(240, 98), QPoint(1193, 739)));
+    QVERIFY(!dlg.Page(Step::Project)->geometry().intersects(dlg.Button(CHexlonDlg::IDC_NEXT)->geometry()));
 }
 
 void MainLayoutTest::barMarks()
@@ -229,6 +235,7 @@ void MainLayoutTest::helpPage_data()
     QTest::newRow("German without its folder") << false << 1 << "help/Project.html";
     QTest::newRow("German folder") << true << 1 << "help_German/Project.html";
     QTest::newRow("grouping") << false << 5 << "help/IU Grouping.html";
+    QTest::newRow("load step before its page exists") << false << 3 << "help/Load Calculation.html";
     QTest::newRow("end") << false << 11 << "help/complete.html";
     QTest::newRow("start page") << false << 0 << "help/";
 }
@@ -239,7 +246,10 @@ void MainLayoutTest::helpPage()
     QFETCH(int, step);
     ProgramFolder folder;
     ScriptedMessageSink sink;
-    ScriptedStepServices services;
+    // The load step keeps the window's own page, which exists before the building page does.
+    std::optional<ScriptedStepServices> services;
+    if (step != 3)
+        services.emplace();
     if (languageFolder)
         QVERIFY(QDir().mkpath(folder.filePath("help_German")));
     CLanguage language(nullptr, "German");
@@ -250,6 +260,8 @@ void MainLayoutTest::helpPage()
     dlg.HideStartPage();
     if (step == 1)
         dlg.GoToProjectStep();
+    else if (step == 3)
+        dlg.GoToLoadStep();
     else if (step == 5)
         dlg.GoToGroupingStep();
     else if (step == 11)
@@ -299,6 +311,108 @@ void MainLayoutTest::languageChangeRecaptions()
     QCOMPARE(dlg.StartPage()->NewButton()->toolTip(), QString("Nuovo progetto"));
     QCOMPARE(dlg.StartPage()->Pictures().create, QString("IDI_ICON_NEW_IT"));
     SetLanguageObject(nullptr);
+}
+
+void MainLayoutTest::currentStepButtonIsMarked()
+{
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    auto marked = [&dlg] {
+        QString letters;
+        const QPair<int, char> buttons[] = {{CHexlonDlg::IDC_PROJECT, 'P'}, {CHexlonDlg::IDC_LOAD, 'L'},
+                                            {CHexlonDlg::IDC_SELECTION, 'S'}, {CHexlonDlg::IDC_PIPING, 'D'},
+                                            {CHexlonDlg::IDC_CONTROLLER, 'C'}, {CHexlonDlg::IDC_RESULT, 'R'}};
+        for (const auto& [id, letter] : buttons)
+            if (dlg.Button(id)->property("current").toBool())
+                letters += QLatin1Char(letter);
+        return letters;
+    };
+    SetFlags(dlg, "LSGOPCERN");
+    dlg.HideStartPage();
+    dlg.ShowButtonGroups(1);
+    dlg.GoToProjectStep();
+    QCOMPARE(marked(), QString("P"));
+    dlg.GoToLoadStep();
+    QCOMPARE(marked(), QString("L"));
+    dlg.GoToGroupingStep();
+    QCOMPARE(marked(), QString("S"));
+    dlg.GoToWiringStep();
+    QCOMPARE(marked(), QString("C"));
+    dlg.GoToEndStep();
+    QCOMPARE(marked(), QString());
+}
+
+void MainLayoutTest::hoveredStepButtonIsReadable()
+{
+    // Under the mouse the caption stands out from the button's own background.
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.Project().m_bLoad = 1;
+    dlg.HideStartPage();
+    dlg.ShowButtonGroups(1);
+    dlg.GoToProjectStep();
+    QAbstractButton* button = dlg.Button(CHexlonDlg::IDC_LOAD);
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage image = button->grab().toImage();
+    // The background is the colour of most pixels; the caption's pixels differ most from it.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    int contrast = 0;
+    // The caption lies inside the border.
+    for (int y = 6; y < image.height() - 6; ++y)
+        for (int x = 6; x < image.width() - 6; ++x)
+            contrast = qMax(contrast, qAbs(qGray(image.pixel(x, y)) - qGray(background)));
+    QVERIFY2(contrast >= 90, qPrintable(QString::number(contrast)));
+}
+
+void MainLayoutTest::stepCaptionsFitTheirButtons()
+{
+    // Long captions take a smaller font rather than lose letters.
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.m_stepFont = QFont(QStringLiteral("Arial"));
+    dlg.m_stepFont.setPixelSize(15);
+    dlg.m_stepFont.setBold(true);
+    dlg.SetUpButtons();
+    dlg.show();
+    QAbstractButton* button = dlg.Button(CHexlonDlg::IDC_SELECTION);
+    button->setText(QString::fromUtf8("ПОДБОР ОБОРУДОВАНИЯ"));
+    dlg.resize(1024, 770);
+    dlg.resize(900, 700);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+    QVERIFY(button->font().pixelSize() < 15);
+    QCOMPARE(dlg.Button(CHexlonDlg::IDC_PROJECT)->font().pixelSize(), 15);
+}
+
+void MainLayoutTest::unbuiltStepsSayWhatTheyWillHold()
+{
+    ProgramFolder folder;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    for (Step step : {Step::Selection, Step::Grouping, Step::OutdoorUnits, Step::PipingDrawing,
+                      Step::Controllers, Step::Wiring, Step::Result}) {
+        const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
+        QVERIFY(line);
+        QVERIFY(line->isVisibleTo(dlg.Page(step)));
+        QVERIFY2(line->text().endsWith(QStringLiteral(" This step is not available yet.")), qPrintable(line->text()));
+    }
+    // Built pages carry no such line.
+    for (Step step : {Step::Project, Step::Load, Step::End}) {
+        const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
+        QVERIFY(!line || !line->isVisibleTo(dlg.Page(step)));
+    }
 }
 
 QTEST_MAIN(MainLayoutTest)

@@ -57,6 +57,7 @@ private slots:
     void stepSwitchWritesProjectFile();
     void closeWithSaveWritesProjectFile();
     void damagedFileIsNotOpened();
+    void openingOnALaterStepKeepsTheFilesProgress();
 };
 
 void MainWindowProjectTest::savedProjectOpensInFreshWindow()
@@ -108,8 +109,8 @@ void MainWindowProjectTest::loadCheck_data()
 
     QTest::newRow("positive loads") << QStringList{"2500 3100", "900"} << 4 << "" << 3;
     QTest::newRow("zero load on second floor") << QStringList{"2500", "900 1200 0"} << 3
-                                               << "Room3 Load haven't been calculated" << 0;
-    QTest::newRow("no number is no load") << QStringList{"abc"} << 3 << "Room1 Load haven't been calculated"
+                                               << "2003 Room3 Load haven't been calculated" << 0;
+    QTest::newRow("no number is no load") << QStringList{"abc"} << 3 << "1001 Room1 Load haven't been calculated"
                                           << 0;
     QTest::newRow("no floor") << QStringList{} << 3
                               << "Haven't finished load calculation,Floor quantity less than 1" << 0;
@@ -231,10 +232,39 @@ void MainWindowProjectTest::damagedFileIsNotOpened()
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
-    QCOMPARE(sink.messages, QStringList{"File open failed"});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
     QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
     QVERIFY(dlg.Project().m_szFilePath.isEmpty());
     QVERIFY(dlg.Project().m_arFloor.isEmpty());
+}
+
+void MainWindowProjectTest::openingOnALaterStepKeepsTheFilesProgress()
+{
+    // A drawing-directly project that has reached only its piping step.
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    CProject& project = dlg.Project();
+    const QString path = folder.filePath("direct.csp");
+    project.m_nSelection = 1;
+    project.m_bPipeDraw = 1;
+    QVERIFY(project.SaveProject(path));
+
+    // Another project on its load step opens it.
+    project.m_nSelection = 0;
+    project.m_bPipeDraw = 0;
+    EnterLoadStep(dlg);
+    QCOMPARE(dlg.m_nStep, Step::Load);
+    sink.answers.enqueue(MessageSink::No);
+    sink.openFiles.enqueue(path);
+    dlg.RunMenuCommand(ID_OPEN_PROJECT);
+
+    QCOMPARE(project.m_szFilePath, path);
+    QCOMPARE(dlg.m_nStep, Step::Project);
+    QCOMPARE(project.m_bLoad, 0);
+    QCOMPARE(project.m_bPipeDraw, 1);
+    QCOMPARE(EnabledStepButtons(dlg), QString("PD"));
 }
 
 QTEST_MAIN(MainWindowProjectTest)

@@ -33,7 +33,7 @@ void ShellTranslationsTest::translated()
         QSqlQuery query(db);
         QVERIFY(query.prepare(QStringLiteral(
             "SELECT \"Italian\", \"Russian\", \"Spanish\", \"German\", \"French\", \"Korean\", \"Turkish\", "
-            "\"Polish\", \"Chinese\", \"Portuguese\" FROM \"_TRANSLATE\" WHERE \"English\" = ?")));
+            "\"Polish\", \"Chinese\", \"Portuguese\" FROM \"_TRANSLATE\" WHERE \"Key\" = ?")));
         query.addBindValue(key);
         QVERIFY(query.exec());
         QVERIFY2(query.next(), qPrintable(key));

@@ -14,6 +14,7 @@ class WindowAsPagesHostTest : public QObject {
 private slots:
     void drawDirectReachesEditors();
     void loadedMethodsReachWindowAndPage();
+    void clearedStepsLoseTheirFlagsAndButtons();
 };
 
 void WindowAsPagesHostTest::drawDirectReachesEditors()
@@ -44,6 +45,29 @@ void WindowAsPagesHostTest::loadedMethodsReachWindowAndPage()
     QCOMPARE(dlg.ProjectPage()->m_bCheckGusuan, 0);
     GetProjectShell().SelectionModeLoaded(0);
     QVERIFY(!IsDrawDirectMode());
+}
+
+// A page that changed what later steps rely on sends the user through them again.
+void WindowAsPagesHostTest::clearedStepsLoseTheirFlagsAndButtons()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices steps;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.HideStartPage();
+    dlg.ShowButtonGroups(1);
+    SetFlags(dlg, "LSGOPCERN");
+    dlg.Project().m_bSelect = 1;
+    dlg.GoToSelectionStep();
+    QCOMPARE(EnabledStepButtons(dlg), QString("PLSDCR"));
+    CPagesHost& host = dlg;
+    host.ClearReachedSteps({Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result});
+    QCOMPARE(Flags(dlg), QString("LSGON"));
+    QCOMPARE(EnabledStepButtons(dlg), QString("PLS"));
+    QCOMPARE(dlg.m_nStep, Step::Selection);
+    host.ClearReachedSteps({Step::Start, Step::Project});
+    QCOMPARE(Flags(dlg), QString("LSGON"));
 }
 
 QTEST_MAIN(WindowAsPagesHostTest)

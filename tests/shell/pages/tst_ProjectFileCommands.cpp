@@ -9,12 +9,14 @@
 #include "shell/pages/OpenDialog.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QStandardPaths>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
-const QString kUnsaved = QStringLiteral("The current project have't been saved,save?");
-const QString kCover = QStringLiteral("This file have been existed,Cover?");
+const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
+const QString kCover = QStringLiteral("This file already exists. Replace it?");
 
 void Type(QLineEdit* edit, const QString& text)
 {
@@ -75,6 +77,43 @@ private slots:
         QCOMPARE(fixture.Project().m_szFilePath, path + QStringLiteral(".csp"));
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".csp")));
         QVERIFY(sink.questions.isEmpty());
+    }
+
+    void fileDialogsOpenInTheProjectsFolder()
+    {
+        // Never in the program folder, which may be read-only: the project's folder, else the
+        // user's documents; a save proposes the project's name.
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Tower: A/B"));
+        QVERIFY(!pages.project.SaveProjectFileAs());
+        QVERIFY(!pages.project.OpenProjectFile());
+        QCOMPARE(sink.dialogFolders, QStringList({documents + QStringLiteral("/Tower_ A_B.csp"), documents}));
+        const QString folder = fixture.FilePath(QStringLiteral("projects"));
+        QVERIFY(QDir().mkpath(folder));
+        fixture.Project().m_szFilePath = folder + QStringLiteral("/old name.csp");
+        sink.dialogFolders.clear();
+        QVERIFY(!pages.project.SaveProjectFileAs());
+        QVERIFY(!pages.project.OpenProjectFile());
+        QCOMPARE(sink.dialogFolders, QStringList({folder + QStringLiteral("/Tower_ A_B.csp"), folder}));
+    }
+
+    void valueTooLongForTheFileIsNamed()
+    {
+        // A field beyond what the file can hold: the old file stays, and the warning says which.
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString path = fixture.FilePath(QStringLiteral("long.csp"));
+        WriteText(path, "old");
+        fixture.Project().m_szFilePath = path;
+        fixture.Project().m_szJobTitle = QString(20000, QLatin1Char('x'));
+        QVERIFY(!pages.project.SaveProjectFile());
+        QCOMPARE(Bytes(path), QByteArray("old"));
+        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path
+                                            + QStringLiteral("\nThe value of \"m_szJobTitle\" is too long for the project file.")});
     }
 
     void saveOnANamedProjectWritesWithoutAsking()
@@ -319,7 +358,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("File open failed");
+        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("The file could not be opened:");
     }
     void failedOpenKeepsTheProjectThatWasOpen()
     {
@@ -336,7 +375,7 @@ private slots:
         sink.openFiles << bad;
         pages.host.calls.clear();
         pages.start.OnOpen();
-        QCOMPARE(sink.messages, QStringList{message});
+        QCOMPARE(sink.messages, QStringList{message + QLatin1Char('\n') + bad});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Open Work"));
         QCOMPARE(fixture.Project().m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));
@@ -360,7 +399,7 @@ private slots:
         sink.answers << MessageSink::No;
         sink.openFiles << other;
         QCOMPARE(pages.project.OpenProjectFile(), 0);
-        QCOMPARE(sink.messages, QStringList{QStringLiteral("Data file Version Incorrect")});
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The data file has an unknown version.")});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Mine"));
     }
 

@@ -3,11 +3,15 @@
 #include "support/window/PagesFixture.h"
 #include "support/ScriptedMessageSink.h"
 
+#include "foundation/Language.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/ProjectSetDlg.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
@@ -18,6 +22,15 @@ void Type(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+}
+
+// Pastes over the edit's text as the user does with Ctrl+V: the text arrives at once.
+void Paste(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 QString Shown(const CProjectSetDlg& page, int id)
@@ -98,18 +111,116 @@ private slots:
         QCOMPARE(Shown(page, id), stored);
     }
 
-    void coolingTemperatureTakesTheLeadingNumber()
+    void coolingTemperatureTakesTypedNumbers()
     {
         PagesFixture fixture;
         RecordingHost host;
         CProjectSetDlg page(host);
-        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("24.5abc"));
+        // A comma reads as the decimal separator.
+        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("24,5"));
         QCOMPARE(fixture.Project().m_dbCoolTemp, 24.5);
+        // A text that is not a number leaves the value as it was.
+        Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("23abc"));
+        QCOMPARE(fixture.Project().m_dbCoolTemp, 23.0);
         Type(page.Edit(CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("warm"));
-        QCOMPARE(fixture.Project().m_dbHeatTemp, 0.0);
+        QCOMPARE(fixture.Project().m_dbHeatTemp, 20.0);
+        // Weather texts go into the project in the C locale's form.
+        Type(page.Edit(CProjectSetDlg::IDC_VELOCITY), QStringLiteral("2,5"));
+        QCOMPARE(fixture.Project().m_szVelocity, QStringLiteral("2.5"));
         page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
         Type(page.Edit(CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("77"));
         QCOMPARE(fixture.Project().m_dbCoolTemp, 25.0);
+    }
+
+    void numberFieldsRefuseWhatDoesNotRead_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters in the pressure") << int(CProjectSetDlg::IDC_PRESS) << false << "abc" << "98503";
+        QTest::newRow("inf as a temperature") << int(CProjectSetDlg::IDC_SUMMER_DRY) << false << "inf" << "35";
+        QTest::newRow("nan as a temperature") << int(CProjectSetDlg::IDC_WINTER_WET) << false << "nan" << "6";
+        QTest::newRow("overflow as a latitude") << int(CProjectSetDlg::IDC_LATITUDE) << false << "1e400 pasted" << "23";
+        QTest::newRow("hexadecimal longitude") << int(CProjectSetDlg::IDC_LONGITUDE) << false << "x10" << "113";
+        QTest::newRow("number and unit") << int(CProjectSetDlg::IDC_PRESS) << false << "98 kPa pasted" << "98503";
+        QTest::newRow("emptied velocity") << int(CProjectSetDlg::IDC_VELOCITY) << false << "" << "0.7";
+        QTest::newRow("letters in Fahrenheit") << int(CProjectSetDlg::IDC_SUMMER_DRY) << true << "abc" << "95.0";
+        QTest::newRow("infinity as cooling") << int(CProjectSetDlg::IDC_COOL_TEMP) << false << "-infinity" << "19.0";
+    }
+    void numberFieldsRefuseWhatDoesNotRead()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, fahrenheit);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        if (fahrenheit)
+            page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        const QByteArray before = fixture.Project().ProjectImage();
+        // Typed, a number's first digits would read on their own: this one arrives whole.
+        if (typed.endsWith(QStringLiteral(" pasted")))
+            Paste(page.Edit(id), typed.chopped(7));
+        else
+            Type(page.Edit(id), typed);
+        // Nothing reaches the project while the text does not read.
+        QVERIFY(fixture.Project().ProjectImage() == before);
+        // Leaving the field (Enter here) refuses it with a message and shows the value kept.
+        QTest::keyClick(page.Edit(id), Qt::Key_Return);
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("Please enter a number.")});
+        QCOMPARE(Shown(page, id), kept);
+        QVERIFY(fixture.Project().ProjectImage() == before);
+    }
+
+    void switchingUnitsNeverReadsLetters()
+    {
+        // Letters typed in Fahrenheit never become -17.8 in Celsius.
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        Type(page.Edit(CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("abc"));
+        page.Led(CProjectSetDlg::IDC_CELSIUS)->click();
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("35"));
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("35"));
+    }
+
+    void fieldsHaveAMaximumLength()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        QLineEdit* name = page.Edit(CProjectSetDlg::IDC_PROJECT_NAME);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QString(CProjectSetDlg::kMaxTextLength + 40, QLatin1Char('n')));
+        QCOMPARE(fixture.Project().m_szProjectName.size(), CProjectSetDlg::kMaxTextLength);
+        QCOMPARE(page.CityCombo()->lineEdit()->maxLength(), CProjectSetDlg::kMaxTextLength);
+        QCOMPARE(page.Edit(CProjectSetDlg::IDC_PRESS)->maxLength(), CProjectSetDlg::kMaxNumberLength);
+        // Every field at its longest still fits the project file.
+        for (int id : {CProjectSetDlg::IDC_SITE, CProjectSetDlg::IDC_SURNAME, CProjectSetDlg::IDC_JOB_TITLE})
+            Paste(page.Edit(id), QString(CProjectSetDlg::kMaxTextLength + 10, QChar(0x4E2D)));
+        QCOMPARE(fixture.Project().m_szSurName.size(), CProjectSetDlg::kMaxTextLength);
+        QVERIFY(fixture.Project().KeyBeyondFileLimits().isEmpty());
+    }
+
+    void numberFieldsHaveRoomForTenDigits()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        // However narrow the page is made, it scrolls rather than squeeze a number.
+        page.resize(300, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int id : {CProjectSetDlg::IDC_PRESS, CProjectSetDlg::IDC_SUMMER_DRY, CProjectSetDlg::IDC_HEAT_TEMP}) {
+            const QLineEdit* edit = page.Edit(id);
+            QVERIFY2(edit->width() >= edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")),
+                     qPrintable(QString::number(edit->width())));
+        }
     }
 
     void clickingTheLitCelsiusButtonSwitchesToFahrenheit()
@@ -125,20 +236,26 @@ private slots:
 
     void summerWarningAbove46Degrees_data()
     {
+        // The warning names the limit in the unit the page shows.
+        const QString celsius = QString::fromUtf8("The summer dry-bulb temperature is above 46 °C.");
+        const QString fahrenheit = QString::fromUtf8("The summer dry-bulb temperature is above 114.8 °F.");
         QTest::addColumn<bool>("fahrenheit");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("warned");
-        QTest::newRow("46 C") << false << "46" << false;
-        QTest::newRow("46.1 C") << false << "46.1" << true;
-        QTest::newRow("115 F") << true << "115" << true;
-        QTest::newRow("114.8 F") << true << "114.8" << false;
-        QTest::newRow("letters") << false << "hot" << false;
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("46 C") << false << "46" << QString();
+        QTest::newRow("46.1 C") << false << "46.1" << celsius;
+        QTest::newRow("115 F") << true << "115" << fahrenheit;
+        QTest::newRow("114.8 F") << true << "114.8" << QString();
+        QTest::newRow("letters") << false << "hot" << QString();
+        // Not a number: refused when the field is left, not taken for a temperature.
+        QTest::newRow("nan") << false << "nan" << QString();
+        QTest::newRow("infinity") << true << "inf" << QString();
     }
     void summerWarningAbove46Degrees()
     {
         QFETCH(bool, fahrenheit);
         QFETCH(QString, typed);
-        QFETCH(bool, warned);
+        QFETCH(QString, warning);
         PagesFixture fixture;
         ScriptedMessageSink sink;
         RecordingHost host;
@@ -147,7 +264,7 @@ private slots:
             page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
         Type(page.Edit(CProjectSetDlg::IDC_SUMMER_DRY), typed);
         page.OnSummerDryKillFocus();
-        QCOMPARE(sink.messages.contains(QStringLiteral("Summer temperatures exceed 46 degrees.")), warned);
+        QCOMPARE(sink.messages, warning.isEmpty() ? QStringList() : QStringList{warning});
         // The value stays as typed.
         QCOMPARE(Shown(page, CProjectSetDlg::IDC_SUMMER_DRY), typed);
     }
@@ -323,25 +440,131 @@ private slots:
             QVERIFY(file.Save(host.SettingsPath()));
         }
         CProjectSetDlg page(host);
+        Type(page.Edit(CProjectSetDlg::IDC_SITE), QStringLiteral("Dock 4"));
+        page.Led(CProjectSetDlg::IDC_DETAILED)->click();
         page.SavePageDefaults();
         CIDPEx file;
         QVERIFY(file.Load(host.SettingsPath()));
         QString language;
         QVERIFY(file.GetString(QStringLiteral("Language"), language));
         QCOMPARE(language, QStringLiteral("German"));
-        const char* keys[] = {"m_szProjectSite", "m_szNation", "m_szLocation", "m_szSummeryDry",
-                              "m_szWinterDry", "m_szSummeryWet", "m_szWinterWet", "m_nTempDegree",
-                              "m_szPress", "m_szVelocity", "m_szLongitude", "m_szLatitude",
-                              "m_dbCoolTemp", "m_dbHeatTemp", "m_bDegree", "m_bFahrenheit",
-                              "m_bLoad", "m_bDraw", "m_bCheckLoad", "m_bCheckGusuan"};
-        for (const char* key : keys)
-            QVERIFY2(file.GetNode(QString::fromLatin1(key)).has_value(), key);
-        QString nation;
-        file.GetString(QStringLiteral("m_szNation"), nation);
-        QCOMPARE(nation, QStringLiteral("China"));
-        double cool = 0;
-        file.GetDouble(QStringLiteral("m_dbCoolTemp"), cool);
-        QCOMPARE(cool, 19.0);
+        // Only what the user set is stored.
+        QString site;
+        QVERIFY(file.GetString(QStringLiteral("m_szProjectSite"), site));
+        QCOMPARE(site, QStringLiteral("Dock 4"));
+        int detailed = 0;
+        QVERIFY(file.GetInt(QStringLiteral("m_bCheckLoad"), detailed));
+        QCOMPARE(detailed, 1);
+        for (const char* key : {"m_szNation", "m_szLocation", "m_szSummeryDry", "m_szPress",
+                                "m_nTempDegree", "m_dbCoolTemp", "m_bLoad"})
+            QVERIFY2(!file.GetNode(QString::fromLatin1(key)).has_value(), key);
+    }
+
+    void untouchedPageStoresNoDefaults()
+    {
+        // A run that never touched the page stores nothing, so the next new project has its
+        // city's own weather rather than the page's starting figures.
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CProjectSetDlg page(host);
+            page.SavePageDefaults();
+        }
+        QVERIFY(!QFile::exists(host.SettingsPath()));
+        CProjectSetDlg page(host);
+        page.ResetForNewProject();
+        const CProject& p = fixture.Project();
+        QCOMPARE(p.m_szLocation, QStringLiteral("GuangZhou"));
+        QCOMPARE(p.m_szSummeryDry, QStringLiteral("34.2"));
+        QCOMPARE(p.m_szSummeryWet, QStringLiteral("27.8"));
+        QCOMPARE(p.m_szWinterDry, QStringLiteral("5.2"));
+        QCOMPARE(p.m_szPress, QStringLiteral("100130"));
+        QCOMPARE(p.m_szLongitude, QStringLiteral("113.33"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_PRESS), QStringLiteral("100130"));
+    }
+
+    void storedCityBringsItsWeather()
+    {
+        // Defaults holding a city without its figures never leave another city's weather.
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CIDPEx file;
+            file.SetString(QStringLiteral("m_szNation"), QStringLiteral("Germany"));
+            file.SetString(QStringLiteral("m_szLocation"), QStringLiteral("Munich"));
+            file.SetString(QStringLiteral("m_szSummeryDry"), QStringLiteral("33"));
+            QVERIFY(file.Save(host.SettingsPath()));
+        }
+        CProjectSetDlg page(host);
+        page.ResetForNewProject();
+        const CProject& p = fixture.Project();
+        QCOMPARE(p.m_szLocation, QStringLiteral("Munich"));
+        QCOMPARE(p.m_szPress, QStringLiteral("95300"));
+        QCOMPARE(p.m_szWinterDry, QStringLiteral("-13.5"));
+        QCOMPARE(p.m_szLatitude, QStringLiteral("48.35"));
+        // A figure stored with the city is the user's own and stays.
+        QCOMPARE(p.m_szSummeryDry, QStringLiteral("33"));
+    }
+
+    void languageSwitchTranslatesNationAndCity()
+    {
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.OnNationSelChange(page.NationCombo()->findText(QStringLiteral("Germany")));
+        page.OnCitySelChange(page.CityCombo()->findText(QStringLiteral("Munich")));
+        page.TakeBaseline();
+        SetLanguage(QStringLiteral("German"));
+        page.ApplyLanguageCaptions();
+        QCOMPARE(page.NationCombo()->currentText(), QStringLiteral("Deutschland"));
+        QCOMPARE(page.CityCombo()->currentText(), QString::fromUtf8("München"));
+        QCOMPARE(page.CityCombo()->count(), 4);
+        QCOMPARE(fixture.Project().m_szNation, QStringLiteral("Deutschland"));
+        QCOMPARE(fixture.Project().m_szLocation, QString::fromUtf8("München"));
+        // Only the names changed: the project has nothing new to save.
+        QVERIFY(!page.HasUnsavedChanges());
+        // A city the list lacks keeps its name; its nation still follows the language.
+        Type(page.CityCombo()->lineEdit(), QStringLiteral("Atlantis"));
+        SetLanguage(QStringLiteral("Russian"));
+        page.ApplyLanguageCaptions();
+        QCOMPARE(page.NationCombo()->currentText(), QString::fromUtf8("Германия"));
+        QCOMPARE(page.CityCombo()->currentText(), QStringLiteral("Atlantis"));
+        QCOMPARE(page.CityCombo()->count(), 4);
+    }
+
+    void leavingTheCombosPicksNothing()
+    {
+        // A project in Munich, written by the program: moving the keyboard through the nation and
+        // the city and out again keeps the city and every typed figure.
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.m_szNation = QStringLiteral("Germany");
+        page.FillNationList(page.m_szNation);
+        page.m_szLocation = QStringLiteral("Munich");
+        page.FillCityList(page.m_szNation, page.m_szLocation);
+        fixture.Project().m_szNation = QStringLiteral("Germany");
+        fixture.Project().m_szLocation = QStringLiteral("Munich");
+        Type(page.Edit(CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("33"));
+        page.NationCombo()->setFocus(Qt::TabFocusReason);
+        page.CityCombo()->setFocus(Qt::TabFocusReason);
+        page.Edit(CProjectSetDlg::IDC_SITE)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(fixture.Project().m_szLocation, QStringLiteral("Munich"));
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("33"));
+        QCOMPARE(page.CityCombo()->currentText(), QStringLiteral("Munich"));
+        // A name typed and confirmed with Enter is a pick.
+        QLineEdit* city = page.CityCombo()->lineEdit();
+        page.CityCombo()->setFocus(Qt::TabFocusReason);
+        city->selectAll();
+        QTest::keyClicks(page.CityCombo(), QStringLiteral("hamburg"));
+        Type(page.Edit(CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("33"));
+        page.CityCombo()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.CityCombo(), Qt::Key_Return);
+        QCOMPARE(fixture.Project().m_szLocation, QStringLiteral("Hamburg"));
+        QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("29"));
     }
 
     void senselessTemperaturesKeepTheirDefaults_data()

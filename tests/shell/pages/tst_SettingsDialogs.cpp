@@ -22,7 +22,7 @@ private slots:
         double minutes = 1.0;
         int on = 1;
         CSaveAutoDlg dialog(style, minutes, on);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save Set"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save Settings"));
         QCOMPARE(dialog.IntervalEdit()->text(), QStringLiteral("1.00"));
         QVERIFY(dialog.AutoRadio()->isChecked());
         QVERIFY(dialog.SwitchBox()->isChecked());
@@ -40,6 +40,10 @@ private slots:
         QTest::newRow("negative") << "-3" << false << 1.0;
         QTest::newRow("letters") << "soon" << false << 1.0;
         QTest::newRow("empty") << "" << false << 1.0;
+        // Not numbers at all, whatever the C library would make of them.
+        QTest::newRow("infinity") << "inf" << false << 1.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 1.0;
+        QTest::newRow("overflow") << "1e400" << false << 1.0;
     }
     void saveSetInterval()
     {

@@ -88,7 +88,7 @@ struct ScriptedStep {
 
 // The titles and help pages of the window's own title-only pages, so tests find them as before.
 const ScriptedStep kScriptedSteps[] = {
-    {Step::Load, "Room Load Calculation", ""},
+    {Step::Load, "Room Load Calculation", "Load Calculation.html"},
     {Step::Selection, "IU Selection", "IU Selection.html"},
     {Step::Grouping, "IU Grouping", "IU Grouping.html"},
     {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html"},

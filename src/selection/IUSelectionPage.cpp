@@ -1,0 +1,10 @@
+#include "selection/IUSelectionPage.h"
+
+#include "selection/IUSelectionDlg.h"
+#include "shell/steps/StepPageOf.h"
+
+CStepPage* CreateIUSelectionPage(CPagesHost& host, QWidget* parent)
+{
+    return new CStepPageOf<CIUSelectionDlg>(QStringLiteral("IU Selection"), QStringLiteral("IU Selection.html"), parent,
+                                            host);
+}

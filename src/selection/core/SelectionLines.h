@@ -1,0 +1,39 @@
+#pragma once
+// What the selection grid shows of the project's indoor-unit rows: one line per row, in the
+// project's row order, with the row's verdict against its room's loads.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CProject;
+class CRoom;
+class CRowData;
+
+// Columns of the selection grid.
+enum SelectionColumn {
+    kMarkColumn, kRoomColumn, kFloorColumn, kUnitCountColumn, kCoolLoadColumn, kHeatLoadColumn,
+    kTypeColumn, kModelColumn, kCoolCapacityColumn, kHeatCapacityColumn, kTotalCoolColumn,
+    kTotalHeatColumn, kSelectionColumns
+};
+
+struct CSelectionLine {
+    CRowData* m_pRow = nullptr;
+    QStringList m_arTexts;  // one per column; the type column holds no text
+    QString m_szPicture;    // full path of the type's picture; empty without a type
+    bool m_bFails = false;  // the row fails its check against its room's loads
+};
+
+// The unit's capacity (kW text) in the project's load unit; empty while the unit has none.
+QString CapacityText(const QString& kilowatts);
+// The room's total cooling and heating capacity of its units in the load unit; empty while no
+// unit of the room has a model.
+QString RoomTotalCoolText(const CRoom& room);
+QString RoomTotalHeatText(const CRoom& room);
+// The full path of the picture of the unit's type; empty when its catalogue entry has none.
+QString TypePicture(const CRowData& row);
+
+// Sorts the rows, checks every row against its room's loads (each room calculated once) and
+// returns the lines in row order.
+QList<CSelectionLine> BuildSelectionLines(CProject& project);
+// Runs of two or more consecutive lines of one room, as (first line, number of lines).
+QList<QPair<int, int>> SharedRoomRuns(const QList<CSelectionLine>& lines);

@@ -1,0 +1,20 @@
+#pragma once
+// A typed number of indoor units for a row's room, judged before the room's rows change.
+#include <QString>
+
+class CRowData;
+
+// More units in one room is a typing slip, and would make as many rows.
+inline constexpr int kMaxIndoorUnitsPerRoom = 100;
+
+enum class UnitCountVerdict {
+    Accepted,
+    Piped,     // the row has no room, or a row of its room is drawn in a piping network
+    BelowOne,  // the whole number the text starts with is not above 0 (no digits count as 0)
+    TooMany,   // above kMaxIndoorUnitsPerRoom
+};
+
+// The verdict on the text; count receives the number when it is accepted.
+UnitCountVerdict JudgeUnitCount(const CRowData& row, const QString& text, int& count);
+// The translated message of a refusal; empty for an accepted count.
+QString UnitCountRefusal(UnitCountVerdict verdict);

@@ -1,0 +1,163 @@
+#include "shell/main/GeometryReport.h"
+
+#include "shell/steps/StepPage.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QStyle>
+#include <QTextStream>
+
+namespace {
+// Width of the text on one line, without the mnemonic marker of button captions.
+int TextWidth(const QWidget& widget, QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return widget.fontMetrics().horizontalAdvance(text);
+}
+
+// The room the widget's text needs: a label's longest word when it wraps (and its height for its
+// width), its whole text otherwise; a button's caption with its picture; a field's whole text.
+QSize NeededSize(const QWidget& widget)
+{
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const QMargins margins = label->contentsMargins();
+        const int frame = margins.left() + margins.right() + 2 * label->margin();
+        if (!label->wordWrap())
+            return label->sizeHint();
+        int longest = 0;
+        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = qMax(longest, TextWidth(widget, word));
+        return {longest + frame, label->heightForWidth(label->width())};
+    }
+    // A button's style knows where it puts the caption and the picture.
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return widget.sizeHint();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        const QMargins margins = edit->textMargins() + edit->contentsMargins();
+        return {TextWidth(widget, edit->text()) + margins.left() + margins.right() + 6, metrics.height()};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        const int arrow = widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return {TextWidth(widget, combo->currentText()) + arrow + 10, metrics.height()};
+    }
+    return {};
+}
+
+QString TextOf(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return combo->currentText();
+    return {};
+}
+
+QString KindOf(const QWidget& widget)
+{
+    if (qobject_cast<const CStepPage*>(&widget))
+        return QStringLiteral("page");
+    if (qobject_cast<const QLabel*>(&widget))
+        return QStringLiteral("label");
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return QStringLiteral("button");
+    if (qobject_cast<const QComboBox*>(&widget))
+        return QStringLiteral("combo");
+    if (qobject_cast<const QLineEdit*>(&widget))
+        return QStringLiteral("edit");
+    return {};
+}
+
+// Whether a scroll area shows the widget (it may be scrolled out of sight), and whether some
+// ancestor, or the window, cuts a part of it off; within a scroll area it is the area's view
+// that must not be cut.
+void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool& outside)
+{
+    scrolled = false;
+    outside = false;
+    QRect rect(QPoint(), widget.size());
+    const QWidget* child = &widget;
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+        rect.translate(child->pos());
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent) {
+            scrolled = true;
+            rect = QRect(QPoint(), parent->size());
+        } else if (!QRect(QPoint(), parent->size()).contains(rect)) {
+            outside = true;
+        }
+        if (parent == &window)
+            return;
+        child = parent;
+    }
+}
+} // namespace
+
+CGeometryReport::CGeometryReport(QWidget& window, const QString& path)
+    : QObject(&window), m_window(window), m_path(path)
+{
+    // Written once things have settled after a burst of changes.
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(300);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Write(); });
+    qApp->installEventFilter(this);
+}
+
+bool CGeometryReport::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::LayoutRequest:
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &m_window)
+            m_timer.start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool CGeometryReport::Write() const
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "window\t" << m_window.width() << '\t' << m_window.height() << '\n';
+    out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off\n";
+    const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const QString kind = KindOf(*widget);
+        // A combo's own line edit is reported as the combo.
+        if (kind.isEmpty() || !widget->isVisible() || qobject_cast<const QComboBox*>(widget->parentWidget()))
+            continue;
+        const QString text = TextOf(*widget);
+        // Picture buttons have no caption but a name.
+        if (kind != QStringLiteral("page") && text.isEmpty() && widget->objectName().isEmpty())
+            continue;
+        const QRect place(widget->mapTo(&m_window, QPoint()), widget->size());
+        const QSize needed = NeededSize(*widget);
+        bool scrolled = false;
+        bool outside = false;
+        Clipping(*widget, m_window, scrolled, outside);
+        QString shown = text;
+        shown.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out << kind << '\t' << widget->objectName() << '\t' << shown << '\t' << place.x() << '\t'
+            << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
+            << '\t' << needed.height() << '\t' << (scrolled ? 1 : 0) << '\t' << (outside ? 1 : 0) << '\n';
+    }
+    out.flush();
+    return file.commit();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// For the end-to-end checks of the real program: while a window changes (shown, hidden, resized,
+// re-captioned), the report is written again to a file, one line per visible page, caption and
+// field with its place in the window and the room its text needs, so a script can tell a cut
+// label or a covered button from the widgets' geometry rather than from pixels.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+class CGeometryReport : public QObject {
+public:
+    // Reports on the window (not owned) into the file at path.
+    CGeometryReport(QWidget& window, const QString& path);
+
+    // Writes the report now; false when the file cannot be written.
+    bool Write() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_window;
+    QString m_path;
+    QTimer m_timer;
+};

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# Drives the building page of the real program in a virtual display: a new project gets two
+# floors of three rooms through NEW, a room's figures typed in the estimate pane are copied onto
+# the other rooms, the first floor is copied onto a third, a room is deleted, and NEXT leads to
+# the indoor-unit step. The project is saved, read by the independent reader (one row per room,
+# keyed by the room's number), opened again in a second run, passed through NEXT once more and
+# saved again with the same rows. The tree with its menus is photographed.
+# Usage: building_page.sh <program folder> <output folder for the screenshots> <source folder>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+for tool in xvfb-run xdotool import compare convert python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the run writes no settings into the build.
+mkdir "$work/home" "$work/projects"
+cp -r "$bin_dir"/. "$work/home"/
+rm -f "$work/home/default.ini"
+# The system's interpreter first: version-manager shims take seconds to start.
+python=$(command -v /usr/bin/python3 || command -v python3)
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+out_dir=$1
+work=$2
+source_dir=$3
+python=$4
+project_file=$work/projects/building.csp
+title="Lumra System Selection Software 1.0"
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+
+# Places on the 1280 x 800 window. The load page starts at a fifth of the width: its tree takes
+# the left 200 pixels from y 140 (the project's row first), NEW and DEL stand under it, the estimate pane's grid right of
+# it (columns 45, 50, 80 and 100 pixels wide: number, name, area, cooling index).
+# The project's row at the top of the tree.
+click_tree_root() { click 300 147; }
+click_new_button() { click 312 712; }
+click_del_button() { click 417 712; }
+click_next() { click 1184 770; }
+click_load_step() { click 127 190; }
+grid_name_x=542
+grid_area_x=608
+grid_index_x=698
+
+# The program's message boxes carry the window's own title: a second window of that name.
+message_boxes() { xdotool search --onlyvisible --name "^$title\$" | grep -cvx "$window" || true; }
+expect_no_message() { [ "$(message_boxes)" = 0 ] || { shoot "$out_dir/unexpected_message.png"; fail "$1"; }; }
+answer_message() {
+    for _ in $(seq 50); do
+        [ "$(message_boxes)" != 0 ] && { sleep 0.3; xdotool key Return; sleep 0.3; return 0; }
+        sleep 0.1
+    done
+    fail "no message box appeared ($1)"
+}
+# Answers a question of the given caption with OK (its default button).
+answer_ok() {
+    wait_dialog "^$1\$" >/dev/null
+    xdotool key Return
+    wait_window_gone "^$1\$"
+}
+
+# The tree takes the keyboard with the project selected; Down moves through the expanded tree.
+select_in_tree() {
+    click_tree_root
+    for _ in $(seq "$1"); do xdotool key Down; done
+    sleep 0.2
+}
+# Opens the selected item's menu from the keyboard and picks its n-th entry; the menu is
+# photographed first when a picture name is given.
+tree_menu_command() {
+    xdotool key Menu
+    wait_menu
+    [ -n "${2:-}" ] && shoot "$out_dir/$2.png"
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.3
+}
+photograph_tree_menu() {
+    xdotool key Menu
+    wait_menu
+    shoot "$out_dir/$1.png"
+    xdotool key Escape
+    sleep 0.3
+}
+# The bottom of the grid's blue title row at the area column: row 1 lies 40 pixels below it.
+grid_row_y() {
+    import -window root "$work/grid.png"
+    local bottom
+    bottom=$(convert "$work/grid.png" -crop "1x200+$grid_area_x+130" +repage txt:- \
+                 | awk -F'[,:]' '/#34AECC/ {y = $2} END {print y}')
+    [ -n "$bottom" ] || fail "no grid title row at x $grid_area_x"
+    echo $((130 + bottom + 20))
+}
+type_into_cell() {
+    xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
+    sleep 0.3
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    xdotool key Return
+    sleep 0.3
+}
+saved_building() { "$python" "$source_dir/tests/e2e/saved_building.py" "$source_dir/tests/model/keyed_tree_codec.py" "$1"; }
+# Save Project (third START entry) asks for a path while the project has none; Save As (fourth)
+# always does.
+save_project_to() {
+    local caption=$2
+    run_menu_command "$3"
+    wait_dialog "^$caption\$" >/dev/null
+    xdotool type --delay 10 "${1%.csp}"
+    xdotool key Return
+    wait_window_gone "^$caption\$"
+    for _ in $(seq 50); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "no project file $1 was written"
+}
+
+step "new project, on to the load step"
+start_program
+click_new
+park_pointer
+click_next
+park_pointer
+shoot "$work/load_empty.png"
+expect_no_message "NEXT on the project step showed a message"
+
+step "two floors of three rooms"
+select_in_tree 0
+click_new_button
+click_new_button
+select_in_tree 1
+for _ in 1 2 3; do click_new_button; done
+select_in_tree 5
+for _ in 1 2 3; do click_new_button; done
+park_pointer
+shoot "$out_dir/two_floors.png"
+
+step "room 1001 named and estimated, copied onto the others"
+select_in_tree 2
+# Its menu: New Room, Delete Room, Delete Multi Room, Copy Room, Copy Room To, Paste Room.
+tree_menu_command 4 tree_menu_room
+row_y=$(grid_row_y)
+type_into_cell $grid_name_x "$row_y" Office
+type_into_cell $grid_area_x "$row_y" 40
+type_into_cell $grid_index_x "$row_y" 0.15
+park_pointer
+shoot "$out_dir/room_estimated.png"
+select_in_tree 2
+tree_menu_command 5
+wait_dialog "^Copy Room To$" >/dev/null
+# The floor and room combos, then the list: every other room chosen, then Copy.
+xdotool key Tab Tab ctrl+a Tab space
+answer_message "Room copy finished"
+xdotool key Escape
+wait_window_gone "^Copy Room To$"
+
+step "a third floor, the first copied onto it"
+select_in_tree 0
+click_new_button
+select_in_tree 1
+# The floor's menu: New Floor, Delete Floor, New Room, Copy Floor, Copy Floor To, Paste Floor.
+tree_menu_command 4 tree_menu_floor
+select_in_tree 9
+tree_menu_command 6
+answer_ok Paste
+park_pointer
+shoot "$out_dir/three_floors.png"
+
+step "room 2002 deleted"
+select_in_tree 7
+click_del_button
+answer_ok Warning
+expect_no_message "deleting a room showed a message"
+select_in_tree 0
+photograph_tree_menu tree_menu_project
+park_pointer
+shoot "$out_dir/after_delete.png"
+
+step "NEXT to the indoor-unit step"
+click_next
+park_pointer
+sleep 0.5
+expect_no_message "NEXT on the load step showed a message"
+shoot "$out_dir/selection_step.png"
+changed=$(pixels_changed "$out_dir/after_delete.png" "$out_dir/selection_step.png")
+[ "$changed" -ge 10000 ] || fail "NEXT did not leave the load step ($changed pixels changed)"
+
+step "save and read the file"
+save_project_to "$project_file" "Save Project" 3
+quit_program
+expected_floors="floors: Floor1: 1001 1002 1003 | Floor2: 2001 2003 | Floor3: 3001 3002 3003"
+expected_rows="rows: Floor1/1001 Floor1/1002 Floor1/1003 Floor2/2001 Floor2/2003 Floor3/3001 Floor3/3002 Floor3/3003"
+saved=$(saved_building "$project_file")
+echo "$saved"
+[ "$saved" = "$expected_floors"$'\n'"$expected_rows" ] || fail "the saved building is not the one built"
+
+step "open again, NEXT once more, save again"
+start_program
+click_open
+wait_dialog "^Open Project$" >/dev/null
+xdotool type --delay 10 "$project_file"
+xdotool key Return
+wait_window_gone "^Open Project$"
+click_load_step
+park_pointer
+shoot "$out_dir/reopened.png"
+click_next
+park_pointer
+sleep 0.5
+expect_no_message "NEXT on the reopened project showed a message"
+save_project_to "$work/projects/building_again.csp" "Save As" 4
+quit_program
+again=$(saved_building "$work/projects/building_again.csp")
+[ "$again" = "$saved" ] || fail "NEXT after reopening changed the rows: $again"
+DRIVE
+chmod +x "$work/drive.sh"
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
+echo "screenshots:"
+for name in two_floors tree_menu_room room_estimated tree_menu_floor three_floors tree_menu_project after_delete \
+            selection_step reopened; do
+    echo "  $out_dir/$name.png"
+done

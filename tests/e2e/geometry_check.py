@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Reads the geometry report the program writes when LUMRA_GEOMETRY_REPORT names a file: one line
+per visible page, caption and field, in the window's (logical) pixels.
+
+  geometry_check.py REPORT fits        every caption and field has the room its text needs, none
+                                       is cut off by what holds it (a scroll area may hide it),
+                                       and NEXT lies inside the window, clear of every page
+  geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
+  geometry_check.py REPORT pages       the names of the visible pages
+"""
+import sys
+
+
+def read(path):
+    rows = []
+    window = None
+    for line in open(path, encoding="utf-8"):
+        parts = line.rstrip("\n").split("\t")
+        if parts[0] == "window":
+            window = (int(parts[1]), int(parts[2]))
+        elif not parts[0].startswith("#") and len(parts) == 11:
+            kind, name, text = parts[:3]
+            x, y, w, h, need_w, need_h, scrolled, cut = map(int, parts[3:])
+            rows.append(dict(kind=kind, name=name, text=text, x=x, y=y, w=w, h=h, need_w=need_w,
+                             need_h=need_h, scrolled=scrolled, cut=cut))
+    if window is None:
+        raise SystemExit("no window line in " + path)
+    return window, rows
+
+
+def intersects(a, b):
+    return a["x"] < b["x"] + b["w"] and b["x"] < a["x"] + a["w"] and a["y"] < b["y"] + b["h"] and b["y"] < a["y"] + a["h"]
+
+
+def fits(window, rows):
+    problems = []
+    for row in rows:
+        if row["kind"] == "page":
+            continue
+        where = "%s %r (%s) at %d,%d %dx%d" % (row["kind"], row["text"], row["name"], row["x"], row["y"], row["w"], row["h"])
+        if row["w"] < row["need_w"] or row["h"] < row["need_h"]:
+            problems.append("%s needs %dx%d" % (where, row["need_w"], row["need_h"]))
+        if row["cut"]:
+            problems.append(where + " is cut off by what holds it")
+    nexts = [row for row in rows if row["kind"] == "button" and row["name"] == "1024"]
+    if not nexts:
+        problems.append("NEXT is not shown")
+    for row in nexts:
+        if row["x"] < 0 or row["y"] < 0 or row["x"] + row["w"] > window[0] or row["y"] + row["h"] > window[1]:
+            problems.append("NEXT at %d,%d %dx%d lies outside the window %dx%d" % (row["x"], row["y"], row["w"], row["h"], *window))
+        for page in rows:
+            if page["kind"] == "page" and intersects(page, row):
+                problems.append("the page %r covers NEXT" % page["name"])
+    return problems
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__)
+    window, rows = read(argv[1])
+    if argv[2] == "fits":
+        problems = fits(window, rows)
+        checked = sum(1 for row in rows if row["kind"] != "page")
+        if problems:
+            print("%d of %d captions and fields do not fit:\n  %s" % (len(problems), checked, "\n  ".join(problems)))
+            return 1
+        print("all %d captions and fields fit in the window of %dx%d; NEXT is clear" % (checked, *window))
+        return 0
+    if argv[2] == "centre":
+        for row in rows:
+            if argv[3] in (row["name"], row["text"]):
+                print(row["x"] + row["w"] // 2, row["y"] + row["h"] // 2)
+                return 0
+        return 1
+    if argv[2] == "pages":
+        print("\n".join(row["name"] for row in rows if row["kind"] == "page"))
+        return 0
+    sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

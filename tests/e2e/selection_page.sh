@@ -1,0 +1,291 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display through the indoor-unit selection page. A project
+# of two floors (rooms 1001, 2001 and 2002 with their loads, the load step passed; written by the
+# program's own save) is opened and step 4 shown. Room 1001 gets a type from the picture pop-up
+# and a model from the model list, room 2001 two units; NEXT refuses the rows without a model;
+# "Copy to..." gives 1001's unit to the other rows; NEXT asks about room 2001, whose two units are
+# too big, and OK leads to the grouping step. The saved file, read by the independent reader,
+# must hold the types and models. A second run shows the page and its pop-ups in German. The page
+# must fit 1024 x 768 and 1920 x 1080 at 150 % in English, German and Russian: the program's
+# geometry report shows no caption or field without the room its text needs.
+# Usage: selection_page.sh <program folder> <output folder for the screenshots> <source folder>
+#        <fixture writer>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+for tool in xvfb-run xdotool import compare convert python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png "$out_dir"/*.txt
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the run writes no settings into the build.
+mkdir "$work/home" "$work/projects"
+cp -r "$bin_dir"/. "$work/home"/
+python=$(command -v /usr/bin/python3 || command -v python3)
+"$fixture_writer" "$work/projects/selection.csp"
+"$fixture_writer" "$work/projects/layout.csp"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+# drive.sh flow | layout <language> <scale> <title of the open dialog>
+set -euo pipefail
+mode=$1
+project_file=$work/projects/selection.csp
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+
+if [ "$mode" = layout ]; then
+    language=$2
+    scale=$3
+    home=$work/home-$language-$scale
+    report=$home/geometry.txt
+    rm -rf "$home"
+    mkdir -p "$home"
+    cp -r "$bin_dir"/. "$home"/
+    export LUMRA_HOME=$home
+    check="$python $source_dir/tests/e2e/geometry_check.py"
+    physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+    wait_page() {
+        for _ in $(seq 100); do
+            if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+                sleep 0.4
+                return 0
+            fi
+            sleep 0.1
+        done
+        fail "the page '$1' was not shown"
+    }
+    click_widget() {
+        local x y
+        read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+        click "$(physical "$x")" "$(physical "$y")"
+    }
+    step "selection page in $language at scale $scale"
+    if [ "$language" != English ]; then
+        # The settings file in the program folder names the language.
+        hex=$(printf '%s' "$language" | od -An -tx1 | tr -d ' \n')
+        padding=$(printf '%0*d' $(( (${#language} + 1) * 4 - ${#hex} )) 0)
+        printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+            > "$work/settings.json"
+        "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings.json" "$home/default.ini"
+    fi
+    LUMRA_GEOMETRY_REPORT=$report QT_SCALE_FACTOR=$scale "$home/lumra" &
+    pid=$!
+    wait_page start
+    WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+    click_widget OpenButton
+    wait_dialog "^$4$" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$work/projects/layout.csp"
+    xdotool key Return
+    wait_window_gone "^$4$"
+    wait_page "Project Information Setting"
+    click_widget 1014
+    wait_page "IU Selection"
+    park_pointer
+    name=selection_${language}_$(xdotool getdisplaygeometry | tr ' ' x)_scale$scale
+    shoot "$out_dir/$name.png"
+    cp "$report" "$out_dir/$name.txt"
+    $check "$report" fits || fail "the selection page does not fit (see $out_dir/$name.png)"
+    kill $pid
+    wait $pid 2>/dev/null || true
+    pid=
+    exit 0
+fi
+
+# Places on the 1280 x 800 window: the A/C SELECTION step button; NEXT. The selection grid's
+# first line is 40 pixels high with its middle at 252; its columns "No of IU", "IU Type" and
+# "IU Model" are centred at 455, 650 and 755, "Room" at 330.
+selection_button() { echo 127 224; }
+next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
+line() { echo $((252 + ($1 - 1) * 40)); }
+count_column=455
+type_column=650
+model_column=755
+room_column=330
+# The type pop-up opens right of the type cell, level with it, one 68-pixel line per picture;
+# the third is the slim duct. The model list opens below the model cell: after its title row,
+# one line of 14 pixels per model; the third is LVSD-028.
+slim_duct_picture() { echo 748 $(($(line 1) - 19 + 2 + 2 * 68 + 34)); }
+third_model() { echo 750 $(($(line 1) + 20 + 27 + 2 * 14)); }
+grid_region() { echo "800x240+265+173"; }
+# In German the titles take one line less and the columns widen for their longer words.
+german_line_one=224
+german_type_column=666
+german_model_column=780
+
+popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; }
+wait_popup() {
+    for _ in $(seq 50); do popup_shown && return 0; sleep 0.1; done
+    fail "$1 did not open"
+}
+wait_popup_gone() {
+    for _ in $(seq 50); do popup_shown || return 0; sleep 0.1; done
+    fail "$1 stayed open"
+}
+# A message box of the program carries the program's title, as the main window does.
+wait_message() {
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    fail "no message '$1' appeared"
+}
+# A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
+type_into_cell() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+    xdotool click --repeat 2 --delay 90 1
+    sleep 0.3
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    xdotool key Return
+    sleep 0.5
+}
+open_selection_step() {
+    click_open
+    wait_dialog "^$1$" >/dev/null
+    xdotool type --delay 10 "$project_file"
+    xdotool key Return
+    wait_window_gone "^$1$"
+    click $(selection_button)
+    park_pointer
+}
+changed_in_grid() {
+    crop "$1" "$(grid_region)" "$work/grid_a.png"
+    crop "$2" "$(grid_region)" "$work/grid_b.png"
+    pixels_changed "$work/grid_a.png" "$work/grid_b.png"
+}
+
+step "open the project and show step 4"
+start_program
+open_selection_step "Open Project"
+shoot "$out_dir/selection_English.png"
+
+step "a type from the picture pop-up"
+click $type_column $(line 1)
+wait_popup "the type pictures"
+park_pointer
+shoot "$out_dir/types_English.png"
+click $(slim_duct_picture)
+wait_popup_gone "the type pictures"
+park_pointer
+shoot "$work/typed.png"
+[ "$(changed_in_grid "$out_dir/selection_English.png" "$work/typed.png")" -ge 100 ] || fail "no type picture shows"
+
+step "a model from the model list"
+click $model_column $(line 1)
+wait_popup "the model list"
+park_pointer
+shoot "$out_dir/models_English.png"
+click $(third_model)
+wait_popup_gone "the model list"
+
+step "room 2001 gets two units"
+type_into_cell $count_column $(line 2) 2
+park_pointer
+shoot "$out_dir/two_units_English.png"
+[ "$(changed_in_grid "$work/typed.png" "$out_dir/two_units_English.png")" -ge 1000 ] \
+    || fail "the grid did not change for the model and the second unit"
+
+step "NEXT refuses rows without a model"
+click $(next_button)
+wait_message "Lumra System Selection Software 1.0"
+shoot "$out_dir/not_selected_English.png"
+xdotool key Return
+
+step "copy room 1001's unit to every other row"
+xdotool mousemove --sync $room_column $(line 1) click 3
+wait_menu
+xdotool key Down Return
+wait_dialog "^1001 Copy to...$" >/dev/null
+xdotool key ctrl+a
+xdotool key Return
+wait_message "Lumra System Selection Software 1.0"
+xdotool key Return
+sleep 0.3
+xdotool key Escape
+wait_window_gone "^1001 Copy to...$"
+park_pointer
+shoot "$out_dir/copied_English.png"
+
+step "NEXT asks about room 2001, OK goes on"
+click $(next_button)
+wait_dialog "^Warning$" >/dev/null
+shoot "$out_dir/misfit_question_English.png"
+xdotool key Return
+wait_window_gone "^Warning$"
+park_pointer
+shoot "$out_dir/grouping_English.png"
+[ "$(pixels_changed "$out_dir/copied_English.png" "$out_dir/grouping_English.png")" -ge 10000 ] \
+    || fail "OK did not lead to the grouping step"
+
+step "save through the START menu"
+# The project has its file: Save Project writes it without asking.
+run_menu_command 3
+sleep 1
+quit_program
+"$python" "$source_dir/tests/e2e/saved_rows_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$project_file" 1001:iu_slim_duct.bmp:LVSD-028 2001:iu_slim_duct.bmp:LVSD-028 \
+    2001:iu_slim_duct.bmp:LVSD-028 2002:iu_slim_duct.bmp:LVSD-028 \
+    || fail "the saved rows are not what was chosen"
+
+step "the page and its pop-ups in German"
+start_program
+click 255 $((HEIGHT - 30))
+wait_dialog "^Select Language$" >/dev/null
+xdotool type --delay 20 German
+xdotool key Return
+wait_window_gone "^Select Language$"
+wait_window "^Lumra Systemauswahl-Software 1.0$" >/dev/null
+open_selection_step "Projekt öffnen"
+shoot "$out_dir/selection_German.png"
+[ "$(pixels_changed "$out_dir/grouping_English.png" "$out_dir/selection_German.png")" -ge 10000 ] \
+    || fail "the German run did not show the selection page"
+click $german_type_column $german_line_one
+wait_popup "the type pictures"
+park_pointer
+shoot "$out_dir/types_German.png"
+xdotool key Escape
+wait_popup_gone "the type pictures"
+click $german_model_column $german_line_one
+wait_popup "the model list"
+park_pointer
+shoot "$out_dir/models_German.png"
+xdotool key Escape
+wait_popup_gone "the model list"
+xdotool key Escape
+wait_dialog "^Warnung$" >/dev/null
+xdotool key n
+for _ in $(seq 100); do
+    kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; exit 0; }
+    sleep 0.1
+done
+fail "the program did not end"
+DRIVE
+chmod +x "$work/drive.sh"
+export work bin_dir out_dir source_dir python
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" flow
+for language in English German Russian; do
+    case $language in
+        English) open_title="Open Project" ;;
+        German) open_title="Projekt öffnen" ;;
+        Russian) open_title="Открыть проект" ;;
+    esac
+    xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1 "$open_title"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5 "$open_title"
+done
+echo "screenshots:"
+for name in selection_English types_English models_English two_units_English not_selected_English copied_English \
+            misfit_question_English grouping_English selection_German types_German models_German; do
+    echo "  $out_dir/$name.png"
+done
+echo "  $out_dir/selection_<language>_<screen>_scale<scale>.png, with their geometry reports"
