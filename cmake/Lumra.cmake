@@ -62,8 +62,9 @@ function(lumra_static_or_interface target sources deps)
   endif()
 endfunction()
 
-# Every test has LC_ALL fixed to C.UTF-8; tests of numbers and texts run once more under each of
-# these locales (skipped where one is not installed; scripts/test generates them).
+# Every test has LC_ALL fixed to C.UTF-8; tests of numbers and texts (every core/ test among them)
+# run once more under each of these locales (skipped where one is not installed; scripts/test
+# generates them).
 set(LUMRA_TEST_LOCALES tr_TR.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
 
 # The sanitized run of CI leaves out the tests that open windows to stay within its time; the
@@ -72,8 +73,8 @@ option(LUMRA_WINDOW_TESTS "Build and run the tests that open windows" ON)
 
 # One test executable per tst_*.cpp under the calling folder (its sub-folders mirror src/). The
 # folder's other sources (fixtures and builders) are built once into a helper library that every
-# test of the folder links. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES; WINDOWS marks a
-# folder whose tests outside core/ open windows.
+# test of the folder links. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES to every test of the
+# folder, which core/ tests always have; WINDOWS marks a folder whose tests outside core/ open windows.
 function(lumra_tests folder)
   cmake_parse_arguments(ARG "LOCALE_RUNS;WINDOWS" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -112,7 +113,7 @@ function(lumra_tests folder)
       LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-    if(ARG_LOCALE_RUNS)
+    if(ARG_LOCALE_RUNS OR test_source MATCHES "/core/tst_[^/]*\\.cpp$")
       foreach(locale ${LUMRA_TEST_LOCALES})
         string(REGEX REPLACE "\\..*" "" locale_tag ${locale})
         add_test(NAME ${target}_${locale_tag}
