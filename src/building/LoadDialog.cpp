@@ -4,7 +4,7 @@
 #include "building/CopyRoomDlg.h"
 #include "building/DelRoomDlg.h"
 #include "building/LoadEstimateDlg.h"
-#include "building/RoomEditorPlaceholder.h"
+#include "building/RoomSetDlg.h"
 #include "building/core/BuildingEdits.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
@@ -34,7 +34,7 @@ bool DetailedCalculation()
 CLoadDialog::CLoadDialog(QWidget* parent)
     : QWidget(parent), m_pTree(new QTreeWidget(this)), m_pNew(new QPushButton(this)),
       m_pDelete(new QPushButton(this)), m_pFrame(new QFrame(this)),
-      m_pRoomSetDlg(new CRoomEditorPlaceholder(this)), m_pEstimateDlg(new CLoadEstimateDlg(this))
+      m_pRoomSetDlg(new CRoomSetDlg(this)), m_pEstimateDlg(new CLoadEstimateDlg(this))
 {
     m_pTree->setObjectName(QStringLiteral("BuildingTree"));
     m_pTree->setHeaderHidden(true);
@@ -59,6 +59,7 @@ void CLoadDialog::ApplyLanguageCaptions()
 {
     m_pNew->setText(Translate(QStringLiteral("NEW")));
     m_pDelete->setText(Translate(QStringLiteral("DEL")));
+    m_pRoomSetDlg->ApplyLanguageCaptions();
     m_pRoomSetDlg->RefreshLoadTree();
     m_pEstimateDlg->ApplyLanguageCaptions();
     LayOutChildren();
@@ -66,6 +67,7 @@ void CLoadDialog::ApplyLanguageCaptions()
 
 void CLoadDialog::OnUnitsChanged()
 {
+    m_pRoomSetDlg->RefreshLoadTree();
     m_pEstimateDlg->ApplyLanguageCaptions();
     m_pEstimateDlg->RefreshGrid();
 }
@@ -113,8 +115,10 @@ void CLoadDialog::ShowPaneOfMethod()
     const bool detailed = DetailedCalculation();
     m_pRoomSetDlg->setVisible(detailed);
     m_pEstimateDlg->setVisible(!detailed);
-    if (detailed)
+    if (detailed) {
+        m_pRoomSetDlg->OnPaneShown();
         m_pRoomSetDlg->RefreshLoadTree();
+    }
     else
         m_pEstimateDlg->RefreshGrid();
 }

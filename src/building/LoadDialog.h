@@ -12,7 +12,7 @@
 class CFloor;
 class CLoadEstimateDlg;
 class CRoom;
-class CRoomEditorPlaceholder;
+class CRoomSetDlg;
 class QFrame;
 class QMenu;
 class QPushButton;
@@ -38,7 +38,7 @@ public:
     void OnPageShown();
     void OnPageHidden();
     void ApplyLanguageCaptions();
-    // The estimate pane's figures in the new load unit.
+    // The panes' loads in the new load unit.
     void OnUnitsChanged();
     // NEXT: every room's load, then the indoor-unit rows.
     bool CheckStepComplete();
@@ -77,7 +77,7 @@ public:
     QTreeWidget& Tree() const { return *m_pTree; }
     QPushButton& NewButton() const { return *m_pNew; }
     QPushButton& DeleteButton() const { return *m_pDelete; }
-    CRoomEditorPlaceholder& RoomEditor() const { return *m_pRoomSetDlg; }
+    CRoomSetDlg& RoomEditor() const { return *m_pRoomSetDlg; }
     CLoadEstimateDlg& EstimatePane() const { return *m_pEstimateDlg; }
 
     // Not owned. The room and floor last clicked in the tree, and the two clipboards; each
@@ -115,6 +115,6 @@ private:
     QPushButton* m_pNew;
     QPushButton* m_pDelete;
     QFrame* m_pFrame;
-    CRoomEditorPlaceholder* m_pRoomSetDlg;
+    CRoomSetDlg* m_pRoomSetDlg;
     CLoadEstimateDlg* m_pEstimateDlg;
 };

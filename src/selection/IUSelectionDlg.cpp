@@ -11,6 +11,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/units/CatalogueEntry.h"
+#include "selection/GridTitles.h"
 #include "selection/ListCtrlDlg.h"
 #include "selection/PicListDlg.h"
 #include "selection/PopupPlacement.h"
@@ -24,20 +25,16 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 const QColor kTitleBackground(52, 174, 204);
 const QColor kMisfitText(255, 0, 0);
 constexpr int kLineHeight = 40;
-constexpr int kTitlePadding = 12;
 
 struct ColumnTitle {
     const char* key;
@@ -126,16 +123,11 @@ void CIUSelectionDlg::SetColumnTitles()
 {
     const QSignalBlocker blocker(m_pGrid);
     const QString suffix = GetLoadUnitSuffix();
-    const QFontMetrics metrics(m_pGrid->font());
     for (int column = 1; column < kSelectionColumns; ++column) {
         const ColumnTitle& title = kColumnTitles[column];
-        const QString text = Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString());
-        m_pGrid->SetItemText(0, column, text);
-        // Titles wrap between words only: a column is at least as wide as its longest word.
-        int widest = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        m_pGrid->SetColumnWidth(column, std::max(title.width, widest + kTitlePadding));
+        SetGridColumnTitle(*m_pGrid, column,
+                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
+                           title.width);
     }
     m_pGrid->AutoSizeRow(0);
     m_pHint->setText(Translate(QStringLiteral("Double Click to modify No of IU.")) + QLatin1Char('\n')

@@ -7,7 +7,7 @@
 #include "building/LoadDialog.h"
 #include "building/LoadEstimateDlg.h"
 #include "building/LoadListDlg.h"
-#include "building/RoomEditorPlaceholder.h"
+#include "building/RoomSetDlg.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"

@@ -7,6 +7,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/MaterialTotal.h"
 // Complete here, so the destructor deletes the systems with their own destructors.
+#include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
@@ -28,7 +29,7 @@ CProject::CProject()
 CProject::~CProject()
 {
     // Systems list rows and rows list rooms: each goes before what it points at.
-    qDeleteAll(m_arSystem);
+    DeleteSystemList(m_arSystem);
     DeleteRows();
     DeleteFloors();
     delete m_pWeather;

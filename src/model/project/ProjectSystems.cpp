@@ -6,12 +6,12 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
+#include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 void CProject::DeleteAllSystems()
 {
-    qDeleteAll(m_arSystem);
-    m_arSystem.clear();
+    DeleteSystemList(m_arSystem);
     GetProjectShell().SystemsDeleted();
 }
 

@@ -5,6 +5,7 @@
 #include "model/project/Project.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
@@ -35,8 +36,7 @@ void SaveProjectSystems(CIDPExHandle& store, const QList<CUnitSystem*>& systems)
 
 bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)
 {
-    qDeleteAll(systems);
-    systems.clear();
+    DeleteSystemList(systems);
     auto list = store.GetNode(kSystems);
     if (!list)
         return true;
@@ -49,8 +49,7 @@ bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)
         auto* system = new CUnitSystem(-1);
         systems.append(system);
         if (!system->Load(*node)) {
-            qDeleteAll(systems);
-            systems.clear();
+            DeleteSystemList(systems);
             return false;
         }
     }
@@ -76,8 +75,10 @@ int SystemNameExists(const QString& name)
 void DeleteSystem(CUnitSystem* system)
 {
     CProject* project = GetCurrentProject();
-    if (project && project->m_arSystem.removeAll(system))
+    if (project && project->m_arSystem.removeAll(system)) {
+        GetSystemFocus().ForgetSystem(system);
         delete system;
+    }
 }
 
 void RenumberSystems()

@@ -44,7 +44,7 @@ QString Field(const CAdoRecordSet& rs, int column)
 }
 } // namespace
 
-QList<CModelEntry> ReadModelTable(const QString& table)
+QList<CModelEntry> ReadModelTable(const QString& table, const char* walkErrorKey)
 {
     QList<CModelEntry> models;
     ReadCatalogueTable(table, [&models](CAdoRecordSet& rs) {
@@ -53,7 +53,7 @@ QList<CModelEntry> ReadModelTable(const QString& table)
             return;
         models.append(CModelEntry{Field(rs, columns.model), Field(rs, columns.cool), Field(rs, columns.heat),
                                   Field(rs, columns.price)});
-    }, "Database Find error.");
+    }, walkErrorKey);
     return models;
 }
 

@@ -15,8 +15,8 @@ struct CModelEntry {
 };
 
 // The table's models in table order; empty when the table cannot be read or has no model column.
-// A read error is reported with "Database Find error.".
-QList<CModelEntry> ReadModelTable(const QString& table);
+// An error while the rows are read is reported with walkErrorKey, translated.
+QList<CModelEntry> ReadModelTable(const QString& table, const char* walkErrorKey = "Database Find error.");
 // The position of the model whose cooling capacity lies nearest the load (kW); of equally near
 // models (within rounding) the first; -1 for no models.
 int NearestModel(const QList<CModelEntry>& models, double load);

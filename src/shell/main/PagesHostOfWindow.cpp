@@ -2,6 +2,7 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "model/systems/DrawEditorLink.h"
+#include "model/systems/SystemFocus.h"
 #include "shell/steps/SubStepBar.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,9 @@ void CHexlonDlg::StartNewProject()
 
 void CHexlonDlg::ProjectOpened()
 {
+    // Selecting by load, the opened project's first system is the one the pages show.
+    if (!m_bDrawDirect && !m_pProject->m_arSystem.isEmpty())
+        GetSystemFocus().MakeCurrent(m_pProject->m_arSystem.first());
     // The opened project's progress is the file's: the step the window was on is not marked
     // as reached in it.
     ShowStepButtonStates();

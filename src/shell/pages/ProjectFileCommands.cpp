@@ -54,7 +54,6 @@ bool CProjectSetDlg::HasUnsavedChanges() const
 
 bool CProjectSetDlg::SaveChangesBeforeReplacing(QObject* owner)
 {
-    UpdateData(true);
     if (!HasUnsavedChanges())
         return true;
     switch (GetMessageSink().AskYesNoCancel(owner, Translate(QStringLiteral("Warning")),
@@ -68,18 +67,6 @@ bool CProjectSetDlg::SaveChangesBeforeReplacing(QObject* owner)
         break;
     }
     return false;
-}
-
-void CProjectSetDlg::TakePageIntoProject()
-{
-    UpdateData(true);
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return;
-    project->m_szProjectName = m_szProjectName;
-    project->m_szProjectSite = m_szProjectSite;
-    project->m_szSummeryDry = project->m_nTempDegree == 1 ? FahrenheitToCelsius(m_szSummeryDry) : m_szSummeryDry;
-    project->m_szWinterDry = project->m_nTempDegree == 1 ? FahrenheitToCelsius(m_szWinterDry) : m_szWinterDry;
 }
 
 QString CProjectSetDlg::AskSavePath(const QString& filterKey, const QString& captionKey)
@@ -113,7 +100,6 @@ bool CProjectSetDlg::WriteProjectTo(const QString& path)
 
 bool CProjectSetDlg::SaveProjectFile()
 {
-    TakePageIntoProject();
     CProject* project = GetCurrentProject();
     if (!project)
         return false;
@@ -125,7 +111,6 @@ bool CProjectSetDlg::SaveProjectFile()
 
 bool CProjectSetDlg::SaveProjectFileAs()
 {
-    TakePageIntoProject();
     if (!GetCurrentProject())
         return false;
     const QString path = AskSavePath(QStringLiteral("DataFile"), QStringLiteral("Save As"));
@@ -155,34 +140,15 @@ int CProjectSetDlg::OpenProjectFile()
             project->LoadProject(keep);
         project->m_szFilePath = kept ? oldPath : QString();
         m_host.ProjectOpened();
-        UpdateData(false);
+        ShowProjectValues();
         return 0;
     }
 
-    m_szProjectName = project->m_szProjectName;
-    m_szProjectSite = project->m_szProjectSite;
-    m_szSurName = project->m_szSurName;
-    m_szNation = project->m_szNation;
-    FillCityList(m_szNation, project->m_szLocation);
-    m_szLabel = project->m_szLabel;
-    m_szJobTitle = project->m_szJobTitle;
-    m_szLocation = project->m_szLocation;
-    m_szPress = project->m_szPress;
-    m_szVelocity = project->m_szVelocity;
-    m_szLongitude = project->m_szLongitude;
-    m_szLatitude = project->m_szLatitude;
-    ShowTemperatures();
-    m_bDegree = project->m_nTempDegree == 0 ? 1 : 0;
-    m_bFahrenheit = 1 - m_bDegree;
-
+    FillCityList(project->m_szNation, project->m_szLocation);
     m_host.SetDrawDirect(project->m_nSelection == 1 ? 1 : 0);
-    m_bDraw = m_host.GetDrawDirect() == 1 ? 1 : 0;
-    m_bLoad = 1 - m_bDraw;
-    m_bCheckLoad = project->m_nLoadCalculation == 0 ? 1 : 0;
-    m_bCheckGusuan = 1 - m_bCheckLoad;
     SetSelectionMethodEnabled(false);
-    SetCalculationMethodEnabled(m_bDraw == 0);
-    UpdateData(false);
+    SetCalculationMethodEnabled(project->m_nSelection != 1);
+    ShowProjectValues();
 
     m_host.ProjectOpened();
     TakeBaseline();
@@ -193,66 +159,49 @@ int CProjectSetDlg::OpenProjectFile()
 
 void CProjectSetDlg::ResetForNewProject()
 {
-    m_szProjectName = QStringLiteral("New Project");
-    m_szProjectSite.clear();
-    m_szSurName.clear();
-    m_szJobTitle.clear();
-    m_szLabel.clear();
-    m_szNation = QStringLiteral("China");
-    m_szLocation = QStringLiteral("GuangZhou");
-    m_szSummeryDry = QStringLiteral("35");
-    m_szSummeryWet = QStringLiteral("24");
-    m_szWinterDry = QStringLiteral("7");
-    m_szWinterWet = QStringLiteral("6");
-    m_szPress = QStringLiteral("98503");
-    m_szVelocity = QStringLiteral("0.7");
-    m_szLongitude = QStringLiteral("113");
-    m_szLatitude = QStringLiteral("23");
-    m_bLoad = 1;
-    m_bDraw = 0;
-    m_bCheckLoad = 0;
-    m_bCheckGusuan = 1;
-    m_bDegree = 1;
-    m_bFahrenheit = 0;
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    // The page's starting figures; the project's own clearing keeps its information and site.
+    project->m_szProjectName = QStringLiteral("New Project");
+    project->m_szProjectSite.clear();
+    project->m_szSurName.clear();
+    project->m_szJobTitle.clear();
+    project->m_szLabel.clear();
+    project->m_szNation = QStringLiteral("China");
+    project->m_szLocation = QStringLiteral("GuangZhou");
+    project->m_szSummeryDry = QStringLiteral("35");
+    project->m_szSummeryWet = QStringLiteral("24");
+    project->m_szWinterDry = QStringLiteral("7");
+    project->m_szWinterWet = QStringLiteral("6");
+    project->m_szPress = QStringLiteral("98503");
+    project->m_szVelocity = QStringLiteral("0.7");
+    project->m_szLongitude = QStringLiteral("113");
+    project->m_szLatitude = QStringLiteral("23");
+    project->m_nSelection = 0;
+    project->m_nLoadCalculation = 1;
+    project->m_nTempDegree = 0;
     SetCalculationMethodEnabled(true);
 
     const QString current = GetLanguageName();
     const bool read = ReadCatalogueTable(QStringLiteral("_TRANSLATE_DEFAULT_PARAMETER"), [&](CAdoRecordSet& rs) {
         if (FieldText(rs, QStringLiteral("LANGUAGE")) != current)
             return;
-        m_szProjectName = FieldText(rs, QStringLiteral("ProjectName"));
-        m_szLocation = FieldText(rs, QStringLiteral("City"));
-        m_szNation = FieldText(rs, QStringLiteral("Nation"));
+        project->m_szProjectName = FieldText(rs, QStringLiteral("ProjectName"));
+        project->m_szLocation = FieldText(rs, QStringLiteral("City"));
+        project->m_szNation = FieldText(rs, QStringLiteral("Nation"));
     });
     if (read) {
-        // The new project's design weather is its city's, not another city's figures, in the
-        // project too: stored defaults lay over it, and keys they lack keep the city's values.
+        // The new project's design weather is its city's, not another city's figures: stored
+        // defaults lay over it, and keys they lack keep the city's values.
         CITY_PARAMETER city;
-        if (GetCurrentProject() && m_Meteorology.FindCity(m_szNation, m_szLocation, city))
+        if (m_Meteorology.FindCity(project->m_szNation, project->m_szLocation, city))
             TakeCityWeather(city);
         LoadPageDefaults();
     }
-
-    // The project starts from what the page shows.
-    if (CProject* project = GetCurrentProject()) {
-        project->m_szProjectName = m_szProjectName;
-        project->m_szProjectSite = m_szProjectSite;
-        project->m_szSurName = m_szSurName;
-        project->m_szJobTitle = m_szJobTitle;
-        project->m_szLabel = m_szLabel;
-        project->m_szNation = m_szNation;
-        project->m_szLocation = m_szLocation;
-        project->m_szPress = m_szPress;
-        project->m_szVelocity = m_szVelocity;
-        project->m_szLongitude = m_szLongitude;
-        project->m_szLatitude = m_szLatitude;
-        project->m_nSelection = m_bLoad ? 0 : 1;
-        project->m_nLoadCalculation = m_bCheckLoad ? 0 : 1;
-        project->RebuildClimate();
-        ShowTemperatures();
-    }
-    FillCityList(m_szNation, m_szLocation);
-    UpdateData(false);
+    project->RebuildClimate();
+    FillCityList(project->m_szNation, project->m_szLocation);
+    ShowProjectValues();
 }
 
 void CProjectSetDlg::FocusProjectName()

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -30,16 +31,15 @@ void CProjectSetDlg::SavePageDefaults()
     const CProject* project = GetCurrentProject();
     if (m_nUserDefaults == 0 || !project)
         return;
-    UpdateData(true);
     const QString path = m_host.SettingsPath();
     CIDPEx file;
     // A missing or unreadable file starts empty; the other owners' keys of a readable one stay.
     (void)file.Load(path);
     if (m_nUserDefaults & kSiteDefaults)
-        file.SetString(QStringLiteral("m_szProjectSite"), m_szProjectSite);
+        file.SetString(QStringLiteral("m_szProjectSite"), project->m_szProjectSite);
     if (m_nUserDefaults & kLocationDefaults) {
-        file.SetString(QStringLiteral("m_szNation"), m_szNation);
-        file.SetString(QStringLiteral("m_szLocation"), m_szLocation);
+        file.SetString(QStringLiteral("m_szNation"), project->m_szNation);
+        file.SetString(QStringLiteral("m_szLocation"), project->m_szLocation);
         file.SetString(QStringLiteral("m_szSummeryDry"), project->m_szSummeryDry);
         file.SetString(QStringLiteral("m_szWinterDry"), project->m_szWinterDry);
         file.SetString(QStringLiteral("m_szSummeryWet"), project->m_szSummeryWet);
@@ -51,20 +51,21 @@ void CProjectSetDlg::SavePageDefaults()
     }
     if (m_nUserDefaults & kUnitDefaults) {
         file.SetInt(QStringLiteral("m_nTempDegree"), project->m_nTempDegree);
-        file.SetInt(QStringLiteral("m_bDegree"), m_bDegree);
-        file.SetInt(QStringLiteral("m_bFahrenheit"), m_bFahrenheit);
+        // The two lamps of the unit pair, kept beside the unit for older readers of the file.
+        file.SetInt(QStringLiteral("m_bDegree"), project->m_nTempDegree == 1 ? 0 : 1);
+        file.SetInt(QStringLiteral("m_bFahrenheit"), project->m_nTempDegree == 1 ? 1 : 0);
     }
     if (m_nUserDefaults & kIndoorDefaults) {
         file.SetDouble(QStringLiteral("m_dbCoolTemp"), project->m_dbCoolTemp);
         file.SetDouble(QStringLiteral("m_dbHeatTemp"), project->m_dbHeatTemp);
     }
     if (m_nUserDefaults & kSelectionDefaults) {
-        file.SetInt(QStringLiteral("m_bLoad"), m_bLoad);
-        file.SetInt(QStringLiteral("m_bDraw"), m_bDraw);
+        file.SetInt(QStringLiteral("m_bLoad"), project->m_nSelection == 1 ? 0 : 1);
+        file.SetInt(QStringLiteral("m_bDraw"), project->m_nSelection == 1 ? 1 : 0);
     }
     if (m_nUserDefaults & kCalculationDefaults) {
-        file.SetInt(QStringLiteral("m_bCheckLoad"), m_bCheckLoad);
-        file.SetInt(QStringLiteral("m_bCheckGusuan"), m_bCheckGusuan);
+        file.SetInt(QStringLiteral("m_bCheckLoad"), project->m_nLoadCalculation == 0 ? 1 : 0);
+        file.SetInt(QStringLiteral("m_bCheckGusuan"), project->m_nLoadCalculation == 0 ? 0 : 1);
     }
     // Losing the page defaults is not worth a message at closing.
     (void)file.Save(path);
@@ -76,19 +77,15 @@ void CProjectSetDlg::LoadPageDefaults()
     CProject* project = GetCurrentProject();
     if (!project || !file.Load(m_host.SettingsPath()))
         return;
-    const bool location = file.GetString(QStringLiteral("m_szLocation"), m_szLocation) != 0;
-    const bool nation = file.GetString(QStringLiteral("m_szNation"), m_szNation) != 0;
-    file.GetString(QStringLiteral("m_szProjectSite"), m_szProjectSite);
-    project->m_szNation = m_szNation;
-    if (location)
-        project->m_szLocation = m_szLocation;
-    project->m_szProjectSite = m_szProjectSite;
+    const bool location = file.GetString(QStringLiteral("m_szLocation"), project->m_szLocation) != 0;
+    const bool nation = file.GetString(QStringLiteral("m_szNation"), project->m_szNation) != 0;
+    file.GetString(QStringLiteral("m_szProjectSite"), project->m_szProjectSite);
     // A stored city brings its own weather; stored figures the user typed for it lay over that.
     if (location || nation) {
         if (m_Meteorology.m_arCity.isEmpty())
             m_Meteorology.LoadMeteorology();
         CITY_PARAMETER city;
-        if (m_Meteorology.FindCity(m_szNation, m_szLocation, city))
+        if (m_Meteorology.FindCity(project->m_szNation, project->m_szLocation, city))
             TakeCityWeather(city);
     }
 
@@ -99,28 +96,31 @@ void CProjectSetDlg::LoadPageDefaults()
     file.GetInt(QStringLiteral("m_nTempDegree"), project->m_nTempDegree);
     ReadIndoorTemperature(file, QStringLiteral("m_dbCoolTemp"), project->m_dbCoolTemp);
     ReadIndoorTemperature(file, QStringLiteral("m_dbHeatTemp"), project->m_dbHeatTemp);
-    ShowTemperatures();
-
     file.GetString(QStringLiteral("m_szPress"), project->m_szPress);
     file.GetString(QStringLiteral("m_szVelocity"), project->m_szVelocity);
     file.GetString(QStringLiteral("m_szLongitude"), project->m_szLongitude);
     file.GetString(QStringLiteral("m_szLatitude"), project->m_szLatitude);
-    m_szPress = project->m_szPress;
-    m_szVelocity = project->m_szVelocity;
-    m_szLongitude = project->m_szLongitude;
-    m_szLatitude = project->m_szLatitude;
     project->RebuildClimate();
 
-    file.GetInt(QStringLiteral("m_bDegree"), m_bDegree);
-    file.GetInt(QStringLiteral("m_bFahrenheit"), m_bFahrenheit);
-    file.GetInt(QStringLiteral("m_bLoad"), m_bLoad);
-    file.GetInt(QStringLiteral("m_bDraw"), m_bDraw);
-    project->m_nSelection = m_bLoad ? 0 : 1;
+    int load = project->m_nSelection == 1 ? 0 : 1;
+    file.GetInt(QStringLiteral("m_bLoad"), load);
+    project->m_nSelection = load ? 0 : 1;
     m_host.SetDrawDirect(project->m_nSelection);
-    SetCalculationMethodEnabled(m_bLoad != 0);
+    SetCalculationMethodEnabled(load != 0);
 
-    file.GetInt(QStringLiteral("m_bCheckLoad"), m_bCheckLoad);
-    file.GetInt(QStringLiteral("m_bCheckGusuan"), m_bCheckGusuan);
-    project->m_nLoadCalculation = m_bCheckLoad ? 0 : 1;
-    UpdateData(false);
+    int detailed = project->m_nLoadCalculation == 0 ? 1 : 0;
+    file.GetInt(QStringLiteral("m_bCheckLoad"), detailed);
+    project->m_nLoadCalculation = detailed ? 0 : 1;
+    ShowProjectValues();
+
+    // The lit unit button is stored apart from the unit: a stored pair lights its own button
+    // until the page shows the project's values again.
+    int celsius = 0;
+    int fahrenheit = 0;
+    if (file.GetInt(QStringLiteral("m_bDegree"), celsius) && file.GetInt(QStringLiteral("m_bFahrenheit"), fahrenheit)) {
+        const QSignalBlocker celsiusBlocker(Led(IDC_CELSIUS));
+        const QSignalBlocker fahrenheitBlocker(Led(IDC_FAHRENHEIT));
+        Led(IDC_CELSIUS)->setChecked(celsius != 0);
+        Led(IDC_FAHRENHEIT)->setChecked(fahrenheit != 0);
+    }
 }

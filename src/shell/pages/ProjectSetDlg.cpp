@@ -26,41 +26,27 @@
 namespace {
 std::unique_ptr<QFont> g_sectionTitleFont;
 
-// The edits and the page value each one shows.
-struct EditValue {
+// The text fields and the project value each one edits; the number fields go through
+// ProjectFieldText and StoreNumberField, which convert temperatures.
+struct TextField {
     int id;
-    QString CProjectSetDlg::*value;
+    QString CProject::*value;
 };
-const EditValue kEditValues[] = {
-    {CProjectSetDlg::IDC_PROJECT_NAME, &CProjectSetDlg::m_szProjectName},
-    {CProjectSetDlg::IDC_SITE, &CProjectSetDlg::m_szProjectSite},
-    {CProjectSetDlg::IDC_SUMMER_DRY, &CProjectSetDlg::m_szSummeryDry},
-    {CProjectSetDlg::IDC_WINTER_DRY, &CProjectSetDlg::m_szWinterDry},
-    {CProjectSetDlg::IDC_SURNAME, &CProjectSetDlg::m_szSurName},
-    {CProjectSetDlg::IDC_JOB_TITLE, &CProjectSetDlg::m_szJobTitle},
-    {CProjectSetDlg::IDC_LABEL, &CProjectSetDlg::m_szLabel},
-    {CProjectSetDlg::IDC_SUMMER_WET, &CProjectSetDlg::m_szSummeryWet},
-    {CProjectSetDlg::IDC_WINTER_WET, &CProjectSetDlg::m_szWinterWet},
-    {CProjectSetDlg::IDC_PRESS, &CProjectSetDlg::m_szPress},
-    {CProjectSetDlg::IDC_LONGITUDE, &CProjectSetDlg::m_szLongitude},
-    {CProjectSetDlg::IDC_VELOCITY, &CProjectSetDlg::m_szVelocity},
-    {CProjectSetDlg::IDC_LATITUDE, &CProjectSetDlg::m_szLatitude},
-    {CProjectSetDlg::IDC_COOL_TEMP, &CProjectSetDlg::m_szCoolTemp},
-    {CProjectSetDlg::IDC_HEAT_TEMP, &CProjectSetDlg::m_szHeatTemp},
+const TextField kTextFields[] = {
+    {CProjectSetDlg::IDC_PROJECT_NAME, &CProject::m_szProjectName},
+    {CProjectSetDlg::IDC_SITE, &CProject::m_szProjectSite},
+    {CProjectSetDlg::IDC_SURNAME, &CProject::m_szSurName},
+    {CProjectSetDlg::IDC_JOB_TITLE, &CProject::m_szJobTitle},
+    {CProjectSetDlg::IDC_LABEL, &CProject::m_szLabel},
 };
 
-struct LedValue {
-    int id;
-    int CProjectSetDlg::*value;
-};
-const LedValue kLedValues[] = {
-    {CProjectSetDlg::IDC_LOAD_AND_SELECTION, &CProjectSetDlg::m_bLoad},
-    {CProjectSetDlg::IDC_DRAW_DIRECTLY, &CProjectSetDlg::m_bDraw},
-    {CProjectSetDlg::IDC_DETAILED, &CProjectSetDlg::m_bCheckLoad},
-    {CProjectSetDlg::IDC_ROUGH, &CProjectSetDlg::m_bCheckGusuan},
-    {CProjectSetDlg::IDC_CELSIUS, &CProjectSetDlg::m_bDegree},
-    {CProjectSetDlg::IDC_FAHRENHEIT, &CProjectSetDlg::m_bFahrenheit},
-};
+QString CProject::*TextFieldValue(int id)
+{
+    for (const TextField& field : kTextFields)
+        if (field.id == id)
+            return field.value;
+    return nullptr;
+}
 
 CProject& Project()
 {
@@ -135,9 +121,14 @@ CProjectSetDlg::CProjectSetDlg(CPagesHost& host, QWidget* parent) : QWidget(pare
     g_sectionTitleFont->setItalic(true);
 
     BuildControls();
-    m_bLoad = m_host.GetDrawDirect() == 0 ? 1 : 0;
-    m_bDraw = 1 - m_bLoad;
-    UpdateData(false);
+    // The page's starting texts of the room temperatures; they read as the project's 19.0 and
+    // 20.0 and stay as long as those do.
+    m_edits[IDC_COOL_TEMP]->setText(QStringLiteral("19"));
+    m_edits[IDC_HEAT_TEMP]->setText(QStringLiteral("20"));
+    // The main window's selection method is the project's until the page says otherwise.
+    if (GetCurrentProject())
+        Project().m_nSelection = m_host.GetDrawDirect() == 0 ? 0 : 1;
+    ShowProjectValues();
     LoadPageDefaults();
     // The captions end by filling the nation and city lists for the stored nation, so the city
     // list is read once.
@@ -300,7 +291,8 @@ void CProjectSetDlg::ApplyLanguageCaptions()
     for (const auto& [id, key] : ledKeys)
         m_leds[id]->setText(Translate(QString::fromLatin1(key)));
     ReloadCityList();
-    FillNationCombo(m_szNation);
+    if (GetCurrentProject())
+        FillNationCombo(Project().m_szNation);
 }
 
 QComboBox* CProjectSetDlg::NationCombo() const
@@ -317,64 +309,56 @@ void CProjectSetDlg::ReloadCityList()
 {
     const QList<CITY_PARAMETER> before = m_Meteorology.m_arCity;
     m_Meteorology.LoadMeteorology();
-    // The list keeps the table's order in every language: the record the page named before
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    // The list keeps the table's order in every language: the record the project named before
     // (the city, or else the nation's first) names it now.
     qsizetype record = -1;
     bool cityFound = false;
     for (qsizetype i = 0; i < before.size() && !cityFound; ++i) {
-        if (!IsSameTextNoCase(before[i].m_szNation, m_szNation))
+        if (!IsSameTextNoCase(before[i].m_szNation, project->m_szNation))
             continue;
-        cityFound = IsSameTextNoCase(before[i].m_szCity, m_szLocation);
+        cityFound = IsSameTextNoCase(before[i].m_szCity, project->m_szLocation);
         if (record < 0 || cityFound)
             record = i;
     }
     if (record < 0 || record >= m_Meteorology.m_arCity.size())
         return;
     const CITY_PARAMETER& named = m_Meteorology.m_arCity[record];
-    CProject* project = GetCurrentProject();
     // Names only: the project counts as changed only when it was changed before.
     const bool saved = !HasUnsavedChanges();
-    if (project && project->m_szNation == m_szNation)
-        project->m_szNation = named.m_szNation;
-    m_szNation = named.m_szNation;
-    if (cityFound) {
-        if (project && project->m_szLocation == m_szLocation)
-            project->m_szLocation = named.m_szCity;
-        m_szLocation = named.m_szCity;
-    }
+    project->m_szNation = named.m_szNation;
+    if (cityFound)
+        project->m_szLocation = named.m_szCity;
     if (saved)
         TakeBaseline();
 }
 
-void CProjectSetDlg::UpdateData(bool save)
+void CProjectSetDlg::ShowProjectValues()
 {
-    for (const EditValue& e : kEditValues) {
-        QLineEdit* line = m_edits[e.id];
-        if (save) {
-            this->*e.value = line->text();
-        } else if (line->text() != this->*e.value) {
-            const QSignalBlocker blocker(line);
-            line->setText(this->*e.value);
-        }
+    if (!GetCurrentProject())
+        return;
+    const CProject& project = Project();
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        QLineEdit* line = it.value();
+        if (FieldReadsAsProject(it.key()))
+            continue;
+        const QSignalBlocker blocker(line);
+        line->setText(ProjectFieldText(it.key()));
     }
-    for (const LedValue& l : kLedValues) {
-        QAbstractButton* button = m_leds[l.id];
-        if (save) {
-            this->*l.value = button->isChecked() ? 1 : 0;
-        } else {
-            const QSignalBlocker blocker(button);
-            button->setChecked(this->*l.value != 0);
-        }
+    const QPair<int, bool> lit[] = {
+        {IDC_LOAD_AND_SELECTION, project.m_nSelection != 1}, {IDC_DRAW_DIRECTLY, project.m_nSelection == 1},
+        {IDC_DETAILED, project.m_nLoadCalculation == 0}, {IDC_ROUGH, project.m_nLoadCalculation != 0},
+        {IDC_CELSIUS, project.m_nTempDegree != 1}, {IDC_FAHRENHEIT, project.m_nTempDegree == 1}};
+    for (const auto& [id, on] : lit) {
+        const QSignalBlocker blocker(m_leds[id]);
+        m_leds[id]->setChecked(on);
     }
-    if (save) {
-        m_szNation = m_pNation->currentText();
-        m_szLocation = m_pCity->currentText();
-    } else {
-        if (m_pNation->currentText() != m_szNation)
-            m_pNation->SetText(m_szNation);
-        if (m_pCity->currentText() != m_szLocation)
-            m_pCity->SetText(m_szLocation);
-    }
+    if (m_pNation->currentText() != project.m_szNation)
+        m_pNation->SetText(project.m_szNation);
+    if (m_pCity->currentText() != project.m_szLocation)
+        m_pCity->SetText(project.m_szLocation);
 }
 
 bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
@@ -397,32 +381,30 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CProjectSetDlg::OnFieldChanged(int id)
 {
-    UpdateData(true);
     if (!GetCurrentProject())
         return;
+    const QString text = m_edits[id]->text();
+    if (QString CProject::*value = TextFieldValue(id)) {
+        if (id == IDC_SITE)
+            UserSet(kSiteDefaults);
+        Project().*value = text;
+        if (id == IDC_PROJECT_NAME)
+            m_host.SetProjectSubStep(0);
+        return;
+    }
     // A number field holds on to the project's value until its text is a number, which goes
     // into the project in the C locale's form ("12,5" as "12.5").
-    const QString number = TypedNumberText(m_edits[id]->text());
-    if (IsNumberField(id) && number.isEmpty())
+    const QString number = TypedNumberText(text);
+    if (number.isEmpty())
         return;
-    switch (id) {
-    case IDC_SITE: UserSet(kSiteDefaults); break;
-    case IDC_COOL_TEMP: case IDC_HEAT_TEMP: UserSet(kIndoorDefaults); break;
-    default:
-        if (IsNumberField(id))
-            UserSet(kLocationDefaults);
-    }
+    UserSet(id == IDC_COOL_TEMP || id == IDC_HEAT_TEMP ? kIndoorDefaults : kLocationDefaults);
+    StoreNumberField(id, number);
+}
+
+void CProjectSetDlg::StoreNumberField(int id, const QString& number)
+{
     CProject& project = Project();
-    bool climate = true;
     switch (id) {
-    case IDC_PROJECT_NAME:
-        project.m_szProjectName = m_szProjectName;
-        m_host.SetProjectSubStep(0);
-        return;
-    case IDC_SITE: project.m_szProjectSite = m_szProjectSite; return;
-    case IDC_SURNAME: project.m_szSurName = m_szSurName; return;
-    case IDC_JOB_TITLE: project.m_szJobTitle = m_szJobTitle; return;
-    case IDC_LABEL: project.m_szLabel = m_szLabel; return;
     case IDC_VELOCITY: project.m_szVelocity = number; return;
     case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
     case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
@@ -433,10 +415,34 @@ void CProjectSetDlg::OnFieldChanged(int id)
     case IDC_PRESS: project.m_szPress = number; break;
     case IDC_LONGITUDE: project.m_szLongitude = number; break;
     case IDC_LATITUDE: project.m_szLatitude = number; break;
-    default: climate = false;
+    default: return;
     }
-    if (climate)
-        project.RebuildClimate();
+    // The climate record follows the site and the outdoor design weather.
+    project.RebuildClimate();
+}
+
+bool CProjectSetDlg::FieldReadsAsProject(int id) const
+{
+    const CProject& project = Project();
+    const QString text = m_edits[id]->text();
+    if (QString CProject::*value = TextFieldValue(id))
+        return text == project.*value;
+    const QString number = TypedNumberText(text);
+    if (number.isEmpty())
+        return false;
+    switch (id) {
+    case IDC_VELOCITY: return number == project.m_szVelocity;
+    case IDC_PRESS: return number == project.m_szPress;
+    case IDC_LONGITUDE: return number == project.m_szLongitude;
+    case IDC_LATITUDE: return number == project.m_szLatitude;
+    case IDC_SUMMER_DRY: return TypedToCelsius(number) == project.m_szSummeryDry;
+    case IDC_WINTER_DRY: return TypedToCelsius(number) == project.m_szWinterDry;
+    case IDC_SUMMER_WET: return TypedToCelsius(number) == project.m_szSummeryWet;
+    case IDC_WINTER_WET: return TypedToCelsius(number) == project.m_szWinterWet;
+    case IDC_COOL_TEMP: return ParseLeadingNumber(TypedToCelsius(number)) == project.m_dbCoolTemp;
+    case IDC_HEAT_TEMP: return ParseLeadingNumber(TypedToCelsius(number)) == project.m_dbHeatTemp;
+    default: return false;
+    }
 }
 
 void CProjectSetDlg::OnSummerDryKillFocus()
@@ -456,18 +462,16 @@ void CProjectSetDlg::OnNumberEditingFinished(int id)
     QLineEdit* edit = m_edits[id];
     if (!TypedNumberText(edit->text()).isEmpty() || !GetCurrentProject())
         return;
-    const QString kept = ProjectFieldText(id);
     ShowMessage(Translate(QStringLiteral("Please enter a number.")));
-    for (const EditValue& e : kEditValues) {
-        if (e.id == id)
-            this->*e.value = kept;
-    }
-    UpdateData(false);
+    const QSignalBlocker blocker(edit);
+    edit->setText(ProjectFieldText(id));
 }
 
 QString CProjectSetDlg::ProjectFieldText(int id) const
 {
     const CProject& project = Project();
+    if (QString CProject::*value = TextFieldValue(id))
+        return project.*value;
     switch (id) {
     case IDC_PRESS: return project.m_szPress;
     case IDC_VELOCITY: return project.m_szVelocity;
@@ -501,11 +505,11 @@ void CProjectSetDlg::FillNationCombo(const QString& nation)
     }
     if (!nation.isEmpty()) {
         m_pNation->SetText(nation);
-        FillCityList(nation, m_szLocation);
+        FillCityList(nation, Project().m_szLocation);
     } else if (m_pNation->count() > 0) {
         const QSignalBlocker blocker(m_pNation);
         m_pNation->setCurrentIndex(0);
-        FillCityList(m_pNation->itemText(0), m_szLocation);
+        FillCityList(m_pNation->itemText(0), Project().m_szLocation);
     }
 }
 
@@ -528,8 +532,7 @@ void CProjectSetDlg::OnCitySelChange(int index)
     if (index < 0 || !GetCurrentProject())
         return;
     UserSet(kLocationDefaults);
-    m_szLocation = m_pCity->itemText(index);
-    Project().m_szLocation = m_szLocation;
+    Project().m_szLocation = m_pCity->itemText(index);
     ApplyCity();
 }
 
@@ -538,38 +541,31 @@ void CProjectSetDlg::OnCityEditChange()
     if (!GetCurrentProject())
         return;
     UserSet(kLocationDefaults);
-    m_szLocation = m_pCity->currentText();
-    Project().m_szLocation = m_szLocation;
-    if (m_Meteorology.HasCity(m_szNation, m_szLocation))
+    CProject& project = Project();
+    project.m_szLocation = m_pCity->currentText();
+    if (m_Meteorology.HasCity(project.m_szNation, project.m_szLocation))
         ApplyCity();
 }
 
 void CProjectSetDlg::ApplyCity()
 {
+    CProject& project = Project();
     CITY_PARAMETER record;
-    if (!m_Meteorology.FindCity(m_szNation, m_szLocation, record))
+    if (!m_Meteorology.FindCity(project.m_szNation, project.m_szLocation, record))
         return;
     TakeCityWeather(record);
-    CProject& project = Project();
     // The climate record follows the new site and weather.
     project.RebuildClimate();
-    const QString cool = m_szCoolTemp;
-    const QString heat = m_szHeatTemp;
-    ShowTemperatures();
-    m_szCoolTemp = cool;
-    m_szHeatTemp = heat;
-    m_bDegree = project.m_nTempDegree == 0 ? 1 : 0;
-    m_bFahrenheit = 1 - m_bDegree;
-    UpdateData(false);
+    ShowProjectValues();
 }
 
 void CProjectSetDlg::TakeCityWeather(const CITY_PARAMETER& record)
 {
     CProject& project = Project();
-    project.m_szPress = m_szPress = record.m_szPress;
-    project.m_szVelocity = m_szVelocity = record.m_szVelocity;
-    project.m_szLongitude = m_szLongitude = record.m_szLongitude;
-    project.m_szLatitude = m_szLatitude = record.m_szLatitude;
+    project.m_szPress = record.m_szPress;
+    project.m_szVelocity = record.m_szVelocity;
+    project.m_szLongitude = record.m_szLongitude;
+    project.m_szLatitude = record.m_szLatitude;
     project.m_szSummeryDry = record.m_szSummerDry;
     project.m_szSummeryWet = record.m_szSummerWet;
     project.m_szWinterDry = record.m_szWinterDry;
@@ -581,9 +577,8 @@ void CProjectSetDlg::OnNationSelChange(int index)
     if (index < 0 || !GetCurrentProject())
         return;
     UserSet(kLocationDefaults);
-    m_szNation = m_pNation->itemText(index);
-    Project().m_szNation = m_szNation;
-    FillCityList(m_szNation, QString());
+    Project().m_szNation = m_pNation->itemText(index);
+    FillCityList(Project().m_szNation, QString());
     OnCitySelChange(m_pCity->currentIndex());
 }
 
@@ -593,55 +588,38 @@ void CProjectSetDlg::OnNationEditChange()
     if (!GetCurrentProject())
         return;
     UserSet(kLocationDefaults);
-    m_szNation = m_pNation->currentText();
-    Project().m_szNation = m_szNation;
-    if (m_Meteorology.HasNation(m_szNation)) {
-        FillCityList(m_szNation, QString());
+    CProject& project = Project();
+    project.m_szNation = m_pNation->currentText();
+    if (m_Meteorology.HasNation(project.m_szNation)) {
+        FillCityList(project.m_szNation, QString());
         OnCitySelChange(m_pCity->currentIndex());
     }
 }
 
 void CProjectSetDlg::OnNationSetFocus()
 {
-    if (!GetCurrentProject())
-        return;
-    m_szNation = m_pNation->currentText();
-    Project().m_szNation = m_szNation;
-}
-
-void CProjectSetDlg::ShowTemperatures()
-{
-    m_szSummeryDry = ProjectFieldText(IDC_SUMMER_DRY);
-    m_szSummeryWet = ProjectFieldText(IDC_SUMMER_WET);
-    m_szWinterDry = ProjectFieldText(IDC_WINTER_DRY);
-    m_szWinterWet = ProjectFieldText(IDC_WINTER_WET);
-    m_szCoolTemp = ProjectFieldText(IDC_COOL_TEMP);
-    m_szHeatTemp = ProjectFieldText(IDC_HEAT_TEMP);
+    if (GetCurrentProject())
+        Project().m_szNation = m_pNation->currentText();
 }
 
 void CProjectSetDlg::OnCelsius()
 {
     UserSet(kUnitDefaults);
-    UpdateData(true);
-    SetTemperatureDegree(m_bDegree ? 0 : 1);
+    SetTemperatureDegree(m_leds[IDC_CELSIUS]->isChecked() ? 0 : 1);
 }
 
 void CProjectSetDlg::OnFahrenheit()
 {
     UserSet(kUnitDefaults);
-    UpdateData(true);
-    SetTemperatureDegree(m_bFahrenheit ? 1 : 0);
+    SetTemperatureDegree(m_leds[IDC_FAHRENHEIT]->isChecked() ? 1 : 0);
 }
 
 void CProjectSetDlg::SetTemperatureDegree(int degree)
 {
     if (!GetCurrentProject())
         return;
-    m_bFahrenheit = degree;
-    m_bDegree = 1 - degree;
     Project().m_nTempDegree = degree;
-    ShowTemperatures();
-    UpdateData(false);
+    ShowProjectValues();
     m_host.SetProjectSubStep(1);
 }
 
@@ -660,88 +638,76 @@ void CProjectSetDlg::SetSelectionMethodEnabled(bool enabled)
 void CProjectSetDlg::OnLoadAndSelection()
 {
     UserSet(kSelectionDefaults);
-    UpdateData(true);
-    m_host.SetDrawDirect(m_bLoad ? 0 : 1);
-    m_bDraw = m_bLoad ? 0 : 1;
-    SetCalculationMethodEnabled(m_bLoad != 0);
+    SetSelectionMethod(m_leds[IDC_LOAD_AND_SELECTION]->isChecked() ? 0 : 1);
     m_host.EnableSelectionStep();
-    UpdateData(false);
-    m_host.SetProjectSubStep(2);
 }
 
 void CProjectSetDlg::OnDrawDirectly()
 {
     UserSet(kSelectionDefaults);
-    UpdateData(true);
-    m_host.SetDrawDirect(m_bDraw ? 1 : 0);
+    SetSelectionMethod(m_leds[IDC_DRAW_DIRECTLY]->isChecked() ? 1 : 0);
+}
+
+void CProjectSetDlg::SetSelectionMethod(int drawDirect)
+{
+    m_host.SetDrawDirect(drawDirect);
     if (GetCurrentProject())
-        Project().m_nSelection = m_bDraw ? 1 : 0;
-    m_bLoad = m_bDraw ? 0 : 1;
-    SetCalculationMethodEnabled(m_bDraw == 0);
-    UpdateData(false);
+        Project().m_nSelection = drawDirect;
+    SetCalculationMethodEnabled(drawDirect == 0);
+    ShowProjectValues();
     m_host.SetProjectSubStep(2);
 }
 
 void CProjectSetDlg::OnDetailedCalculation()
 {
     UserSet(kCalculationDefaults);
-    UpdateData(true);
-    SetLoadCalculation(m_bCheckLoad ? 0 : 1);
+    SetLoadCalculation(m_leds[IDC_DETAILED]->isChecked() ? 0 : 1);
 }
 
 void CProjectSetDlg::OnRoughCalculation()
 {
     UserSet(kCalculationDefaults);
-    UpdateData(true);
-    SetLoadCalculation(m_bCheckGusuan ? 1 : 0);
+    SetLoadCalculation(m_leds[IDC_ROUGH]->isChecked() ? 1 : 0);
 }
 
 void CProjectSetDlg::SetLoadCalculation(int rough)
 {
-    m_bCheckGusuan = rough;
-    m_bCheckLoad = 1 - rough;
     if (GetCurrentProject())
         Project().m_nLoadCalculation = rough;
-    UpdateData(false);
+    ShowProjectValues();
     m_host.SetProjectSubStep(2);
 }
 
 void CProjectSetDlg::OnPageShown()
 {
     if (GetCurrentProject())
-        TakeSelectionMethod();
+        LockSelectionMethodOfUsedProject();
 }
 
-void CProjectSetDlg::TakeSelectionMethod()
+void CProjectSetDlg::LockSelectionMethodOfUsedProject()
 {
     if (!Project().m_RowList.isEmpty() || m_host.SystemCount() > 0)
         SetSelectionMethodEnabled(false);
-    UpdateData(true);
-    Project().m_nSelection = m_bLoad ? 0 : 1;
 }
 
 void CProjectSetDlg::OnPageHidden()
 {
-    if (!GetCurrentProject())
-        return;
-    UpdateData(true);
-    CProject& project = Project();
-    project.m_szProjectName = m_szProjectName;
-    project.m_szNation = m_szNation;
-    project.m_szLocation = m_szLocation;
-    TakeSelectionMethod();
+    if (GetCurrentProject())
+        LockSelectionMethodOfUsedProject();
 }
 
 void CProjectSetDlg::EnableSelectionMethod()
 {
     SetSelectionMethodEnabled(true);
     m_host.SetDrawDirect(0);
-    UpdateData(false);
+    if (GetCurrentProject())
+        Project().m_nSelection = 0;
+    ShowProjectValues();
 }
 
 void CProjectSetDlg::SetDetailedFlag(int detailed)
 {
-    m_bCheckLoad = detailed ? 1 : 0;
-    m_bCheckGusuan = 1 - m_bCheckLoad;
-    UpdateData(false);
+    if (GetCurrentProject())
+        Project().m_nLoadCalculation = detailed ? 0 : 1;
+    ShowProjectValues();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The project page (step 1): project information, the nation and city whose design weather the
 // project uses, the temperature unit, the selection method and the load calculation method.
-// Every user edit goes straight into the current project; values written by the program never
-// run the edit handling (the handlers hang on signals that only the user raises).
+// The page keeps no values of its own: every user edit goes straight into the current project and
+// the controls show the project's values. Values written by the program never run the edit
+// handling (the handlers hang on signals that only the user raises).
 #include "foundation/catalogue/Meteorology.h"
 
 #include <QHash>
@@ -99,8 +100,9 @@ public:
     void SavePageDefaults();
     void LoadPageDefaults();
 
-    // save: controls into the page values; otherwise page values into the controls.
-    void UpdateData(bool save);
+    // The project's values into the controls. A field whose text already reads as the project's
+    // value keeps it ("35.0" stays as typed), so refreshing never rewrites what the user typed.
+    void ShowProjectValues();
 
     QLineEdit* Edit(int id) const { return m_edits.value(id); }
     QAbstractButton* Led(int id) const { return m_leds.value(id); }
@@ -108,30 +110,6 @@ public:
     QComboBox* CityCombo() const;
     const CMeteorology& Meteorology() const { return m_Meteorology; }
 
-    // Page values.
-    QString m_szProjectName = QStringLiteral("New Project");
-    QString m_szProjectSite;
-    int m_bLoad = 1;
-    int m_bDraw = 0;
-    QString m_szSummeryDry = QStringLiteral("35");
-    QString m_szWinterDry = QStringLiteral("7");
-    QString m_szSurName;
-    QString m_szNation = QStringLiteral("China");
-    QString m_szJobTitle;
-    QString m_szLabel;
-    QString m_szSummeryWet = QStringLiteral("24");
-    QString m_szWinterWet = QStringLiteral("6");
-    int m_bCheckLoad = 0;
-    int m_bCheckGusuan = 1;
-    QString m_szLocation = QStringLiteral("GuangZhou");
-    QString m_szPress = QStringLiteral("98503");
-    QString m_szVelocity = QStringLiteral("0.7");
-    int m_bDegree = 1;
-    int m_bFahrenheit = 0;
-    QString m_szLongitude = QStringLiteral("113");
-    QString m_szLatitude = QStringLiteral("23");
-    QString m_szCoolTemp = QStringLiteral("19");
-    QString m_szHeatTemp = QStringLiteral("20");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,25 +128,25 @@ private:
     void ReloadCityList();
     // Fills the nation combo from the loaded list and the city combo for the nation.
     void FillNationCombo(const QString& nation);
-    // The text the page shows for the project's value of a number field.
+    // The text the page shows for the project's value of a field.
     QString ProjectFieldText(int id) const;
-    // The six temperatures of the project into the page values, in the display unit.
-    void ShowTemperatures();
-    // The city's weather into the page and the project.
+    // Whether the field's text, stored as a typed value would be, is the project's value.
+    bool FieldReadsAsProject(int id) const;
+    // A typed number (C-locale form, in the shown temperature unit) into the project.
+    void StoreNumberField(int id, const QString& number);
+    // The city's weather into the project and the page.
     void ApplyCity();
-    // The record's site and outdoor design weather into the project, the site also into the page.
+    // The record's site and outdoor design weather into the project.
     void TakeCityWeather(const CITY_PARAMETER& record);
-    // The lit button of a clicked pair decides: the temperature unit (1 Fahrenheit) and the
-    // load calculation method (1 rough) of the page and the project.
+    // The lit button of a clicked pair decides: the temperature unit (1 Fahrenheit), the
+    // selection method (1 drawing directly) and the load calculation method (1 rough).
     void SetTemperatureDegree(int degree);
+    void SetSelectionMethod(int drawDirect);
     void SetLoadCalculation(int rough);
     void SetCalculationMethodEnabled(bool enabled);
     void SetSelectionMethodEnabled(bool enabled);
-    // Shown or hidden: a project with rows or systems keeps its selection method; the lit
-    // button becomes the project's.
-    void TakeSelectionMethod();
-    // The page's name, site and dry-bulb temperatures into the project (before a save).
-    void TakePageIntoProject();
+    // Shown or hidden: a project with rows or systems keeps its selection method.
+    void LockSelectionMethodOfUsedProject();
     bool WriteProjectTo(const QString& path);
     // Asks where to save; empty when cancelled or an existing file is not to be covered.
     QString AskSavePath(const QString& filterKey, const QString& captionKey);

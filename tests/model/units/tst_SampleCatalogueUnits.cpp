@@ -10,6 +10,7 @@
 #include "model/units/OutUnit.h"
 #include "support/ScriptedMessageSink.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +43,7 @@ private slots:
     void cleanupTestCase();
     void indoorModels();
     void outdoorModels();
+    void outdoorPicturesExist();
 
 private:
     ScriptedMessageSink m_sink;
@@ -116,6 +118,32 @@ void TestSampleCatalogueUnits::outdoorModels()
         }
     }
     QVERIFY(models > 0);
+}
+
+void TestSampleCatalogueUnits::outdoorPicturesExist()
+{
+    // The series picture, and each model's picture in its own table and in the combination table.
+    QStringList missing;
+    int pictures = 0;
+    const auto check = [&](const QString& path, const QString& where) {
+        ++pictures;
+        if (!QFileInfo(path).isFile())
+            missing << where + ": " + path;
+    };
+    for (const CIndexContent& row : m_core.m_ProductIndex.m_arIndexContent) {
+        if (row.m_szInOrOut != "OUT")
+            continue;
+        for (const QString& table : {CutTableName(row.m_szTableName), row.m_szTableName}) {
+            for (const QString& model : ModelsOf(table)) {
+                const COutUnit unit = UnitOf<COutUnit>(row, model);
+                check(unit.GetSeriesBitmapName(), row.m_szTableName);
+                check(table == row.m_szTableName ? unit.GetCombinationBitmapName() : unit.GetBitmapName(),
+                      table + ' ' + model);
+            }
+        }
+    }
+    QVERIFY(pictures > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSampleCatalogueUnits)

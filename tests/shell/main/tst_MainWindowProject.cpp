@@ -44,6 +44,14 @@ void EnterLoadStep(CHexlonDlg& dlg)
     dlg.Project().m_bLoad = 1;
     dlg.GoToLoadStep();
 }
+// Types the project's name on the project page as the user does.
+void TypeProjectName(CHexlonDlg& dlg, const QString& name)
+{
+    QLineEdit* edit = dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+}
 } // namespace
 
 class MainWindowProjectTest : public QObject {
@@ -70,8 +78,8 @@ void MainWindowProjectTest::savedProjectOpensInFreshWindow()
         CHexlonDlg& dlg = *window.dlg;
         CProject& project = dlg.Project();
         QCOMPARE(GetCurrentProject(), &project);
-        // Saving takes the project page's fields into the project.
-        dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME)->setText(QStringLiteral("Harbour Office"));
+        // What the user types on the project page is the project's.
+        TypeProjectName(dlg, QStringLiteral("Harbour Office"));
         CFloor* floor = AddFloor();
         AddRoomWithLoad(*floor, "Reception", "2500");
         AddRoomWithLoad(*floor, "Meeting", "4000");
@@ -209,7 +217,7 @@ void MainWindowProjectTest::closeWithSaveWritesProjectFile()
     ScriptedMessageSink sink;
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
-    dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME)->setText(QStringLiteral("Closing"));
+    TypeProjectName(dlg, QStringLiteral("Closing"));
     sink.answers.enqueue(MessageSink::Yes);
     sink.saveFiles.enqueue(folder.filePath("closing.csp"));
     dlg.OnCloseProgram();

@@ -158,11 +158,7 @@ void StepMachineTest::steps()
     CHexlonDlg& dlg = *window.dlg;
     window.project->m_nSelection = selection;
     dlg.SetDrawDirect(selection == 1);
-    // The project page's lit selection method becomes the project's when the page is left.
-    CProjectSetDlg& page = *dlg.ProjectPage();
-    page.m_bDraw = selection == 1;
-    page.m_bLoad = 1 - page.m_bDraw;
-    page.UpdateData(false);
+    dlg.ProjectPage()->ShowProjectValues();
     SetFlags(dlg, flags + (from == 8 ? "C" : ""));
     Enter(dlg, from);
     SetFlags(dlg, flags);

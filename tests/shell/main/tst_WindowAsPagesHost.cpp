@@ -7,6 +7,7 @@
 #include "shell/pages/ProjectSetDlg.h"
 #include "support/ScriptedMessageSink.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 class WindowAsPagesHostTest : public QObject {
@@ -41,8 +42,8 @@ void WindowAsPagesHostTest::loadedMethodsReachWindowAndPage()
     QCOMPARE(dlg.m_bDrawDirect, 1);
     QVERIFY(IsDrawDirectMode());
     GetProjectShell().LoadMethodLoaded(1);
-    QCOMPARE(dlg.ProjectPage()->m_bCheckLoad, 1);
-    QCOMPARE(dlg.ProjectPage()->m_bCheckGusuan, 0);
+    QVERIFY(dlg.ProjectPage()->Led(CProjectSetDlg::IDC_DETAILED)->isChecked());
+    QVERIFY(!dlg.ProjectPage()->Led(CProjectSetDlg::IDC_ROUGH)->isChecked());
     GetProjectShell().SelectionModeLoaded(0);
     QVERIFY(!IsDrawDirectMode());
 }

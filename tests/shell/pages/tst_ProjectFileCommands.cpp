@@ -42,14 +42,16 @@ void WriteText(const QString& path, const QByteArray& bytes)
 // Every text the page shows, read from its controls.
 QStringList PageTexts(CProjectSetDlg& page)
 {
-    page.UpdateData(true);
     QStringList texts;
-    for (const QString* value : {&page.m_szProjectName, &page.m_szProjectSite, &page.m_szSurName,
-                                 &page.m_szJobTitle, &page.m_szNation, &page.m_szLocation, &page.m_szPress,
-                                 &page.m_szVelocity, &page.m_szLongitude, &page.m_szLatitude,
-                                 &page.m_szSummeryDry, &page.m_szSummeryWet, &page.m_szWinterDry,
-                                 &page.m_szWinterWet, &page.m_szCoolTemp, &page.m_szHeatTemp})
-        texts << *value;
+    for (int id : {CProjectSetDlg::IDC_PROJECT_NAME, CProjectSetDlg::IDC_SITE, CProjectSetDlg::IDC_SURNAME,
+                   CProjectSetDlg::IDC_JOB_TITLE})
+        texts << page.Edit(id)->text();
+    texts << page.NationCombo()->currentText() << page.CityCombo()->currentText();
+    for (int id : {CProjectSetDlg::IDC_PRESS, CProjectSetDlg::IDC_VELOCITY, CProjectSetDlg::IDC_LONGITUDE,
+                   CProjectSetDlg::IDC_LATITUDE, CProjectSetDlg::IDC_SUMMER_DRY, CProjectSetDlg::IDC_SUMMER_WET,
+                   CProjectSetDlg::IDC_WINTER_DRY, CProjectSetDlg::IDC_WINTER_WET, CProjectSetDlg::IDC_COOL_TEMP,
+                   CProjectSetDlg::IDC_HEAT_TEMP})
+        texts << page.Edit(id)->text();
     return texts;
 }
 
@@ -77,6 +79,32 @@ private slots:
         QCOMPARE(fixture.Project().m_szFilePath, path + QStringLiteral(".csp"));
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".csp")));
         QVERIFY(sink.questions.isEmpty());
+    }
+
+    void saveWritesTheProjectNotAnOlderPageCopy()
+    {
+        // Project information changed outside the page (another page, a reopened project) is
+        // what a save writes; the page shows it once refreshed.
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        fixture.Project().m_szProjectName = QStringLiteral("Changed elsewhere");
+        fixture.Project().m_szProjectSite = QStringLiteral("Quay 4");
+        fixture.Project().m_szSummeryDry = QStringLiteral("31.5");
+        const QString path = fixture.FilePath(QStringLiteral("elsewhere.csp"));
+        sink.saveFiles << path;
+        QVERIFY(pages.project.SaveProjectFile());
+        CProject& reread = fixture.Project();
+        reread.m_szProjectName.clear();
+        reread.m_szProjectSite.clear();
+        reread.m_szSummeryDry.clear();
+        QVERIFY(reread.LoadProject(path));
+        QCOMPARE(reread.m_szProjectName, QStringLiteral("Changed elsewhere"));
+        QCOMPARE(reread.m_szProjectSite, QStringLiteral("Quay 4"));
+        QCOMPARE(reread.m_szSummeryDry, QStringLiteral("31.5"));
+        pages.project.ShowProjectValues();
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Changed elsewhere"));
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_SUMMER_DRY)->text(), QStringLiteral("31.5"));
     }
 
     void fileDialogsOpenInTheProjectsFolder()
@@ -196,8 +224,7 @@ private slots:
         ScriptedMessageSink sink;
         Pages pages;
         pages.project.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
-        pages.project.m_szSummeryDry = QStringLiteral("100.4");
-        pages.project.UpdateData(false);
+        Type(pages.project.Edit(CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("100.4"));
         sink.saveFiles << fixture.FilePath(QStringLiteral("f.csp"));
         QVERIFY(pages.project.SaveProjectFile());
         QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("38.0"));

@@ -326,9 +326,11 @@ private slots:
         PagesFixture fixture;
         RecordingHost host;
         CProjectSetDlg page(host);
-        page.m_szProjectName = QStringLiteral("Written by the program");
-        page.UpdateData(false);
+        const QSignalBlocker blocker(page.Edit(CProjectSetDlg::IDC_PROJECT_NAME));
+        page.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->setText(QStringLiteral("Written by the program"));
+        page.ShowProjectValues();
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("New Project"));
+        QCOMPARE(page.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("New Project"));
         QCOMPARE(host.subStep, -1);
     }
 
@@ -380,13 +382,13 @@ private slots:
         QVERIFY(page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->isEnabled());
     }
 
-    void hidingTakesNameNationAndCity()
+    void typedNameIsTheProjectsAtOnce()
     {
         PagesFixture fixture;
         RecordingHost host;
         CProjectSetDlg page(host);
-        page.m_szProjectName = QStringLiteral("Tower A");
-        page.UpdateData(false);
+        Type(page.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Tower A"));
+        QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Tower A"));
         page.OnPageHidden();
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Tower A"));
     }
@@ -542,12 +544,10 @@ private slots:
         page.resize(900, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.m_szNation = QStringLiteral("Germany");
-        page.FillNationList(page.m_szNation);
-        page.m_szLocation = QStringLiteral("Munich");
-        page.FillCityList(page.m_szNation, page.m_szLocation);
         fixture.Project().m_szNation = QStringLiteral("Germany");
         fixture.Project().m_szLocation = QStringLiteral("Munich");
+        page.FillNationList(fixture.Project().m_szNation);
+        page.FillCityList(fixture.Project().m_szNation, fixture.Project().m_szLocation);
         Type(page.Edit(CProjectSetDlg::IDC_SUMMER_DRY), QStringLiteral("33"));
         page.NationCombo()->setFocus(Qt::TabFocusReason);
         page.CityCombo()->setFocus(Qt::TabFocusReason);
@@ -591,8 +591,8 @@ private slots:
         CProjectSetDlg page(host);
         QCOMPARE(fixture.Project().m_dbCoolTemp, 19.0);
         QCOMPARE(fixture.Project().m_dbHeatTemp, 20.0);
-        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("19.0"));
-        QCOMPARE(Shown(page, CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("20.0"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("19"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("20"));
     }
 
     void storedUnitAndLitButtonAreKeptApart()

@@ -1,0 +1,431 @@
+#include "building/RoomSetDlg.h"
+
+#include "building/LoadDiagramDlg.h"
+#include "building/SetTimeDlg.h"
+#include "building/core/LoadItemPages.h"
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "model/project/DisplayUnits.h"
+#include "model/project/LoadItems.h"
+#include "model/project/Room.h"
+#include "shell/widgets/OptionTree.h"
+#include "shell/widgets/OptionTreeItemHyperLink.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int kItemRole = Qt::UserRole;
+constexpr int kColumnWidths[4] = {130, 80, 80, 80};
+const char* const kColumnKeys[4] = {"Type of system", "CoolLoad", "HeatLoad", "Sensible CoolLoad"};
+const QColor kLinkColour(0, 0, 255);
+const QColor kLinkHoverColour(150, 0, 150);
+
+const char kAddRefused[] =
+    "The page shown is not the page of the chosen kind, so nothing was changed. Choose the kind again to show its page.";
+const char kModifyRefused[] =
+    "The page shown is not the page of the selected row, so nothing was changed. Click the row to show its page.";
+
+QString T(const char* key)
+{
+    return Translate(QString::fromUtf8(key));
+}
+
+// The title in lines no wider than width, broken at its spaces only ("Kcal/h" stays whole).
+QString WrapAtSpaces(const QString& title, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool ShowsHeating(int kind)
+{
+    switch (kind) {
+    case kItemWall: case kItemWindow: case kItemGround: case kItemRoof: case kItemNewAir: case kItemInWall:
+    case kItemAirInflitrated:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ShowsSensible(int kind)
+{
+    return kind == kItemBody || kind == kItemNewAir || kind == kItemFood || kind == kItemAirInflitrated;
+}
+
+// A row's text: the kind's name, walls and windows led by their orientation shown translated.
+QString RowText(const CParameterBase& item)
+{
+    const QString name = T(PageOfKind(item.m_nStyle)->chooserKey);
+    switch (item.m_nStyle) {
+    case kItemWall: return Translate(static_cast<const CParameterWall&>(item).m_szDirection) + QLatin1Char(' ') + name;
+    case kItemWindow:
+        return Translate(static_cast<const CParameterWindow&>(item).m_szDirection) + QLatin1Char(' ') + name;
+    default: return name;
+    }
+}
+} // namespace
+
+CRoomSetDlg::CRoomSetDlg(QWidget* parent)
+    : QWidget(parent), m_pKind(new QComboBox(this)), m_pOptions(new COptionTree(this)),
+      m_pLoadTree(new QTreeWidget(this)), m_pDelete(new QPushButton(this)), m_pDiagram(new QPushButton(this)),
+      m_pAdd(new QPushButton(this)), m_pModify(new QPushButton(this))
+{
+    m_pKind->setObjectName(QStringLiteral("KindChooser"));
+    m_pLoadTree->setObjectName(QStringLiteral("LoadTree"));
+    m_pLoadTree->setColumnCount(4);
+    m_pLoadTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pLoadTree->setRootIsDecorated(true);
+    m_pLoadTree->header()->setStretchLastSection(false);
+    m_pLoadTree->installEventFilter(this);
+    connect(m_pLoadTree, &QTreeWidget::itemClicked, this, &CRoomSetDlg::ShowSelectedRowPage);
+    connect(m_pKind, &QComboBox::activated, this, &CRoomSetDlg::OnKindSelected);
+    connect(m_pOptions, &COptionTree::linkClicked, this, &CRoomSetDlg::OnScheduleLink);
+    connect(m_pAdd, &QPushButton::clicked, this, &CRoomSetDlg::OnAdd);
+    connect(m_pModify, &QPushButton::clicked, this, &CRoomSetDlg::OnModify);
+    connect(m_pDelete, &QPushButton::clicked, this, &CRoomSetDlg::OnDelete);
+    connect(m_pDiagram, &QPushButton::clicked, this, &CRoomSetDlg::OnDiagram);
+    ApplyLanguageCaptions();
+    EnableButtons();
+}
+
+void CRoomSetDlg::SetCurrentRoom(CRoom* room)
+{
+    m_pRoom = room;
+    EnableButtons();
+    // A room page still showing the previous room's data would write it into this one.
+    if (m_nPageKind == kRoomPage)
+        ShowRoomPage();
+    if (room) {
+        RefreshLoadTree();
+    } else {
+        // The rows point at the items of the room that went.
+        const QSignalBlocker blocker(m_pLoadTree);
+        m_pLoadTree->clear();
+    }
+}
+
+void CRoomSetDlg::EnableButtons()
+{
+    for (QPushButton* button : {m_pAdd, m_pModify, m_pDelete, m_pDiagram})
+        button->setEnabled(m_pRoom != nullptr);
+}
+
+void CRoomSetDlg::OnPaneShown()
+{
+    ApplyLanguageCaptions();
+    EnableButtons();
+}
+
+void CRoomSetDlg::FillKindChooser()
+{
+    const QSignalBlocker blocker(m_pKind);
+    m_pKind->clear();
+    for (int index = 0; index < kChooserEntries; ++index)
+        m_pKind->addItem(T(PageOfChooserIndex(index).chooserKey));
+    m_pKind->setCurrentIndex(0);
+}
+
+void CRoomSetDlg::SetColumnTitles(bool withUnit)
+{
+    // A title wraps at its spaces; its column widens only for a word longer than the usual width.
+    constexpr int kPadding = 14;
+    const QString unit = withUnit ? GetLoadUnitSuffix() : QString();
+    const QFontMetrics metrics(m_pLoadTree->header()->font());
+    QStringList titles;
+    for (int column = 0; column < 4; ++column) {
+        const QString title = T(kColumnKeys[column]) + (column > 0 ? unit : QString());
+        int width = kColumnWidths[column];
+        for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, metrics.horizontalAdvance(word) + kPadding);
+        m_pLoadTree->setColumnWidth(column, width);
+        titles << WrapAtSpaces(title, metrics, width - kPadding);
+    }
+    m_pLoadTree->setHeaderLabels(titles);
+    LayOutChildren();
+}
+
+void CRoomSetDlg::ApplyLanguageCaptions()
+{
+    FillKindChooser();
+    ShowRoomPage();
+    SetColumnTitles(true);
+    m_pDelete->setText(T("DELETE"));
+    m_pDiagram->setText(T("DIAGRAM"));
+    m_pAdd->setText(T("ADD"));
+    m_pModify->setText(T("MODIFY"));
+    LayOutChildren();
+}
+
+void CRoomSetDlg::RefreshLoadTree()
+{
+    if (!m_pRoom)
+        return;
+    m_pRoom->Calculate();
+    SetColumnTitles(true);
+    const QSignalBlocker blocker(m_pLoadTree);
+    m_pLoadTree->clear();
+    auto* roomRow = new QTreeWidgetItem(m_pLoadTree, {m_pRoom->m_szRoomNo});
+    for (CParameterBase* item : std::as_const(m_pRoom->m_ParameterList)) {
+        if (!IsLoadItemKind(item->m_nStyle))
+            continue;
+        auto* row = new QTreeWidgetItem(roomRow, {RowText(*item), LoadToDisplayUnit(item->FormatCoolLoad())});
+        if (ShowsHeating(item->m_nStyle))
+            row->setText(2, LoadToDisplayUnit(item->m_szHeatLoad));
+        if (ShowsSensible(item->m_nStyle))
+            row->setText(3, LoadToDisplayUnit(item->FormatSensibleLoad()));
+        row->setData(0, kItemRole, QVariant::fromValue(quintptr(item)));
+    }
+    roomRow->setText(1, LoadToDisplayUnit(m_pRoom->FormatCoolLoad()));
+    roomRow->setText(2, LoadToDisplayUnit(m_pRoom->m_szHeatLoad));
+    roomRow->setText(3, LoadToDisplayUnit(m_pRoom->FormatSensibleLoad()));
+    roomRow->setExpanded(true);
+    // Loads right-aligned; the first column as wide as its longest row ("SOUTHWEST Window").
+    int widest = m_pLoadTree->columnWidth(0);
+    const QFontMetrics metrics(m_pLoadTree->font());
+    for (QTreeWidgetItemIterator it(m_pLoadTree); *it; ++it) {
+        for (int column = 1; column < 4; ++column)
+            (*it)->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        widest = std::max(widest, metrics.horizontalAdvance((*it)->text(0)) + 2 * m_pLoadTree->indentation() + 12);
+    }
+    m_pLoadTree->setColumnWidth(0, widest);
+    LayOutChildren();
+}
+
+CParameterBase* CRoomSetDlg::ItemOfRow(const QTreeWidgetItem* row) const
+{
+    if (!row || !m_pRoom)
+        return nullptr;
+    auto* item = reinterpret_cast<CParameterBase*>(row->data(0, kItemRole).value<quintptr>());
+    return item && m_pRoom->m_ParameterList.contains(item) ? item : nullptr;
+}
+
+QTreeWidgetItem* CRoomSetDlg::SelectedRow() const
+{
+    return m_pLoadTree->selectedItems().value(0);
+}
+
+void CRoomSetDlg::ShowPage(const PageLayout& page, const QList<PageValue>& values, bool existing)
+{
+    m_pOptions->DeleteAllItems();
+    QTreeWidgetItem* heading = m_pOptions->InsertItem(T(page.heading), T(existing ? page.infoExisting : page.infoNew));
+    for (qsizetype i = 0; i < page.rows.size(); ++i) {
+        const PageRow& layout = page.rows[i];
+        QTreeWidgetItem* row = m_pOptions->InsertItem(T(layout.label), *layout.info ? T(layout.info) : QString(), heading);
+        QWidget* control = nullptr;
+        switch (layout.control) {
+        case PageControl::Edit:
+            control = m_pOptions->SetEditValue(row, values[i].text, layout.readOnly);
+            break;
+        case PageControl::List: {
+            QStringList shown;
+            for (const QString& key : OrientationKeys())
+                shown << Translate(key);
+            control = m_pOptions->SetListValue(row, shown, OrientationKeys(),
+                                               int(OrientationKeys().indexOf(values[i].text)));
+            break;
+        }
+        case PageControl::Link: {
+            auto* link = m_pOptions->SetLinkValue(row, T("schedule"), values[i].schedule);
+            link->SetLinkColors(kLinkColour, kLinkHoverColour);
+            control = link;
+            break;
+        }
+        }
+        // Named after the member it edits, so scripts driving the program find it.
+        control->setObjectName(QString::fromLatin1(layout.member));
+    }
+    m_pOptions->ExpandAllItems();
+    m_nPageKind = page.kind;
+}
+
+QList<PageValue> CRoomSetDlg::ReadPageValues() const
+{
+    QList<PageValue> values;
+    QTreeWidgetItem* heading = m_pOptions->Heading(0);
+    for (int i = 0; heading && i < heading->childCount(); ++i)
+        values << PageValue{m_pOptions->ValueText(heading->child(i)), m_pOptions->LinkValues(heading->child(i))};
+    return values;
+}
+
+void CRoomSetDlg::ShowRoomPage()
+{
+    ShowPage(*PageOfKind(kRoomPage), RoomPageValues(m_pRoom), m_pRoom != nullptr);
+}
+
+void CRoomSetDlg::ShowNewItemPage(int kind)
+{
+    if (const PageLayout* page = PageOfKind(kind); page && kind != kRoomPage)
+        ShowPage(*page, ItemPageValues(*page, nullptr), false);
+}
+
+void CRoomSetDlg::ShowItemPage(CParameterBase* item)
+{
+    const PageLayout* page = item ? PageOfKind(item->m_nStyle) : nullptr;
+    if (!page || page->kind == kRoomPage)
+        return;
+    const QSignalBlocker blocker(m_pKind);
+    m_pKind->setCurrentIndex(ChooserIndexOfKind(item->m_nStyle));
+    ShowPage(*page, ItemPageValues(*page, item), true);
+}
+
+void CRoomSetDlg::OnKindSelected(int index)
+{
+    if (index == 0)
+        ShowRoomPage();
+    else
+        ShowNewItemPage(PageOfChooserIndex(index).kind);
+}
+
+void CRoomSetDlg::ShowSelectedRowPage()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row)
+        return;
+    if (!row->parent())
+        ShowRoomPage();
+    else if (CParameterBase* item = ItemOfRow(row))
+        ShowItemPage(item);
+}
+
+bool CRoomSetDlg::PageShownIs(int kind, const char* refusal) const
+{
+    if (m_nPageKind == kind)
+        return true;
+    ShowMessage(T(refusal));
+    return false;
+}
+
+void CRoomSetDlg::OnAdd()
+{
+    const int index = m_pKind->currentIndex();
+    if (!m_pRoom || index < 0)
+        return;
+    const PageLayout& page = PageOfChooserIndex(index);
+    if (!PageShownIs(page.kind, kAddRefused))
+        return;
+    if (page.kind == kRoomPage) {
+        ReadRoomPage(ReadPageValues(), *m_pRoom);
+        RefreshLoadTree();
+        return;
+    }
+    std::unique_ptr<CParameterBase> item(CreateLoadItem(page.kind));
+    if (!item || !ReadItemPage(page, ReadPageValues(), *item))
+        return;
+    CParameterBase* added = item.release();
+    m_pRoom->AddItem(added);
+    added->Calculate();
+    RefreshLoadTree();
+}
+
+void CRoomSetDlg::OnModify()
+{
+    const int index = m_pKind->currentIndex();
+    if (!m_pRoom || index < 0)
+        return;
+    if (index == 0) {
+        // The room's own data; the loads shown stay until the next rebuild.
+        if (PageShownIs(kRoomPage, kAddRefused))
+            ReadRoomPage(ReadPageValues(), *m_pRoom);
+        return;
+    }
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row)
+        return;
+    if (!row->parent()) {
+        if (PageShownIs(kRoomPage, kModifyRefused))
+            ReadRoomPage(ReadPageValues(), *m_pRoom);
+        return;
+    }
+    CParameterBase* item = ItemOfRow(row);
+    if (!item || !PageShownIs(item->m_nStyle, kModifyRefused))
+        return;
+    if (!ReadItemPage(*PageOfKind(item->m_nStyle), ReadPageValues(), *item))
+        return;
+    item->Calculate();
+    RefreshLoadTree();
+}
+
+void CRoomSetDlg::OnDelete()
+{
+    CParameterBase* item = ItemOfRow(SelectedRow());
+    if (!item)
+        return;
+    m_pRoom->RemoveItem(item);
+    RefreshLoadTree();
+}
+
+void CRoomSetDlg::OnDiagram()
+{
+    if (!m_pRoom)
+        return;
+    m_pRoom->Calculate();
+    CLoadDiagramDlg dialog(m_pRoom->m_dbCoolLoad, this);
+    dialog.exec();
+}
+
+void CRoomSetDlg::OnScheduleLink(QTreeWidgetItem* row)
+{
+    auto* link = qobject_cast<COptionTreeItemHyperLink*>(m_pOptions->ValueControl(row));
+    if (!link)
+        return;
+    CSetTimeDlg dialog(link->Values(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        link->SetValues(dialog.Values());
+}
+
+bool CRoomSetDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key moving through the tree list shows the page of the row it reaches.
+    if (watched == m_pLoadTree && event->type() == QEvent::KeyRelease)
+        ShowSelectedRowPage();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CRoomSetDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutChildren();
+}
+
+void CRoomSetDlg::LayOutChildren()
+{
+    // The tree list takes what its columns need, at most 70 % of the pane; the kind chooser and
+    // the property tree the rest. DELETE and DIAGRAM stand under the list's right end, ADD and
+    // MODIFY share the width under the property tree.
+    const QRect pane = rect();
+    const int left = pane.left();
+    const int top = pane.top();
+    const int right = left + pane.width();
+    const int bottom = top + pane.height();
+    int columns = 2 * m_pLoadTree->frameWidth() + 4;
+    for (int column = 0; column < 4; ++column)
+        columns += m_pLoadTree->columnWidth(column);
+    const int listRight = left + std::min(int(0.7 * pane.width()), columns);
+    m_pLoadTree->setGeometry(left, top, listRight - left, bottom - 40 - top);
+    const int diagramWidth = std::max(150, m_pDiagram->sizeHint().width());
+    const int deleteWidth = std::max(145, m_pDelete->sizeHint().width());
+    m_pDiagram->setGeometry(listRight - diagramWidth, bottom - 30, diagramWidth, 25);
+    m_pDelete->setGeometry(listRight - diagramWidth - 5 - deleteWidth, bottom - 30, deleteWidth, 25);
+    const int middle = listRight + 5;
+    m_pKind->setGeometry(middle, top + 5, right - middle, m_pKind->sizeHint().height());
+    m_pOptions->setGeometry(middle, top + 40, right - middle, bottom - 40 - (top + 40));
+    const int half = std::max(0, (right - middle - 5) / 2);
+    m_pAdd->setGeometry(middle, bottom - 30, half, 25);
+    m_pModify->setGeometry(right - half, bottom - 30, half, 25);
+}

@@ -1,0 +1,81 @@
+#include "selection/OutWnd.h"
+
+#include "shell/pictures/BitmapFile.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+constexpr int kPictureBox = 160;
+constexpr int kPictureRight = 20;  // from the window's right edge
+constexpr int kPictureTop = 100;
+constexpr int kLineStep = 20;
+} // namespace
+
+COutWnd::COutWnd(QWidget* parent) : CMyWnd(parent)
+{
+    setObjectName(QStringLiteral("summary"));
+    SetScrollSizes(QSize(460, 400));
+}
+
+// The labels and the picture are children of the viewport and go with it.
+COutWnd::~COutWnd() = default;
+
+void COutWnd::RebuildLabels()
+{
+    qDeleteAll(m_arLabels);
+    m_arLabels.clear();
+    int y = 10;
+    if (!m_szTitle.isEmpty()) {
+        m_arLabels.append(CreateSmallLabel(m_szTitle, 10, 30));
+        y = 35;
+    }
+    for (const QString& line : std::as_const(m_arLines)) {
+        y += kLineStep;
+        m_arLabels.append(CreateLabel(line, 10, y));
+    }
+    // A label is 12 pixels per character, but no text is cut where its characters are wider
+    // (Chinese, Korean): the label takes the room its text needs, and the window scrolls to the
+    // end of the longest text.
+    int right = 0;
+    for (QLabel* label : std::as_const(m_arLabels)) {
+        const int needed = label->sizeHint().width();
+        label->resize(std::max(label->width(), needed), label->height());
+        right = std::max(right, label->x() + GetScrollPosition().x() + needed + 5);
+    }
+    SetScrollSizes(QSize(std::max(viewport()->width(), right), 35 + kLineStep * int(m_arLines.size())));
+}
+
+void COutWnd::ShowUnitPicture(const QString& path)
+{
+    delete m_pPicture;
+    m_pPicture = nullptr;
+    if (path.isEmpty())
+        return;
+    QPixmap picture = QPixmap::fromImage(LoadBitmapFile(path));
+    if (picture.width() > kPictureBox || picture.height() > kPictureBox)
+        picture = picture.scaled(kPictureBox, kPictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_pPicture = new QLabel(viewport());
+    m_pPicture->setObjectName(QStringLiteral("picture"));
+    m_pPicture->setAlignment(Qt::AlignCenter);
+    m_pPicture->setPixmap(picture);
+    PlacePicture();
+    m_pPicture->show();
+}
+
+void COutWnd::resizeEvent(QResizeEvent* event)
+{
+    CMyWnd::resizeEvent(event);
+    PlacePicture();
+}
+
+void COutWnd::PlacePicture()
+{
+    if (!m_pPicture)
+        return;
+    // A box at the right of the visible part, clear of the lines' left ends.
+    const int left = std::max(10, viewport()->width() - kPictureRight - kPictureBox);
+    m_pPicture->setGeometry(left, kPictureTop, kPictureBox, kPictureBox);
+}

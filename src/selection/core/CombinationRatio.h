@@ -1,0 +1,13 @@
+#pragma once
+// The combination ratio of a refrigerant system (its rows' indoor units against its outdoor unit)
+// and the outdoor-unit step's completion check.
+class CUnitSystem;
+
+// The sum of the row units' cooling capacities over the outdoor unit's, as a fraction; each row
+// is one indoor unit. 0 while the outdoor unit has no cooling capacity above 0.
+double RowCombinationRatio(const CUnitSystem& system);
+
+// Every system of the current project lies within 50 % to 130 % and has no more rows than its
+// outdoor unit takes indoor units (read again from the catalogue). 1 when all pass (or there is
+// no system); 0 after the message on the first system that fails.
+int CheckCombinationRatio();

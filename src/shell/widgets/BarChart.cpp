@@ -1,0 +1,196 @@
+#include "shell/widgets/BarChart.h"
+
+#include "platform/NumberText.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+constexpr int kMargin = 6;
+
+double Largest(const QList<double>& values)
+{
+    double largest = 0;
+    for (double value : values)
+        largest = std::max(largest, value);
+    return largest;
+}
+
+QFont TitleFont(const QFont& font)
+{
+    QFont title = font;
+    title.setBold(true);
+    return title;
+}
+} // namespace
+
+QList<int> ScaleBarHeights(const QList<double>& values, int plotHeight)
+{
+    const double largest = Largest(values);
+    QList<int> heights;
+    heights.reserve(values.size());
+    for (double value : values)
+        heights << (largest > 0 && value > 0 ? qRound(value / largest * std::max(plotHeight, 0)) : 0);
+    return heights;
+}
+
+CBarChart::CBarChart(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CBarChart::SetTitle(const QString& title)
+{
+    m_szTitle = title;
+    update();
+}
+
+void CBarChart::SetBackgroundColor(const QColor& colour)
+{
+    m_background = colour;
+    update();
+}
+
+void CBarChart::SetGridLines(int vertical, int horizontal)
+{
+    m_nVertical = std::max(vertical, 0);
+    m_nHorizontal = std::max(horizontal, 0);
+    update();
+}
+
+void CBarChart::AddBar(double value, const QString& label, const QColor& colour)
+{
+    m_bars.append({value, label, colour});
+}
+
+void CBarChart::RemoveAll()
+{
+    m_bars.clear();
+}
+
+void CBarChart::Refresh()
+{
+    repaint();
+}
+
+QList<double> CBarChart::Values() const
+{
+    QList<double> values;
+    for (const Bar& bar : m_bars)
+        values << bar.value;
+    return values;
+}
+
+QStringList CBarChart::AxisTexts() const
+{
+    const double largest = Largest(Values());
+    const int steps = std::max(m_nHorizontal, 1);
+    QStringList texts;
+    for (int i = 0; i <= steps; ++i)
+        texts << FormatC("%.4g", largest * i / steps);
+    return texts;
+}
+
+QRect CBarChart::PlotRect() const
+{
+    const QFontMetrics metrics(font());
+    int axisWidth = 0;
+    for (const QString& text : AxisTexts())
+        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(text));
+    const int top = kMargin + QFontMetrics(TitleFont(font())).height() + kMargin;
+    const int left = kMargin + axisWidth + kMargin;
+    const int bottom = height() - kMargin - metrics.height() - 2;
+    // The value axis' top text stands half a line above the plot.
+    return QRect(QPoint(left, top + metrics.height() / 2), QPoint(width() - kMargin - 1, bottom - 1));
+}
+
+QRect CBarChart::BarRect(int index) const
+{
+    const QRect plot = PlotRect();
+    if (index < 0 || index >= m_bars.size())
+        return {};
+    const QList<int> heights = ScaleBarHeights(Values(), plot.height());
+    const double slot = double(plot.width()) / m_bars.size();
+    const int left = plot.left() + qRound(slot * index + slot * 0.15);
+    const int right = plot.left() + qRound(slot * (index + 1) - slot * 0.15);
+    return QRect(left, plot.bottom() + 1 - heights[index], std::max(right - left, 1), heights[index]);
+}
+
+void CBarChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QRect plot = PlotRect();
+    painter.fillRect(plot, m_background);
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(TitleFont(font()));
+    painter.drawText(QRect(0, kMargin, width(), QFontMetrics(painter.font()).height()), Qt::AlignCenter, m_szTitle);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+
+    painter.setPen(m_background.darker(135));
+    for (int i = 1; i < m_nVertical; ++i) {
+        const int x = plot.left() + qRound(double(plot.width()) * i / m_nVertical);
+        painter.drawLine(x, plot.top(), x, plot.bottom());
+    }
+    const QStringList axis = AxisTexts();
+    const int steps = axis.size() - 1;
+    for (int i = 1; i < steps; ++i) {
+        const int y = plot.bottom() - qRound(double(plot.height()) * i / steps);
+        painter.drawLine(plot.left(), y, plot.right(), y);
+    }
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i <= steps; ++i) {
+        const int y = plot.bottom() - qRound(double(plot.height()) * i / steps);
+        painter.drawText(QRect(kMargin, y - metrics.height() / 2, plot.left() - 2 * kMargin, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, axis[i]);
+    }
+
+    // Labels that would touch their neighbours are thinned out to every second, third... one.
+    const double slot = m_bars.isEmpty() ? 0 : double(plot.width()) / m_bars.size();
+    int widest = 0;
+    for (const Bar& bar : m_bars)
+        widest = std::max(widest, metrics.horizontalAdvance(bar.label));
+    const int every = slot > 0 ? std::max(1, int((widest + 4) / slot) + 1) : 1;
+    for (int i = 0; i < m_bars.size(); ++i) {
+        const QRect bar = BarRect(i);
+        if (bar.height() > 0) {
+            painter.fillRect(bar, m_bars[i].colour);
+            painter.setPen(m_bars[i].colour.darker(160));
+            painter.drawRect(bar.adjusted(0, 0, -1, -1));
+        }
+        if (i % every == 0) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            const QRect labelRect(plot.left() + qRound(slot * i) - int(slot), plot.bottom() + 2, int(3 * slot),
+                                  metrics.height());
+            painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, m_bars[i].label);
+        }
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(plot.adjusted(0, 0, -1, -1));
+}
+
+bool CBarChart::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint point = static_cast<QHelpEvent*>(event)->pos();
+    const QRect plot = PlotRect();
+    const int index = m_bars.isEmpty() || !plot.contains(point)
+                          ? -1
+                          : std::min(int((point.x() - plot.left()) * m_bars.size() / std::max(plot.width(), 1)),
+                                     int(m_bars.size()) - 1);
+    if (index < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       m_bars[index].label + QStringLiteral(": ") + FormatC("%g", m_bars[index].value), this);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A bar chart drawn with QPainter: a title, a plot with a grid, one bar per value with its label
+// under it and the value axis on the left. The tallest bar fills the plot's height; resting the
+// mouse on a bar shows its label and value.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+// Heights in pixels of bars of these values in a plot this high: the largest value fills it, the
+// others in proportion (rounded to whole pixels); a value at or below zero, and every value when
+// none is positive, gives 0.
+QList<int> ScaleBarHeights(const QList<double>& values, int plotHeight);
+
+class CBarChart : public QWidget {
+    Q_OBJECT
+public:
+    struct Bar {
+        double value = 0;
+        QString label;
+        QColor colour;
+    };
+
+    explicit CBarChart(QWidget* parent = nullptr);
+
+    void SetTitle(const QString& title);
+    QString Title() const { return m_szTitle; }
+    // The plot's background; the grid lines take a darker shade of it.
+    void SetBackgroundColor(const QColor& colour);
+    QColor BackgroundColor() const { return m_background; }
+    // Grid divisions across (one column per bar when it equals the bar count) and up the plot.
+    void SetGridLines(int vertical, int horizontal);
+    int VerticalGridLines() const { return m_nVertical; }
+    int HorizontalGridLines() const { return m_nHorizontal; }
+    // Bars are added and removed without repainting; Refresh repaints.
+    void AddBar(double value, const QString& label, const QColor& colour);
+    void RemoveAll();
+    void Refresh();
+    const QList<Bar>& Bars() const { return m_bars; }
+
+    // Where the bars stand, in the widget; and the rectangle of bar i as drawn.
+    QRect PlotRect() const;
+    QRect BarRect(int index) const;
+
+    QSize sizeHint() const override { return {520, 200}; }
+    QSize minimumSizeHint() const override { return {240, 120}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QList<double> Values() const;
+    // The texts of the value axis, bottom (0) to top (the largest value).
+    QStringList AxisTexts() const;
+
+    QString m_szTitle;
+    QColor m_background{Qt::white};
+    int m_nVertical = 0;
+    int m_nHorizontal = 4;
+    QList<Bar> m_bars;
+};

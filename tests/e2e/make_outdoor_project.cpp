@@ -1,0 +1,102 @@
+// Writes the project the outdoor-unit page's end-to-end run starts from, with the program's own
+// save: two floors of rooms with typed loads, each room's row given a four-way cassette, the rows
+// grouped by floor into the systems GROUP1 (33.2 kW of indoor units, no outdoor unit yet) and
+// GROUP2 (16.1 kW, with LVX-224H), the steps up to the outdoor units reached.
+// Usage: e2e_make_outdoor_project <project file>
+#include "model/project/Floor.h"
+#include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
+#include "model/project/Room.h"
+#include "model/project/RoomLoadCheck.h"
+#include "model/project/RowData.h"
+#include "model/systems/UnitSystem.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+struct RoomSpec {
+    const char* name;
+    const char* cool;  // W
+    const char* model;
+    const char* capacity;  // kW
+};
+
+void AddRoom(CFloor& floor, const RoomSpec& spec)
+{
+    CRoom* room = floor.AddRoom();
+    room->m_szRoomName = QString::fromLatin1(spec.name);
+    room->m_bLoadCalculate = 0;
+    room->m_szLoad = QString::fromLatin1(spec.cool);
+    room->m_szHeatLoad = QString::fromLatin1(spec.cool);
+}
+
+void GiveCassette(CRowData& row, const RoomSpec& spec)
+{
+    row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
+    CUnit& unit = row.m_Unit;
+    unit.m_szContents = QStringLiteral("LUMRA VX");
+    unit.m_szProductName = QStringLiteral("Four-way Cassette");
+    unit.m_szRefrigerant = QStringLiteral("R410A");
+    unit.m_nStyle = 2;
+    unit.m_szModel = QString::fromLatin1(spec.model);
+    unit.m_szCapacityCoolLoad = QString::fromLatin1(spec.capacity);
+    unit.m_szCapacityHeatLoad = QString::fromLatin1(spec.capacity);
+}
+
+CUnitSystem* AddSystem(CProject& project, const QString& name)
+{
+    auto* system = new CUnitSystem(2);
+    system->m_szSystemName = name;
+    system->m_szContents = QStringLiteral("LUMRA VX");
+    system->m_szRefrigerant = QStringLiteral("R410A");
+    project.m_arSystem.append(system);
+    return system;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: e2e_make_outdoor_project <project file>\n");
+        return 2;
+    }
+    const QList<QList<RoomSpec>> floors = {
+        {{"Office", "11000", "LV4C-112", "11.2"}, {"Meeting", "14000", "LV4C-140", "14.0"},
+         {"Lobby", "8000", "LV4C-080", "8.0"}},
+        {{"Hall", "9000", "LV4C-090", "9.0"}, {"Studio", "7000", "LV4C-071", "7.1"}},
+    };
+    CProject project;
+    project.m_szProjectName = QStringLiteral("Outdoor run");
+    for (const QList<RoomSpec>& rooms : floors) {
+        CFloor* floor = AddFloor();
+        for (const RoomSpec& spec : rooms)
+            AddRoom(*floor, spec);
+    }
+    if (!CheckRoomLoadsAndBuildRows(project))
+        return 1;
+    QList<CUnitSystem*> systems = {AddSystem(project, QStringLiteral("GROUP1")),
+                                   AddSystem(project, QStringLiteral("GROUP2"))};
+    int row = 0;
+    for (int floor = 0; floor < floors.size(); ++floor) {
+        for (const RoomSpec& spec : floors[floor]) {
+            CRowData& data = *project.m_RowList[row++];
+            GiveCassette(data, spec);
+            data.m_szSystemName = systems[floor]->m_szSystemName;
+            systems[floor]->m_RowList.append(&data);
+        }
+    }
+    COutUnit& second = systems[1]->m_OutUnit;
+    second.m_szContents = QStringLiteral("LUMRA VX");
+    second.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    second.m_szRefrigerant = QStringLiteral("R410A");
+    second.m_szModel = QStringLiteral("LVX-224H");
+    second.m_szCapacityCoolLoad = QStringLiteral("22.4");
+    second.m_szCapacityHeatLoad = QStringLiteral("25.0");
+    second.m_nMaxInUnitCount = 13;
+    systems[1]->m_bIsMP4 = 1;
+    project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = 1;
+    return project.SaveProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

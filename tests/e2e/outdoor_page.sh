@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display through the outdoor-unit page (step 6). A project
+# whose rows are grouped by floor into GROUP1 (33.2 kW of indoor units, no outdoor unit yet) and
+# GROUP2 (16.1 kW with LVX-224H), written by the program's own save, is opened; the sub-step bar
+# leads from step 4 to step 6, where GROUP1 is current. A double click gives GROUP1 the too small
+# LVX-224H, and NEXT refuses it with its combination ratio of 148.2 %; a double click on LVX-280H,
+# and NEXT reaches the piping step. The saved file, read by the independent reader, holds both
+# outdoor units. A second run shows the page in German. The page must fit 1024 x 768 and
+# 1920 x 1080 at 150 % in English, German and Russian: the program's geometry report shows no
+# caption or field without the room its text needs.
+# Usage: outdoor_page.sh <program folder> <output folder for the screenshots> <source folder>
+#        <fixture writer>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+for tool in xvfb-run xdotool import compare convert python3 sqlite3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png "$out_dir"/*.txt
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/projects"
+python=$(command -v /usr/bin/python3 || command -v python3)
+"$fixture_writer" "$work/projects/outdoor.csp"
+"$fixture_writer" "$work/projects/layout.csp"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+# drive.sh flow | layout <language> <scale> <title of the open dialog>
+set -euo pipefail
+mode=$1
+language=${2:-English}
+scale=${3:-1}
+home=$work/home-$mode-$language-$scale
+report=$home/geometry.txt
+rm -rf "$home"
+mkdir -p "$home"
+cp -r "$bin_dir"/. "$home"/
+export LUMRA_HOME=$home LUMRA_GEOMETRY_REPORT=$report
+check="$python $source_dir/tests/e2e/geometry_check.py"
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+
+physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+wait_page() {
+    for _ in $(seq 100); do
+        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+            sleep 0.4
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the page '$1' was not shown"
+}
+click_widget() {
+    local x y
+    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+    click "$(physical "$x")" "$(physical "$y")"
+}
+# x y width height of the widget named so in the report (logical pixels).
+widget_box() {
+    awk -F'\t' -v name="$1" '$2 == name { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
+        || fail "no widget '$1' on the screen"
+}
+# The settings file in the program folder names the language.
+choose_language() {
+    [ "$1" = English ] && return 0
+    local hex padding
+    hex=$(printf '%s' "$1" | od -An -tx1 | tr -d ' \n')
+    padding=$(printf '%0*d' $(( (${#1} + 1) * 4 - ${#hex} )) 0)
+    printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+        > "$work/settings-$1.json"
+    "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$1.json" "$home/default.ini"
+}
+# The caption of the sub-step bar's button of step 6 in the language.
+step_caption() {
+    sqlite3 "$bin_dir/Product.db" "select \"$1\" from \"_TRANSLATE\" where \"Key\" = 'OutDoor Unit'"
+}
+# Opens the project, shows step 4 with the step button and step 6 with the sub-step bar.
+open_outdoor_step() {
+    wait_page start
+    click_widget OpenButton
+    wait_dialog "^$1$" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    wait_window_gone "^$1$"
+    wait_page "Project Information Setting"
+    click_widget 1014
+    wait_page "IU Selection"
+    click_widget "$3"
+    wait_page "OutDoor Unit"
+    park_pointer
+}
+
+if [ "$mode" = layout ]; then
+    step "outdoor-unit page in $language at scale $scale"
+    choose_language "$language"
+    QT_SCALE_FACTOR=$scale "$home/lumra" &
+    pid=$!
+    WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+    open_outdoor_step "$4" "$work/projects/layout.csp" "$(step_caption "$language")"
+    name=outdoor_${language}_$(xdotool getdisplaygeometry | tr ' ' x)_scale$scale
+    shoot "$out_dir/$name.png"
+    cp "$report" "$out_dir/$name.txt"
+    $check "$report" fits || fail "the outdoor-unit page does not fit (see $out_dir/$name.png)"
+    kill $pid
+    wait $pid 2>/dev/null || true
+    pid=
+    exit 0
+fi
+
+project_file=$work/projects/outdoor.csp
+# The model list lies under the series combo: its title row, then one line per model.
+model_line() {
+    local x y w h
+    read -r x y w h < <(widget_box series)
+    echo $((x + 40)) $((y + h + 2 + header + ($1 - 1) * line_height + line_height / 2))
+}
+double_click_model() {
+    xdotool mousemove --sync $(model_line "$1") click --repeat 2 --delay 90 1
+    sleep 0.5
+}
+header=18
+line_height=14
+# A message box of the program carries the program's title, as the main window does.
+wait_message() {
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    fail "no message '$1' appeared"
+}
+
+step "open the project and show step 6"
+start_program
+open_outdoor_step "Open Project" "$project_file" "$(step_caption English)"
+shoot "$out_dir/outdoor_English.png"
+
+step "LVX-224H for GROUP1 by double click"
+double_click_model 1
+park_pointer
+shoot "$out_dir/too_small_English.png"
+[ "$(pixels_changed "$out_dir/outdoor_English.png" "$out_dir/too_small_English.png")" -ge 500 ] \
+    || fail "the double click changed nothing"
+
+step "NEXT refuses the combination ratio"
+click_widget 1024
+wait_message "Lumra System Selection Software 1.0"
+shoot "$out_dir/ratio_refused_English.png"
+xdotool key Return
+sleep 0.3
+$check "$report" pages | grep -qx "OutDoor Unit" || fail "NEXT left the outdoor-unit step"
+
+step "LVX-280H, and NEXT reaches the piping step"
+double_click_model 2
+park_pointer
+shoot "$out_dir/chosen_English.png"
+click_widget 1024
+wait_page "Refrigerant Piping Drawing"
+park_pointer
+shoot "$out_dir/piping_English.png"
+
+step "save through the START menu"
+run_menu_command 3
+sleep 1
+quit_program
+"$python" "$source_dir/tests/e2e/saved_systems_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$project_file" GROUP1:LVX-280H GROUP2:LVX-224H || fail "the saved systems are not what was chosen"
+
+step "the page in German"
+choose_language German
+start_program
+open_outdoor_step "Projekt öffnen" "$project_file" "$(step_caption German)"
+shoot "$out_dir/outdoor_German.png"
+quit_program_german() {
+    xdotool key Escape
+    wait_dialog "^Warnung$" >/dev/null
+    xdotool key n
+    for _ in $(seq 100); do
+        kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
+        sleep 0.1
+    done
+    fail "the program did not end"
+}
+quit_program_german
+DRIVE
+chmod +x "$work/drive.sh"
+export work bin_dir out_dir source_dir python
+xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" flow
+for language in English German Russian; do
+    case $language in
+        English) open_title="Open Project" ;;
+        German) open_title="Projekt öffnen" ;;
+        Russian) open_title="Открыть проект" ;;
+    esac
+    xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1 "$open_title"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5 "$open_title"
+done
+echo "screenshots:"
+for name in outdoor_English too_small_English ratio_refused_English chosen_English piping_English outdoor_German; do
+    echo "  $out_dir/$name.png"
+done
+echo "  $out_dir/outdoor_<language>_<screen>_scale<scale>.png, with their geometry reports"

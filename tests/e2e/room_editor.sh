@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# Drives the room editor of the real program in a virtual display. A project in the detailed load
+# calculation (room 1001 holding a roof; written by the program's own save) is opened and its room
+# shown on the load step. Through the kind chooser and the property pages a wall, a south window
+# and four people are added, the people's schedule set to 50 % from hour 9 to 17 in the schedule
+# editor; the roof's area and the window's orientation are changed with MODIFY; DIAGRAM shows the
+# room's cooling load. The project is saved, read by the independent reader (the items with their
+# inputs and schedule), and opened again in a second run, where the tree list shows the same items
+# with the same loads. The editor, the schedule editor and the diagram are photographed.
+# Usage: room_editor.sh <program folder> <output folder for the screenshots> <source folder>
+#        <fixture writer>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+for tool in xvfb-run xdotool import compare convert python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the run writes no settings into the build.
+mkdir "$work/home" "$work/projects"
+cp -r "$bin_dir"/. "$work/home"/
+rm -f "$work/home/default.ini"
+python=$(command -v /usr/bin/python3 || command -v python3)
+"$fixture_writer" "$work/projects/room.csp"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+out_dir=$1
+work=$2
+source_dir=$3
+python=$4
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+
+# Places from the program's geometry report: the editor's buttons by caption, the kind chooser and
+# the page's fields by name (a field is named after the member it edits). NEXT and the building
+# tree's first row (the project's) stand where the window puts them.
+report=$LUMRA_GEOMETRY_REPORT
+settle() { sleep 0.7; }
+widget() { "$python" "$source_dir/tests/e2e/geometry_check.py" "$report" centre "$1" || fail "no widget '$1' on the screen"; }
+click_widget() { settle; click $(widget "$1"); sleep 0.3; }
+geometry_of() { awk -F'\t' -v key="$1" '$1 != "window" && ($2 == key || $3 == key) { print $4, $5, $6, $7; exit }' "$report"; }
+click_next() { click 1184 770; }
+click_tree_root() { click 300 147; }
+
+# The building tree's room 1001 shown in the pane: chosen from the keyboard, its menu opened and
+# closed again (the room's menu makes it current, as a click does).
+show_room() {
+    click_tree_root
+    xdotool key Down Down
+    xdotool key Menu
+    wait_menu
+    xdotool key Escape
+    sleep 0.4
+}
+# Picks the n-th entry (from 0) of a drop-down list from its opened list.
+pick_entry() {
+    click_widget "$1"
+    sleep 0.3
+    xdotool key Home
+    for _ in $(seq "$2"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.4
+}
+type_into() {
+    click_widget "$1"
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$2"
+    sleep 0.2
+}
+# Selects the tree list's row n (0 the room) from the keyboard: a click on the list's empty
+# bottom, just above DELETE, gives it the keyboard.
+select_row() {
+    settle
+    local x y w h
+    read -r x y w h < <(geometry_of DELETE)
+    click $((x + 10)) $((y - 20))
+    xdotool key Home
+    for _ in $(seq "$1"); do xdotool key Down; done
+    sleep 0.4
+}
+# The tree list's load columns: right of DIAGRAM's right edge 390 pixels back, from the pane's
+# top down to just above the buttons.
+list_region() {
+    settle
+    local dx dy dw dh lx ly lw lh kx ky kw kh
+    read -r dx dy dw dh < <(geometry_of DIAGRAM)
+    read -r lx ly lw lh < <(geometry_of DELETE)
+    read -r kx ky kw kh < <(geometry_of KindChooser)
+    echo "390x$((ly - 12 - (ky - 5)))+$((dx + dw - 390))+$((ky - 5))"
+}
+open_project() {
+    click_open
+    wait_dialog "^Open Project$" >/dev/null
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    wait_window_gone "^Open Project$"
+    settle
+    click_next
+    settle
+}
+saved_items() {
+    "$python" "$source_dir/tests/e2e/saved_room_items.py" "$source_dir/tests/model/keyed_tree_codec.py" "$1"
+}
+# The program's message boxes carry the window's own title: a second window of that name.
+title="Lumra System Selection Software 1.0"
+expect_no_message() {
+    if xdotool search --onlyvisible --name "^$title\$" | grep -qvx "$window"; then
+        shoot "$out_dir/unexpected_message.png"
+        fail "$1"
+    fi
+}
+
+step "the project opened, room 1001 in the editor"
+start_program
+open_project "$work/projects/room.csp"
+show_room
+park_pointer
+shoot "$out_dir/editor_opened.png"
+crop "$out_dir/editor_opened.png" "$(list_region)" "$work/list_opened.png"
+
+step "a wall and a south window added"
+# The kind chooser: Room, Wall, Window, Roof, Ground, Inner Wall, People, Equipment, Light, ...
+pick_entry KindChooser 1
+click_widget ADD
+pick_entry KindChooser 2
+# The orientations: EAST, WEST, SOUTH, NORTH, ...
+pick_entry m_szDirection 2
+click_widget ADD
+expect_no_message "adding a wall or a window showed a message"
+
+step "four people, half present from hour 9 to 17"
+pick_entry KindChooser 6
+type_into m_szBodyCount 4
+# The schedule link follows the count; Space opens the schedule editor.
+xdotool key Tab
+sleep 0.2
+xdotool key space
+dialog=$(wait_dialog "^Operating schedule$")
+# From, to, share; Tab from the share reaches SET.
+xdotool type --delay 60 9
+xdotool key Tab
+xdotool type --delay 60 17
+xdotool key Tab ctrl+a
+xdotool type --delay 30 50
+xdotool key Tab space
+sleep 0.5
+shoot "$out_dir/schedule_editor.png"
+# SET keeps the keyboard; Tab reaches OK.
+xdotool key Tab Return
+wait_window_gone "^Operating schedule$"
+click_widget ADD
+park_pointer
+shoot "$out_dir/editor_people_page.png"
+
+step "the roof and the window changed"
+# Rows: the room, the roof, the wall, the window, the people.
+select_row 1
+type_into m_szArea 55
+click_widget MODIFY
+select_row 3
+pick_entry m_szDirection 1
+click_widget MODIFY
+expect_no_message "MODIFY showed a message"
+park_pointer
+shoot "$out_dir/editor_items.png"
+
+step "the load diagram"
+click_widget DIAGRAM
+wait_dialog "^Cooling Load Diagram$" >/dev/null
+park_pointer
+sleep 0.3
+shoot "$out_dir/load_diagram.png"
+xdotool key Escape
+wait_window_gone "^Cooling Load Diagram$"
+
+step "save and read the file"
+show_room
+park_pointer
+shoot "$work/editor_before_save.png"
+crop "$work/editor_before_save.png" "$(list_region)" "$work/list_before_save.png"
+changed=$(pixels_changed "$work/list_opened.png" "$work/list_before_save.png")
+[ "$changed" -ge 500 ] || fail "the tree list did not change with the items ($changed pixels changed)"
+run_menu_command 4
+wait_dialog "^Save As$" >/dev/null
+xdotool type --delay 10 "$work/projects/room_saved"
+xdotool key Return
+wait_window_gone "^Save As$"
+for _ in $(seq 50); do [ -s "$work/projects/room_saved.csp" ] && break; sleep 0.1; done
+quit_program
+saved=$(saved_items "$work/projects/room_saved.csp")
+echo "$saved"
+# The reader gives an item's keys in the file's (sorted) order.
+expected="Floor1/1001: 4 m_szArea=55 m_szK=0.8"
+expected+=" | 1 m_szArea=10.0 m_szDirection=EAST m_szK=1.5"
+expected+=" | 2 m_szArea=10.0 m_szDirection=WEST m_szInShadeCo=1.0 m_szK=1.5"
+expected+=" | 5 Time=24 hours, 9-17:50.00 m_szBodyCount=4"
+[ "$saved" = "$expected" ] || fail "the saved items are not the ones made"
+
+step "opened again: the same items and loads"
+start_program
+open_project "$work/projects/room_saved.csp"
+show_room
+park_pointer
+shoot "$out_dir/editor_reopened.png"
+crop "$out_dir/editor_reopened.png" "$(list_region)" "$work/list_reopened.png"
+changed=$(pixels_changed "$work/list_before_save.png" "$work/list_reopened.png")
+[ "$changed" = 0 ] || fail "the reopened room shows other items or loads ($changed pixels changed)"
+quit_program
+DRIVE
+chmod +x "$work/drive.sh"
+LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+    "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
+echo "screenshots:"
+for name in editor_opened schedule_editor editor_people_page editor_items load_diagram editor_reopened; do
+    echo "  $out_dir/$name.png"
+done

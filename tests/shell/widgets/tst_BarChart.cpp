@@ -1,0 +1,81 @@
+#include "shell/widgets/BarChart.h"
+
+#include <QtTest>
+
+class BarChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scaling_data();
+    void scaling();
+    void tallestBarFillsThePlot();
+    void barsChangeOnlyWhenAsked();
+};
+
+void BarChartTest::scaling_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("plotHeight");
+    QTest::addColumn<QList<int>>("heights");
+    QTest::newRow("largest fills") << QList<double>{50, 100, 25} << 200 << QList<int>{100, 200, 50};
+    QTest::newRow("equal values all fill") << QList<double>{100, 100} << 120 << QList<int>{120, 120};
+    QTest::newRow("small loads in kW") << QList<double>{0.8, 2.4, 1.2} << 90 << QList<int>{30, 90, 45};
+    QTest::newRow("rounded to pixels") << QList<double>{1, 3} << 100 << QList<int>{33, 100};
+    QTest::newRow("all zero") << QList<double>{0, 0, 0} << 100 << QList<int>{0, 0, 0};
+    QTest::newRow("negative stays at the base") << QList<double>{-5, 10} << 50 << QList<int>{0, 50};
+    QTest::newRow("all negative") << QList<double>{-5, -1} << 50 << QList<int>{0, 0};
+    QTest::newRow("no plot") << QList<double>{4, 2} << 0 << QList<int>{0, 0};
+    QTest::newRow("no bars") << QList<double>{} << 100 << QList<int>{};
+}
+
+void BarChartTest::scaling()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(int, plotHeight);
+    QTEST(ScaleBarHeights(values, plotHeight), "heights");
+}
+
+void BarChartTest::tallestBarFillsThePlot()
+{
+    CBarChart chart;
+    chart.resize(500, 220);
+    chart.SetTitle(QStringLiteral("Load"));
+    for (int hour = 0; hour < 24; ++hour)
+        chart.AddBar(hour == 14 ? 2400 : 100 * hour, QString::number(hour), Qt::green);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QRect plot = chart.PlotRect();
+    QVERIFY(plot.height() > 100);
+    QCOMPARE(chart.BarRect(14).top(), plot.top());
+    QCOMPARE(chart.BarRect(14).bottom(), plot.bottom());
+    QCOMPARE(chart.BarRect(0).height(), 0);
+    QCOMPARE(chart.BarRect(12).height(), qRound(1200.0 / 2400 * plot.height()));
+    // The bars stand side by side, left to right, inside the plot.
+    for (int hour = 1; hour < 24; ++hour)
+        QVERIFY(chart.BarRect(hour).left() > chart.BarRect(hour - 1).right());
+    QVERIFY(plot.contains(chart.BarRect(0).topLeft() + QPoint(0, -1)));
+    QVERIFY(chart.BarRect(23).right() <= plot.right());
+    // The title and the labels lie outside the plot.
+    QVERIFY(plot.top() > 10);
+    QVERIFY(plot.bottom() < chart.height() - 10);
+    QVERIFY(!chart.grab().isNull());
+}
+
+void BarChartTest::barsChangeOnlyWhenAsked()
+{
+    CBarChart chart;
+    chart.AddBar(1, QStringLiteral("1"), Qt::yellow);
+    chart.AddBar(2, QStringLiteral("2"), Qt::yellow);
+    QCOMPARE(chart.Bars().size(), 2);
+    QCOMPARE(chart.Bars()[1].label, QString("2"));
+    QCOMPARE(chart.Bars()[1].colour, QColor(Qt::yellow));
+    chart.RemoveAll();
+    QVERIFY(chart.Bars().isEmpty());
+    chart.SetGridLines(24, 1);
+    QCOMPARE(chart.VerticalGridLines(), 24);
+    QCOMPARE(chart.HorizontalGridLines(), 1);
+    chart.SetBackgroundColor(QColor(255, 255, 240));
+    QCOMPARE(chart.BackgroundColor(), QColor(255, 255, 240));
+}
+
+QTEST_MAIN(BarChartTest)
+#include "tst_BarChart.moc"
