@@ -16,7 +16,11 @@ QString DatabasePassword()
 
 QString BuildDatabaseConnectionString(const QString& fileName)
 {
-    return QStringLiteral("Provider=QSQLITE;Data Source=")
-        + QuoteConnectionStringValue(GetAppFolder() + QLatin1Char('/') + fileName)
+    return BuildDatabaseConnectionStringForPath(GetAppFolder() + QLatin1Char('/') + fileName);
+}
+
+QString BuildDatabaseConnectionStringForPath(const QString& path)
+{
+    return QStringLiteral("Provider=QSQLITE;Data Source=") + QuoteConnectionStringValue(path)
         + QStringLiteral(";Database Password=") + QuoteConnectionStringValue(DatabasePassword());
 }

@@ -5,3 +5,5 @@
 #include <QString>
 
 QString BuildDatabaseConnectionString(const QString& fileName);
+// The same for a database file named by its full path.
+QString BuildDatabaseConnectionStringForPath(const QString& path);

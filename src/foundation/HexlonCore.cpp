@@ -2,6 +2,7 @@
 
 #include "foundation/DatabaseConnectionString.h"
 #include "foundation/Messages.h"
+#include "foundation/UserCatalogue.h"
 
 namespace {
 CHexlonCore* g_core = nullptr;
@@ -16,7 +17,7 @@ void ReportDatabaseError()
 bool CHexlonCore::ConnectProductDatabase(CAdoConnection::OpenMode mode)
 {
     m_Connection.Close();
-    if (m_Connection.Open(BuildDatabaseConnectionString(QStringLiteral("Product.db")), mode))
+    if (m_Connection.Open(BuildDatabaseConnectionStringForPath(ActiveCatalogueFile()), mode))
         return true;
     m_Connection.GetLastErrorText();
     ReportDatabaseError();

@@ -12,8 +12,9 @@ public:
     CHexlonCore(const CHexlonCore&) = delete;
     CHexlonCore& operator=(const CHexlonCore&) = delete;
 
-    // Closes the catalogue connection when open and opens "Product.db" in the program folder
-    // again (read-only unless the catalogue browser asks to write). When that fails it shows the
+    // Closes the catalogue connection when open and opens the catalogue in use (the user's
+    // edited copy, otherwise the shipped one) again, read-only unless the catalogue browser asks
+    // to write. When that fails it shows the
     // untranslated "Database error" once and returns false: at start-up the program then ends,
     // later the caller abandons what it was doing.
     bool ConnectProductDatabase(CAdoConnection::OpenMode mode = CAdoConnection::ReadOnly);

@@ -10,18 +10,34 @@ fail() {
 }
 step() { echo "-- $*"; }
 
-# Waits for a visible window whose name matches; prints its id.
+# The visible windows that match xdotool's search options, one id a line (none: no output).
+# This xdotool ends with BadWindow when a window closes while it looks at it: it looks again.
+visible_windows() {
+    local ids
+    for _ in $(seq 20); do
+        ids=$(xdotool search --onlyvisible "$@" 2>"$work/search_errors") || true
+        grep -q "BadWindow" "$work/search_errors" || { [ -n "$ids" ] && echo "$ids"; return 0; }
+        sleep 0.05
+    done
+    fail "xdotool search $* kept failing: $(cat "$work/search_errors")"
+}
+# Waits (up to 30 seconds, the machine may be busy) for a visible window whose name matches;
+# prints its id.
 wait_window() {
-    local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n1) || true
-    [ -n "$id" ] || fail "no window '$1' appeared"
-    echo "$id"
+    local id deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt $deadline ]; do
+        id=$(visible_windows --name "$1" | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window '$1' appeared"
 }
 # Waits for a dialog to be drawn and to have the keyboard (keys sent before go elsewhere).
 wait_dialog() {
     local id
     id=$(wait_window "$1")
-    for _ in $(seq 50); do
+    local deadline=$((SECONDS + 15))
+    while [ $SECONDS -lt $deadline ]; do
         if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
             shoot "$work/dialog.png" >&2
             echo "$id"
@@ -33,8 +49,9 @@ wait_dialog() {
 }
 # Waits for a pop-up menu of the program: a window of its class without a name of its own.
 wait_menu() {
-    for _ in $(seq 150); do
-        if xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; then
+    local deadline=$((SECONDS + 15))
+    while [ $SECONDS -lt $deadline ]; do
+        if visible_windows --class "^lumra$" | grep -qvx "$window"; then
             # Once drawn it has taken the keyboard too.
             shoot "$work/menu.png"
             return 0
@@ -44,15 +61,20 @@ wait_menu() {
     fail "no menu opened"
 }
 wait_window_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+    local deadline=$((SECONDS + 15))
+    while [ $SECONDS -lt $deadline ]; do
+        [ -z "$(visible_windows --name "$1")" ] && return 0
         sleep 0.1
     done
     fail "the window '$1' did not close"
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The pointer off every button, so no hover highlight shows in a picture.
-park_pointer() { xdotool mousemove --sync $((WIDTH / 2)) 10; }
+# The pointer off every button, so no hover highlight shows in a picture. Moved only when it is
+# elsewhere: "mousemove --sync" waits for a move, for many seconds when it is there already.
+park_pointer() {
+    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((WIDTH / 2)) y:10" ] \
+        || xdotool mousemove --sync $((WIDTH / 2)) 10
+}
 pixels_changed() {
     local count
     count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)

@@ -6,6 +6,7 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "shell/pages/AboutDlg.h"
+#include "shell/pages/BrowseDlg.h"
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/ProjectFileDialogs.h"
 #include "shell/pages/SaveAutoDlg.h"
@@ -56,6 +57,12 @@ void CHexlonDlg::RunMenuCommand(int command)
         RefreshAfterUnitChange();
         break;
     }
+    case ID_DATABASE:
+        CBrowseDlg::RunBrowse(this);
+        break;
+    case ID_MODIFY_DATABASE:
+        CBrowseDlg::RunModification(this);
+        break;
     case ID_CLOSE:
         OnCloseProgram();
         break;

@@ -22,24 +22,24 @@ QIcon MenuSwatch()
 const QList<StartMenuItem>& StartMenuItems()
 {
     static const QList<StartMenuItem> items = {
-        {ID_NEW_PROJECT, "New Project", true, true},
-        {ID_OPEN_PROJECT, "Open Project", true, true},
-        {0, nullptr, false, false},
-        {ID_SAVE_PROJECT, "Save Project", true, true},
-        {ID_SAVE_AS, "Save As", true, true},
-        {0, nullptr, false, false},
-        {ID_SAVE_AUTO, "Save Auto", true, true},
-        {0, nullptr, false, false},
-        {ID_UNIT_SELECTION, "Unit selection", true, true},
-        {0, nullptr, false, false},
-        {ID_DATABASE, "Database", true, false},
-        {ID_MODIFY_DATABASE, "Modify database", true, false},
-        {0, nullptr, false, false},
-        {ID_CLOSE, "Close", true, true},
-        {0, nullptr, false, false},
+        {ID_NEW_PROJECT, "New Project", true},
+        {ID_OPEN_PROJECT, "Open Project", true},
+        {0, nullptr, false},
+        {ID_SAVE_PROJECT, "Save Project", true},
+        {ID_SAVE_AS, "Save As", true},
+        {0, nullptr, false},
+        {ID_SAVE_AUTO, "Save Auto", true},
+        {0, nullptr, false},
+        {ID_UNIT_SELECTION, "Unit selection", true},
+        {0, nullptr, false},
+        {ID_DATABASE, "Database", true},
+        {ID_MODIFY_DATABASE, "Modify database", true},
+        {0, nullptr, false},
+        {ID_CLOSE, "Close", true},
+        {0, nullptr, false},
         // The window has no title bar, so its about box is reached from here; the product's
         // own word, never translated.
-        {ID_ABOUT, "About", false, true},
+        {ID_ABOUT, "About", false},
     };
     return items;
 }
@@ -56,7 +56,6 @@ int ExecStartMenu(QWidget* anchor)
         const QString key = QString::fromLatin1(item.key);
         QAction* action = menu.addAction(swatch, item.translated ? Translate(key) : key);
         action->setData(item.command);
-        action->setEnabled(item.available);
     }
     const QAction* chosen = menu.exec(anchor->mapToGlobal(QPoint(0, 0)));
     return chosen ? chosen->data().toInt() : 0;

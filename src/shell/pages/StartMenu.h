@@ -22,7 +22,6 @@ struct StartMenuItem {
     int command;        // 0 for a separator
     const char* key;    // the English text, translated when shown
     bool translated;
-    bool available;     // the catalogue browser is not part of the program
 };
 const QList<StartMenuItem>& StartMenuItems();
 

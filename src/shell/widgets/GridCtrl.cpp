@@ -265,6 +265,25 @@ void CGridCtrl::AutoSizeRow(int row)
     SetRowHeight(row, height);
 }
 
+void CGridCtrl::AutoSizeColumn(int column, int maxWidth)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    int width = 1;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        if (GetMergedRange(row, column).width() > 1)
+            continue;
+        const CGridCell* cell = m_model->Cell(row, column);
+        const QRect cellRect(0, 0, 1000, 30);
+        const int margins = cellRect.width()
+            - CGridDelegate::TextRect(cellRect, cell->kind == GridCellKind::Check).width();
+        // A pixel to spare for glyphs that reach past their advance.
+        const int textWidth = QFontMetrics(GetItemFont(row, column)).horizontalAdvance(cell->text) + 1;
+        width = qMax(width, textWidth + margins);
+    }
+    SetColumnWidth(column, qMin(width, maxWidth));
+}
+
 // ---------------------------------------------------------------- cells
 
 bool CGridCtrl::SetItemText(int row, int column, const QString& text)

@@ -49,6 +49,9 @@ public:
     void SetDefaultRowHeight(int height);
     // The row becomes as high as its cells' texts need, wrapped in their columns.
     void AutoSizeRow(int row);
+    // The column becomes as wide as its widest text needs on one line, but no wider than the
+    // limit; cells merged across columns are left out.
+    void AutoSizeColumn(int column, int maxWidth = QWIDGETSIZE_MAX);
 
     // Cells. Operations on a missing cell do nothing and return false; reads give empty values.
     bool SetItemText(int row, int column, const QString& text);

@@ -1,10 +1,12 @@
-// The main window's START menu: its entries, the about box, and the pages refreshed after the
-// unit dialog.
+// The main window's START menu: its entries, the about box, the catalogue browser, and the pages
+// refreshed after the unit dialog.
 #include "support/window/MainWindowFixture.h"
 #include "support/window/WhenOpened.h"
 #include "support/ScriptedMessageSink.h"
 
 #include "shell/pages/AboutDlg.h"
+#include "shell/pages/BrowseDlg.h"
+#include "shell/pages/PasswordDlg.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StepPage.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -104,8 +107,49 @@ private slots:
             menu->close();
         });
         dlg.Button(CHexlonDlg::IDC_MAIN)->click();
-        QCOMPARE(disabled, (QStringList{"Database", "Modify database"}));
+        QCOMPARE(disabled, QStringList());
         QCOMPARE(last, QString("About"));
+    }
+
+    // Database browses at once, filling the screen; Modify database asks for the code first
+    // (cancelled here: refused, nothing opens).
+    void catalogueEntries()
+    {
+        ProgramFolder folder;
+        ScriptedMessageSink sink;
+        MainWindow window;
+        CHexlonDlg& dlg = *window.dlg;
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        dlg.show();
+        int mode = -1;
+        QString title;
+        QSize size, screen;
+        ChooseFromMenu(ID_DATABASE, [&](QWidget* opened) {
+            auto* browser = qobject_cast<CBrowseDlg*>(opened);
+            QVERIFY(browser);
+            mode = browser->GetMode();
+            title = browser->windowTitle();
+            size = browser->size();
+            screen = browser->screen()->availableGeometry().size();
+            browser->reject();
+        });
+        dlg.Button(CHexlonDlg::IDC_MAIN)->click();
+        QCOMPARE(mode, int(CBrowseDlg::Browse));
+        QCOMPARE(title, QString("Database"));
+        QCOMPARE(size, screen);
+
+        bool asked = false;
+        ChooseFromMenu(ID_MODIFY_DATABASE, [&](QWidget* opened) {
+            auto* password = qobject_cast<CPasswordDlg*>(opened);
+            QVERIFY(password);
+            asked = true;
+            password->reject();
+        });
+        dlg.Button(CHexlonDlg::IDC_MAIN)->click();
+        QVERIFY(asked);
+        QCOMPARE(sink.messages, QStringList({"Password incorrect"}));
+        QVERIFY(!GetOpenBrowser());
     }
 
     void unitDialogRefreshesThePages_data()

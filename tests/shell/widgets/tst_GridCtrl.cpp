@@ -82,6 +82,7 @@ private slots:
     void fixedCellsStayWhileScrolling();
     void keysStayOutOfFixedCells();
     void wrappedTitleRowSizesToItsText();
+    void autoSizedColumnShowsItsTextsWhole();
     void appearanceReadsBack();
     void listModeSelectsTheRow();
 };
@@ -520,6 +521,30 @@ void GridCtrlTest::wrappedTitleRowSizesToItsText()
     grid->SetItemText(0, 0, "No.");
     grid->AutoSizeRow(0);
     QVERIFY(grid->GetRowHeight(0) < 2 * lineHeight);
+}
+
+void GridCtrlTest::autoSizedColumnShowsItsTextsWhole()
+{
+    auto grid = MakeGrid(4, 3, 1, 1);
+    const QString longest = "380-415V/3N~/50Hz";
+    grid->SetItemText(0, 1, "Model");
+    grid->SetItemText(1, 1, longest);
+    grid->SetItemText(2, 1, "7");
+    // Merged across columns: its text belongs to both, and widens neither.
+    grid->SetItemText(3, 1, longest + longest);
+    QVERIFY(grid->MergeCells(3, 1, 3, 2));
+    grid->AutoSizeColumn(1);
+    const QRect cell(0, 0, grid->GetColumnWidth(1), 30);
+    const int room = CGridDelegate::TextRect(cell, false).width();
+    const QFontMetrics metrics(grid->GetItemFont(1, 1));
+    QCOMPARE(metrics.elidedText(longest, Qt::ElideRight, room), longest);
+    QVERIFY2(room < metrics.horizontalAdvance(longest + longest) / 2 + 10, qPrintable(QString::number(room)));
+    // A fixed title wraps by default, yet fits on one line too.
+    grid->SetItemText(2, 0, "MaxIndoorUnitNo");
+    grid->AutoSizeColumn(0);
+    QVERIFY(grid->GetColumnWidth(0) > metrics.horizontalAdvance("MaxIndoorUnitNo"));
+    grid->AutoSizeColumn(1, 50);
+    QCOMPARE(grid->GetColumnWidth(1), 50);
 }
 
 void GridCtrlTest::appearanceReadsBack()

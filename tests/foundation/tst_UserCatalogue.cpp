@@ -1,0 +1,135 @@
+// Catalogue edits go into the user's own copy, which the program then reads instead of the
+// shipped catalogue, and the installation's access code opens editing only when typed exactly.
+#include "support/CatalogueFixture.h"
+#include "support/ReadOnlyFolder.h"
+#include "foundation/AppFolder.h"
+#include "foundation/CatalogueAccessCode.h"
+#include "foundation/UserCatalogue.h"
+#include "foundation/catalogue/CatalogueTable.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestUserCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void editInReadOnlyFolderSurvivesRestart();
+    void revertGoesBackToShipped();
+    void failedCopyLeavesShippedInUse();
+    void accessCode_data();
+    void accessCode();
+    void noCodeRefusesEverything();
+};
+
+namespace {
+CCatalogueTable ReadT(CHexlonCore& core)
+{
+    CCatalogueTable table;
+    ReadCatalogueTable(core.m_Connection, "T", table);
+    return table;
+}
+
+void WriteConf(const QString& code)
+{
+    QSettings settings(GetAppFolder() + "/lumra.conf", QSettings::IniFormat);
+    settings.setValue("Catalogue/AccessCode", code);
+}
+} // namespace
+
+void TestUserCatalogue::initTestCase()
+{
+    // Keeps the user's real data folder out of the test.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestUserCatalogue::cleanup()
+{
+    QFile::remove(UserCatalogueFile());
+}
+
+void TestUserCatalogue::editInReadOnlyFolderSurvivesRestart()
+{
+    CatalogueFixture fixture;
+    fixture.AddTable("T", {"ID", "Model", "Capacity+Cooling+kW"}, {{1, "A1", 2.5}, {2, "A2", 3.6}});
+    const QString shipped = ShippedCatalogueFile();
+    const auto delivered = FolderContents(GetAppFolder());
+    ReadOnlyFolder readOnly(GetAppFolder());
+    QVERIFY(readOnly.IsSet());
+    QVERIFY(!IsUserCatalogueInUse());
+
+    CHexlonCore& core = fixture.Share();
+    QVERIFY(EnsureUserCatalogueCopy());
+    QVERIFY(core.ConnectProductDatabase(CAdoConnection::Writable));
+    QVERIFY(WriteCatalogueCell(core.m_Connection, "T", "Capacity+Cooling+kW", 1, "7.1"));
+    core.m_Connection.Close();
+
+    // A restart opens the user's copy with the change in it.
+    QVERIFY(IsUserCatalogueInUse());
+    QCOMPARE(ActiveCatalogueFile(), UserCatalogueFile());
+    QVERIFY(core.ConnectProductDatabase());
+    QCOMPARE(ReadT(core).m_arModels.value(1), QStringList({"A2", "7.1"}));
+    // The program folder is as delivered.
+    QCOMPARE(FolderContents(GetAppFolder()), delivered);
+    CHexlonCore shippedCore;
+    QVERIFY(shippedCore.m_Connection.Open("Data Source=" + shipped));
+    QCOMPARE(ReadT(shippedCore).m_arModels.value(1), QStringList({"A2", "3.6"}));
+}
+
+void TestUserCatalogue::revertGoesBackToShipped()
+{
+    CatalogueFixture fixture;
+    fixture.AddTable("T", {"ID", "Model", "Cap"}, {{1, "A1", 2.5}});
+    CHexlonCore& core = fixture.Share();
+    QVERIFY(EnsureUserCatalogueCopy());
+    QVERIFY(core.ConnectProductDatabase(CAdoConnection::Writable));
+    QVERIFY(WriteCatalogueCell(core.m_Connection, "T", "Cap", 0, "9"));
+    core.m_Connection.Close();
+    QVERIFY(RevertToShippedCatalogue());
+    QVERIFY(!IsUserCatalogueInUse());
+    QVERIFY(core.ConnectProductDatabase());
+    QCOMPARE(ReadT(core).m_arModels.value(0), QStringList({"A1", "2.5"}));
+}
+
+void TestUserCatalogue::failedCopyLeavesShippedInUse()
+{
+    CatalogueFixture fixture;
+    fixture.AddTable("T", {"ID", "Model"}, {{1, "A1"}});
+    QFile::remove(ShippedCatalogueFile());
+    QVERIFY(!EnsureUserCatalogueCopy());
+    QVERIFY(!IsUserCatalogueInUse());
+    QVERIFY(!QFile::exists(UserCatalogueFile() + ".part"));
+}
+
+void TestUserCatalogue::accessCode_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exact") << "plorvent" << true;
+    QTest::newRow("other case") << "Plorvent" << false;
+    QTest::newRow("trailing space") << "plorvent " << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("other") << "tarn48615" << false;
+}
+
+void TestUserCatalogue::accessCode()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    CatalogueFixture fixture;
+    WriteConf("plorvent");
+    QCOMPARE(IsCatalogueAccessCode(typed), accepted);
+}
+
+void TestUserCatalogue::noCodeRefusesEverything()
+{
+    CatalogueFixture fixture;
+    QVERIFY(!IsCatalogueAccessCode(""));
+    QVERIFY(!IsCatalogueAccessCode("plorvent"));
+}
+
+QTEST_GUILESS_MAIN(TestUserCatalogue)
+#include "tst_UserCatalogue.moc"
