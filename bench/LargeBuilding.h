@@ -25,12 +25,13 @@ inline void FillRoom(CRoom& room, int seed)
     }
 }
 
-// The floors and rooms, in the current project, without indoor-unit rows.
-inline void BuildLargeBuilding()
+// The floors and rooms, in the current project, without indoor-unit rows; a smaller building of
+// the same kind with fewer rooms per floor.
+inline void BuildLargeBuilding(int roomsPerFloor = kRoomsPerFloor)
 {
     for (int f = 0; f < kFloors; ++f) {
         CFloor* floor = AddFloor();
-        for (int r = 0; r < kRoomsPerFloor; ++r)
-            FillRoom(*floor->AddRoom(), f * kRoomsPerFloor + r);
+        for (int r = 0; r < roomsPerFloor; ++r)
+            FillRoom(*floor->AddRoom(), f * roomsPerFloor + r);
     }
 }

@@ -133,6 +133,18 @@ int GetRoomNumber(const CRoom* room)
     return 0;
 }
 
+QHash<const CRoom*, int> NumberRooms()
+{
+    QHash<const CRoom*, int> numbers;
+    int number = 0;
+    if (const CProject* project = GetCurrentProject())
+        for (const CFloor* floor : project->m_arFloor)
+            for (const CRoom* room : floor->m_RoomList)
+                if (++number; !numbers.contains(room))
+                    numbers.insert(room, number);
+    return numbers;
+}
+
 bool AutoSaveProject()
 {
     CProject* project = GetCurrentProject();

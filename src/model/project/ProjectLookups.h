@@ -1,5 +1,6 @@
 #pragma once
 // Look-ups and floor operations on the current project. Names compare exactly.
+#include <QHash>
 #include <QString>
 
 class CFloor;
@@ -24,6 +25,8 @@ int GetRowIndex(const CRowData* row);
 CRowData* FindRowBySystemName(const QString& name);
 // The room's 1-based running number over all floors; 0 when it is not found.
 int GetRoomNumber(const CRoom* room);
+// Every room's running number as GetRoomNumber gives it, counted in one walk.
+QHash<const CRoom*, int> NumberRooms();
 
 // Saves to the project's file at a step switch when the save settings ask for it; false only
 // when such a save failed.

@@ -45,6 +45,8 @@ CHexlonDlg::~CHexlonDlg()
         m_pTimer->stop();
     // Pages go before the translation object they read their captions from.
     qDeleteAll(Bars());
+    delete m_pSidePanel;
+    m_pSidePanel = nullptr;
     for (StepSlot& slot : m_steps) {
         delete slot.page;
         slot = StepSlot();
@@ -132,8 +134,7 @@ const PlaceholderPage kPlaceholders[] = {
      "The refrigerant piping will be drawn and sized here. This step is not available yet."},
     {Step::Load, "Room Load Calculation", "Load Calculation.html", ""},
     {Step::Selection, "IU Selection", "IU Selection.html", ""},
-    {Step::Grouping, "IU Grouping", "IU Grouping.html",
-     "The indoor units will be grouped into refrigerant systems here. This step is not available yet."},
+    {Step::Grouping, "IU Grouping", "IU Grouping.html", ""},
     {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html", ""},
     {Step::Result, "RESULT", "Result.html", "The results and reports will be shown here. This step is not available yet."},
     {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html",
@@ -146,6 +147,12 @@ const PlaceholderPage kPlaceholders[] = {
 void CHexlonDlg::RegisterStepPage(Step step, StepPageFactory factory)
 {
     Slot(step).factory = std::move(factory);
+}
+
+void CHexlonDlg::RegisterSidePanel(const QList<Step>& steps, StepPageFactory factory)
+{
+    m_sidePanelSteps = steps;
+    m_sidePanelFactory = std::move(factory);
 }
 
 CStepPage* CHexlonDlg::Page(Step step) const
@@ -192,6 +199,10 @@ void CHexlonDlg::CreateStepPages()
         else
             slot.page = new CStepPage(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help), this,
                                       QString::fromUtf8(placeholder.comingLine));
+    }
+    if (!m_pSidePanel && m_sidePanelFactory) {
+        m_pSidePanel = m_sidePanelFactory(host, this);
+        m_pSidePanel->setGeometry(m_rcSidePanel);
     }
     if (!m_pProjectPage) {
         auto* page = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),
@@ -257,6 +268,7 @@ void CHexlonDlg::ShowStartPage()
     start->raise();
     start->SetPageVisible(true);
     m_nStep = Step::Start;
+    ShowSidePanelFor(Step::Start);
 }
 
 void CHexlonDlg::HideStartPage()

@@ -52,6 +52,12 @@ public:
     // bar and the steps without one.
     CStepPage* Page(Step step) const;
     CSubStepBar* Bar(Step step) const;
+    // Before the pages are created: a panel in the side-panel rectangle under the step buttons,
+    // shown at the given steps and hidden at every other. It takes the step machine's calls as
+    // the pages do; the window owns it.
+    void RegisterSidePanel(const QList<Step>& steps, StepPageFactory factory);
+    // The side panel; null before the pages exist and when none is registered.
+    CStepPage* SidePanel() const { return m_pSidePanel; }
 
     // Start-up: resource bundle, timer, catalogue, language, pages, settings, start page.
     // False when the catalogue cannot be opened: the program then ends without a window.
@@ -113,6 +119,7 @@ public:
     void EnableSelectionStep() override;
     void ClearReachedSteps(const QList<Step>& steps) override;
     void SetProjectSubStep(int step) override;
+    void MarkSubStep(Step step, int button) override;
     bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
     void StartNewProject() override;
     void ProjectOpened() override;
@@ -176,11 +183,16 @@ private:
     QList<CStepPage*> Pages() const;
     StepSlot& Slot(Step step) { return m_steps[int(step)]; }
     const StepSlot& Slot(Step step) const { return m_steps[int(step)]; }
+    // The side panel shows at its steps only.
+    void ShowSidePanelFor(Step step);
     // What a press on a sub-step bar's button does; barStep is the first step of the bar.
     void OnSubStepBarButton(Step barStep, int button);
     void EndDialog();
 
     std::array<StepSlot, kStepSlots> m_steps;
+    StepPageFactory m_sidePanelFactory;
+    QList<Step> m_sidePanelSteps;
+    CStepPage* m_pSidePanel = nullptr;
     COpenDialog* m_pStartPage = nullptr;
     CProjectSetDlg* m_pProjectPage = nullptr;
     std::unique_ptr<CProject> m_pProject;

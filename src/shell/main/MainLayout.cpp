@@ -141,6 +141,8 @@ void CHexlonDlg::ApplyLanguageCaptions()
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
         page->ApplyLanguageCaptions();
+    if (m_pSidePanel)
+        m_pSidePanel->ApplyLanguageCaptions();
     for (CSubStepBar* bar : Bars())
         bar->ApplyLanguageCaptions();
 }
@@ -187,6 +189,8 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
         top += 30 + 5;
     }
     m_rcSidePanel = QRect(QPoint(buttonLeft, top), QPoint(buttonLeft + buttonWidth - 1, frame.bottom()));
+    if (m_pSidePanel)
+        m_pSidePanel->setGeometry(m_rcSidePanel);
 
     const int bottom = cb - 50;
     m_buttons[IDC_MAIN]->setGeometry(buttonLeft, bottom, 150, 40);

@@ -45,12 +45,21 @@ void CHexlonDlg::ClearReachedSteps(const QList<Step>& steps)
         if (int* flag = ReachedFlag(*m_pProject, step))
             *flag = 0;
     UpdateStepButtons();
+    // The selection bar's arrows show the steps reached.
+    for (CSubStepBar* bar : Bars())
+        bar->update();
 }
 
 void CHexlonDlg::SetProjectSubStep(int step)
 {
     if (CSubStepBar* bar = Bar(Step::Project))
         bar->SetActiveStep(step);
+}
+
+void CHexlonDlg::MarkSubStep(Step step, int button)
+{
+    if (CSubStepBar* bar = Bar(step))
+        bar->SetActiveStep(button);
 }
 
 void CHexlonDlg::StartNewProject()

@@ -36,13 +36,25 @@ void CHexlonDlg::ShowStep(Step step)
     m_nStep = step;
     // The step's own bar and page stay up, so their hidden and shown handling does not run.
     HideAllPages(bar, page);
-    if (bar)
+    if (bar) {
         bar->show();
+        // Its arrows show the steps reached, which NEXT may just have changed.
+        bar->update();
+    }
     if (page)
         page->SetPageVisible(true);
+    ShowSidePanelFor(step);
     for (CStepPage* each : Pages())
         each->OnStepShown(step);
     UpdateStepButtons();
+}
+
+void CHexlonDlg::ShowSidePanelFor(Step step)
+{
+    if (!m_pSidePanel)
+        return;
+    m_pSidePanel->SetPageVisible(m_sidePanelSteps.contains(step));
+    m_pSidePanel->OnStepShown(step);
 }
 
 void CHexlonDlg::GoToProjectStep()
@@ -155,6 +167,8 @@ void CHexlonDlg::OnNext()
 {
     for (CStepPage* page : Pages())
         page->OnNextOrPrevious();
+    if (m_pSidePanel)
+        m_pSidePanel->OnNextOrPrevious();
     CProject& project = *m_pProject;
     const Step step = m_nStep;
     if (step == Step::Start)
@@ -226,6 +240,8 @@ void CHexlonDlg::OnPrevious()
 {
     for (CStepPage* page : Pages())
         page->OnNextOrPrevious();
+    if (m_pSidePanel)
+        m_pSidePanel->OnNextOrPrevious();
     switch (m_nStep) {
     case Step::Project:
         ShowStartPage();

@@ -20,6 +20,9 @@ public:
     // The project step's sub-step bar marks the part being edited (0 project, 1 weather,
     // 2 methods).
     virtual void SetProjectSubStep(int step) { (void)step; }
+    // The sub-step bar of the step marks that button (0 left, 1 middle, 2 right) as the one in
+    // work.
+    virtual void MarkSubStep(Step step, int button) { (void)step; (void)button; }
 
     virtual void ShowButtonGroups(int mode) { (void)mode; }
     // The steps count as not reached any more (what they hold must be done again); the step

@@ -22,6 +22,7 @@ private slots:
     void layout_data();
     void layout();
     void projectPageTakesTheFrame();
+    void sidePanelFillsItsRectangleAtItsSteps();
     void barMarks();
     void barMargins_data();
     void barMargins();
@@ -95,6 +96,38 @@ void MainLayoutTest::projectPageTakesTheFrame()
     dlg.resize(1200, 800);
     QCOMPARE(dlg.Page(Step::Project)->geometry(), QRect(QPoint(240, 98), QPoint(1193, 739)));
     QVERIFY(!dlg.Page(Step::Project)->geometry().intersects(dlg.Button(CHexlonDlg::IDC_NEXT)->geometry()));
+}
+
+void MainLayoutTest::sidePanelFillsItsRectangleAtItsSteps()
+{
+    ProgramFolder folder;
+    {
+        // Without a registered panel the window has none.
+        MainWindow plain;
+        QCOMPARE(plain.dlg->SidePanel(), nullptr);
+    }
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    CStepPage* panel = dlg.SidePanel();
+    QVERIFY(panel);
+    dlg.show();
+    dlg.resize(1024, 770);
+    QCOMPARE(panel->geometry(), dlg.m_rcSidePanel);
+    dlg.resize(1200, 800);
+    QCOMPARE(panel->geometry(), dlg.m_rcSidePanel);
+    QVERIFY(!panel->isVisible());
+    SetFlags(dlg, "LSGOPCER");
+    dlg.HideStartPage();
+    dlg.GoToPipingDrawingStep();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->geometry().intersects(dlg.Page(Step::PipingDrawing)->geometry()));
+    dlg.GoToControllerStep();
+    QVERIFY(!panel->isVisible());
+    dlg.GoToWiringStep();
+    QVERIFY(panel->isVisible());
+    dlg.ShowStartPage();
+    QVERIFY(!panel->isVisible());
 }
 
 void MainLayoutTest::barMarks()
@@ -402,14 +435,14 @@ void MainLayoutTest::unbuiltStepsSayWhatTheyWillHold()
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    for (Step step : {Step::Grouping, Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result}) {
+    for (Step step : {Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result}) {
         const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
         QVERIFY(line);
         QVERIFY(line->isVisibleTo(dlg.Page(step)));
         QVERIFY2(line->text().endsWith(QStringLiteral(" This step is not available yet.")), qPrintable(line->text()));
     }
     // Built pages carry no such line.
-    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::OutdoorUnits, Step::End}) {
+    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::Grouping, Step::OutdoorUnits, Step::End}) {
         const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
         QVERIFY(!line || !line->isVisibleTo(dlg.Page(step)));
     }

@@ -63,12 +63,6 @@ public:
         default: return true;
         }
     }
-    void OnStepShown(Step step) override
-    {
-        if (m_step == Step::Grouping)
-            ScriptedStepServices::Current()->systemManagerShown = step == Step::PipingDrawing || step == Step::Wiring;
-    }
-
 protected:
     void OnPageShown() override
     {
@@ -78,6 +72,16 @@ protected:
 
 private:
     Step m_step;
+};
+
+// The side panel of the piping and wiring steps; the script records whether it is shown.
+class ScriptedSidePanel : public CStepPage {
+public:
+    explicit ScriptedSidePanel(QWidget* parent) : CStepPage(QString(), QString(), parent) {}
+
+protected:
+    void OnPageShown() override { ScriptedStepServices::Current()->systemManagerShown = true; }
+    void OnPageHidden() override { ScriptedStepServices::Current()->systemManagerShown = false; }
 };
 
 struct ScriptedStep {
@@ -130,12 +134,15 @@ MainWindow::MainWindow(bool recording)
     project = owned.get();
     dlg = std::make_unique<CHexlonDlg>(std::move(owned));
     dlg->m_clock = [this] { return now; };
-    if (ScriptedStepServices::Current())
+    if (ScriptedStepServices::Current()) {
         for (const ScriptedStep& scripted : kScriptedSteps)
             dlg->RegisterStepPage(scripted.step, [scripted](CPagesHost&, QWidget* parent) {
                 return new ScriptedStepPage(scripted.step, QString::fromUtf8(scripted.title),
                                             QString::fromUtf8(scripted.help), parent);
             });
+        dlg->RegisterSidePanel({Step::PipingDrawing, Step::Wiring},
+                               [](CPagesHost&, QWidget* parent) { return new ScriptedSidePanel(parent); });
+    }
     dlg->resize(1024, 770);
     dlg->CreateStepPages();
     dlg->SetUpButtons();

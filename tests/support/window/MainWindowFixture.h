@@ -27,7 +27,8 @@ public:
 };
 
 // While one lives, a MainWindow made after it gets a scripted page at every step from the load
-// step to the result step; each page answers its step's check from these fields.
+// step to the result step, each answering its step's check from these fields, and a side panel
+// at the piping and wiring steps.
 class ScriptedStepServices {
 public:
     ScriptedStepServices();
@@ -43,7 +44,7 @@ public:
     int pipingOk = 1;
     int wiringOk = 1;
     int reports = 0;
-    bool systemManagerShown = false;
+    bool systemManagerShown = false;  // the side panel is shown
 
 private:
     ScriptedStepServices* m_previous;

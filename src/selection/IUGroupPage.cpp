@@ -1,0 +1,10 @@
+#include "selection/IUGroupPage.h"
+
+#include "selection/IUGroupDlg.h"
+#include "shell/steps/StepPageOf.h"
+
+CStepPage* CreateIUGroupPage(CPagesHost& host, QWidget* parent)
+{
+    return new CStepPageOf<CIUGroupDlg>(QStringLiteral("IU Grouping"), QStringLiteral("IU Grouping.html"), parent,
+                                        host);
+}

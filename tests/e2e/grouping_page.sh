@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display through the grouping page and the system manager.
+# A project of rooms 1001, 2001 and 2002 with a unit each (written by the program's own save) is
+# opened at step 4; NEXT leads to step 5, whose rows are not grouped yet. "GROUP BY" > "By Room"
+# (answered OK) gives GROUP1 to GROUP3; room 2002's group typed as GROUP2 joins it to room 2001;
+# NEXT leads to step 6. The saved file, read by the independent reader, holds the groups. A second
+# project with three systems that pass every check is opened and the PIPING DRAWING step shown: the
+# system manager stands in the side panel with its three systems, and its menu opens. A second run
+# does the same in German. Every step is photographed.
+# Usage: grouping_page.sh <program folder> <output folder for the screenshots> <source folder>
+#        <fixture writer>
+set -euo pipefail
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+for tool in xvfb-run xdotool import compare convert python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+mkdir -p "$out_dir"
+rm -f "$out_dir"/*.png "$out_dir"/*.txt
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the run writes no settings into the build.
+mkdir "$work/home" "$work/projects"
+cp -r "$bin_dir"/. "$work/home"/
+python=$(command -v /usr/bin/python3 || command -v python3)
+for language in English German; do
+    "$fixture_writer" grouping "$work/projects/grouping_$language.csp"
+    "$fixture_writer" systems "$work/projects/systems_$language.csp"
+done
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+# drive.sh <language> <title of the open dialog> <title of the question> <title of the warning>
+set -euo pipefail
+language=$1
+open_title=$2
+question_title=$3
+warning_title=$4
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+report=$LUMRA_HOME/geometry.txt
+check="$python $source_dir/tests/e2e/geometry_check.py"
+
+wait_page() {
+    for _ in $(seq 100); do
+        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+            sleep 0.4
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the page '$1' was not shown"
+}
+centre_of() { $check "$report" centre "$1" || fail "no widget '$1' on the screen"; }
+click_widget() { click $(centre_of "$1"); }
+open_project() {
+    run_menu_command 2
+    wait_dialog "^$open_title$" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    wait_window_gone "^$open_title$"
+    wait_page "Project Information Setting"
+}
+# The group cell of a data line of the grouping grid: the grid's first line is 40 pixels high
+# and starts below its title row; the group column is the second.
+group_cell() {
+    local x y
+    read -r x y < <(centre_of 1022)
+    echo $((x - 10)) $((grid_top + 20 + ($1 - 1) * 40))
+}
+
+if [ "$language" != English ]; then
+    # The settings file in the program folder names the language.
+    hex=$(printf '%s' "$language" | od -An -tx1 | tr -d ' \n')
+    padding=$(printf '%0*d' $(( (${#language} + 1) * 4 - ${#hex} )) 0)
+    printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+        > "$work/settings.json"
+    "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings.json" "$LUMRA_HOME/default.ini"
+fi
+
+step "open the project at step 4 ($language)"
+rm -f "$report"
+LUMRA_GEOMETRY_REPORT=$report "$LUMRA_HOME/lumra" &
+pid=$!
+window=$(wait_window "^Lumra Sys")
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_page start
+click_open
+wait_dialog "^$open_title$" >/dev/null
+xdotool type --delay 10 "$work/projects/grouping_$language.csp"
+xdotool key Return
+wait_window_gone "^$open_title$"
+wait_page "Project Information Setting"
+click_widget 1014
+wait_page "IU Selection"
+
+step "NEXT leads to step 5, not grouped yet"
+click_widget 1024
+wait_page "IU Grouping"
+park_pointer
+shoot "$out_dir/ungrouped_$language.png"
+# The grid's title row ends where the first data line's colour starts: found from the picture,
+# below the GROUP BY button, in the group column.
+read -r gx gy < <(centre_of 1022)
+grid_top=$("$python" - "$out_dir/ungrouped_$language.png" "$((gx - 10))" "$gy" <<'PY'
+import subprocess, sys
+picture, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+# One column of pixels below the button, as text: the title cells are blue (52, 174, 204).
+out = subprocess.run(["convert", picture, "-crop", "1x300+%d+%d" % (x, y), "txt:-"],
+                     capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+colours = [tuple(int(v) for v in line.split("(")[1].split(")")[0].split(",")[:3]) for line in out]
+blue = [i for i, c in enumerate(colours) if abs(c[0] - 52) < 8 and abs(c[1] - 174) < 8 and abs(c[2] - 204) < 8]
+if not blue:
+    raise SystemExit("no title row below the button")
+end = blue[0]
+while end + 1 < len(colours) and end + 1 in blue:
+    end += 1
+print(y + end + 2)
+PY
+) || fail "the grid's title row was not found"
+
+step "GROUP BY > By Room, answered OK"
+click_widget 1022
+wait_menu
+park_pointer
+shoot "$out_dir/group_by_menu_$language.png"
+xdotool key Down Return
+wait_dialog "^$question_title$" >/dev/null
+shoot "$out_dir/group_by_question_$language.png"
+xdotool key Return
+wait_window_gone "^$question_title$"
+park_pointer
+shoot "$out_dir/by_room_$language.png"
+[ "$(pixels_changed "$out_dir/ungrouped_$language.png" "$out_dir/by_room_$language.png")" -ge 300 ] \
+    || fail "the groups did not show"
+
+step "room 2002 typed into its neighbour's group"
+xdotool mousemove --sync $(group_cell 3) click 1
+sleep 0.3
+xdotool click --repeat 2 --delay 90 1
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 30 "GROUP2"
+xdotool key Return
+sleep 0.5
+park_pointer
+shoot "$out_dir/renamed_$language.png"
+[ "$(pixels_changed "$out_dir/by_room_$language.png" "$out_dir/renamed_$language.png")" -ge 30 ] \
+    || fail "the typed group did not show"
+
+step "NEXT leads to step 6"
+click_widget 1024
+for _ in $(seq 100); do
+    $check "$report" pages | grep -qx "IU Grouping" || break
+    sleep 0.1
+done
+$check "$report" pages | grep -qx "IU Grouping" && fail "NEXT stayed on the grouping step"
+park_pointer
+shoot "$out_dir/step6_$language.png"
+
+step "save through the START menu"
+run_menu_command 3
+sleep 1
+"$python" "$source_dir/tests/e2e/saved_groups_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$work/projects/grouping_$language.csp" 1001:GROUP1 2001:GROUP2 2002:GROUP2 \
+    || fail "the saved groups are not the typed ones"
+
+step "a project with systems at the piping step: the system manager"
+open_project "$work/projects/systems_$language.csp"
+click_widget 1015
+wait_page "System Manager"
+park_pointer
+shoot "$out_dir/system_manager_$language.png"
+$check "$report" fits || fail "the system manager does not fit (see $out_dir/system_manager_$language.png)"
+cp "$report" "$out_dir/system_manager_$language.txt"
+
+step "a double-click makes the second system current"
+# The systems' names are the red texts in the panel (no system is calculated yet); the opened
+# project's first system is current already.
+read -r first_x first_y < <("$python" - "$out_dir/system_manager_$language.png" \
+    $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") <<'PY'
+import subprocess, sys
+picture, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:6])
+out = subprocess.run(["convert", picture, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "txt:-"],
+                     capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+red = {}
+for line in out:
+    position, colour = line.split(":", 1)
+    r, g, b = (int(v) for v in colour.split("(")[1].split(")")[0].split(",")[:3])
+    if r > 200 and g < 60 and b < 60:
+        px, py = (int(v) for v in position.split(","))
+        red.setdefault(py, px)
+# Lines of red text, top to bottom: each name is a run of rows.
+runs = []
+for py in sorted(red):
+    if runs and py == runs[-1][-1] + 1:
+        runs[-1].append(py)
+    else:
+        runs.append([py])
+if len(runs) < 2:
+    raise SystemExit("fewer than two system names in the panel")
+second = runs[1]
+print(x + min(red[py] for py in second) + 10, y + (second[0] + second[-1]) // 2)
+PY
+) || fail "no system listed in the panel"
+xdotool mousemove --sync "$first_x" "$first_y" click --repeat 2 --delay 90 1
+sleep 0.5
+park_pointer
+shoot "$out_dir/system_manager_current_$language.png"
+[ "$(pixels_changed "$out_dir/system_manager_$language.png" "$out_dir/system_manager_current_$language.png")" -ge 100 ] \
+    || fail "the second system was not chosen"
+
+step "the panel's menu"
+xdotool mousemove --sync $(centre_of "System Manager") click 3
+wait_menu
+shoot "$out_dir/system_manager_menu_$language.png"
+xdotool key Escape
+sleep 0.3
+
+# Escape asks whether to save; No ends the program.
+xdotool key Escape
+wait_dialog "^$warning_title$" >/dev/null
+xdotool key n
+for _ in $(seq 100); do
+    kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; exit 0; }
+    sleep 0.1
+done
+fail "the program did not end"
+DRIVE
+chmod +x "$work/drive.sh"
+export work bin_dir out_dir source_dir python
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+    "$work/drive.sh" English "Open Project" "Confirm" "Warning"
+rm -f "$work/home/default.ini"
+LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+    "$work/drive.sh" German "Projekt öffnen" "Bestätigen" "Warnung"
+echo "screenshots:"
+for language in English German; do
+    for name in ungrouped group_by_menu group_by_question by_room renamed step6 system_manager \
+                system_manager_current system_manager_menu; do
+        echo "  $out_dir/${name}_$language.png"
+    done
+done

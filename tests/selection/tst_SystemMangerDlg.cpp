@@ -1,0 +1,403 @@
+// The system manager panel: its list finds systems by the item, never by name; new and renamed
+// systems cannot share a name; deleting keeps or clears the later steps; Calculate All runs the
+// installed calculation under its progress window; a deleted system leaves the list at once.
+#include "selection/SystemMangerDlg.h"
+
+#include "GroupingProject.h"
+#include "SelectionHome.h"
+#include "foundation/Language.h"
+#include "model/project/RowData.h"
+#include "model/systems/ProjectSystemList.h"
+#include "model/systems/SystemFocus.h"
+#include "model/systems/UnitSystem.h"
+#include "selection/SystemNameDlg.h"
+#include "selection/core/SystemCalculation.h"
+#include "shell/pages/PagesHost.h"
+#include "shell/widgets/InputNameDlg.h"
+#include "shell/widgets/ReportCtrl.h"
+#include "support/ScriptedMessageSink.h"
+#include "support/window/WhenOpened.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QtTest>
+
+namespace {
+class Host : public CPagesHost {
+public:
+    QList<QList<Step>> cleared;
+    QList<QPair<Step, int>> marked;
+    void ClearReachedSteps(const QList<Step>& steps) override { cleared << steps; }
+    void MarkSubStep(Step step, int button) override { marked << qMakePair(step, button); }
+};
+
+// Answers from a table of system names; records every call.
+class FakeCalculation : public CSystemCalculation {
+public:
+    FakeCalculation() : m_previous(SetSystemCalculation(this)) {}
+    ~FakeCalculation() override { SetSystemCalculation(m_previous); }
+    bool CalculateSystem(CUnitSystem& system) override
+    {
+        calls << system.m_szSystemName;
+        if (during)
+            during();
+        return passing.contains(system.m_szSystemName);
+    }
+    QStringList passing;
+    QStringList calls;
+    std::function<void()> during;
+
+private:
+    CSystemCalculation* m_previous;
+};
+
+const QList<Step> kAfterPiping = {Step::Controllers, Step::Wiring, Step::Result};
+
+struct Panel {
+    GroupingProject fixture;
+    Host host;
+    std::unique_ptr<CSystemMangerDlg> dlg;
+    explicit Panel(const QStringList& systems)
+    {
+        for (const QString& name : systems)
+            fixture.AddSystem(name, 1);
+        dlg = std::make_unique<CSystemMangerDlg>(host, nullptr);
+    }
+    QStringList Items() const
+    {
+        QStringList items;
+        for (int i = 0; i < dlg->SystemList().GetItemCount(); ++i)
+            items << dlg->SystemList().GetItemText(i, 0);
+        return items;
+    }
+    void Select(int i) const { dlg->SystemList().SelectItem(i); }
+};
+
+// Types the name into the next name dialog and presses OK; the dialog's series are kept.
+void AnswerNameDialog(const QString& name, bool ok = true)
+{
+    WhenOpened([name, ok](QWidget* window) {
+        if (auto* dialog = qobject_cast<CSystemNameDlg*>(window)) {
+            dialog->NameEdit().setText(name);
+            ok ? dialog->accept() : dialog->reject();
+        } else if (auto* input = qobject_cast<CInputNameDlg*>(window)) {
+            input->NameEdit()->setText(name);
+            ok ? input->accept() : input->reject();
+        }
+    });
+}
+} // namespace
+
+class SystemMangerDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_home = std::make_unique<SelectionHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void listShowsTheSystemsRedUntilCalculated()
+    {
+        Panel panel({"A", "B"});
+        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.dlg->RefreshSystemList();
+        QCOMPARE(panel.Items(), QStringList({"A", "B"}));
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(0, 0), QColor(255, 0, 0));
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
+        QCOMPARE(panel.dlg->SystemOfItem(1), panel.fixture.System(1));
+        QCOMPARE(panel.dlg->GetSelectedSystem(), nullptr);
+    }
+
+    void newSystemTakesTheDialogsChoice()
+    {
+        ScriptedMessageSink sink;
+        Panel panel({"group1"});
+        WhenOpened([](QWidget* window) {
+            auto* dialog = qobject_cast<CSystemNameDlg*>(window);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->NameEdit().text(), QString("GROUP2"));
+            QVERIFY(dialog->SeriesCombo().count() > 0);
+            dialog->SeriesCombo().setCurrentIndex(dialog->SeriesCombo().findText("LUMRA VR"));
+            QCOMPARE(dialog->RefrigerantCombo().currentText(), QString("R410A"));
+            dialog->accept();
+        });
+        panel.dlg->OnNewSystem();
+        QCOMPARE(panel.Items(), QStringList({"group1", "GROUP2"}));
+        const CUnitSystem& added = *panel.fixture.System(1);
+        QCOMPARE(added.m_nSystemStyle, 2);
+        QCOMPARE(added.m_szContents, QString("LUMRA VR"));
+        QCOMPARE(added.m_OutUnit.m_szContents, QString("LUMRA VR"));
+        QCOMPARE(added.m_szRefrigerant, QString("R410A"));
+        QCOMPARE(added.m_OutUnit.m_szRefrigerant, QString("R410A"));
+        QCOMPARE(added.m_bIsThree, 1);
+        QCOMPARE(added.m_szSystemLabel, QString("System1"));
+        QVERIFY(added.m_RowList.isEmpty());
+        QCOMPARE(GetSystemFocus().Current(), nullptr);
+        QCOMPARE(panel.host.cleared, QList<QList<Step>>{kAfterPiping});
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void duplicateNamesAreImpossible()
+    {
+        ScriptedMessageSink sink;
+        Panel panel({"A", "B"});
+        AnswerNameDialog("A");
+        panel.dlg->OnNewSystem();
+        QCOMPARE(panel.Items(), QStringList({"A", "B"}));
+        QCOMPARE(panel.fixture.SystemNames(), QStringList({"A", "B"}));
+        panel.Select(1);
+        AnswerNameDialog("A");
+        panel.dlg->OnRenameSystem();
+        QCOMPARE(panel.Items(), QStringList({"A", "B"}));
+        QCOMPARE(panel.fixture.SystemNames(), QStringList({"A", "B"}));
+        QCOMPARE(sink.messages, QStringList(2, Translate("System existed")));
+        QVERIFY(panel.host.cleared.isEmpty());
+    }
+
+    void aBlankNameKeepsTheDialogOpen()
+    {
+        ScriptedMessageSink sink;
+        Panel panel({"A"});
+        bool stillOpen = false;
+        WhenOpened([&stillOpen](QWidget* window) {
+            auto* dialog = qobject_cast<CSystemNameDlg*>(window);
+            QVERIFY(dialog);
+            dialog->NameEdit().setText("  ");
+            dialog->accept();
+            stillOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        panel.dlg->OnNewSystem();
+        QVERIFY(stillOpen);
+        QCOMPARE(sink.messages, QStringList{Translate("System name cannot be blank")});
+        QCOMPARE(panel.Items(), QStringList{"A"});
+    }
+
+    void renameCarriesTheNameToTheItemAndRows()
+    {
+        ScriptedMessageSink sink;
+        Panel panel({"A", "B"});
+        panel.Select(1);
+        AnswerNameDialog("Lobby");
+        panel.dlg->OnRenameSystem();
+        QCOMPARE(panel.Items(), QStringList({"A", "Lobby"}));
+        QCOMPARE(panel.fixture.System(1)->m_RowList.first()->m_szSystemName, QString("Lobby"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void commandsActOnTheSelectedItemNotItsName()
+    {
+        // Two systems of one name (a file may bring them): deleting the second deletes it.
+        ScriptedMessageSink sink;
+        sink.okAnswers << true;
+        Panel panel({"A", "A"});
+        CUnitSystem* first = panel.fixture.System(0);
+        panel.Select(1);
+        panel.dlg->OnDeleteSystem();
+        QCOMPARE(panel.fixture.Project().m_arSystem, QList<CUnitSystem*>{first});
+        QCOMPARE(sink.questions, QStringList{Translate("Delete, Confirm?")});
+    }
+
+    void deletingTheLastSystemKeepsTheLaterSteps()
+    {
+        ScriptedMessageSink sink;
+        sink.okAnswers << true << true;
+        Panel panel({"A", "B"});
+        GetSystemFocus().MakeCurrent(panel.fixture.System(0));
+        GetSystemFocus().SetCopied(panel.fixture.System(0));
+        panel.Select(0);
+        panel.dlg->OnDeleteSystem();
+        // Another system is left: it becomes current, and what was built on the systems goes.
+        QCOMPARE(panel.Items(), QStringList{"B"});
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(0));
+        QCOMPARE(GetSystemFocus().Copied(), nullptr);
+        QCOMPARE(panel.host.cleared, QList<QList<Step>>{kAfterPiping});
+        panel.Select(0);
+        panel.dlg->OnDeleteSystem();
+        QVERIFY(panel.Items().isEmpty());
+        QVERIFY(panel.fixture.Project().m_arSystem.isEmpty());
+        QCOMPARE(GetSystemFocus().Current(), nullptr);
+        QCOMPARE(panel.host.cleared.size(), 1);
+        QVERIFY(panel.dlg->QuantityLabel().text().isEmpty());
+    }
+
+    void cancelDeletesNothing()
+    {
+        ScriptedMessageSink sink;
+        Panel panel({"A"});
+        panel.Select(0);
+        panel.dlg->OnDeleteSystem();
+        QCOMPARE(panel.Items(), QStringList{"A"});
+        QCOMPARE(sink.questions.size(), 1);
+    }
+
+    void aSystemDeletedElsewhereLeavesTheList()
+    {
+        Panel panel({"A", "B"});
+        GetSystemFocus().SetCopied(panel.fixture.System(1));
+        panel.Select(1);
+        panel.fixture.Project().Clear();
+        QVERIFY(panel.Items().isEmpty());
+        QCOMPARE(panel.dlg->GetSelectedSystem(), nullptr);
+        QCOMPARE(GetSystemFocus().Copied(), nullptr);
+        // Paste with nothing left to paste does nothing.
+        panel.dlg->OnPasteSystem();
+    }
+
+    void menuOffersWhatTheModeAllows_data()
+    {
+        QTest::addColumn<int>("drawDirect");
+        QTest::addColumn<int>("copied");  // index of the copied system, -1 none
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("commands");
+        using C = CSystemMangerDlg;
+        QTest::newRow("full, nothing copied") << 1 << -1 << 0
+            << QList<int>{C::ID_NEW_SYSTEM, C::ID_DEL_SYSTEM, C::ID_RENAME, C::ID_COPY_SYSTEM, C::ID_CALCULATE_ALL};
+        QTest::newRow("full, another copied") << 1 << 1 << 0
+            << QList<int>{C::ID_NEW_SYSTEM, C::ID_DEL_SYSTEM, C::ID_RENAME, C::ID_COPY_SYSTEM, C::ID_PASTE_SYSTEM,
+                          C::ID_CALCULATE_ALL};
+        QTest::newRow("short, itself copied") << 0 << 0 << 0 << QList<int>{C::ID_COPY_SYSTEM, C::ID_CALCULATE_ALL};
+        QTest::newRow("short, none selected") << 0 << 1 << -1 << QList<int>{C::ID_COPY_SYSTEM, C::ID_CALCULATE_ALL};
+        QTest::newRow("short, another copied") << 0 << 1 << 0
+            << QList<int>{C::ID_COPY_SYSTEM, C::ID_PASTE_SYSTEM, C::ID_CALCULATE_ALL};
+    }
+
+    void menuOffersWhatTheModeAllows()
+    {
+        QFETCH(int, drawDirect);
+        QFETCH(int, copied);
+        QFETCH(int, selected);
+        Panel panel({"A", "B"});
+        panel.host.SetDrawDirect(drawDirect);
+        if (selected >= 0)
+            panel.Select(selected);
+        if (copied >= 0) {
+            panel.Select(copied);
+            panel.dlg->OnCopySystem();
+            panel.dlg->SystemList().clearSelection();
+            if (selected >= 0)
+                panel.Select(selected);
+        }
+        QTEST(panel.dlg->MenuCommands(), "commands");
+    }
+
+    void pasteFromThePanelMarksTheTargetNotCalculated()
+    {
+        ScriptedMessageSink sink;
+        Panel panel({"A", "B"});
+        panel.fixture.System(0)->m_OutUnit.m_szModel = "LVX-280H";
+        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.dlg->RefreshSystemList();
+        panel.Select(0);
+        panel.dlg->OnCopySystem();
+        panel.Select(1);
+        panel.dlg->OnPasteSystem();
+        QCOMPARE(panel.fixture.System(1)->m_OutUnit.m_szModel, QString("LVX-280H"));
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
+    }
+
+    void doubleClickMakesCurrentAndCopiedAndCalculates()
+    {
+        FakeCalculation calculation;
+        calculation.passing << "B";
+        Panel panel({"A", "B"});
+        panel.dlg->OnSystemDoubleClicked(1);
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(1));
+        QCOMPARE(GetSystemFocus().Copied(), panel.fixture.System(1));
+        QCOMPARE(calculation.calls, QStringList{"B"});
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
+        QVERIFY(panel.dlg->QuantityLabel().text().startsWith(Translate("IU quantity") + ": 0/"));
+        QCOMPARE(panel.dlg->RatioLabel().text(), Translate("Combination Ratio") + ":0.00%");
+        // The current system again does nothing.
+        panel.dlg->OnSystemDoubleClicked(1);
+        QCOMPARE(calculation.calls.size(), 1);
+    }
+
+    void withoutThePipingCalculationNothingCountsAsCalculated()
+    {
+        Panel panel({"A"});
+        panel.fixture.System(0)->m_bCalculated = 1;
+        GetSystemFocus().MakeCurrent(panel.fixture.System(0));
+        panel.dlg->OnCalculation();
+        QCOMPARE(panel.fixture.System(0)->m_bCalculated, 0);
+        QCOMPARE((panel.host.marked), (QList<QPair<Step, int>>{{Step::PipingDrawing, 1}}));
+    }
+
+    void calculateAllTakesEverySystemInTurn()
+    {
+        FakeCalculation calculation;
+        calculation.passing << "A" << "C";
+        Panel panel({"A", "B", "C"});
+        panel.dlg->CalculateAll();
+        QCOMPARE(calculation.calls, QStringList({"A", "A", "B", "B", "C", "C"}));
+        QCOMPARE(panel.fixture.System(0)->m_bCalculated, 1);
+        QCOMPARE(panel.fixture.System(1)->m_bCalculated, 0);
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(2, 0), QColor(Qt::black));
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(2));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void emptyCalculateAllClosesAtOnce()
+    {
+        FakeCalculation calculation;
+        Panel panel{QStringList()};
+        panel.dlg->CalculateAll();
+        QVERIFY(calculation.calls.isEmpty());
+        QCOMPARE(GetSystemFocus().Current(), nullptr);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(panel.dlg->findChildren<QProgressDialog*>().isEmpty());
+    }
+
+    void cancelStopsBeforeTheNextSystem()
+    {
+        FakeCalculation calculation;
+        calculation.during = [] {
+            if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+                progress->cancel();
+        };
+        Panel panel({"A", "B"});
+        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.dlg->CalculateAll();
+        QCOMPARE(calculation.calls, QStringList({"A", "A"}));
+        QCOMPARE(panel.fixture.System(1)->m_bCalculated, 1);
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(0));
+    }
+
+    void aSystemDeletedByTheCalculationIsPassedOver()
+    {
+        Panel panel({"A", "B", "C"});
+        FakeCalculation calculation;
+        CUnitSystem* b = panel.fixture.System(1);
+        calculation.during = [b, &calculation] {
+            if (calculation.calls.size() == 1)
+                DeleteSystem(b);
+        };
+        panel.dlg->CalculateAll();
+        QCOMPARE(calculation.calls, QStringList({"A", "A", "C", "C"}));
+        QCOMPARE(panel.Items(), QStringList({"A", "C"}));
+    }
+
+    void theWiringStepHidesTheReadoutsAndCalculatesAll()
+    {
+        FakeCalculation calculation;
+        Panel panel({"A"});
+        panel.dlg->show();
+        panel.dlg->OnStepShown(Step::PipingDrawing);
+        QVERIFY(panel.dlg->QuantityLabel().isVisible());
+        QVERIFY(calculation.calls.isEmpty());
+        panel.dlg->OnStepShown(Step::Wiring);
+        QVERIFY(!panel.dlg->QuantityLabel().isVisible());
+        QVERIFY(!panel.dlg->RatioLabel().isVisible());
+        QCOMPARE(calculation.calls, QStringList({"A", "A"}));
+        panel.dlg->OnStepShown(Step::Wiring);
+        QCOMPARE(calculation.calls.size(), 2);
+    }
+
+private:
+    std::unique_ptr<SelectionHome> m_home;
+};
+
+QTEST_MAIN(SystemMangerDlgTest)
+#include "tst_SystemMangerDlg.moc"
