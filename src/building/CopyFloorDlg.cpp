@@ -1,6 +1,7 @@
 #include "building/CopyFloorDlg.h"
 
 #include "building/ChoiceList.h"
+#include "building/CopyDialogLayout.h"
 #include "building/core/BuildingEdits.h"
 #include "building/core/PipingDrawingLock.h"
 #include "foundation/Language.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -26,21 +26,9 @@ CCopyFloorDlg::CCopyFloorDlg(CFloor* source, QWidget* parent)
     setWindowTitle(Translate(QStringLiteral("Copy Floor To")));
     auto* sourceBox = new QGroupBox(Translate(QStringLiteral("Floor")), this);
     (new QVBoxLayout(sourceBox))->addWidget(m_pSourceCombo);
-    auto* targetBox = new QGroupBox(Translate(QStringLiteral("Object")), this);
-    (new QVBoxLayout(targetBox))->addWidget(m_pTargets);
-    m_pCopy->setText(Translate(QStringLiteral("Copy")));
-    auto* exit = new QPushButton(Translate(QStringLiteral("Exit")), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_pCopy);
-    buttons->addWidget(exit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sourceBox);
-    layout->addWidget(targetBox, 1);
-    layout->addLayout(buttons);
+    LayOutCopyDialog(*this, sourceBox, Translate(QStringLiteral("Object")), m_pTargets, *m_pCopy);
     connect(m_pSourceCombo, &QComboBox::activated, this, &CCopyFloorDlg::OnSourceChanged);
     connect(m_pCopy, &QPushButton::clicked, this, &CCopyFloorDlg::OnCopy);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
     {
         const QSignalBlocker blocker(m_pSourceCombo);

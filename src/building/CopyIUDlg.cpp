@@ -1,15 +1,13 @@
 #include "building/CopyIUDlg.h"
 
+#include "building/CopyDialogLayout.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "shell/widgets/ReportCtrl.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,20 +28,8 @@ CCopyIUDlg::CCopyIUDlg(CRowData& source, QWidget* parent)
         }
     }
 
-    auto* frame = new QGroupBox(Translate(QStringLiteral("Object")));
-    auto* frameBox = new QVBoxLayout(frame);
-    frameBox->addWidget(m_pList);
-    m_pCopy->setText(Translate(QStringLiteral("Copy")));
-    auto* exit = new QPushButton(Translate(QStringLiteral("Exit")));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_pCopy);
-    buttons->addWidget(exit);
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(frame, 1);
-    box->addLayout(buttons);
+    LayOutCopyDialog(*this, nullptr, Translate(QStringLiteral("Object")), m_pList, *m_pCopy);
     connect(m_pCopy, &QPushButton::clicked, this, &CCopyIUDlg::OnCopy);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     resize(240, 320);
 }
 

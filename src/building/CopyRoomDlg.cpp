@@ -1,6 +1,7 @@
 #include "building/CopyRoomDlg.h"
 
 #include "building/ChoiceList.h"
+#include "building/CopyDialogLayout.h"
 #include "building/core/BuildingEdits.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
@@ -15,34 +16,22 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 CCopyRoomDlg::CCopyRoomDlg(CRoom* source, QWidget* parent)
     : CMyDialog(parent, true), m_pSource(source), m_pFloorCombo(new QComboBox(this)),
       m_pRoomCombo(new QComboBox(this)),
       m_pTargets(CreateChoiceList({QStringLiteral("Floor"), QStringLiteral("Room")}, this)),
-      m_pCopy(new QPushButton(Translate(QStringLiteral("Copy")), this))
+      m_pCopy(new QPushButton(this))
 {
     setWindowTitle(Translate(QStringLiteral("Copy Room To")));
     auto* sourceBox = new QGroupBox(Translate(QStringLiteral("Original Room")), this);
     auto* combos = new QHBoxLayout(sourceBox);
     combos->addWidget(m_pFloorCombo, 1);
     combos->addWidget(m_pRoomCombo, 1);
-    auto* targetBox = new QGroupBox(Translate(QStringLiteral("Object Room")), this);
-    (new QVBoxLayout(targetBox))->addWidget(m_pTargets);
-    auto* exit = new QPushButton(Translate(QStringLiteral("Exit")), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_pCopy);
-    buttons->addWidget(exit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sourceBox);
-    layout->addWidget(targetBox, 1);
-    layout->addLayout(buttons);
+    LayOutCopyDialog(*this, sourceBox, Translate(QStringLiteral("Object Room")), m_pTargets, *m_pCopy);
     connect(m_pFloorCombo, &QComboBox::activated, this, &CCopyRoomDlg::OnFloorChanged);
     connect(m_pRoomCombo, &QComboBox::activated, this, &CCopyRoomDlg::OnRoomChanged);
     connect(m_pCopy, &QPushButton::clicked, this, &CCopyRoomDlg::OnCopy);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
     {
         const QSignalBlocker blocker(m_pFloorCombo);

@@ -1,8 +1,11 @@
 #include "selection/GridTitles.h"
 
+#include "foundation/Language.h"
+#include "model/project/DisplayUnits.h"
 #include "shell/widgets/GridCtrl.h"
 
 #include <QFontMetrics>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -22,4 +25,17 @@ void SetGridColumnTitle(CGridCtrl& grid, int column, const QString& title, int w
     for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     grid.SetColumnWidth(column, std::max(width, widest + kTitlePadding));
+}
+
+void SetGridColumnTitles(CGridCtrl& grid, std::span<const GridColumnTitle> titles)
+{
+    const QSignalBlocker blocker(&grid);
+    const QString suffix = GetLoadUnitSuffix();
+    for (int column = 1; column < int(titles.size()); ++column) {
+        const GridColumnTitle& title = titles[column];
+        SetGridColumnTitle(grid, column,
+                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
+                           title.width);
+    }
+    grid.AutoSizeRow(0);
 }

@@ -23,12 +23,7 @@
 namespace {
 constexpr int kLineHeight = 40;
 
-struct ColumnTitle {
-    const char* key;
-    int width;
-    bool unitSuffix;
-};
-const ColumnTitle kColumnTitles[kGroupingColumns] = {
+const GridColumnTitle kColumnTitles[kGroupingColumns] = {
     {"", 30, false},
     {"Group", 70, false},
     {"No.", 70, false},  // "No" alone is the answer No to the translations
@@ -106,15 +101,7 @@ CIUGroupDlg::~CIUGroupDlg() = default;
 
 void CIUGroupDlg::SetColumnTitles()
 {
-    const QSignalBlocker blocker(m_pGrid);
-    const QString suffix = GetLoadUnitSuffix();
-    for (int column = 1; column < kGroupingColumns; ++column) {
-        const ColumnTitle& title = kColumnTitles[column];
-        SetGridColumnTitle(*m_pGrid, column,
-                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
-                           title.width);
-    }
-    m_pGrid->AutoSizeRow(0);
+    SetGridColumnTitles(*m_pGrid, kColumnTitles);
     m_pGroupBy->setText(Translate(QStringLiteral("GROUP BY")));
     m_pHint->setText(Translate(QStringLiteral("Use right click to open a menu to create IU groupings.")));
 }
@@ -136,14 +123,13 @@ void CIUGroupDlg::FillGrid()
 {
     const CProject* project = GetCurrentProject();
     const QSignalBlocker blocker(m_pGrid);
-    m_lines = project ? BuildGroupingLines(*project) : QList<CGroupingLine>();
-    m_pFilledProject = project;
-    m_nFilledGeneration = project ? project->RowListGeneration() : -1;
+    m_shown.Fill(project, project ? BuildGroupingLines(*project) : QList<CGroupingLine>());
+    const QList<CGroupingLine>& lines = m_shown.Lines();
     m_pGrid->SetRowCount(1);
-    m_pGrid->SetRowCount(int(m_lines.size()) + 1);
-    for (int i = 0; i < m_lines.size(); ++i) {
+    m_pGrid->SetRowCount(int(lines.size()) + 1);
+    for (int i = 0; i < lines.size(); ++i) {
         const int gridRow = i + 1;
-        const CGroupingLine& line = m_lines[i];
+        const CGroupingLine& line = lines[i];
         m_pGrid->SetRowHeight(gridRow, kLineHeight);
         for (int column = 0; column < kGroupingColumns; ++column) {
             m_pGrid->SetItemText(gridRow, column, line.m_arTexts[column]);
@@ -152,25 +138,6 @@ void CIUGroupDlg::FillGrid()
         }
         m_pGrid->SetItemPicture(gridRow, kGroupTypeColumn, line.m_szPicture);
     }
-}
-
-bool CIUGroupDlg::LinesMatchRows() const
-{
-    const CProject* project = GetCurrentProject();
-    if (!project || project != m_pFilledProject || project->RowListGeneration() != m_nFilledGeneration
-        || project->m_RowList.size() != m_lines.size())
-        return false;
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (project->m_RowList[i] != m_lines[i].m_pRow)
-            return false;
-    return true;
-}
-
-CRowData* CIUGroupDlg::RowOfLine(int gridRow) const
-{
-    if (gridRow < 1 || gridRow > m_lines.size() || !LinesMatchRows())
-        return nullptr;
-    return m_lines[gridRow - 1].m_pRow;
 }
 
 // ---------------------------------------------------------------- regrouping every row

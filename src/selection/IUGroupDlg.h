@@ -4,13 +4,13 @@
 // none); a group cell takes a typed group; the right button moves a row into a new group. The
 // systems follow the groups after every change.
 #include "selection/core/GroupingLines.h"
+#include "selection/core/ShownRowLines.h"
 #include "selection/core/SystemGrouping.h"
 
 #include <QWidget>
 
 class CGridCtrl;
 class CPagesHost;
-class CProject;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -43,7 +43,7 @@ public:
 
     // The row shown on a data line of the grid (from 1); null for another line or after the
     // rows changed.
-    CRowData* RowOfLine(int gridRow) const;
+    CRowData* RowOfLine(int gridRow) const { return m_shown.RowOfLine(gridRow); }
 
     CGridCtrl& Grid() const { return *m_pGrid; }
     QPushButton& GroupByButton() const { return *m_pGroupBy; }
@@ -56,15 +56,10 @@ private:
     // After a row left its system: its drawing is dropped and the steps after the outdoor units
     // are to be done again.
     void AfterRowLeftSystem();
-    // Whether the grid's lines still show the project's rows in their order.
-    bool LinesMatchRows() const;
 
     CPagesHost& m_host;
     QPushButton* m_pGroupBy;
     QLabel* m_pHint;
     CGridCtrl* m_pGrid;
-    // What the grid shows, and which project and row list it was filled from.
-    QList<CGroupingLine> m_lines;
-    const CProject* m_pFilledProject = nullptr;
-    int m_nFilledGeneration = -1;
+    CShownRowLines<CGroupingLine> m_shown;
 };

@@ -36,12 +36,7 @@ const QColor kTitleBackground(52, 174, 204);
 const QColor kMisfitText(255, 0, 0);
 constexpr int kLineHeight = 40;
 
-struct ColumnTitle {
-    const char* key;
-    int width;
-    bool unitSuffix;
-};
-const ColumnTitle kColumnTitles[kSelectionColumns] = {
+const GridColumnTitle kColumnTitles[kSelectionColumns] = {
     {"", 30, false},
     {"Room", 70, false},
     {"Floor", 60, false},
@@ -121,15 +116,7 @@ void CIUSelectionDlg::CreateGrid()
 
 void CIUSelectionDlg::SetColumnTitles()
 {
-    const QSignalBlocker blocker(m_pGrid);
-    const QString suffix = GetLoadUnitSuffix();
-    for (int column = 1; column < kSelectionColumns; ++column) {
-        const ColumnTitle& title = kColumnTitles[column];
-        SetGridColumnTitle(*m_pGrid, column,
-                           Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
-                           title.width);
-    }
-    m_pGrid->AutoSizeRow(0);
+    SetGridColumnTitles(*m_pGrid, kColumnTitles);
     m_pHint->setText(Translate(QStringLiteral("Double Click to modify No of IU.")) + QLatin1Char('\n')
                      + Translate(QStringLiteral("Right click to copy IU.")));
 }
@@ -228,13 +215,12 @@ void CIUSelectionDlg::FillGrid()
     const QSignalBlocker blocker(m_pGrid);
     m_pGrid->UnmergeAllCells();
     m_pGrid->SetRowCount(1);
-    m_lines = project ? BuildSelectionLines(*project) : QList<CSelectionLine>();
-    m_pFilledProject = project;
-    m_nFilledGeneration = project ? project->RowListGeneration() : -1;
-    m_pGrid->SetRowCount(int(m_lines.size()) + 1);
-    for (int i = 0; i < m_lines.size(); ++i) {
+    m_shown.Fill(project, project ? BuildSelectionLines(*project) : QList<CSelectionLine>());
+    const QList<CSelectionLine>& lines = m_shown.Lines();
+    m_pGrid->SetRowCount(int(lines.size()) + 1);
+    for (int i = 0; i < lines.size(); ++i) {
         const int gridRow = i + 1;
-        const CSelectionLine& line = m_lines[i];
+        const CSelectionLine& line = lines[i];
         m_pGrid->SetRowHeight(gridRow, kLineHeight);
         for (int column = 0; column < kSelectionColumns; ++column) {
             m_pGrid->SetItemText(gridRow, column, line.m_arTexts[column]);
@@ -244,7 +230,7 @@ void CIUSelectionDlg::FillGrid()
         m_pGrid->SetItemPicture(gridRow, kTypeColumn, line.m_szPicture);
         MarkLine(gridRow, line.m_bFails);
     }
-    for (const auto& [first, count] : SharedRoomRuns(m_lines))
+    for (const auto& [first, count] : SharedRoomRuns(lines))
         for (int column : kRoomColumns)
             m_pGrid->MergeCells(first + 1, column, first + count, column);
     CurrentRow();  // forgets a row that is gone
@@ -262,14 +248,15 @@ void CIUSelectionDlg::MarkLine(int gridRow, bool fails)
 void CIUSelectionDlg::UpdateRowMarks()
 {
     CProject* project = GetCurrentProject();
-    if (!project || !LinesMatchRows()) {
+    if (!project || !m_shown.MatchRows()) {
         FillGrid();
         return;
     }
     const QList<int> verdicts = CheckEveryRowAgainstLoad(*project);
-    for (int i = 0; i < m_lines.size(); ++i) {
-        m_lines[i].m_bFails = verdicts[i] != 0;
-        MarkLine(i + 1, m_lines[i].m_bFails);
+    QList<CSelectionLine>& lines = m_shown.Lines();
+    for (int i = 0; i < lines.size(); ++i) {
+        lines[i].m_bFails = verdicts[i] != 0;
+        MarkLine(i + 1, lines[i].m_bFails);
     }
 }
 
@@ -288,40 +275,11 @@ void CIUSelectionDlg::RefreshUnitCells(const CRowData& row)
     if (const CRoom* room = row.m_pRoom) {
         // A room's totals stand on its first line, the top of its merged cells.
         int top = gridRow;
-        while (top > 1 && m_lines[top - 2].m_pRow->m_pRoom == room)
+        while (top > 1 && m_shown.Lines()[top - 2].m_pRow->m_pRoom == room)
             --top;
         m_pGrid->SetItemText(top, kTotalCoolColumn, RoomTotalCoolText(*room));
         m_pGrid->SetItemText(top, kTotalHeatColumn, RoomTotalHeatText(*room));
     }
-}
-
-bool CIUSelectionDlg::LinesMatchRows() const
-{
-    const CProject* project = GetCurrentProject();
-    if (!project || project != m_pFilledProject || project->RowListGeneration() != m_nFilledGeneration
-        || project->m_RowList.size() != m_lines.size())
-        return false;
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (project->m_RowList[i] != m_lines[i].m_pRow)
-            return false;
-    return true;
-}
-
-CRowData* CIUSelectionDlg::RowOfLine(int gridRow) const
-{
-    if (gridRow < 1 || gridRow > m_lines.size() || !LinesMatchRows())
-        return nullptr;
-    return m_lines[gridRow - 1].m_pRow;
-}
-
-int CIUSelectionDlg::LineOfRow(const CRowData* row) const
-{
-    if (!row || !LinesMatchRows())
-        return -1;
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].m_pRow == row)
-            return i + 1;
-    return -1;
 }
 
 // ---------------------------------------------------------------- the current row and pop-ups

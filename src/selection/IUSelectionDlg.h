@@ -6,6 +6,7 @@
 // unit to other rooms. Rows whose capacity misses their load are marked red.
 #include "selection/core/ModelTable.h"
 #include "selection/core/SelectionLines.h"
+#include "selection/core/ShownRowLines.h"
 #include "selection/core/SeriesChoice.h"
 
 #include <QWidget>
@@ -48,9 +49,9 @@ public:
     CRowData* CurrentRow();
     // The row shown on a data line of the grid (from 1); null for another line or after the
     // rows changed.
-    CRowData* RowOfLine(int gridRow) const;
+    CRowData* RowOfLine(int gridRow) const { return m_shown.RowOfLine(gridRow); }
     // The grid line of a row; -1 when it is not shown.
-    int LineOfRow(const CRowData* row) const;
+    int LineOfRow(const CRowData* row) const { return m_shown.LineOfRow(row); }
 
     const CSeriesChoice& Series() const { return m_series; }
     CGridCtrl& Grid() const { return *m_pGrid; }
@@ -77,8 +78,6 @@ private:
     // The unit's cells of the row's line and its room's totals, after its type or model changed.
     void RefreshUnitCells(const CRowData& row);
     void RememberRow(CRowData* row);
-    // Whether the grid's lines still show the project's rows in their order.
-    bool LinesMatchRows() const;
     QRect GlobalCellRect(int row, int column) const;
 
     CPagesHost& m_host;
@@ -90,10 +89,7 @@ private:
     CPicListDlg* m_pPicList;
     CListCtrlDlg* m_pModelList;
     CSeriesChoice m_series;
-    // What the grid shows, and which project and row list it was filled from.
-    QList<CSelectionLine> m_lines;
-    const CProject* m_pFilledProject = nullptr;
-    int m_nFilledGeneration = -1;
+    CShownRowLines<CSelectionLine> m_shown;
     // The row last clicked, with the project and row list it was clicked in.
     CRowData* m_pCurRow = nullptr;
     const CProject* m_pCurRowProject = nullptr;

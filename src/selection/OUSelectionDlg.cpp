@@ -29,12 +29,7 @@ constexpr int kLineHeight = 40;
 constexpr int kGridMaxWidth = 872;
 constexpr int kGap = 2;
 
-struct ColumnTitle {
-    const char* key;
-    int width;
-    bool unitSuffix;
-};
-const ColumnTitle kGridTitles[kOutdoorGridColumns] = {
+const GridColumnTitle kGridTitles[kOutdoorGridColumns] = {
     {"", 30, false},
     {"Room", 70, false},
     {"Floor", 70, false},
@@ -46,7 +41,7 @@ const ColumnTitle kGridTitles[kOutdoorGridColumns] = {
     {"Capacity Cooling", 80, true},
     {"Capacity Heating", 80, true},
 };
-const ColumnTitle kModelTitles[] = {{"Model", 100, false}, {"Capacity Cooling", 80, false}, {"Capacity Heating", 80, false}};
+const GridColumnTitle kModelTitles[] = {{"Model", 100, false}, {"Capacity Cooling", 80, false}, {"Capacity Heating", 80, false}};
 constexpr int kSystemListWidth = 180;
 constexpr int kHeaderPadding = 16;
 
@@ -81,7 +76,7 @@ COUSelectionDlg::COUSelectionDlg(QWidget* parent)
     m_pSeriesCombo->setObjectName(QStringLiteral("series"));
     m_pGrid->setObjectName(QStringLiteral("indoor units"));
     m_pSystemList->InsertColumn(0, QString(), kSystemListWidth);
-    for (const ColumnTitle& title : kModelTitles)
+    for (const GridColumnTitle& title : kModelTitles)
         m_pUnitList->InsertColumn(m_pUnitList->GetColumnCount(), QString(), title.width);
     CreateGrid();
     SetColumnTitles();
@@ -113,19 +108,9 @@ void COUSelectionDlg::CreateGrid()
 
 void COUSelectionDlg::SetColumnTitles()
 {
-    {
-        const QSignalBlocker blocker(m_pGrid);
-        const QString suffix = GetLoadUnitSuffix();
-        for (int column = 1; column < kOutdoorGridColumns; ++column) {
-            const ColumnTitle& title = kGridTitles[column];
-            SetGridColumnTitle(*m_pGrid, column,
-                               Translate(QString::fromLatin1(title.key)) + (title.unitSuffix ? suffix : QString()),
-                               title.width);
-        }
-        m_pGrid->AutoSizeRow(0);
-    }
+    SetGridColumnTitles(*m_pGrid, kGridTitles);
     QStringList headings;
-    for (const ColumnTitle& title : kModelTitles)
+    for (const GridColumnTitle& title : kModelTitles)
         headings << Translate(QString::fromLatin1(title.key));
     m_pUnitList->setHeaderLabels(headings);
     // A column is at least as wide as its title.
