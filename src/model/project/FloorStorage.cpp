@@ -31,15 +31,13 @@ bool CFloor::LoadFloor(const CIDPExHandle& node)
     Keys().Load(*this, node);
     int count = 0;
     node.GetInt(kRooms, count);
-    if (!IsSoundStoredCount(count))
-        return false;
     auto rooms = node.GetNode(kRooms);
     if (!rooms)
-        return true;
+        return count == 0;
+    if (!ChildrenMatchCount(*rooms, count, [](int i) { return FormatC("%d", i); }))
+        return false;
     for (int i = 0; i < count; ++i) {
         auto roomNode = rooms->GetNode(FormatC("%d", i));
-        if (!roomNode)
-            continue;
         auto room = std::make_unique<CRoom>();
         room->m_pFloor = this;
         if (!room->LoadRoom(*roomNode))

@@ -44,6 +44,8 @@ public:
     QString KeyBeyondFileLimits();
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
+    // The same for the keyed tree of a project file already read from `path`.
+    bool LoadProjectTree(const CIDPExHandle& store, const QString& path);
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;

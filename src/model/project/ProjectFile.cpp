@@ -126,6 +126,12 @@ bool CProject::LoadProject(const QString& path)
         ShowMessage(OpenFailedText(path));
         return false;
     }
+    return LoadProjectTree(store, path);
+}
+
+bool CProject::LoadProjectTree(const CIDPExHandle& store, const QString& path)
+{
+    Clear();
     QString version;
     if (!store.GetString(kVersionKey, version) || version != kVersion) {
         ShowMessage(Translate("Data file Version Incorrect"));
@@ -159,15 +165,13 @@ bool CProject::LoadFloors(const CIDPExHandle& store)
 {
     int count = 0;
     store.GetInt(kBuilding, count);
-    if (!IsSoundStoredCount(count))
-        return false;
     auto building = store.GetNode(kBuilding);
     if (!building)
-        return true;
+        return count == 0;
+    if (!ChildrenMatchCount(*building, count, [](int i) { return FormatC("%d", i); }))
+        return false;
     for (int i = 0; i < count; ++i) {
         auto floorNode = building->GetNode(FormatC("%d", i));
-        if (!floorNode)
-            continue;
         auto floor = std::make_unique<CFloor>();
         const bool sound = floor->LoadFloor(*floorNode);
         m_arFloor.append(floor.release());

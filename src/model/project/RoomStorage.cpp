@@ -38,12 +38,11 @@ bool CRoom::LoadRoom(const CIDPExHandle& node)
         return true;
     int count = 0;
     node.GetInt(kDetail, count);
-    if (!IsSoundStoredCount(count))
+    if (!ChildrenMatchCount(*detail, count, ItemKey))
         return false;
     for (int i = 0; i < count; ++i) {
         auto itemNode = detail->GetNode(ItemKey(i));
-        if (!itemNode)
-            continue;
+        // An item of a kind this program does not know is left out.
         if (CParameterBase* item = LoadLoadItem(*itemNode))
             AddItem(item);
     }

@@ -45,13 +45,11 @@ bool LoadProjectRowList(const CIDPExHandle& node)
         return true;
     int count = 0;
     node.GetInt(QString(), count);
-    if (!IsSoundStoredCount(count))
+    if (!ChildrenMatchCount(node, count, [](int i) { return FormatC("Row%d", i); }))
         return false;
     for (int i = 0; i < count; ++i) {
         auto* row = new CRowData;
-        // A missing row keeps its defaults, so the rows after it keep their positions.
-        if (auto rowNode = node.GetNode(FormatC("Row%d", i)))
-            RowDataLoadFields(*rowNode, *row);
+        RowDataLoadFields(*node.GetNode(FormatC("Row%d", i)), *row);
         project->m_RowList.append(row);
     }
     return true;

@@ -2,7 +2,10 @@
 #include "model/storage/DataNode.h"
 #include "model/storage/KeyedTreeLayout.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -17,6 +20,14 @@ void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
     char* bytes = data.data();
     for (qsizetype i = from; i < to; ++i)
         bytes[i] = char(uchar(bytes[i]) ^ kScrambleByte);
+}
+
+bool KeyedTreeLayout::IsSoundHeader(const char* head)
+{
+    for (int i = 0; i < kHeaderTextSize; ++i)
+        if (char(uchar(head[i]) ^ kScrambleByte) != kHeaderText[i])
+            return false;
+    return qFromLittleEndian<quint16>(head + kVersionOffset) == kVersion;
 }
 
 namespace {
@@ -61,6 +72,43 @@ bool DecodeName(const char* bytes, int size, QString& name)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     name = decoder.decode(QByteArrayView(bytes, size));
     return !decoder.hasError();
+}
+
+// Unscrambles the body in place and reads it into the node; on false the node is left empty.
+bool ParseBody(CDataNode& node, QByteArray& body)
+{
+    KeyedTreeLayout::Scramble(body, 0, body.size());
+    if (node.Parse(body.constData(), body.size()))
+        return true;
+    node.Clear();
+    return false;
+}
+
+// The save writes a temporary beside the file, named after it with a dot and six random letters,
+// and renames it over the file at the end; a save killed at the wrong moment leaves it behind.
+// Removes those of the file written before `saveStart` that hold a keyed tree. A suffix a person
+// would type ("backup", "BACKUP", "Backup") is never taken for one.
+void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
+{
+    static const QRegularExpression randomLetters(QStringLiteral("^(?=.*[A-Z])(?=.*[a-z])[A-Za-z]{6}$"));
+    static const QRegularExpression word(QStringLiteral("^[A-Z][a-z]+$"));
+    const QFileInfo saved(filePath);
+    const QString prefix = saved.fileName() + QLatin1Char('.');
+    const QFileInfoList entries = saved.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        const QString suffix = name.mid(prefix.size());
+        if (!name.startsWith(prefix) || !randomLetters.match(suffix).hasMatch() || word.match(suffix).hasMatch()
+            || entry.isSymLink() || entry.lastModified() >= saveStart)
+            continue;
+        QFile file(entry.filePath());
+        char head[KeyedTreeLayout::kBodyOffset];
+        if (!file.open(QIODevice::ReadOnly) || file.read(head, sizeof head) != qint64(sizeof head)
+            || !KeyedTreeLayout::IsSoundHeader(head))
+            continue;
+        file.close();
+        file.remove();
+    }
 }
 
 } // namespace
@@ -217,7 +265,8 @@ bool CDataNode::SaveBytes(QByteArray& file) const
     Scramble(file, 0, kScrambledHeaderSize);
     file.resize(kBodyOffset);
     qToLittleEndian(kVersion, file.data() + kVersionOffset);
-    if (!Serialize(file) || file.size() - kBodyOffset > kMaxBodySize) {
+    // Nothing is written that could not be read again.
+    if (!Serialize(file) || file.size() > kMaxFileSize) {
         file.clear();
         return false;
     }
@@ -230,22 +279,10 @@ bool CDataNode::LoadBytes(const QByteArray& file)
     using namespace KeyedTreeLayout;
     Clear();
     // A file of exactly the header and version word has no root node and is refused too.
-    const qsizetype bodySize = file.size() - kBodyOffset;
-    if (bodySize <= 0 || bodySize > kMaxBodySize)
-        return false;
-    QByteArray header = file.left(kScrambledHeaderSize);
-    Scramble(header, 0, kScrambledHeaderSize);
-    if (std::memcmp(header.constData(), kHeaderText, kHeaderTextSize) != 0)
-        return false;
-    if (qFromLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
+    if (file.size() <= kBodyOffset || file.size() > kMaxFileSize || !IsSoundHeader(file.constData()))
         return false;
     QByteArray body = file.mid(kBodyOffset);
-    Scramble(body, 0, body.size());
-    if (!Parse(body.constData(), body.size())) {
-        Clear();
-        return false;
-    }
-    return true;
+    return ParseBody(*this, body);
 }
 
 bool CDataNode::SaveFile(const QString& filePath) const
@@ -253,13 +290,15 @@ bool CDataNode::SaveFile(const QString& filePath) const
     QByteArray bytes;
     if (!SaveBytes(bytes))
         return false;
+    const QDateTime saveStart = QDateTime::currentDateTimeUtc();
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // An uncommitted QSaveFile removes its temporary file and leaves the old file alone.
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         return false;
-    return file.commit();
+    RemoveStaleTemporaries(filePath, saveStart);
+    return true;
 }
 
 bool CDataNode::LoadFile(const QString& filePath)
@@ -268,9 +307,15 @@ bool CDataNode::LoadFile(const QString& filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // The size and the header first: a file that is too large or not ours is refused before
+    // its body is read, and the body is read once, into the buffer it is parsed from.
+    using namespace KeyedTreeLayout;
     const qint64 size = file.size();
-    if (size < KeyedTreeLayout::kBodyOffset || size - KeyedTreeLayout::kBodyOffset > kMaxBodySize)
+    if (size <= kBodyOffset || size > kMaxFileSize)
         return false;
-    const QByteArray bytes = file.read(size);
-    return bytes.size() == size && LoadBytes(bytes);
+    const QByteArray head = file.read(kBodyOffset);
+    if (head.size() != kBodyOffset || !IsSoundHeader(head.constData()))
+        return false;
+    QByteArray body = file.read(size - kBodyOffset);
+    return body.size() == size - kBodyOffset && file.atEnd() && ParseBody(*this, body);
 }

@@ -274,6 +274,7 @@ QByteArray TextValue(const QString& text)
     return bytes;
 }
 
+
 class RecordingShell : public ProjectShell {
 public:
     bool saveAtStepSwitch = false;
@@ -316,7 +317,7 @@ private slots:
     void versionMismatch();
     void damagedFile_data();
     void damagedFile();
-    void missingAndUnknownNodesAreSkipped();
+    void unknownItemsAreSkipped();
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
     void valueBeyondTheFileIsNamed();
@@ -609,21 +610,35 @@ void ProjectFileTest::damagedFile_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("count");
-    QTest::newRow("not a project file") << "" << 0;
-    QTest::newRow("negative floor count") << "Building" << -1;
-    QTest::newRow("floor count beyond any node") << "Building" << 40000;
-    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7;
-    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999;
-    QTest::newRow("row count") << "RowListContent" << -3;
-    QTest::newRow("system count") << "UnitSystem" << INT_MAX;
+    QTest::addColumn<QString>("stray");   // a child the count does not know of
+    QTest::newRow("not a project file") << "" << 0 << "";
+    QTest::newRow("negative floor count") << "Building" << -1 << "";
+    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "";
+    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "";
+    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "";
+    QTest::newRow("row count") << "RowListContent" << -3 << "";
+    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "";
+    // Counts that disagree with the children present.
+    QTest::newRow("floor count above the floors") << "Building" << 3 << "";
+    QTest::newRow("floor count cut short") << "Building" << 1 << "";
+    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "";
+    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "";
+    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "";
+    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "";
+    QTest::newRow("row count cut short") << "RowListContent" << 5 << "";
+    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "";
+    QTest::newRow("stray floor") << "" << 0 << "Building\\5";
+    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6";
+    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99";
 }
 
 void ProjectFileTest::damagedFile()
 {
     QFETCH(QString, key);
     QFETCH(int, count);
+    QFETCH(QString, stray);
     const QString path = Path("damaged.csp");
-    if (key.isEmpty()) {
+    if (key.isEmpty() && stray.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(300, 'x'));
@@ -631,7 +646,10 @@ void ProjectFileTest::damagedFile()
         QVERIFY(!SaveSample(path).isEmpty());
         CIDPEx store;
         QVERIFY(store.Load(path));
-        store.SetInt(key, count);
+        if (!key.isEmpty())
+            store.SetInt(key, count);
+        if (!stray.isEmpty())
+            store.SetString(stray, QString());
         QVERIFY(store.Save(path));
     }
     CProject project;
@@ -644,17 +662,15 @@ void ProjectFileTest::damagedFile()
     QVERIFY(project.m_RowList.isEmpty());
 }
 
-void ProjectFileTest::missingAndUnknownNodesAreSkipped()
+void ProjectFileTest::unknownItemsAreSkipped()
 {
-    const QString path = Path("gaps.csp");
+    const QString path = Path("unknown.csp");
     QVERIFY(!SaveSample(path).isEmpty());
     {
         CIDPEx store;
         QVERIFY(store.Load(path));
-        store.SetInt("Building", 3);                                            // no node "2"
         store.SetInt("Building\\0\\RoomNum\\0\\Detail\\Item0\\nStyle", 13);    // unknown kind
         store.SetString("Building\\0\\RoomNum\\0\\Detail\\Item4\\Time", "1,2,3,"); // not 24 hours
-        store.SetInt("Building\\0\\RoomNum\\1\\Detail", 13);                   // no "Item12"
         QVERIFY(store.Save(path));
     }
     CProject project;
