@@ -62,12 +62,28 @@ function(lumra_static_or_interface target sources deps)
   endif()
 endfunction()
 
+# Every test has LC_ALL fixed to C.UTF-8; tests of numbers and texts (every core/ test among them)
+# run once more under each of these locales (skipped where one is not installed; scripts/test
+# generates them).
+set(LUMRA_TEST_LOCALES tr_TR.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
+
+# The sanitized run of CI leaves out the tests that open windows to stay within its time; the
+# widget-free core/ tests of those folders and the end-to-end runs of the program stay.
+option(LUMRA_WINDOW_TESTS "Build and run the tests that open windows" ON)
+
 # One test executable per tst_*.cpp under the calling folder (its sub-folders mirror src/). The
 # folder's other sources (fixtures and builders) are built once into a helper library that every
-# test of the folder links.
+# test of the folder links. LOCALE_RUNS adds the runs under LUMRA_TEST_LOCALES to every test of the
+# folder, which core/ tests always have; WINDOWS marks a folder whose tests outside core/ open windows.
 function(lumra_tests folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LOCALE_RUNS;WINDOWS" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  if(ARG_WINDOWS AND NOT LUMRA_WINDOW_TESTS)
+    list(FILTER tests INCLUDE REGEX "/core/tst_[^/]*\\.cpp$")
+    if(NOT tests)
+      return()
+    endif()
+  endif()
   file(GLOB_RECURSE helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER helpers EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
   set(helper_code ${helpers})
@@ -97,6 +113,15 @@ function(lumra_tests folder)
       LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    if(ARG_LOCALE_RUNS OR test_source MATCHES "/core/tst_[^/]*\\.cpp$")
+      foreach(locale ${LUMRA_TEST_LOCALES})
+        string(REGEX REPLACE "\\..*" "" locale_tag ${locale})
+        add_test(NAME ${target}_${locale_tag}
+                 COMMAND ${PROJECT_SOURCE_DIR}/tests/run_in_locale.sh ${locale} $<TARGET_FILE:${target}>)
+        set_tests_properties(${target}_${locale_tag} PROPERTIES
+                             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_RETURN_CODE 77)
+      endforeach()
+    endif()
     if(TARGET catalogue)
       add_dependencies(${target} catalogue)
     endif()

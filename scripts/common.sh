@@ -34,13 +34,21 @@ build() {
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 
-# The number tests run under a German locale too; generate it when it is missing.
-ensure_test_locale() {
-  locale -a 2>/dev/null | grep -qi '^de_DE.utf8$' && return 0
-  ensure_packages locales
-  if [ "$(id -u)" -eq 0 ]; then
-    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "Could not generate de_DE.UTF-8; its tests are skipped"
-  else
-    echo "de_DE.UTF-8 is missing; its tests are skipped (as root: localedef -i de_DE -f UTF-8 de_DE.UTF-8)"
+# The number and text tests run under Turkish, German and Chinese locales too; generate the ones
+# that are missing (their runs are skipped where that is not possible).
+TEST_LOCALES=(tr_TR de_DE zh_CN)
+ensure_test_locales() {
+  local missing=()
+  for l in "${TEST_LOCALES[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$l.utf8" || missing+=("$l")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing locales ${missing[*]}: their test runs are skipped (as root: localedef -i <name> -f UTF-8 <name>.UTF-8)"
+    return 0
   fi
+  ensure_packages locales
+  for l in "${missing[@]}"; do
+    localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "Could not generate $l.UTF-8; its test runs are skipped"
+  done
 }

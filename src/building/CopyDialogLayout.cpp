@@ -14,6 +14,8 @@ void LayOutCopyDialog(QDialog& dialog, QGroupBox* sourceBox, const QString& targ
     auto* targetBox = new QGroupBox(targetsTitle, &dialog);
     (new QVBoxLayout(targetBox))->addWidget(targets);
     copy.setText(Translate(QStringLiteral("Copy")));
+    // Enter copies: without this the first button in the focus chain, Exit, would take it.
+    copy.setDefault(true);
     auto* exit = new QPushButton(Translate(QStringLiteral("Exit")), &dialog);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,7 @@
 #include "foundation/DatabaseConnectionString.h"
 
 #include "foundation/AppFolder.h"
+#include "platform/ConnectionString.h"
 
 #include <QSettings>
 
@@ -20,6 +21,6 @@ QString BuildDatabaseConnectionString(const QString& fileName)
 
 QString BuildDatabaseConnectionStringForPath(const QString& path)
 {
-    return QStringLiteral("Provider=QSQLITE;Data Source=") + path + QStringLiteral(";Database Password=")
-        + DatabasePassword();
+    return QStringLiteral("Provider=QSQLITE;Data Source=") + QuoteConnectionStringValue(path)
+        + QStringLiteral(";Database Password=") + QuoteConnectionStringValue(DatabasePassword());
 }

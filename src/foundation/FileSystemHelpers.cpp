@@ -28,3 +28,11 @@ QString GetBmpFolder()
 {
     return GetAppFolder() + QStringLiteral("/bmp/");
 }
+
+QString GetBmpPath(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('/')) || name.contains(QChar(0))
+        || name.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return {};
+    return GetBmpFolder() + name;
+}

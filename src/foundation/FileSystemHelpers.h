@@ -9,3 +9,6 @@ bool FileExists(const QString& path);
 // The folder of the equipment pictures: the program folder followed by "/bmp/" (with its
 // trailing separator, so callers append a file name directly).
 QString GetBmpFolder();
+// The picture folder followed by a picture name from the catalogue; empty when the name would
+// lead out of the folder (an absolute path, a ".." part).
+QString GetBmpPath(const QString& name);

@@ -18,6 +18,10 @@ public:
     // untranslated "Database error" once and returns false: at start-up the program then ends,
     // later the caller abandons what it was doing.
     bool ConnectProductDatabase(CAdoConnection::OpenMode mode = CAdoConnection::ReadOnly);
+    // Start-up's catalogue check: ConnectProductDatabase, and a catalogue without its product
+    // index ("_INDEX") or its translations ("_TRANSLATE") fails the same way, "Database error"
+    // once and false.
+    bool ConnectCatalogueAtStartUp();
 
     // Reads the product index from the catalogue once, while the main dialog starts; 1 when
     // "_INDEX" was read, 0 when it is missing or empty.

@@ -1,5 +1,6 @@
 #include "platform/AdoConnection.h"
 
+#include "platform/ConnectionString.h"
 #include "platform/NumberText.h"
 
 #include <QAtomicInt>
@@ -9,18 +10,6 @@
 
 namespace {
 QAtomicInt g_connectionCount;
-
-// The "Data Source" piece of a connection string; the rest (provider, password) is not needed.
-QString DataSource(const QString& connectionString)
-{
-    const QStringList pieces = connectionString.split(QLatin1Char(';'));
-    for (const QString& piece : pieces) {
-        const qsizetype equals = piece.indexOf(QLatin1Char('='));
-        if (equals > 0 && piece.left(equals).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0)
-            return piece.mid(equals + 1).trimmed();
-    }
-    return QString();
-}
 
 QString StateOf(const QSqlError& error)
 {
@@ -46,7 +35,7 @@ CAdoConnection::~CAdoConnection()
 bool CAdoConnection::Open(const QString& connectionString, OpenMode mode)
 {
     Close();
-    const QString path = DataSource(connectionString);
+    const QString path = ConnectionStringValue(connectionString, QStringLiteral("Data Source"));
     // Qt's driver would create a missing file instead of failing.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         AddError(QStringLiteral("Could not find file '%1'.").arg(path), QStringLiteral("08001"), 0);

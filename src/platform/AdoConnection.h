@@ -17,8 +17,8 @@ public:
     CAdoConnection(const CAdoConnection&) = delete;
     CAdoConnection& operator=(const CAdoConnection&) = delete;
 
-    // Opens the database named by the connection string's "Data Source" (pieces "key=value"
-    // separated by ";"; other keys, such as the provider and the password, are accepted and not
+    // Opens the database named by the connection string's "Data Source" (platform/
+    // ConnectionString.h; other keys, such as the provider and the password, are accepted and not
     // needed by this store). True when opened; a missing file or one that is not a database fails
     // with its error kept. An open connection is closed first.
     bool Open(const QString& connectionString, OpenMode mode = ReadOnly);

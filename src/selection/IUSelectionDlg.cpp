@@ -179,7 +179,7 @@ void CIUSelectionDlg::LoadSeriesPictures()
     for (const CIndexContent& type : std::as_const(m_series.m_arTypes)) {
         names << type.m_szBmp;
         productNames << type.m_szProductName;
-        missing = missing || LoadBitmapFile(GetBmpFolder() + type.m_szBmp).isNull();
+        missing = missing || LoadBitmapFile(GetBmpPath(type.m_szBmp)).isNull();
     }
     m_pPicList->SetPictures(names, productNames);
     if (missing)

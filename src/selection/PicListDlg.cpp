@@ -32,9 +32,8 @@ void CPicListDlg::SetPictures(const QStringList& names, const QStringList& produ
     m_arPictureCtrls.clear();
     m_arNames = names;
     m_arProductNames = productNames;
-    const QString folder = GetBmpFolder();
     for (int i = 0; i < names.size(); ++i) {
-        auto* picture = new CPictureStatic(this, folder + names[i], kPictureWidth, kPictureHeight);
+        auto* picture = new CPictureStatic(this, GetBmpPath(names[i]), kPictureWidth, kPictureHeight);
         picture->m_nIndex = i;
         picture->CreateAt(m_pLines, 0, i * kPictureHeight + kPictureHeight / 2);
         picture->show();

@@ -16,7 +16,8 @@ public:
     explicit CPicListDlg(QWidget* parent);
 
     // Replaces the pictures by the files of the "bmp" folder with these names; a file that cannot
-    // be read gives a blank line. productNames name the types for the hover tips.
+    // be read, or a name leading out of the folder, gives a blank line. productNames name the
+    // types for the hover tips.
     void SetPictures(const QStringList& names, const QStringList& productNames);
     QStringList Names() const { return m_arNames; }
     int PictureCount() const { return int(m_arPictureCtrls.size()); }

@@ -1,4 +1,6 @@
 // Runs the built program against broken installations.
+#include "support/FixtureDatabase.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,16 +14,28 @@ private slots:
 
 void StartupTest::brokenCatalogueEndsWithError_data()
 {
-    QTest::addColumn<QByteArray>("catalogue");  // content of Product.db; empty for none
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a database") << QByteArray(2048, 'x');
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("catalogue");      // content of Product.db
+    QTest::addColumn<QStringList>("statements");    // or the database these build
+    QTest::newRow("missing") << false << QByteArray() << QStringList();
+    QTest::newRow("not a database") << true << QByteArray(2048, 'x') << QStringList();
+    QTest::newRow("empty file") << true << QByteArray() << QStringList();
+    QTest::newRow("no tables") << true << QByteArray() << QStringList({"create table \"Other\" (\"x\")"});
+    QTest::newRow("no translations") << true << QByteArray()
+                                     << QStringList({"create table \"_INDEX\" (\"x\")"});
+    QTest::newRow("no index") << true << QByteArray()
+                              << QStringList({"create table \"_TRANSLATE\" (\"English\")"});
 }
 
 void StartupTest::brokenCatalogueEndsWithError()
 {
+    QFETCH(bool, present);
     QFETCH(QByteArray, catalogue);
+    QFETCH(QStringList, statements);
     QTemporaryDir home;
-    if (!catalogue.isEmpty()) {
+    if (!statements.isEmpty()) {
+        CreateFixtureDatabase(home.filePath("Product.db"), statements);
+    } else if (present) {
         QFile file(home.filePath("Product.db"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(catalogue);
@@ -39,7 +53,7 @@ void StartupTest::brokenCatalogueEndsWithError()
     const QString errors = QString::fromUtf8(lumra.readAllStandardError());
     QCOMPARE(errors.count("Database error"), 1);
     QVERIFY(errors.contains("Lumra System Selection Software 1.0: Database error"));
-    QVERIFY(!QFile::exists(home.filePath("Product.db")) || !catalogue.isEmpty());
+    QCOMPARE(QFile::exists(home.filePath("Product.db")), present);
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

@@ -93,6 +93,20 @@ private slots:
         QVERIFY(m_project->m_RowList[3]->m_Unit.m_szModel.isEmpty());
     }
 
+    void enterInTheListCopies()
+    {
+        ScriptedMessageSink sink;
+        CCopyIUDlg dialog(*m_project->m_RowList[0], nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.List().topLevelItem(1)->setSelected(true);
+        dialog.List().setFocus();
+        QTest::keyClick(&dialog.List(), Qt::Key_Return);
+        QCOMPARE(sink.messages, QStringList({"Unit copy finished"}));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_project->m_RowList[2]->m_Unit.m_szModel, QString("LVSD-028"));
+    }
+
 private:
     std::unique_ptr<CatalogueHome> m_home;
     std::unique_ptr<CProject> m_project;

@@ -41,6 +41,19 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
 
+# The program's geometry report names the pages it shows: a click meant for a page waits for it.
+check="$python $source_dir/tests/e2e/geometry_check.py"
+wait_page() {
+    for _ in $(seq 100); do
+        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+            sleep 0.4
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the page '$1' was not shown"
+}
+
 if [ "$mode" = layout ]; then
     language=$2
     scale=$3
@@ -50,18 +63,7 @@ if [ "$mode" = layout ]; then
     mkdir -p "$home"
     cp -r "$bin_dir"/. "$home"/
     export LUMRA_HOME=$home
-    check="$python $source_dir/tests/e2e/geometry_check.py"
     physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-    wait_page() {
-        for _ in $(seq 100); do
-            if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
-                sleep 0.4
-                return 0
-            fi
-            sleep 0.1
-        done
-        fail "the page '$1' was not shown"
-    }
     click_widget() {
         local x y
         read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
@@ -156,7 +158,9 @@ open_selection_step() {
     xdotool type --delay 10 "$project_file"
     xdotool key Return
     wait_window_gone "^$1$"
+    wait_page "Project Information Setting"
     click $(selection_button)
+    wait_page "IU Selection"
     park_pointer
 }
 changed_in_grid() {
@@ -164,6 +168,9 @@ changed_in_grid() {
     crop "$2" "$(grid_region)" "$work/grid_b.png"
     pixels_changed "$work/grid_a.png" "$work/grid_b.png"
 }
+
+report=$work/geometry.txt
+export LUMRA_GEOMETRY_REPORT=$report
 
 step "open the project and show step 4"
 start_program
@@ -239,6 +246,7 @@ quit_program
     || fail "the saved rows are not what was chosen"
 
 step "the page and its pop-ups in German"
+rm -f "$report"
 start_program
 click 255 $((HEIGHT - 30))
 wait_dialog "^Select Language$" >/dev/null

@@ -1,5 +1,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/DatabaseConnectionString.h"
+#include "platform/AdoConnection.h"
+#include "support/FixtureDatabase.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -18,6 +20,8 @@ private slots:
     void writableFolder();
     void readOnlyFolderFallsBackToUserData();
     void connectionStringNamesTheFile();
+    void folderWithSemicolonOpens();
+    void installedSettingsAreOwnerOnly();
 };
 
 void AppFolderTest::cleanup()
@@ -74,6 +78,29 @@ void AppFolderTest::connectionStringNamesTheFile()
     QTemporaryDir dir;
     qputenv("LUMRA_HOME", dir.path().toUtf8());
     QVERIFY(BuildDatabaseConnectionString("Price.db").startsWith("Provider=QSQLITE;Data Source=" + dir.path() + "/Price.db;"));
+}
+
+void AppFolderTest::folderWithSemicolonOpens()
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("a;b \"c\"");
+    QVERIFY(QDir().mkpath(home));
+    CreateFixtureDatabase(home + "/Product.db", {"create table \"T\" (\"x\")"});
+    qputenv("LUMRA_HOME", home.toUtf8());
+    CAdoConnection connection;
+    QVERIFY(connection.Open(BuildDatabaseConnectionString("Product.db")));
+    QCOMPARE(connection.Database().databaseName(), home + "/Product.db");
+}
+
+void AppFolderTest::installedSettingsAreOwnerOnly()
+{
+    // They hold the database password.
+    const QFileInfo settings(LUMRA_BIN_DIR "/lumra.conf");
+    QVERIFY(settings.isFile());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(settings.permissions() & others, QFile::Permissions());
+    QVERIFY(settings.permissions() & QFile::ReadOwner);
 }
 
 QTEST_GUILESS_MAIN(AppFolderTest)

@@ -9,7 +9,7 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestUserCatalogue : public QObject {
@@ -23,6 +23,9 @@ private slots:
     void accessCode_data();
     void accessCode();
     void noCodeRefusesEverything();
+
+private:
+    QTemporaryDir m_dataHome;
 };
 
 namespace {
@@ -42,8 +45,10 @@ void WriteConf(const QString& code)
 
 void TestUserCatalogue::initTestCase()
 {
-    // Keeps the user's real data folder out of the test.
-    QStandardPaths::setTestModeEnabled(true);
+    // A data folder of this run's own: the user's real one stays out of the test, and the runs of
+    // this test under the other locales, which may go at the same time, keep their own copies.
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
 }
 
 void TestUserCatalogue::cleanup()

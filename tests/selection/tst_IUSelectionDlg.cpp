@@ -112,6 +112,7 @@ private slots:
     void typeChoice_data();
     void typeChoice();
     void missingPictureKeepsOneSeries();
+    void pictureNameLeadingOutIsNotRead();
     void typeOutsideTheSeriesDoesNothing();
     void modelClickWithoutTypeOpensNothing();
     void modelListMarksAndLoad_data();
@@ -293,6 +294,31 @@ void IUSelectionDlgTest::missingPictureKeepsOneSeries()
     QCOMPARE(row.m_Unit.m_szProductName, QString("Multi Slim Duct"));
     QCOMPARE(row.m_Unit.m_szRefrigerant, QString("R32"));
     QCOMPARE(row.m_Unit.m_nStyle, 1);
+}
+
+// A catalogue picture name leading out of the picture folder reads nothing, though the file it
+// names exists: the page says the picture failed and the pop-up's line stays blank.
+void IUSelectionDlgTest::pictureNameLeadingOutIsNotRead()
+{
+    QVERIFY(QFile::copy(m_home->FilePath("bmp/iu_multi_cassette.bmp"), m_home->FilePath("outside.bmp")));
+    CMultiVariableProduct* mini = GetHexlonCore()->m_ProductIndex.FindMultiVariableProduct("LUMRA Mini", "R32");
+    QVERIFY(mini);
+    for (CIndexContent& type : mini->m_arInContent)
+        if (type.m_szBmp == "iu_multi_cassette.bmp")
+            type.m_szBmp = "../outside.bmp";
+    ScriptedMessageSink sink;
+    Building building({{"2500", 1}});
+    auto page = ShowPage();
+    QComboBox& refrigerant = page->RefrigerantCombo();
+    page->SeriesCombo().setCurrentIndex(page->SeriesCombo().findText("LUMRA Mini"));
+    refrigerant.setCurrentIndex(refrigerant.findText("R32"));
+    QCOMPARE(sink.messages, QStringList({"Picture load failed!"}));
+    CPicListDlg& popup = page->PictureList();
+    QCOMPARE(popup.Names(), QStringList({"iu_multi_wall.bmp", "../outside.bmp", "iu_multi_duct.bmp"}));
+    ClickGridCell(page->Grid(), 1, 6);
+    QVERIFY(popup.Picture(1)->m_szPicturePath.isEmpty());
+    QVERIFY(popup.Picture(1)->pixmap().isNull());
+    QVERIFY(!popup.Picture(0)->pixmap().isNull());
 }
 
 void IUSelectionDlgTest::typeOutsideTheSeriesDoesNothing()

@@ -39,21 +39,18 @@ bool CFloor::LoadFloor(const CNodeView& node)
     DeleteRooms();
     Keys().Read(*this, node);
     const CNodeView rooms = node.Child("RoomNum");
-    int count = 0;
-    if (!rooms.IsNull())
-        rooms.ReadInt(count);
-    if (!IsSoundStoredCount(count))
-        return false;
     if (rooms.IsNull())
         return true;
-    const std::vector<CNodeView> roomNodes = ListEntries(rooms, QByteArrayView(), count);
-    for (size_t i = 0; i < roomNodes.size(); ++i) {
-        const CNodeView& roomNode = roomNodes[i];
+    int count = 0;
+    rooms.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> roomNodes = EntriesMatchingCount(rooms, QByteArrayView(), count);
+    if (!roomNodes)
+        return false;
+    for (size_t i = 0; i < roomNodes->size(); ++i) {
+        const CNodeView& roomNode = (*roomNodes)[i];
         // The next room comes in while this one is read.
-        if (i + 1 < roomNodes.size())
-            roomNodes[i + 1].Prefetch();
-        if (roomNode.IsNull())
-            continue;
+        if (i + 1 < roomNodes->size())
+            (*roomNodes)[i + 1].Prefetch();
         auto room = std::make_unique<CRoom>();
         room->m_pFloor = this;
         if (!room->LoadRoom(roomNode))

@@ -54,6 +54,8 @@ public:
     const QByteArray& FileImage() const { return m_fileImage; }
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
+    // The same for the keyed tree of a project file already read from `path`.
+    bool LoadProjectTree(const CNodeView& root, const QString& path);
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;

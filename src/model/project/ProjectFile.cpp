@@ -121,7 +121,7 @@ bool CProject::SaveProject(const QString& path)
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
-    if (bytes.isEmpty() || !WriteFileAtomically(path, bytes))
+    if (bytes.isEmpty() || !SaveKeyedTreeFile(path, bytes))
         return false;
     m_fileImage = bytes;
     return true;
@@ -174,7 +174,15 @@ bool CProject::LoadProject(const QString& path)
         ShowMessage(OpenFailedText(path));
         return false;
     }
-    const CNodeView root = image.Root();
+    if (!LoadProjectTree(image.Root(), path))
+        return false;
+    m_fileImage = image.TakeFile();
+    return true;
+}
+
+bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
+{
+    Clear();
     const CNodeView versionNode = root.Child("VER");
     QString version;
     if (versionNode.IsNull() || (versionNode.ReadText(version), version != kVersion)) {
@@ -202,23 +210,20 @@ bool CProject::LoadProject(const QString& path)
     }
     if (const CNodeView control = root.Child(kControl); !control.IsNull())
         GetProjectShell().LoadControlChoices(CIDPExHandle(control));
-    m_fileImage = image.TakeFile();
     return true;
 }
 
 bool CProject::LoadFloors(const CNodeView& root)
 {
     const CNodeView building = root.Child("Building");
-    int count = 0;
-    if (!building.IsNull())
-        building.ReadInt(count);
-    if (!IsSoundStoredCount(count))
-        return false;
     if (building.IsNull())
         return true;
-    for (const CNodeView& floorNode : ListEntries(building, QByteArrayView(), count)) {
-        if (floorNode.IsNull())
-            continue;
+    int count = 0;
+    building.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> floorNodes = EntriesMatchingCount(building, QByteArrayView(), count);
+    if (!floorNodes)
+        return false;
+    for (const CNodeView& floorNode : *floorNodes) {
         auto floor = std::make_unique<CFloor>();
         const bool sound = floor->LoadFloor(floorNode);
         m_arFloor.append(floor.release());

@@ -54,11 +54,11 @@ bool CRoom::LoadRoom(const CNodeView& node)
         return true;
     int count = 0;
     detail.ReadInt(count);
-    if (!IsSoundStoredCount(count))
+    const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item", count);
+    if (!itemNodes)
         return false;
-    for (const CNodeView& itemNode : ListEntries(detail, "Item", count)) {
-        if (itemNode.IsNull())
-            continue;
+    for (const CNodeView& itemNode : *itemNodes) {
+        // An item of a kind this program does not know is left out.
         if (CParameterBase* item = LoadLoadItem(itemNode))
             AddItem(item);
     }

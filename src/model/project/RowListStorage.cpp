@@ -33,17 +33,15 @@ bool LoadProjectRowList(const CNodeView& node)
         return true;
     int count = 0;
     node.ReadInt(count);
-    if (!IsSoundStoredCount(count))
+    const std::optional<std::vector<CNodeView>> rowNodes = EntriesMatchingCount(node, "Row", count);
+    if (!rowNodes)
         return false;
-    const std::vector<CNodeView> rowNodes = ListEntries(node, "Row", count);
-    for (size_t i = 0; i < rowNodes.size(); ++i) {
+    for (size_t i = 0; i < rowNodes->size(); ++i) {
         // The next row comes in while this one is read.
-        if (i + 1 < rowNodes.size())
-            rowNodes[i + 1].Prefetch();
+        if (i + 1 < rowNodes->size())
+            (*rowNodes)[i + 1].Prefetch();
         auto* row = new CRowData;
-        // A missing row keeps its defaults, so the rows after it keep their positions.
-        if (!rowNodes[i].IsNull())
-            RowDataLoadFields(rowNodes[i], *row);
+        RowDataLoadFields((*rowNodes)[i], *row);
         project->m_RowList.append(row);
     }
     return true;

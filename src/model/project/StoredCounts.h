@@ -1,9 +1,40 @@
 #pragma once
 // Counts of children read from a project file. A node holds at most kMaxChildCount children,
-// so any other count can only come from a damaged file.
-#include "model/storage/DataNode.h"
+// so any other count can only come from a damaged file; so can a count that disagrees with the
+// children the list holds.
+#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLists.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 inline bool IsSoundStoredCount(int count)
 {
     return count >= 0 && count <= KeyedTreeLimits::kMaxChildCount;
+}
+
+// True when the list holds exactly `count` children, named keyOf(0) .. keyOf(count - 1).
+template <typename KeyOf>
+bool ChildrenMatchCount(const CIDPExHandle& list, int count, KeyOf keyOf)
+{
+    if (!IsSoundStoredCount(count) || list.ChildCount() != count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!list.GetNode(keyOf(i)))
+            return false;
+    return true;
+}
+
+// The same for a list read in place: its entries by position (ListEntries) when it holds exactly
+// `count` children, named by the prefix and the positions 0 .. count - 1; none otherwise.
+inline std::optional<std::vector<CNodeView>> EntriesMatchingCount(const CNodeView& list, QByteArrayView prefix,
+                                                                  int count)
+{
+    if (!IsSoundStoredCount(count) || list.ChildCount() != count)
+        return std::nullopt;
+    std::vector<CNodeView> entries = ListEntries(list, prefix, count);
+    if (std::any_of(entries.begin(), entries.end(), [](const CNodeView& entry) { return entry.IsNull(); }))
+        return std::nullopt;
+    return entries;
 }

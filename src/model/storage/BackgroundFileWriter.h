@@ -1,6 +1,6 @@
 #pragma once
-// Writes whole files atomically (WriteFileAtomically: temporary file, flush, rename) on a worker
-// thread, so that the caller waits only while it makes the bytes. One write at a time: a write
+// Saves keyed tree files (SaveKeyedTreeFile: temporary file, flush, rename, stale temporaries
+// removed) on a worker thread, so that the caller waits only while it makes the bytes. One write at a time: a write
 // begun while another runs, and Wait, wait for the one before to end.
 #include <QByteArray>
 #include <QString>

@@ -26,6 +26,14 @@ void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
         bytes[i] = char(uchar(bytes[i]) ^ kScrambleByte);
 }
 
+bool KeyedTreeLayout::IsSoundHeader(const char* head)
+{
+    for (int i = 0; i < kHeaderTextSize; ++i)
+        if (char(uchar(head[i]) ^ kScrambleByte) != kHeaderText[i])
+            return false;
+    return qFromLittleEndian<quint16>(head + kVersionOffset) == kVersion;
+}
+
 namespace {
 
 // Writes the UTF-8 form of a name to out (room for kMaxNameBytes); its size, or -1 when the
@@ -146,7 +154,8 @@ bool CDataNode::SaveBytes(QByteArray& file) const
     Scramble(file, 0, kScrambledHeaderSize);
     file.resize(kBodyOffset);
     qToLittleEndian(kVersion, file.data() + kVersionOffset);
-    if (!Serialize(file) || file.size() - kBodyOffset > kMaxBodySize) {
+    // Nothing is written that could not be read again.
+    if (!Serialize(file) || file.size() > kMaxFileSize) {
         file.clear();
         return false;
     }
@@ -167,7 +176,7 @@ bool CDataNode::LoadBytes(const QByteArray& file)
 bool CDataNode::SaveFile(const QString& filePath) const
 {
     QByteArray bytes;
-    return SaveBytes(bytes) && WriteFileAtomically(filePath, bytes);
+    return SaveBytes(bytes) && SaveKeyedTreeFile(filePath, bytes);
 }
 
 bool CDataNode::LoadFile(const QString& filePath)

@@ -63,6 +63,11 @@ std::optional<CIDPExHandle> CIDPExHandle::GetNode(const QString& keyPath) const
     return std::nullopt;
 }
 
+int CIDPExHandle::ChildCount() const
+{
+    return m_pNode ? m_pNode->ChildCount() : m_view.IsNull() ? 0 : m_view.ChildCount();
+}
+
 std::optional<QByteArrayView> CIDPExHandle::ValueAt(const QString& keyPath) const
 {
     if (m_pNode) {

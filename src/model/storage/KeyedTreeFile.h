@@ -55,6 +55,9 @@ public:
     int GetPoint(const QString& keyPath, QPoint& point) const;
     int GetPoint3(const QString& keyPath, double& x, double& y, double& z) const;
 
+    // The number of this node's children.
+    int ChildCount() const;
+
     CDataNode* Node() const { return m_pNode; }
 
 private:

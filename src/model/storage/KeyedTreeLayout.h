@@ -11,9 +11,14 @@ constexpr int kScrambledHeaderSize = 21;
 constexpr int kVersionOffset = 21;
 constexpr int kBodyOffset = 23;
 constexpr quint16 kVersion = 1;
+// The largest file read or written, header included. Real projects stay far below it; a larger
+// file is refused before its body is read.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // Every byte except the version word is XOR-ed with this byte, both ways.
 constexpr unsigned char kScrambleByte = 0xB7;
 
 // Scrambles or unscrambles bytes [from, to) of data in place.
 void Scramble(QByteArray& data, qsizetype from, qsizetype to);
+// True when the file's first kBodyOffset bytes are the scrambled header and this version.
+bool IsSoundHeader(const char* head);
 }

@@ -278,17 +278,10 @@ bool CKeyedTreeImage::Read(QByteArray file)
     using namespace KeyedTreeLayout;
     m_file.clear();
     // A file of exactly the header and version word has no root node and is refused too.
-    const qsizetype bodySize = file.size() - kBodyOffset;
-    if (bodySize <= 0 || bodySize > kMaxBodySize)
-        return false;
-    QByteArray header = file.left(kScrambledHeaderSize);
-    Scramble(header, 0, kScrambledHeaderSize);
-    if (std::memcmp(header.constData(), kHeaderText, kHeaderTextSize) != 0)
-        return false;
-    if (qFromLittleEndian<quint16>(file.constData() + kVersionOffset) != kVersion)
+    if (file.size() <= kBodyOffset || file.size() > kMaxFileSize || !IsSoundHeader(file.constData()))
         return false;
     Scramble(file, kBodyOffset, file.size());
-    if (!IsWellFormedNode(file.constData() + kBodyOffset, bodySize))
+    if (!IsWellFormedNode(file.constData() + kBodyOffset, file.size() - kBodyOffset))
         return false;
     m_file = std::move(file);
     return true;

@@ -317,7 +317,8 @@ void CKeyedTreeWriter::Node(const CDataNode& node)
 QByteArray CKeyedTreeWriter::Finish()
 {
     using namespace KeyedTreeLayout;
-    if (m_failed || !m_rootWritten || m_leafOpen || !m_open.empty() || m_size - kBodyOffset > kMaxBodySize)
+    // Nothing is written that could not be read again.
+    if (m_failed || !m_rootWritten || m_leafOpen || !m_open.empty() || m_size > kMaxFileSize)
         return {};
     m_bytes.resize(m_size);
     Scramble(m_bytes, kBodyOffset, m_size);

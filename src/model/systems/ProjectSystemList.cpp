@@ -39,12 +39,10 @@ bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)
         return true;
     int count = 0;
     list->GetInt(QString(), count);
-    if (!IsSoundStoredCount(count))
+    if (!ChildrenMatchCount(*list, count, SystemKey))
         return false;
     for (int i = 0; i < count; ++i) {
         auto node = list->GetNode(SystemKey(i));
-        if (!node)
-            continue;   // a system without its node is dropped
         auto* system = new CUnitSystem(-1);
         systems.append(system);
         if (!system->Load(*node)) {

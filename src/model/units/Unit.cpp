@@ -43,7 +43,7 @@ QString ReadPicture(const QString& table, const QString& model, const char* colu
 {
     QString path;
     ReadModelRow(table, model,
-                 [&](CAdoRecordSet& rs) { path = GetBmpFolder() + FieldText(rs, column); },
+                 [&](CAdoRecordSet& rs) { path = GetBmpPath(FieldText(rs, column)); },
                  kPictureError);
     return path;
 }
@@ -97,7 +97,7 @@ QString CUnit::CutSeriesTable() const
 
 QString CUnit::GetSeriesBitmapName() const
 {
-    return GetBmpFolder() + FindCatalogueEntry(this).m_szBmp;
+    return GetBmpPath(FindCatalogueEntry(this).m_szBmp);
 }
 
 QString CUnit::GetBitmapName() const

@@ -29,7 +29,7 @@ public:
     virtual CUnit& CopyFrom(const CUnit& other);
 
     // Picture paths: the picture folder followed by the catalogue's picture name; empty when the
-    // model is not in its table.
+    // model is not in its table or the name would lead out of the folder.
     QString GetSeriesBitmapName() const;
     QString GetBitmapName() const;
     QString GetCombinationBitmapName() const;

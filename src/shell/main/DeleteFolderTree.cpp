@@ -20,12 +20,20 @@ void DeleteContents(const QString& folder)
 }
 } // namespace
 
-void DeleteFolderTree(const QString& path)
+void DeleteFolderTree(const QString& path, const QString& within)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || within.isEmpty())
         return;
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isDir())
         return;
-    DeleteContents(path);
+    const QString folder = info.canonicalFilePath();
+    QString root = QFileInfo(within).canonicalFilePath();
+    if (folder.isEmpty() || root.isEmpty())
+        return;
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    if (!folder.startsWith(root))
+        return;
+    DeleteContents(folder);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 
-// Deletes every file and sub-folder below the folder; the folder itself stays. Symbolic links
-// are removed as links, never followed, so nothing outside the folder is touched. An empty path
-// or a folder that is itself a link does nothing. Single failures are skipped.
-void DeleteFolderTree(const QString& path);
+// Deletes every file and sub-folder below the folder; the folder itself stays. The folder must
+// resolve, links in its path followed, to a place below `within`: otherwise (a linked "result"
+// pointing elsewhere) nothing is touched. Symbolic links inside it are removed as links, never
+// followed. An empty path or a folder that is itself a link does nothing. Single failures are
+// skipped.
+void DeleteFolderTree(const QString& path, const QString& within);

@@ -57,7 +57,8 @@ CHexlonDlg::~CHexlonDlg()
         SetLanguageObject(nullptr);
     m_pLanguage.reset();
     m_Connection.Close();
-    DeleteFolderTree(GetWritableFolder() + QStringLiteral("/result/image"));
+    const QString writable = GetWritableFolder();
+    DeleteFolderTree(writable + QStringLiteral("/result/image"), writable);
     if (g_mainDialog == this)
         g_mainDialog = nullptr;
     if (&GetProjectShell() == m_pProjectShell.get())
@@ -83,7 +84,7 @@ bool CHexlonDlg::OnInitDialog()
     m_stepFont.setItalic(true);
 
     SetHexlonCore(this);
-    if (!ConnectProductDatabase())
+    if (!ConnectCatalogueAtStartUp())
         return false;
 
     QString language = QStringLiteral("English");

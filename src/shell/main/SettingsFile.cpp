@@ -2,6 +2,8 @@
 
 #include "model/storage/KeyedTreeFile.h"
 
+#include <cmath>
+
 std::optional<ShellSettings> ReadSettingsFile(const QString& path)
 {
     CIDPEx file;
@@ -15,7 +17,8 @@ std::optional<ShellSettings> ReadSettingsFile(const QString& path)
     if (file.GetInt(QStringLiteral("m_nSaveStyle"), value))
         settings.saveStyle = value;
     double minutes = 0;
-    if (file.GetDouble(QStringLiteral("m_nMintues"), minutes))
+    // Not a number would stop the timed save, zero or less would save at every tick.
+    if (file.GetDouble(QStringLiteral("m_nMintues"), minutes) && std::isfinite(minutes) && minutes > 0.0)
         settings.minutes = minutes;
     if (file.GetInt(QStringLiteral("m_bSaveAuto"), value))
         settings.saveAuto = value;

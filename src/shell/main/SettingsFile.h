@@ -13,7 +13,8 @@ struct ShellSettings {
     std::optional<int> drawMode;         // "DrawMode"
 };
 
-// The keys found; nullopt when the file is missing or not in the format.
+// The keys found; nullopt when the file is missing or not in the format. An interval that is not
+// a finite number of minutes above 0 counts as missing.
 std::optional<ShellSettings> ReadSettingsFile(const QString& path);
 // Writes every key that has a value over the file's other keys; false when it was not written.
 bool WriteSettingsFile(const QString& path, const ShellSettings& settings);

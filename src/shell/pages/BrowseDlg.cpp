@@ -85,6 +85,7 @@ CBrowseDlg::CBrowseDlg(Mode mode, QWidget* parent)
     m_pGrid->SetDefaultRowHeight(30);
     m_pGrid->SetFixedBkColor(QColor(0xdd, 0xe6, 0xf0));
     m_pGrid->SetTextBkColor(Qt::white);
+    m_pNotice->setTextFormat(Qt::PlainText);
     m_pNotice->setWordWrap(true);
     m_pNotice->setText(Translate(QStringLiteral("Your edited copy of the catalogue is in use")));
     m_pShipped->setText(Translate(QStringLiteral("Use the shipped catalogue")));

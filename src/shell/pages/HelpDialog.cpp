@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "shell/pictures/ResourceBundle.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -41,6 +42,21 @@ void ShowHelpPage(const QString& pageName, QWidget* parent)
     dialog.exec();
 }
 
+HelpLinkTarget ClassifyHelpLink(const QUrl& link)
+{
+    const QString scheme = link.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !link.host().isEmpty())
+        return HelpLinkTarget::Browser;
+    if (!link.isLocalFile())
+        return HelpLinkTarget::Refused;
+    const QString folder = QFileInfo(GetHelpFolder()).canonicalFilePath();
+    const QFileInfo target(link.toLocalFile());
+    const QString path = target.canonicalFilePath();
+    if (folder.isEmpty() || !target.isFile() || !path.startsWith(folder + QLatin1Char('/')))
+        return HelpLinkTarget::Refused;
+    return HelpLinkTarget::HelpWindow;
+}
+
 CHelpDialog::CHelpDialog(const QString& path, QWidget* parent)
     : CMyDialog(parent, true), m_szPath(path), m_pBrowser(new QTextBrowser(this))
 {
@@ -49,8 +65,24 @@ CHelpDialog::CHelpDialog(const QString& path, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_pBrowser);
-    // Links between help pages stay in the window; links to the web open outside.
-    m_pBrowser->setOpenExternalLinks(true);
+    // Every followed link is checked first; the browser never opens one by itself.
+    m_pBrowser->setOpenLinks(false);
+    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, &CHelpDialog::OnLinkClicked);
     m_pBrowser->setSource(QUrl::fromLocalFile(m_szPath));
     resize(720, 640);
+}
+
+void CHelpDialog::OnLinkClicked(const QUrl& link)
+{
+    const QUrl resolved = m_pBrowser->source().resolved(link);
+    switch (ClassifyHelpLink(resolved)) {
+    case HelpLinkTarget::HelpWindow:
+        m_pBrowser->setSource(resolved);
+        break;
+    case HelpLinkTarget::Browser:
+        QDesktopServices::openUrl(resolved);
+        break;
+    case HelpLinkTarget::Refused:
+        break;
+    }
 }

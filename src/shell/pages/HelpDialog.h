@@ -5,6 +5,7 @@
 #include <QString>
 
 class QTextBrowser;
+class QUrl;
 
 // The folder of the help pages, ending in "/": "help_<language>" under the program folder when
 // that folder exists, else "help".
@@ -15,6 +16,12 @@ QString FindHelpPage(const QString& pageName);
 // Shows the page modally, or says that there is none.
 void ShowHelpPage(const QString& pageName, QWidget* parent);
 
+// Where a followed link of a help page goes: a file inside the help folder (links resolved)
+// opens in the help window, a web address (http, https) in the browser; anything else is
+// refused.
+enum class HelpLinkTarget { HelpWindow, Browser, Refused };
+HelpLinkTarget ClassifyHelpLink(const QUrl& link);
+
 class CHelpDialog : public CMyDialog {
     Q_OBJECT
 public:
@@ -23,6 +30,8 @@ public:
     QTextBrowser* Browser() const { return m_pBrowser; }
 
 private:
+    void OnLinkClicked(const QUrl& link);
+
     QString m_szPath;
     QTextBrowser* m_pBrowser;
 };

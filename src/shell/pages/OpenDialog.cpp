@@ -2,6 +2,7 @@
 
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "foundation/PlainToolTip.h"
 #include "model/project/Project.h"
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/LanguageSelectionDlg.h"
@@ -78,8 +79,8 @@ void COpenDialog::ApplyLanguageCaptions()
     SetPicture(m_pNew, m_pictures.create);
     SetPicture(m_pOpen, m_pictures.open);
     // The pictures carry the words; the names stay for screen readers.
-    m_pNew->setToolTip(Translate(QStringLiteral("New Project")));
-    m_pOpen->setToolTip(Translate(QStringLiteral("Open Project")));
+    m_pNew->setToolTip(PlainToolTip(Translate(QStringLiteral("New Project"))));
+    m_pOpen->setToolTip(PlainToolTip(Translate(QStringLiteral("Open Project"))));
     for (QToolButton* button : {m_pNew, m_pOpen})
         button->resize(button->sizeHint());
     LayoutButtons();

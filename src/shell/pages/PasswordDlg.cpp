@@ -14,6 +14,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent)
 {
     const QString prompt = Translate(QStringLiteral("Pls input password"));
     setWindowTitle(prompt);
+    m_pPrompt->setTextFormat(Qt::PlainText);
     m_pPrompt->setText(prompt);
     m_pCode->setEchoMode(QLineEdit::Password);
 

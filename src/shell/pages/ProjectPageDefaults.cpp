@@ -11,6 +11,19 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include <cmath>
+
+namespace {
+// An indoor design temperature in °C; anything outside this range, or not a number, can only
+// come from a damaged file and keeps the project's value.
+void ReadIndoorTemperature(const CIDPEx& file, const QString& key, double& temperature)
+{
+    double value = 0;
+    if (file.GetDouble(key, value) && std::isfinite(value) && value >= -50.0 && value <= 60.0)
+        temperature = value;
+}
+} // namespace
+
 void CProjectSetDlg::SavePageDefaults()
 {
     // Only what the user set in this run is stored: untouched values would lay the page's
@@ -81,8 +94,8 @@ void CProjectSetDlg::LoadPageDefaults()
     file.GetString(QStringLiteral("m_szSummeryWet"), project->m_szSummeryWet);
     file.GetString(QStringLiteral("m_szWinterWet"), project->m_szWinterWet);
     file.GetInt(QStringLiteral("m_nTempDegree"), project->m_nTempDegree);
-    file.GetDouble(QStringLiteral("m_dbCoolTemp"), project->m_dbCoolTemp);
-    file.GetDouble(QStringLiteral("m_dbHeatTemp"), project->m_dbHeatTemp);
+    ReadIndoorTemperature(file, QStringLiteral("m_dbCoolTemp"), project->m_dbCoolTemp);
+    ReadIndoorTemperature(file, QStringLiteral("m_dbHeatTemp"), project->m_dbHeatTemp);
     file.GetString(QStringLiteral("m_szPress"), project->m_szPress);
     file.GetString(QStringLiteral("m_szVelocity"), project->m_szVelocity);
     file.GetString(QStringLiteral("m_szLongitude"), project->m_szLongitude);

@@ -174,8 +174,10 @@ void CProjectSetDlg::BuildControls()
         }
         return line;
     };
+    // Captions come from the catalogue: shown as they are, never read as markup.
     auto label = [this, content](const char* key) {
         auto* text = new QLabel(content);
+        text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         m_labels.append({text, key});
         return text;
@@ -197,6 +199,7 @@ void CProjectSetDlg::BuildControls()
     auto* pageLayout = new QVBoxLayout(content);
     auto section = [this, pageLayout, content](const char* titleKey) {
         auto* title = new QLabel(content);
+        title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
         m_labels.append({title, titleKey});
         title->setFont(*g_sectionTitleFont);

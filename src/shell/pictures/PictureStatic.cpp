@@ -1,6 +1,7 @@
 #include "shell/pictures/PictureStatic.h"
 
 #include "foundation/Language.h"
+#include "foundation/PlainToolTip.h"
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/PictureOwners.h"
 
@@ -136,10 +137,8 @@ void CPictureStatic::mouseMoveEvent(QMouseEvent* event)
         } else if (m_indoorOwner) {
             tip = Translate(m_indoorOwner->GetProductName(m_nIndex));
         }
-        // Catalogue texts are shown as they are, never read as markup.
         if (!tip.isEmpty())
-            QToolTip::showText(event->globalPosition().toPoint(),
-                               "<p style='white-space:pre'>" + tip.toHtmlEscaped() + "</p>", this);
+            QToolTip::showText(event->globalPosition().toPoint(), PlainToolTip(tip), this);
     }
     QLabel::mouseMoveEvent(event);
 }

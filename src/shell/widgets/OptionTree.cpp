@@ -1,5 +1,6 @@
 #include "shell/widgets/OptionTree.h"
 
+#include "foundation/PlainToolTip.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/OptionTreeItemHyperLink.h"
 
@@ -74,7 +75,7 @@ QTreeWidgetItem* COptionTree::InsertItem(const QString& label, const QString& in
 {
     auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_pTree);
     row->setText(0, label);
-    row->setToolTip(0, label);
+    row->setToolTip(0, PlainToolTip(label));
     row->setData(0, kInfoRole, info);
     if (!parent) {
         QFont bold = row->font(0);

@@ -13,6 +13,7 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "support/ScriptedMessageSink.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -277,6 +278,7 @@ QByteArray TextValue(const QString& text)
     return bytes;
 }
 
+
 class RecordingShell : public ProjectShell {
 public:
     bool saveAtStepSwitch = false;
@@ -319,13 +321,15 @@ private slots:
     void versionMismatch();
     void damagedFile_data();
     void damagedFile();
-    void missingAndUnknownNodesAreSkipped();
+    void unknownItemsAreSkipped();
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
     void valueBeyondTheFileIsNamed();
     void backgroundSaveWritesWhatSaveWrites_data();
     void backgroundSaveWritesWhatSaveWrites();
     void saveWaitsForTheBackgroundSave();
+    void staleTemporariesGoAtProjectSave_data();
+    void staleTemporariesGoAtProjectSave();
     void autoSaveFollowsSaveSettings();
     void germanLocaleSavesCNumbers();
     void savedBytesMatchReference();
@@ -615,21 +619,35 @@ void ProjectFileTest::damagedFile_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("count");
-    QTest::newRow("not a project file") << "" << 0;
-    QTest::newRow("negative floor count") << "Building" << -1;
-    QTest::newRow("floor count beyond any node") << "Building" << 40000;
-    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7;
-    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999;
-    QTest::newRow("row count") << "RowListContent" << -3;
-    QTest::newRow("system count") << "UnitSystem" << INT_MAX;
+    QTest::addColumn<QString>("stray");   // a child the count does not know of
+    QTest::newRow("not a project file") << "" << 0 << "";
+    QTest::newRow("negative floor count") << "Building" << -1 << "";
+    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "";
+    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "";
+    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "";
+    QTest::newRow("row count") << "RowListContent" << -3 << "";
+    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "";
+    // Counts that disagree with the children present.
+    QTest::newRow("floor count above the floors") << "Building" << 3 << "";
+    QTest::newRow("floor count cut short") << "Building" << 1 << "";
+    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "";
+    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "";
+    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "";
+    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "";
+    QTest::newRow("row count cut short") << "RowListContent" << 5 << "";
+    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "";
+    QTest::newRow("stray floor") << "" << 0 << "Building\\5";
+    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6";
+    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99";
 }
 
 void ProjectFileTest::damagedFile()
 {
     QFETCH(QString, key);
     QFETCH(int, count);
+    QFETCH(QString, stray);
     const QString path = Path("damaged.csp");
-    if (key.isEmpty()) {
+    if (key.isEmpty() && stray.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(300, 'x'));
@@ -637,7 +655,10 @@ void ProjectFileTest::damagedFile()
         QVERIFY(!SaveSample(path).isEmpty());
         CIDPEx store;
         QVERIFY(store.Load(path));
-        store.SetInt(key, count);
+        if (!key.isEmpty())
+            store.SetInt(key, count);
+        if (!stray.isEmpty())
+            store.SetString(stray, QString());
         QVERIFY(store.Save(path));
     }
     CProject project;
@@ -650,17 +671,15 @@ void ProjectFileTest::damagedFile()
     QVERIFY(project.m_RowList.isEmpty());
 }
 
-void ProjectFileTest::missingAndUnknownNodesAreSkipped()
+void ProjectFileTest::unknownItemsAreSkipped()
 {
-    const QString path = Path("gaps.csp");
+    const QString path = Path("unknown.csp");
     QVERIFY(!SaveSample(path).isEmpty());
     {
         CIDPEx store;
         QVERIFY(store.Load(path));
-        store.SetInt("Building", 3);                                            // no node "2"
         store.SetInt("Building\\0\\RoomNum\\0\\Detail\\Item0\\nStyle", 13);    // unknown kind
         store.SetString("Building\\0\\RoomNum\\0\\Detail\\Item4\\Time", "1,2,3,"); // not 24 hours
-        store.SetInt("Building\\0\\RoomNum\\1\\Detail", 13);                   // no "Item12"
         QVERIFY(store.Save(path));
     }
     CProject project;
@@ -781,6 +800,45 @@ void ProjectFileTest::saveWaitsForTheBackgroundSave()
     CProject reread;
     QVERIFY(reread.LoadProject(path));
     QCOMPARE(reread.m_szProjectName, QStringLiteral("Second"));
+}
+
+void ProjectFileTest::staleTemporariesGoAtProjectSave_data()
+{
+    QTest::addColumn<bool>("background");
+    QTest::newRow("save") << false;
+    QTest::newRow("timed save") << true;
+}
+
+// The project's saves, on this thread or on the worker, clear what killed saves left beside the
+// file, and only that.
+void ProjectFileTest::staleTemporariesGoAtProjectSave()
+{
+    QFETCH(bool, background);
+    const QString path = Path("stale.csp");
+    CProject project;
+    BuildSampleProject(project);
+    QVERIFY(project.SaveProject(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-600);
+    for (const char* name : {"stale.csp.FujSaW", "stale.csp.backup", "stale.csp.QwErTy"}) {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(name).endsWith("QwErTy") ? QByteArray(100, 'x') : bytes);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    bool written = false;
+    if (background) {
+        project.SaveProjectInBackground(path, [&](bool result) { written = result; });
+        project.WaitForSaves();
+    } else {
+        written = project.SaveProject(path);
+    }
+    QVERIFY(written);
+    QCOMPARE(QDir(m_dir->path()).entryList({"stale.csp*"}, QDir::Files, QDir::Name),
+             (QStringList{"stale.csp", "stale.csp.QwErTy", "stale.csp.backup"}));
 }
 
 void ProjectFileTest::autoSaveFollowsSaveSettings()

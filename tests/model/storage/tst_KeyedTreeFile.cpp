@@ -128,6 +128,8 @@ private slots:
     void treesBeyondTheFormAreNotSaved_data();
     void treesBeyondTheFormAreNotSaved();
     void unopenableFiles();
+    void sizeLimit_data();
+    void sizeLimit();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -585,6 +587,41 @@ void KeyedTreeFileTest::unopenableFiles()
     QCOMPARE(store.Node()->ChildCount(), 0);
     QCOMPARE(store.Load(m_dir->path()), 0);
     QCOMPARE(store.Save(m_dir->path()), 0);
+}
+
+void KeyedTreeFileTest::sizeLimit_data()
+{
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<int>("accepted");
+    QTest::newRow("64 MiB") << qint64(KeyedTreeLayout::kMaxFileSize) << 1;
+    QTest::newRow("a byte more") << qint64(KeyedTreeLayout::kMaxFileSize) + 1 << 0;
+}
+
+void KeyedTreeFileTest::sizeLimit()
+{
+    QFETCH(qint64, fileSize);
+    QFETCH(int, accepted);
+    // 2048 children "0000".."2047" of 32752-byte values (13 bytes of entry and sizes each); the
+    // root's own value makes up the rest of the size.
+    constexpr int kChildren = 2048;
+    constexpr int kValue = 32752;
+    const qint64 rootValue = fileSize - KeyedTreeLayout::kBodyOffset - 4 - qint64(kChildren) * (13 + kValue);
+    CIDPEx store;
+    store.Node()->SetValue(QByteArray(rootValue, 'r'));
+    for (int i = 0; i < kChildren; ++i)
+        store.SetData(QString::asprintf("%04d", i), QByteArray(kValue, char('a' + i % 26)));
+    {
+        QByteArray body;
+        QVERIFY(store.Node()->Serialize(body));
+        const QByteArray file = FileWithBody(body);
+        QCOMPARE(file.size(), fileSize);
+        WriteAll(Path("large.csp"), file);
+    }
+    CIDPEx loaded;
+    QCOMPARE(loaded.Load(Path("large.csp")), accepted);
+    // The writer keeps to the same limit: nothing is written that could not be read.
+    QCOMPARE(store.Save(Path("saved.csp")), accepted);
+    QCOMPARE(QFile::exists(Path("saved.csp")), accepted == 1);
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeFileTest)

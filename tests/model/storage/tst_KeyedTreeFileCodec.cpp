@@ -90,7 +90,11 @@ void KeyedTreeFileCodecTest::weReadWhatCodecWrites()
     QCOMPARE(point, QPoint(-3, 70000));
 
     // A value the codec writes shorter than an integer reads as missing.
-    const QJsonObject shortValue{{"value", ""}, {"children", QJsonArray{QJsonArray{"n", Leaf(QByteArray("\x01\x02", 2))}}}};
+    // The children appended one by one: a braced list of one QJsonArray copies that array instead
+    // (clang), so the codec would get no list of children.
+    QJsonArray children;
+    children.append(QJsonArray{"n", Leaf(QByteArray("\x01\x02", 2))});
+    const QJsonObject shortValue{{"value", ""}, {"children", children}};
     QVERIFY(KeyedTreeCodecEncode(shortValue, path));
     QCOMPARE(loaded.Load(path), 1);
     qint32 whole = 9;

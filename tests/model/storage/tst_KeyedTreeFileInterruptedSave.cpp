@@ -64,6 +64,7 @@ private slots:
     void writeRefused();
     void writeRefusedOnWorkerThread();
     void fileSystemFull();
+    void staleTemporariesGoAtNextSave();
 
 private:
     void WriteOldFile(const QString& path);
@@ -153,6 +154,38 @@ void KeyedTreeFileInterruptedSaveTest::fileSystemFull()
     QCOMPARE(large.Save(path), 0);
     VerifyOldFile(path);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files), QStringList{"project.csp"});
+}
+
+void KeyedTreeFileInterruptedSaveTest::staleTemporariesGoAtNextSave()
+{
+    const QString path = m_dir->filePath("project.csp");
+    WriteOldFile(path);
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-600);
+    auto leave = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    };
+    // Left by saves killed between writing and renaming.
+    leave("project.csp.FujSaW", m_oldBytes);
+    leave("project.csp.nJVTmM", m_oldBytes);
+    // Not ours to remove: another project's, files a person named, one that is not a project.
+    const QStringList kept = {"other.csp.AbCdEf", "project.csp", "project.csp.BACKUP", "project.csp.Backup",
+                              "project.csp.QwErTy", "project.csp.backup", "project.csp.old"};
+    for (const QString& name : kept)
+        if (name != "project.csp")
+            leave(name, name == "project.csp.QwErTy" ? QByteArray(100, 'x') : m_oldBytes);
+    QVERIFY(QFile::link(path, m_dir->filePath("project.csp.LnKabc")));
+
+    CIDPEx store;
+    store.SetString("VER", "new");
+    QCOMPARE(store.Save(path), 1);
+    QStringList expected = kept;
+    expected << "project.csp.LnKabc";
+    expected.sort();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System, QDir::Name), expected);
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeFileInterruptedSaveTest)

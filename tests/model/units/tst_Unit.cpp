@@ -49,6 +49,7 @@ private slots:
     void modelMatchIsExactAndFirst();
     void unitOutsideTheIndexReadsNothing();
     void pictures();
+    void picturesNeverLeaveTheFolder();
     void pipeDiameters();
     void modelSpecs();
     void tableNamesAreNeverSpliced();
@@ -152,6 +153,19 @@ void TestUnit::pictures()
     // A model row with an empty picture cell gives the folder alone; a missing column too.
     QCOMPARE(IndoorUnit("D36").GetBitmapName(), GetBmpFolder());
     QCOMPARE(d28.GetOutdoorBitmapName(), GetBmpFolder());
+}
+
+void TestUnit::picturesNeverLeaveTheFolder()
+{
+    CatalogueFixture fixture;
+    fixture.AddTable("_INDEX", {"_TableName", "_ProductName", "_Contents", "_Refrigerant", "_INOROUT", "_BMP"},
+                     {{"EVIL", "ProdE", "Duct", "R410A", "IN", "../lumra.conf"}});
+    fixture.AddTable("EVIL", {"Model+Model+Model", "_BMP", "_OUTBMP"}, {{"E1", "/etc/passwd", "x/../../a.bmp"}});
+    fixture.Share().LoadProductIndex();
+    const CUnit unit = IndoorUnit("E1", "ProdE", "Duct");
+    QCOMPARE(unit.GetSeriesBitmapName(), QString());
+    QCOMPARE(unit.GetBitmapName(), QString());
+    QCOMPARE(unit.GetOutdoorBitmapName(), QString());
 }
 
 void TestUnit::pipeDiameters()

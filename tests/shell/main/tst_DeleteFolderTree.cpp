@@ -23,6 +23,8 @@ private slots:
     void linksAreRemovedNotFollowed();
     void folderThatIsALinkIsLeftAlone();
     void emptyPathDoesNothing();
+    void linkedMiddleFolderIsLeftAlone();
+    void folderOutsideIsLeftAlone();
 };
 
 void DeleteFolderTreeTest::emptiesFolderButKeepsIt()
@@ -32,7 +34,7 @@ void DeleteFolderTreeTest::emptiesFolderButKeepsIt()
     Touch(image + "/a.svg");
     Touch(image + "/.hidden");
     Touch(image + "/sub/deeper/b.bmp");
-    DeleteFolderTree(image);
+    DeleteFolderTree(image, dir.path());
     QVERIFY(QFileInfo(image).isDir());
     QVERIFY(QDir(image).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -46,7 +48,7 @@ void DeleteFolderTreeTest::linksAreRemovedNotFollowed()
     Touch(image + "/a.svg");
     QVERIFY(QFile::link(outside, image + "/folder-link"));
     QVERIFY(QFile::link(outside + "/precious.csp", image + "/file-link"));
-    DeleteFolderTree(image);
+    DeleteFolderTree(image, dir.path());
     QVERIFY(QFile::exists(outside + "/precious.csp"));
     QVERIFY(QDir(image).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -58,7 +60,7 @@ void DeleteFolderTreeTest::folderThatIsALinkIsLeftAlone()
     Touch(outside + "/precious.csp");
     QDir().mkpath(dir.filePath("result"));
     QVERIFY(QFile::link(outside, dir.filePath("result/image")));
-    DeleteFolderTree(dir.filePath("result/image"));
+    DeleteFolderTree(dir.filePath("result/image"), dir.path());
     QVERIFY(QFile::exists(outside + "/precious.csp"));
 }
 
@@ -68,9 +70,31 @@ void DeleteFolderTreeTest::emptyPathDoesNothing()
     Touch(dir.filePath("keep.txt"));
     const QString current = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    DeleteFolderTree(QString());
+    DeleteFolderTree(QString(), dir.path());
     QDir::setCurrent(current);
     QVERIFY(QFile::exists(dir.filePath("keep.txt")));
+}
+
+void DeleteFolderTreeTest::linkedMiddleFolderIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside");
+    Touch(outside + "/image/precious.csp");
+    QVERIFY(QDir().mkpath(dir.filePath("program")));
+    QVERIFY(QFile::link(outside, dir.filePath("program/result")));
+    DeleteFolderTree(dir.filePath("program/result/image"), dir.filePath("program"));
+    QVERIFY(QFile::exists(outside + "/image/precious.csp"));
+}
+
+void DeleteFolderTreeTest::folderOutsideIsLeftAlone()
+{
+    QTemporaryDir dir;
+    Touch(dir.filePath("other/precious.csp"));
+    Touch(dir.filePath("program/default.ini"));
+    DeleteFolderTree(dir.filePath("program/../other"), dir.filePath("program"));
+    DeleteFolderTree(dir.filePath("program"), dir.filePath("program"));   // only below it
+    QVERIFY(QFile::exists(dir.filePath("other/precious.csp")));
+    QVERIFY(QFile::exists(dir.filePath("program/default.ini")));
 }
 
 QTEST_GUILESS_MAIN(DeleteFolderTreeTest)

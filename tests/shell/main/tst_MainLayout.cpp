@@ -2,6 +2,7 @@
 #include "support/window/MainWindowFixture.h"
 
 #include "foundation/Language.h"
+#include "foundation/PlainToolTip.h"
 #include "platform/AdoConnection.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/steps/StepPage.h"
@@ -341,7 +342,7 @@ void MainLayoutTest::languageChangeRecaptions()
     QCOMPARE(dlg.windowTitle(), QString("Lumra Software 1.0"));
     QCOMPARE(dlg.Bar(Step::Selection)->Button(2)->text(), QString("Unità esterna"));
     QVERIFY(dlg.Page(Step::Grouping)->findChild<QLabel*>()->text() == QString("Raggruppamento"));
-    QCOMPARE(dlg.StartPage()->NewButton()->toolTip(), QString("Nuovo progetto"));
+    QCOMPARE(dlg.StartPage()->NewButton()->toolTip(), PlainToolTip("Nuovo progetto"));
     QCOMPARE(dlg.StartPage()->Pictures().create, QString("IDI_ICON_NEW_IT"));
     SetLanguageObject(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 #include <QDir>
@@ -25,6 +26,7 @@ void CreateCatalogue(const ProgramFolder& folder)
         "INSERT INTO \"_TRANSLATE\" (\"English\", \"Russian\") VALUES "
         "('Lumra System Selection Software 1.0', 'Lumra Программа подбора систем 1.0'), "
         "('NEXT', 'ДАЛЕЕ'), ('IU Selection', 'Подбор внутренних блоков')",
+        "CREATE TABLE \"_INDEX\" (\"Series\" TEXT)",
     });
 }
 
@@ -36,7 +38,10 @@ class MainWindowStartupTest : public QObject {
 private slots:
     void missingCatalogueEndsBeforeAnyWindow();
     void startsOnTheStartPage();
+    void catalogueTextsAreNeverMarkup();
     void settingsRoundTrip();
+    void senselessIntervalKeepsItsDefault_data();
+    void senselessIntervalKeepsItsDefault();
     void languageFromSettingsCaptionsEverything();
     void teardownEmptiesResultPictures();
 };
@@ -92,6 +97,19 @@ void MainWindowStartupTest::startsOnTheStartPage()
     QVERIFY(dlg.findChild<QTimer*>()->isActive());
 }
 
+void MainWindowStartupTest::catalogueTextsAreNeverMarkup()
+{
+    ProgramFolder folder;
+    CreateCatalogue(folder);
+    ScriptedMessageSink sink;
+    CHexlonDlg dlg;
+    QVERIFY(dlg.OnInitDialog());
+    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+    QVERIFY(labels.size() > 10);
+    for (const QLabel* label : labels)
+        QVERIFY2(label->text().isEmpty() || label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+}
+
 void MainWindowStartupTest::settingsRoundTrip()
 {
     ProgramFolder folder;
@@ -125,6 +143,33 @@ void MainWindowStartupTest::settingsRoundTrip()
     QCOMPARE(window.dlg->m_nMintues, 2.5);
     QCOMPARE(window.dlg->m_bSaveAuto, 1);
     QCOMPARE(window.project->m_nDrawMode, 3);
+}
+
+void MainWindowStartupTest::senselessIntervalKeepsItsDefault_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::newRow("not a number") << qQNaN();
+    QTest::newRow("infinite") << qInf();
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -5.0;
+}
+
+void MainWindowStartupTest::senselessIntervalKeepsItsDefault()
+{
+    QFETCH(double, stored);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    {
+        CIDPEx file;
+        file.SetInt("m_nSaveStyle", 0);
+        file.SetInt("m_bSaveAuto", 1);
+        file.SetDouble("m_nMintues", stored);
+        QVERIFY(file.Save(folder.filePath("default.ini")));
+    }
+    MainWindow window;
+    QCOMPARE(window.dlg->m_nSaveStyle, 0);
+    QCOMPARE(window.dlg->m_bSaveAuto, 1);
+    QCOMPARE(window.dlg->m_nMintues, 1.0);
 }
 
 void MainWindowStartupTest::languageFromSettingsCaptionsEverything()

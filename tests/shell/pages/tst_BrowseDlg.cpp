@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(grid.GetRowHeight(1), 30);
     }
 
+    // Catalogue texts in the copy notice and the access code prompt are shown as written, never
+    // read as markup.
+    void catalogueTextsAreNeverMarkup()
+    {
+        CatalogueFixture fixture;
+        AddTwoModels(fixture);
+        fixture.Share();
+        CBrowseDlg browser(CBrowseDlg::Browse);
+        CPasswordDlg password;
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&browser, &password})
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                QVERIFY2(label->text().isEmpty() || label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+    }
+
     void textsShownWhole()
     {
         CatalogueFixture fixture;

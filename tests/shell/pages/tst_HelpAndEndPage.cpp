@@ -6,6 +6,7 @@
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/PagesHost.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -18,6 +19,28 @@ void WritePage(const QString& folder, const QString& name, const QString& body)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body).toUtf8());
 }
+
+// Stands in for the desktop: records the addresses it is asked to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit DesktopRecorder(const QStringList& schemes) : m_schemes(schemes)
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopRecorder() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+private:
+    QStringList m_schemes;
+};
 
 class BackHost : public CPagesHost {
 public:
@@ -82,6 +105,64 @@ private slots:
         CHelpDialog dialog(FindHelpPage(QStringLiteral("complete")), nullptr);
         QVERIFY(dialog.Browser()->toPlainText().contains(QStringLiteral("Report printing")));
         QCOMPARE(dialog.windowTitle(), Translate(QStringLiteral("HELP")));
+    }
+
+    void helpLinksAreChecked_data()
+    {
+        QTest::addColumn<QString>("link");     // relative ones resolved in the help folder
+        QTest::addColumn<int>("target");
+        const int window = int(HelpLinkTarget::HelpWindow);
+        const int browser = int(HelpLinkTarget::Browser);
+        const int refused = int(HelpLinkTarget::Refused);
+        QTest::newRow("page beside") << "other.html" << window;
+        QTest::newRow("anchor in a page") << "other.html#part" << window;
+        QTest::newRow("page in a sub-folder") << "sub/deeper.html" << window;
+        QTest::newRow("web page") << "https://example.com/manual" << browser;
+        QTest::newRow("plain web page") << "http://example.com/" << browser;
+        QTest::newRow("missing page") << "missing.html" << refused;
+        QTest::newRow("parent folder") << "../secret.html" << refused;
+        QTest::newRow("absolute file") << "file:///etc/passwd" << refused;
+        QTest::newRow("link leading out") << "escape.html" << refused;
+        QTest::newRow("mail") << "mailto:someone@example.com" << refused;
+        QTest::newRow("script") << "javascript:alert(1)" << refused;
+        QTest::newRow("other scheme") << "ftp://example.com/x" << refused;
+        QTest::newRow("program") << "file:///usr/bin/xterm" << refused;
+    }
+    void helpLinksAreChecked()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, target);
+        CatalogueHome home;
+        const QString help = home.FilePath(QStringLiteral("help"));
+        WritePage(help, QStringLiteral("start"), QStringLiteral("x"));
+        WritePage(help, QStringLiteral("other"), QStringLiteral("x"));
+        WritePage(help + QStringLiteral("/sub"), QStringLiteral("deeper"), QStringLiteral("x"));
+        WritePage(home.Folder(), QStringLiteral("secret"), QStringLiteral("x"));
+        QVERIFY(QFile::link(home.FilePath(QStringLiteral("secret.html")), help + QStringLiteral("/escape.html")));
+        const QUrl resolved = QUrl::fromLocalFile(help + QStringLiteral("/start.html")).resolved(QUrl(link));
+        QCOMPARE(int(ClassifyHelpLink(resolved)), target);
+    }
+
+    void helpWindowFollowsOnlyCheckedLinks()
+    {
+        CatalogueHome home;
+        const QString help = home.FilePath(QStringLiteral("help"));
+        WritePage(help, QStringLiteral("start"), QStringLiteral("first"));
+        WritePage(help, QStringLiteral("other"), QStringLiteral("second"));
+        WritePage(home.Folder(), QStringLiteral("secret"), QStringLiteral("hidden"));
+        DesktopRecorder desktop({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                                 QStringLiteral("mailto")});
+        CHelpDialog dialog(FindHelpPage(QStringLiteral("start")), nullptr);
+        QTextBrowser* browser = dialog.Browser();
+        emit browser->anchorClicked(QUrl(QStringLiteral("../secret.html")));
+        emit browser->anchorClicked(QUrl(QStringLiteral("mailto:someone@example.com")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("first")));
+        QVERIFY(desktop.opened.isEmpty());
+        emit browser->anchorClicked(QUrl(QStringLiteral("https://example.com/manual")));
+        QCOMPARE(desktop.opened, QList<QUrl>({QUrl(QStringLiteral("https://example.com/manual"))}));
+        emit browser->anchorClicked(QUrl(QStringLiteral("other.html")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("second")));
+        QCOMPARE(desktop.opened.size(), 1);
     }
 
     void everyStepHasADeliveredHelpPage_data()

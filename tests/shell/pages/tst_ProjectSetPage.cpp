@@ -567,6 +567,34 @@ private slots:
         QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("29"));
     }
 
+    void senselessTemperaturesKeepTheirDefaults_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::newRow("not a number") << qQNaN();
+        QTest::newRow("infinite") << qInf();
+        QTest::newRow("minus infinite") << -qInf();
+        QTest::newRow("far too hot") << 1e300;
+        QTest::newRow("below absolute zero") << -300.0;
+    }
+
+    void senselessTemperaturesKeepTheirDefaults()
+    {
+        QFETCH(double, stored);
+        PagesFixture fixture;
+        RecordingHost host;
+        {
+            CIDPEx file;
+            file.SetDouble(QStringLiteral("m_dbCoolTemp"), stored);
+            file.SetDouble(QStringLiteral("m_dbHeatTemp"), stored);
+            QVERIFY(file.Save(host.SettingsPath()));
+        }
+        CProjectSetDlg page(host);
+        QCOMPARE(fixture.Project().m_dbCoolTemp, 19.0);
+        QCOMPARE(fixture.Project().m_dbHeatTemp, 20.0);
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_COOL_TEMP), QStringLiteral("19"));
+        QCOMPARE(Shown(page, CProjectSetDlg::IDC_HEAT_TEMP), QStringLiteral("20"));
+    }
+
     void storedUnitAndLitButtonAreKeptApart()
     {
         PagesFixture fixture;

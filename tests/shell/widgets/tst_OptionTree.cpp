@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -16,6 +17,8 @@ private slots:
     void linkOpensOnlyOnItsText();
     void readOnlyLinkIgnoresTheMouse();
     void deletingEmptiesTheTree();
+    void tipsShowTheLabelAsWritten_data();
+    void tipsShowTheLabelAsWritten();
 };
 
 namespace {
@@ -130,6 +133,28 @@ void OptionTreeTest::deletingEmptiesTheTree()
     QCOMPARE(p.tree.HeadingCount(), 0);
     QCOMPARE(p.tree.PaneLabel(), QString());
     QCOMPARE(p.tree.PaneText(), QString());
+}
+
+void OptionTreeTest::tipsShowTheLabelAsWritten_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("plain") << "Area m^2";
+    QTest::newRow("markup") << "<b>Wall</b><img src=\"/etc/hostname\">";
+    QTest::newRow("brackets and ampersand") << "Heat & cold <5 m> &amp;";
+}
+
+// Labels are catalogue texts: the row's tip shows them as written, never as markup.
+void OptionTreeTest::tipsShowTheLabelAsWritten()
+{
+    QFETCH(QString, label);
+    COptionTree tree;
+    const QString tip = tree.InsertItem(label, QString())->toolTip(0);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), label);
 }
 
 QTEST_MAIN(OptionTreeTest)
