@@ -52,8 +52,9 @@ void PrefetchLoadItems(const QList<CParameterBase*>& items)
         sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
         sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
     for (const CParameterBase* item : items) {
-        const char* begin = reinterpret_cast<const char*>(&item->m_nStyle);
-        PrefetchBytes(begin, size_t(reinterpret_cast<const char*>(item) + kLargestKind - begin));
+        const auto* start = reinterpret_cast<const char*>(item);
+        const auto* style = reinterpret_cast<const char*>(&item->m_nStyle);
+        PrefetchBytes(style, kLargestKind - size_t(style - start));
     }
 }
 
