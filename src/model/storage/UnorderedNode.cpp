@@ -14,8 +14,6 @@ bool NameLess(QLatin1StringView a, QLatin1StringView b)
 
 CUnorderedNode::Child& CUnorderedNode::Add(const char* name, Kind kind)
 {
-    if (m_children.empty())
-        m_children.reserve(32);
     Child& child = m_children.emplace_back();
     child.name = QLatin1StringView(name);
     child.kind = kind;
@@ -100,12 +98,12 @@ void CUnorderedNode::WriteChild(const Child& child, CKeyedTreeWriter& file)
 
 void CUnorderedNode::Write(CKeyedTreeWriter& file) const
 {
-    std::vector<const Child*> order;
-    order.reserve(m_children.size());
+    // Equal names in the order given, so that of equal names the last given stays.
+    QVarLengthArray<const Child*, kUsualChildren> order;
     for (const Child& child : m_children)
-        order.push_back(&child);
-    std::stable_sort(order.begin(), order.end(), [](const Child* a, const Child* b) { return NameLess(a->name, b->name); });
-    // Of equal names the last given stays.
+        order.append(&child);
+    std::sort(order.begin(), order.end(),
+              [](const Child* a, const Child* b) { return NameLess(a->name, b->name) || (a->name == b->name && a < b); });
     const auto sameName = [](const Child* a, const Child* b) { return a->name == b->name; };
     std::reverse(order.begin(), order.end());
     order.erase(std::unique(order.begin(), order.end(), sameName), order.end());

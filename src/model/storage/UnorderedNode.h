@@ -10,9 +10,9 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
-#include <vector>
 
 class CUnorderedNode {
 public:
@@ -42,5 +42,7 @@ private:
     Child& Add(const char* name, Kind kind);
     static void WriteChild(const Child& child, CKeyedTreeWriter& file);
 
-    std::vector<Child> m_children;
+    // Room for the children of most records without allocating.
+    static constexpr int kUsualChildren = 32;
+    QVarLengthArray<Child, kUsualChildren> m_children;
 };
