@@ -136,8 +136,8 @@ bool ParsePlainDecimal(Text text, qsizetype at, double& value)
     return true;
 }
 
-// The leading decimal number of a zero-ended ASCII text, blanks skipped, that the caller may
-// write into.
+// The leading decimal number of a zero-ended ASCII text without leading blanks, which the caller
+// may write into.
 std::optional<double> ReadNumberAt(char* begin)
 {
     char* end = const_cast<char*>(DecimalNumberEnd(begin));

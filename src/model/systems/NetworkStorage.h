@@ -8,9 +8,9 @@
 class CEquipmentMap;
 class CIDPExHandle;
 class CUnit;
-class CUnorderedNode;
 class COutUnit;
 class CUnitSystem;
+class CUnorderedNode;
 
 // What a saved network refers to outside itself.
 struct NetworkContext {
@@ -35,7 +35,7 @@ void SaveNetwork(CUnorderedNode& systemNode, const QList<CEquipmentMap*>& nodes,
 // parents, a first node that is not the outdoor unit).
 bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
 
-// The keys of one node; links are positions in `nodes`.
+// The keys of one node; links are positions in `nodes`. The map must outlive the node.
 void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
                   const NetworkContext& context);
 // The keys of one node that do not link it to others. Sizes stay those of the node's kind, and
