@@ -154,11 +154,13 @@ bool ReadStoredSchedule(QLatin1StringView text, double* hours)
     KeptSchedule& slot = kept.Find(
         HashBytes(text.data(), size_t(text.size())),
         [text](const KeptSchedule& k) {
-            return k.size == text.size() && std::memcmp(k.text, text.data(), size_t(text.size())) == 0;
+            return k.size == text.size()
+                   && (text.isEmpty() || std::memcmp(k.text, text.data(), size_t(text.size())) == 0);
         },
         found);
     if (!found) {
-        std::memcpy(slot.text, text.data(), size_t(text.size()));
+        if (!text.isEmpty())
+            std::memcpy(slot.text, text.data(), size_t(text.size()));
         slot.size = text.size();
         slot.readable = ReadSchedule(text, slot.hours);
     }

@@ -7,7 +7,8 @@
 CListEntryName::CListEntryName(QLatin1StringView prefix)
     : m_prefixSize(std::min<qsizetype>(prefix.size(), KeyedTreeLimits::kMaxNameBytes))
 {
-    std::memcpy(m_text, prefix.data(), size_t(m_prefixSize));
+    if (m_prefixSize > 0)
+        std::memcpy(m_text, prefix.data(), size_t(m_prefixSize));
 }
 
 QLatin1StringView CListEntryName::Of(int position)

@@ -135,8 +135,12 @@ QString SharedAsciiText(QByteArrayView text, uint hash)
     };
     thread_local std::array<Kept, 256> kept;
     Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
-    if (slot.size != text.size() || std::memcmp(slot.bytes, text.data(), size_t(text.size())) != 0) {
-        std::memcpy(slot.bytes, text.data(), size_t(text.size()));
+    // An empty text may have no bytes at all to compare or copy.
+    const bool same = slot.size == text.size()
+                      && (text.isEmpty() || std::memcmp(slot.bytes, text.data(), size_t(text.size())) == 0);
+    if (!same) {
+        if (!text.isEmpty())
+            std::memcpy(slot.bytes, text.data(), size_t(text.size()));
         slot.size = text.size();
         slot.text = QString::fromLatin1(text);
     }

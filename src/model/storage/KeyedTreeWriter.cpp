@@ -21,6 +21,13 @@ bool IsAscii(const char* bytes, qsizetype size)
     return bits < 0x80;
 }
 
+// memcpy, taking an empty source (which may be a null pointer) too.
+void CopyBytes(char* to, const char* from, qsizetype size)
+{
+    if (size > 0)
+        std::memcpy(to, from, size_t(size));
+}
+
 
 } // namespace
 
@@ -173,7 +180,7 @@ void CKeyedTreeWriter::BeginText(QLatin1StringView text, int childCount)
     }
     const qsizetype padded = 2 * (text.size() + 1);
     if (char* at = BeginValue(padded, childCount)) {
-        std::memcpy(at, text.data(), size_t(text.size()));
+        CopyBytes(at, text.data(), text.size());
         std::memset(at + text.size(), 0, size_t(padded - text.size()));
     }
 }
@@ -181,7 +188,7 @@ void CKeyedTreeWriter::BeginText(QLatin1StringView text, int childCount)
 void CKeyedTreeWriter::BeginBytes(QByteArrayView value, int childCount)
 {
     if (char* at = BeginValue(value.size(), childCount))
-        std::memcpy(at, value.data(), size_t(value.size()));
+        CopyBytes(at, value.data(), value.size());
 }
 
 void CKeyedTreeWriter::BeginInt(qint32 value, int childCount)
@@ -215,7 +222,7 @@ void CKeyedTreeWriter::AddName(const char* utf8, int size)
     node.lastName = m_size;
     char* at = Grow(1 + size + 4);
     *at = char(uchar(size));
-    std::memcpy(at + 1, utf8, size_t(size));
+    CopyBytes(at + 1, utf8, size);
     ++node.named;
 }
 
