@@ -2,10 +2,12 @@
 // then one indoor-unit row per room), against the load calculation alone, for the detailed
 // calculation (twelve load items per room) and the estimate by area. Best of five runs each; the
 // ratio shows what the page adds to the calculation.
-#include "LargeBuilding.h"
+#include "LargeProject.h"
 
 #include "building/LoadDialog.h"
+#include "model/project/Floor.h"
 #include "model/project/Project.h"
+#include "model/project/Room.h"
 #include "model/project/RowData.h"
 
 #include <QApplication>
@@ -53,7 +55,7 @@ Timings Measure(CProject& project, CLoadDialog& page)
         const bool passed = page.CheckStepComplete();
         best.next = std::min(best.next, Milliseconds(timer));
         best.tree = std::min(best.tree, tree);
-        best.passed = best.passed && passed && project.m_RowList.size() == kFloors * kRoomsPerFloor;
+        best.passed = best.passed && passed && project.m_RowList.size() == kLargeProjectRooms;
     }
     return best;
 }
@@ -72,11 +74,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CProject project;
-    BuildLargeBuilding();
+    BuildLargeBuilding(project);
     CLoadDialog page;
     page.resize(1000, 640);
     page.show();
-    std::printf("%d floors x %d rooms\n", kFloors, kRoomsPerFloor);
+    std::printf("%d floors x %d rooms\n", kLargeProjectFloors, kLargeProjectRoomsPerFloor);
 
     project.m_nLoadCalculation = 0;
     const Timings detailed = Measure(project, page);

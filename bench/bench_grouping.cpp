@@ -1,8 +1,11 @@
 // "By Room" on the large building: every row's group named after its room and the systems built
 // again, one per room. Timed on 2,000 rooms against the same on 500 (50 floors of 10 rooms), the
 // floor; four times the rooms should cost at most six times as much.
-#include "LargeBuilding.h"
+#include "LargeProject.h"
+
+#include "model/project/Floor.h"
 #include "model/project/Project.h"
+#include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "selection/core/SystemGrouping.h"
 
@@ -23,7 +26,7 @@ constexpr double kAllowedRatio = 6.0;
 double TimeByRoom(int roomsPerFloor, int& systems)
 {
     CProject project;
-    BuildLargeBuilding(roomsPerFloor);
+    BuildLargeBuilding(project, kLargeProjectFloors, roomsPerFloor);
     for (CFloor* floor : std::as_const(project.m_arFloor))
         for (CRoom* room : std::as_const(floor->m_RoomList))
             project.m_RowList.append(project.CreateRowForRoom(room, 1));
@@ -56,12 +59,12 @@ int main(int argc, char** argv)
     int largeSystems = 0;
     for (int round = 0; round < kRounds; ++round) {
         small = std::min(small, TimeByRoom(kSmallRoomsPerFloor, smallSystems));
-        large = std::min(large, TimeByRoom(kRoomsPerFloor, largeSystems));
+        large = std::min(large, TimeByRoom(kLargeProjectRoomsPerFloor, largeSystems));
     }
     const double ratio = large / small;
-    std::printf("floor: \"By Room\" on %d rooms (%d systems)   %.2f ms\n", kFloors * kSmallRoomsPerFloor,
+    std::printf("floor: \"By Room\" on %d rooms (%d systems)   %.2f ms\n", kLargeProjectFloors * kSmallRoomsPerFloor,
                 smallSystems, small);
-    std::printf("large: \"By Room\" on %d rooms (%d systems)  %.2f ms\n", kFloors * kRoomsPerFloor, largeSystems,
+    std::printf("large: \"By Room\" on %d rooms (%d systems)  %.2f ms\n", kLargeProjectRooms, largeSystems,
                 large);
     std::printf("ratio large / floor: %.2f (allowed %.1f)%s\n", ratio, kAllowedRatio,
                 ratio <= kAllowedRatio ? "" : "  TOO SLOW");

@@ -1,29 +1,24 @@
-// A large project: 50 floors of 40 rooms with one load item of each kind, one indoor-unit row
-// per room. Times the load calculation, the save and the reload.
-#include "LargeBuilding.h"
+// Saving and opening the 2,000-room project as the program does (CProject::SaveProject and
+// LoadProject), against a floor: an atomic write (QSaveFile: temporary file, flush, rename) and
+// a plain read of the same bytes. Prints both times and their ratio.
+#include "LargeProject.h"
 
 #include "model/project/Project.h"
+#include "model/storage/FileBytes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
-double Milliseconds(const QElapsedTimer& timer)
+double Ms(const QElapsedTimer& timer)
 {
     return timer.nsecsElapsed() / 1e6;
-}
-
-double CalculateAll(CProject& project)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (CFloor* floor : std::as_const(project.m_arFloor))
-        floor->Calculate();
-    return Milliseconds(timer);
 }
 } // namespace
 
@@ -31,34 +26,49 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath("large.csp");
+    const QString projectPath = dir.filePath("large.csp");
+    const QString plainPath = dir.filePath("plain.csp");
 
-    QElapsedTimer timer;
-    timer.start();
-    auto* project = new CProject;
-    project->m_nLoadCalculation = 0;
-    for (int f = 0; f < kFloors; ++f) {
-        CFloor* floor = AddFloor();
-        for (int r = 0; r < kRoomsPerFloor; ++r) {
-            CRoom* room = floor->AddRoom();
-            FillRoom(*room, f * kRoomsPerFloor + r);
-            project->SetRoomRowCount(room, 1);
-        }
+    auto project = std::make_unique<CProject>();
+    BuildLargeProject(*project);
+    const QByteArray bytes = project->ProjectImage();
+
+    double saveMs = 1e300;
+    double loadMs = 1e300;
+    double writeMs = 1e300;
+    double readMs = 1e300;
+    bool ok = !bytes.isEmpty();
+    // Alternated, best of each: the machine's load falls on both alike.
+    for (int round = 0; round < 9 && ok; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        ok = project->SaveProject(projectPath);
+        saveMs = std::min(saveMs, Ms(timer));
+
+        timer.restart();
+        ok = ok && WriteFileAtomically(plainPath, bytes);
+        writeMs = std::min(writeMs, Ms(timer));
+
+        timer.restart();
+        QFile file(plainPath);
+        ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().size() == bytes.size();
+        readMs = std::min(readMs, Ms(timer));
+
+        project.reset();
+        project = std::make_unique<CProject>();
+        timer.restart();
+        ok = ok && project->LoadProject(projectPath);
+        loadMs = std::min(loadMs, Ms(timer));
     }
-    project->SortRowList();
-    std::printf("build %d rooms x 12 items: %.1f ms\n", kFloors * kRoomsPerFloor, Milliseconds(timer));
-    std::printf("calculate all loads:       %.1f ms\n", CalculateAll(*project));
-
-    timer.restart();
-    const bool saved = project->SaveProject(path);
-    std::printf("save (%lld bytes):     %.1f ms%s\n", static_cast<long long>(QFileInfo(path).size()),
-                Milliseconds(timer), saved ? "" : "  FAILED");
-    delete project;
-
-    CProject reloaded;
-    timer.restart();
-    const bool loaded = reloaded.LoadProject(path);
-    std::printf("load:                      %.1f ms%s\n", Milliseconds(timer), loaded ? "" : "  FAILED");
-    std::printf("recalculate after load:    %.1f ms\n", CalculateAll(reloaded));
-    return saved && loaded ? 0 : 1;
+    QFile saved(projectPath);
+    ok = ok && saved.open(QIODevice::ReadOnly) && saved.readAll() == bytes;
+    if (!ok) {
+        std::fprintf(stderr, "saving or opening the project failed, or the saved bytes changed\n");
+        return 1;
+    }
+    std::printf("project of %d rooms, %lld bytes: save %.1f ms + open %.1f ms = %.1f ms; atomic write %.1f ms + "
+                "plain read %.1f ms = %.1f ms; ratio %.2f (at most 4)\n",
+                kLargeProjectRooms, static_cast<long long>(bytes.size()), saveMs, loadMs, saveMs + loadMs, writeMs,
+                readMs, writeMs + readMs, (saveMs + loadMs) / (writeMs + readMs));
+    return 0;
 }

@@ -1,11 +1,11 @@
 // The selection page's fill on a large detailed project: 300 rooms of three indoor units each.
 // Refreshing every row as the fill does (each row's loads and verdict, the lines' texts) is timed
 // against one load calculation of every room, the floor; the fill should cost at most 1.5 floors.
+#include "LargeProject.h"
+
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
-#include "model/project/LoadItems.h"
 #include "model/project/Project.h"
-#include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "selection/core/SelectionLines.h"
@@ -23,21 +23,6 @@ constexpr int kRoomsPerFloor = 30;
 constexpr int kRowsPerRoom = 3;
 constexpr int kRuns = 30;
 constexpr double kAllowedRatio = 1.5;
-
-void FillRoom(CRoom& room, int seed)
-{
-    room.m_szArea = "24";
-    room.m_szDryTemp = "26";
-    room.m_szWetTemp = "19.5";
-    for (int style = kItemWall; style <= kItemAirInflitrated; ++style) {
-        CParameterBase* item = CreateLoadItem(style);
-        for (const LoadItemInput& input : LoadItemInputs(*item))
-            *input.text = FormatC("%d", 1 + (seed + style) % 9);
-        if (style == kItemWall || style == kItemWindow)
-            *LoadItemInputs(*item)[2].text = "SOUTHWEST";
-        room.AddItem(item);
-    }
-}
 
 void ChooseUnits(CProject& project)
 {
@@ -66,15 +51,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     CProject project;
-    project.m_nLoadCalculation = 0;
-    for (int f = 0; f < kFloors; ++f) {
-        CFloor* floor = AddFloor();
-        for (int r = 0; r < kRoomsPerFloor; ++r) {
-            CRoom* room = floor->AddRoom();
-            FillRoom(*room, f * kRoomsPerFloor + r);
+    BuildLargeBuilding(project, kFloors, kRoomsPerFloor);
+    for (const CFloor* floor : std::as_const(project.m_arFloor))
+        for (CRoom* room : floor->m_RoomList)
             project.SetRoomRowCount(room, kRowsPerRoom);
-        }
-    }
     project.SortRowList();
     ChooseUnits(project);
 

@@ -4,7 +4,7 @@
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeView.h"
 #include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -49,12 +49,11 @@ QString CheckLinks(const CProject& project)
 
 QString CheckProjectTree(const QByteArray& body)
 {
-    CIDPEx store;
-    if (!store.Node()->Parse(body.constData(), body.size()))
+    if (!IsWellFormedNode(body.constData(), body.size()))
         return {};
     ScriptedMessageSink quiet;
     CProject project;
-    if (!project.LoadProjectTree(store, kPath))
+    if (!project.LoadProjectTree(CNodeView(body.constData(), body.size()), kPath))
         return IsEmpty(project) ? QString() : QStringLiteral("a refused project left something behind");
     if (const QString broken = CheckLinks(project); !broken.isEmpty())
         return broken;
@@ -63,11 +62,11 @@ QString CheckProjectTree(const QByteArray& body)
     const QByteArray image = project.ProjectImage();
     if (image.isEmpty())
         return {};
-    CIDPEx written;
-    if (!written.Node()->LoadBytes(image))
+    CKeyedTreeImage written;
+    if (!written.Read(image))
         return "the written project is no keyed tree file";
     project.Clear();
-    if (!project.LoadProjectTree(written, kPath))
+    if (!project.LoadProjectTree(written.Root(), kPath))
         return "the written project was refused";
     if (const QString broken = CheckLinks(project); !broken.isEmpty())
         return "read back: " + broken;

@@ -1,7 +1,14 @@
 #include "platform/NumberText.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 class NumberTextTest : public QObject {
     Q_OBJECT
@@ -15,6 +22,8 @@ private slots:
     void onlyFiniteDecimalNumbersRead();
     void typedNumber_data();
     void typedNumber();
+    void fixedPointAsPrintfWritesIt();
+    void decimalsAsStrtodReadsThem();
 };
 
 void NumberTextTest::format_data()
@@ -141,6 +150,59 @@ void NumberTextTest::typedNumber()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     QCOMPARE(TypedNumberText(typed), expected);
+}
+
+// Fixed-point formats take a short way; they must give printf's text for every value.
+void NumberTextTest::fixedPointAsPrintfWritesIt()
+{
+    QList<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.4, 1e15 + 0.5,
+                            4503599627370495.5, 9007199254740993.0, 9.1e18, 9.3e18, -9.3e18, 1e300,
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    QRandomGenerator random(23);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, random.bounded(-3, 19));
+        values << (random.generateDouble() - 0.5) * scale << std::round(random.generateDouble() * scale) + 0.5;
+    }
+    values << 0.125 << 0.375 << 2.675 << -1.005 << 1e300 / 3 << -1e-300 << 0x1p52 / 100 << -0x1p52 / 1e9;
+    // Halves of the last decimal that are exact in binary: printf rounds them to even.
+    for (int m = -2000; m <= 2000; ++m)
+        values << m / 64.0 << m / 1024.0 + 1e6;
+    for (double value : values) {
+        for (const char* format : {"%.0f", "%0.0f", "%.1f", "%.2f", "%.3f", "%0.3f", "%.9f"}) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, format, value);
+            QCOMPARE(FormatC(format, value), QString::fromLatin1(expected));
+        }
+    }
+}
+
+// Plain decimals are read without strtod; decimal numbers must read as strtod reads them, to the
+// last bit.
+void NumberTextTest::decimalsAsStrtodReadsThem()
+{
+    QStringList texts = {"0", "-0", "+7", ".5", "5.", "-.25", "0.1", "0.3", "123456789012345", "1234567890123456",
+                         "0.0000000000000000000001", "0.00000000000000000000001", "9007199254740993",
+                         "1e3", "2E-2", "1.5.5", "12kW", "  3.25", "１２", "1.7976931348623157e308"};
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        QString digits = QString::number(random.bounded(1, 1000000000));
+        digits += QString::number(random.bounded(0, 1000000000)).left(random.bounded(0, 8));
+        const int point = random.bounded(0, int(digits.size()) + 1);
+        texts << (random.bounded(2) ? "-" : "") + digits.left(point) + "." + digits.mid(point);
+    }
+    for (const QString& text : texts) {
+        const QByteArray bytes = text.toUtf8();
+        const char* begin = bytes.constData();
+        while (*begin == ' ')
+            ++begin;
+        char* end = nullptr;
+        const double read = std::strtod(begin, &end);
+        const double expected = end == begin ? 0.0 : read;
+        for (const double actual : {ParseLeadingNumber(text), ParseLeadingNumber(QStringView(text)),
+                                    ParseLeadingNumber(QLatin1StringView(text.toLatin1()))})
+            QVERIFY2(std::memcmp(&actual, &expected, sizeof actual) == 0, qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)

@@ -8,7 +8,8 @@
 double SaturationPressure(double t);
 // Dew point of a vapour pressure; 0 when the pressure is not positive.
 double DewPointFromPressure(double vapourPressure);
-// Temperature of saturated air of enthalpy h on a 0.1 K grid; -1 when none lies within 100 kJ/kg.
+// Temperature of saturated air of enthalpy h, within 0.001 K, searched in [-40, 80] degC; beyond
+// that the nearer end of the last 10 K when its enthalpy lies within 100 kJ/kg, otherwise -1.
 double SaturationTempFromEnthalpy(double pressure, double enthalpy);
 double MoistAirDensity(double pressure, double t, double humidityRatio);
 

@@ -37,7 +37,7 @@ FOURIERSERIES CCalculationFunction::FourierAnalyze(std::span<const double, 24> v
 void CCalculationFunction::InternalLoad(int sourceType, std::span<double, 24> load,
                                         std::span<const double, 24> gains) const
 {
-    const ROOMRESPONSE response = MakeRoomResponse(m_nWeightClass, sourceType);
+    const ROOMRESPONSE& response = RoomResponseOf(m_nWeightClass, sourceType);
     for (double& value : load)
         value = 0.0;
     // Circular convolution: a gain late in the day still loads the early hours.

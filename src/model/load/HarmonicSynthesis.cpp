@@ -1,7 +1,10 @@
 #include "model/load/HarmonicSynthesis.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 const DayAngles& HourAngles()
 {
@@ -16,12 +19,38 @@ const DayAngles& HourAngles()
     return angles;
 }
 
-ROOMRESPONSE MakeRoomResponse(int weightClass, int sourceType)
+const ROOMRESPONSE& RoomResponseOf(int weightClass, int sourceType)
 {
-    ROOMRESPONSE response;
-    response.m_nWeightClass = weightClass;
-    response.m_nSourceType = sourceType;
-    CCalculationFunction::RoomResponse(response);
+    constexpr int kClasses = 3;
+    constexpr int kTypes = 13;
+    static const std::array<ROOMRESPONSE, kClasses * kTypes> responses = [] {
+        std::array<ROOMRESPONSE, kClasses * kTypes> all;
+        for (int c = 0; c < kClasses; ++c) {
+            for (int t = 0; t < kTypes; ++t) {
+                ROOMRESPONSE& response = all[size_t(c * kTypes + t)];
+                response.m_nWeightClass = c;
+                response.m_nSourceType = t;
+                CCalculationFunction::RoomResponse(response);
+            }
+        }
+        return all;
+    }();
+    static const ROOMRESPONSE none;
+    if (weightClass < 0 || weightClass >= kClasses || sourceType < 0 || sourceType >= kTypes)
+        return none;
+    return responses[size_t(weightClass * kTypes + sourceType)];
+}
+
+const WALLRESPONSE& WallResponseOf(std::span<const WALLSTRUCT> walls)
+{
+    // Every wall and roof of a project shares one table: keep the last one's response.
+    thread_local std::vector<WALLSTRUCT> rows;
+    thread_local WALLRESPONSE response;
+    if (rows.empty() || rows.size() != walls.size()
+        || std::memcmp(rows.data(), walls.data(), walls.size_bytes()) != 0) {
+        rows.assign(walls.begin(), walls.end());
+        response = CCalculationFunction::WallFrequencyResponse(walls);
+    }
     return response;
 }
 

@@ -9,8 +9,13 @@ struct DayAngles {
 };
 const DayAngles& HourAngles();
 
-// Builds the room response of one heat-source type for an engine's weight class.
-ROOMRESPONSE MakeRoomResponse(int weightClass, int sourceType);
+// The room response of one heat-source type for an engine's weight class, built once for each
+// pair and kept; a class or type out of range gives an empty response.
+const ROOMRESPONSE& RoomResponseOf(int weightClass, int sourceType);
+
+// The response of a wall construction, built again only when its rows change; the reference holds
+// until the next call of the thread with other rows.
+const WALLRESPONSE& WallResponseOf(std::span<const WALLSTRUCT> walls);
 
 // Orientation indices outside 0..7 read as 0 (EAST), as unknown direction texts do.
 int ValidDirection(int direction);

@@ -113,7 +113,7 @@ void CCalculationFunction::ConductionLoad(int sourceType, std::span<const double
                                           std::span<double, 24> load, double area, double roomTemp, double k,
                                           const WALLRESPONSE& wall) const
 {
-    const ROOMRESPONSE room = MakeRoomResponse(m_nWeightClass, sourceType);
+    const ROOMRESPONSE& room = RoomResponseOf(m_nWeightClass, sourceType);
     const FOURIERSERIES series = FourierAnalyze(solAir);
     double periodic[24];
     SynthesizeHarmonics(series, room, wall.m_dbInnerFactor, wall.m_dbLag, periodic);
@@ -126,7 +126,7 @@ void CCalculationFunction::WallLoad(int direction, std::span<double, 24> load, d
 {
     if (walls.size() < 3)
         return;
-    const WALLRESPONSE wall = WallFrequencyResponse(walls);
+    const WALLRESPONSE& wall = WallResponseOf(walls);
     double solAir[24];
     WallSolAir(walls.back().m_dbConductivity, absorptance, direction, *m_pWeather, solAir);
     ConductionLoad(SourceOuterWall, solAir, load, area, roomTemp, k, wall);
@@ -137,7 +137,7 @@ void CCalculationFunction::RoofLoad(std::span<double, 24> load, double area, dou
 {
     if (walls.size() < 3)
         return;
-    const WALLRESPONSE wall = WallFrequencyResponse(walls);
+    const WALLRESPONSE& wall = WallResponseOf(walls);
     double solAir[24];
     RoofSolAir(walls.back().m_dbConductivity, absorptance, *m_pWeather, solAir);
     ConductionLoad(SourceRoof, solAir, load, area, roomTemp, wall.m_dbK, wall);

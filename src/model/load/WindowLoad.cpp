@@ -8,7 +8,7 @@
 void CCalculationFunction::WindowConductionLoad(std::span<double, 24> load, double area, double k,
                                                 double roomTemp) const
 {
-    const ROOMRESPONSE room = MakeRoomResponse(m_nWeightClass, SourceWindowConduction);
+    const ROOMRESPONSE& room = RoomResponseOf(m_nWeightClass, SourceWindowConduction);
     const FOURIERSERIES series = FourierAnalyze(m_pWeather->m_dbOutdoorTemp);
     double periodic[24];
     // The glass itself adds no lag.
@@ -63,10 +63,10 @@ void CCalculationFunction::WindowSolarLoad(int direction, int innerShade, std::s
 
     const FOURIERSERIES direct = FourierAnalyze(m_pWeather->m_dbGlassDirect[ValidDirection(direction)]);
     const FOURIERSERIES diffuse = FourierAnalyze(m_pWeather->m_dbGlassDiffuse);
-    const ROOMRESPONSE directRoom =
-        MakeRoomResponse(m_nWeightClass, innerShade == 0 ? SourceDirectSolar : SourceShadedDirectSolar);
-    const ROOMRESPONSE diffuseRoom =
-        MakeRoomResponse(m_nWeightClass, innerShade == 0 ? SourceDiffuseSolar : SourceShadedDiffuseSolar);
+    const ROOMRESPONSE& directRoom =
+        RoomResponseOf(m_nWeightClass, innerShade == 0 ? SourceDirectSolar : SourceShadedDirectSolar);
+    const ROOMRESPONSE& diffuseRoom =
+        RoomResponseOf(m_nWeightClass, innerShade == 0 ? SourceDiffuseSolar : SourceShadedDiffuseSolar);
     double directGain[24];
     double diffuseGain[24];
     SynthesizeHarmonics(direct, directRoom, nullptr, nullptr, directGain);

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "model/project/BuildingHolder.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyTable.h"
@@ -32,22 +33,12 @@ void CFloor::DeleteRooms()
 void CFloor::Calculate()
 {
     std::fill(std::begin(m_dbCoolLoad), std::end(m_dbCoolLoad), 0.0);
+    const CProjectLoadConditions conditions(GetCurrentProject());
     for (CRoom* room : std::as_const(m_RoomList)) {
-        room->Calculate();
+        room->CalculateFor(conditions);
         for (int h = 0; h < kHoursPerDay; ++h)
             m_dbCoolLoad[h] += room->m_dbCoolLoad[h];
     }
-}
-
-const CKeyTable<CFloor>& CFloor::Keys()
-{
-    // A copied floor keeps its own number and name.
-    static const CKeyTable<CFloor> keys = CKeyTable<CFloor>()
-        .Int("m_nFloorNo", &CFloor::m_nFloorNo, KeyCopy::No)
-        .Text("m_szName", &CFloor::m_szName, KeyCopy::No)
-        .Text("m_szArea", &CFloor::m_szArea)
-        .Copied(&CFloor::m_szLoad);
-    return keys;
 }
 
 void CFloor::CopyFloorFrom(const CFloor& other)

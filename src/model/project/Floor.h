@@ -5,7 +5,8 @@
 #include <QList>
 
 class CRoom;
-class CIDPExHandle;
+class CKeyedTreeWriter;
+class CNodeView;
 template <typename Owner>
 class CKeyTable;
 
@@ -21,7 +22,7 @@ public:
     // Replaces the rooms by copies of the other floor's, numbered from this floor's number;
     // onto itself it changes nothing.
     virtual void CopyFloorFrom(const CFloor& other);
-    // The floor's own keys in the project file (its rooms aside) and what CopyFloorFrom takes.
+    // The floor's keys in the project file and what CopyFloorFrom takes.
     static const CKeyTable<CFloor>& Keys();
 
     // A new room with the lowest free number from m_nFloorNo × 1000 + 1.
@@ -31,9 +32,10 @@ public:
     // Removes the room's rows from the project, then the room; no match does nothing.
     void DeleteRoom(const QString& roomNo);
 
-    void SaveFloor(CIDPExHandle& node);
+    // The floor's node in the project file being written, the text as its value.
+    void SaveFloor(CKeyedTreeWriter& file, QLatin1StringView text) const;
     // False when the node holds an unsound count (a damaged file).
-    bool LoadFloor(const CIDPExHandle& node);
+    bool LoadFloor(const CNodeView& node);
 
     QList<CRoom*> m_RoomList;
     int m_nFloorNo = 0;

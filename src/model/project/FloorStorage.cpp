@@ -1,46 +1,59 @@
 // A floor in the project file: its own keys and its rooms under "RoomNum".
 #include "model/project/Floor.h"
 
-#include "platform/NumberText.h"
 #include "model/project/Room.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeLists.h"
 
 #include <memory>
 
 namespace {
-const QString kRooms = QStringLiteral("RoomNum");
+// Each room below its position, the position's text its value.
+void WriteRooms(const CFloor& floor, CKeyedTreeWriter& file)
+{
+    WriteList(file, QLatin1StringView(), int(floor.m_RoomList.size()),
+              [&](int position, QLatin1StringView name) { floor.m_RoomList[position]->SaveRoom(file, name); });
+}
 } // namespace
 
-void CFloor::SaveFloor(CIDPExHandle& node)
+const CKeyTable<CFloor>& CFloor::Keys()
 {
-    Keys().Save(*this, node);
-    node.SetInt(kRooms, int(m_RoomList.size()));
-    auto rooms = node.GetNode(kRooms);
-    for (int i = 0; i < int(m_RoomList.size()); ++i) {
-        const QString key = FormatC("%d", i);
-        rooms->SetString(key, key);
-        auto roomNode = rooms->GetNode(key);
-        m_RoomList[i]->SaveRoom(*roomNode);
-    }
+    // A copied floor keeps its own number and name.
+    static const CKeyTable<CFloor> keys = CKeyTable<CFloor>()
+        .Int("m_nFloorNo", &CFloor::m_nFloorNo, KeyCopy::No)
+        .Text("m_szName", &CFloor::m_szName, KeyCopy::No)
+        .Text("m_szArea", &CFloor::m_szArea)
+        .Copied(&CFloor::m_szLoad)
+        .Written("RoomNum", WriteRooms);
+    return keys;
 }
 
-bool CFloor::LoadFloor(const CIDPExHandle& node)
+void CFloor::SaveFloor(CKeyedTreeWriter& file, QLatin1StringView text) const
+{
+    Keys().Write(*this, file, text);
+}
+
+bool CFloor::LoadFloor(const CNodeView& node)
 {
     DeleteRooms();
-    Keys().Load(*this, node);
+    Keys().Read(*this, node);
+    const CNodeView rooms = node.Child("RoomNum");
+    if (rooms.IsNull())
+        return true;
     int count = 0;
-    node.GetInt(kRooms, count);
-    auto rooms = node.GetNode(kRooms);
-    if (!rooms)
-        return count == 0;
-    if (!ChildrenMatchCount(*rooms, count, [](int i) { return FormatC("%d", i); }))
+    rooms.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> roomNodes = EntriesMatchingCount(rooms, QByteArrayView(), count);
+    if (!roomNodes)
         return false;
-    for (int i = 0; i < count; ++i) {
-        auto roomNode = rooms->GetNode(FormatC("%d", i));
+    for (size_t i = 0; i < roomNodes->size(); ++i) {
+        const CNodeView& roomNode = (*roomNodes)[i];
+        // The next room comes in while this one is read.
+        if (i + 1 < roomNodes->size())
+            (*roomNodes)[i + 1].Prefetch();
         auto room = std::make_unique<CRoom>();
         room->m_pFloor = this;
-        if (!room->LoadRoom(*roomNode))
+        if (!room->LoadRoom(roomNode))
             return false;
         m_RoomList.append(room.release());
     }

@@ -30,17 +30,17 @@ double FoodLoad(const CParameterFood& item)
 }
 } // namespace
 
-void CParameterGround::Calculate()
+void CParameterGround::CalculateIn(const CRoomLoadConditions&)
 {
     CalculateSteadyTransmission(*this, m_szArea, m_szK, m_szSummerDifferentTemp, m_szWinterDifferentTemp);
 }
 
-void CParameterInWall::Calculate()
+void CParameterInWall::CalculateIn(const CRoomLoadConditions&)
 {
     CalculateSteadyTransmission(*this, m_szArea, m_szK, m_szSummerDifferentTemp, m_szWinterDifferentTemp);
 }
 
-void CParameterFood::Calculate()
+void CParameterFood::CalculateIn(const CRoomLoadConditions&)
 {
     FillHours(m_dbCoolLoad, FoodLoad(*this));
     CalculateSensible();
@@ -51,7 +51,7 @@ void CParameterFood::CalculateSensible()
     FillHours(m_dbSensibleLoad, FoodLoad(*this));
 }
 
-void CParameterWater::Calculate()
+void CParameterWater::CalculateIn(const CRoomLoadConditions&)
 {
     // The evaporating surface is rounded to three decimals before the heat is taken.
     const double wetted = ParseLeadingNumber(FormatC("%0.3f", ParseLeadingNumber(m_szArea) * 50.0));

@@ -3,189 +3,162 @@
 #include "model/project/LoadItems.h"
 
 #include "platform/NumberText.h"
-#include "model/load/AirState.h"
 #include "model/load/CalculationFunction.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
-#include "model/project/Room.h"
 
 #include <algorithm>
 
 namespace {
 constexpr double kSolarAbsorptance = 0.87;
 
-// What every engine-based kind needs; null members mean the item cannot be computed.
-struct Surroundings {
-    const CRoom* room = nullptr;
-    CProject* project = nullptr;
-    double roomTemp = 0.0;
-    double winterTemp = 0.0;
-    bool IsComplete() const { return room && project && project->m_pWeather; }
-};
-
-Surroundings SurroundingsOf(const CParameterBase& item)
+// The engine-based kinds need the room, the project and its climate record.
+bool CanUseEngine(const CRoomLoadConditions& c)
 {
-    Surroundings s;
-    s.room = item.m_pRoom;
-    s.project = GetCurrentProject();
-    if (s.room)
-        s.roomTemp = ParseLeadingNumber(s.room->m_szDryTemp);
-    if (s.project)
-        s.winterTemp = ParseLeadingNumber(s.project->m_szWinterDry);
-    return s;
+    return c.Room() && c.ProjectConditions().Weather();
 }
 
 // Heat lost through a surface on the winter design day, W.
-QString TransmissionHeatLoad(const Surroundings& s, double area, double k)
+QString TransmissionHeatLoad(const CRoomLoadConditions& c, double area, double k)
 {
-    return FormatC("%.0f", (s.roomTemp - s.winterTemp) * area * k);
-}
-
-// The hourly gains of a scheduled item: its full value times the share present each hour.
-void ScheduledGains(const CScheduledLoadItem& item, double full, double* gains)
-{
-    for (int h = 0; h < kHoursPerDay; ++h)
-        gains[h] = full * item.m_dbTime[h] * 0.01;
+    return FormatC("%.0f", (c.DryBulb() - c.ProjectConditions().WinterDryBulb()) * area * k);
 }
 
 // Internal gains: the item's schedule applied to a full-load power, then the room's response.
 using GainResponse = void (CCalculationFunction::*)(std::span<double, 24>, std::span<const double, 24>) const;
-void ConvolveScheduledGains(const CScheduledLoadItem& item, double fullLoadWatts, GainResponse response,
-                            double (&load)[kHoursPerDay])
+void ConvolveScheduledGains(const CScheduledLoadItem& item, const CRoomLoadConditions& c, double fullLoadWatts,
+                            GainResponse response, double (&load)[kHoursPerDay])
 {
-    const Surroundings s = SurroundingsOf(item);
-    if (!s.project || !s.project->m_pWeather)
+    const WEATHERDATA* weather = c.ProjectConditions().Weather();
+    if (!weather)
         return;
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
+    const CCalculationFunction engine(weather, 0);
     double gains[kHoursPerDay];
-    ScheduledGains(item, fullLoadWatts, gains);
+    for (int h = 0; h < kHoursPerDay; ++h)
+        gains[h] = fullLoadWatts * item.m_dbTime[h] * 0.01;
     (engine.*response)(std::span<double, 24>(load), std::span<const double, 24>(gains));
 }
 
-CAirState AirState(const CProject& project, const QString& dry, const QString& wet)
-{
-    CAirState state;
-    state.m_dbPressure = ParseLeadingNumber(project.m_szPress);
-    state.SetFromWetBulb(ParseLeadingNumber(dry), ParseLeadingNumber(wet));
-    return state;
-}
-
 // Outdoor air brought into the room at V m³/h: heating and cooling by enthalpy difference.
-void CalculateOutdoorAir(CParameterBase& item, double volume)
+void CalculateOutdoorAir(CParameterBase& item, const CRoomLoadConditions& c, double volume)
 {
-    const Surroundings s = SurroundingsOf(item);
-    if (!s.room || !s.project)
+    if (!c.Room() || !c.ProjectConditions().Project())
         return;
-    const CAirState room = AirState(*s.project, s.room->m_szDryTemp, s.room->m_szWetTemp);
-    const CAirState winter = AirState(*s.project, s.project->m_szWinterDry, s.project->m_szWinterWet);
-    const CAirState summer = AirState(*s.project, s.project->m_szSummeryDry, s.project->m_szSummeryWet);
+    const CAirState& room = c.Air();
     const double massFlow = volume * room.m_dbDensity; // kg/h
-    item.m_szHeatLoad = FormatC("%.0f", massFlow * (room.m_dbEnthalpy - winter.m_dbEnthalpy) / 3.6);
-    item.m_szLoad = FormatC("%.0f", massFlow * (summer.m_dbEnthalpy - room.m_dbEnthalpy) / 3.6);
-    std::fill(std::begin(item.m_dbCoolLoad), std::end(item.m_dbCoolLoad), ParseLeadingNumber(item.m_szLoad));
+    const double heating = massFlow * (room.m_dbEnthalpy - c.ProjectConditions().Winter().m_dbEnthalpy) / 3.6;
+    const double cooling = massFlow * (c.ProjectConditions().Summer().m_dbEnthalpy - room.m_dbEnthalpy) / 3.6;
+    item.m_szHeatLoad = FormatC("%.0f", heating);
+    item.m_szLoad = FormatC("%.0f", cooling);
+    // Every hour holds the load as its text gives it: rounded to whole watts.
+    std::fill(std::begin(item.m_dbCoolLoad), std::end(item.m_dbCoolLoad), RoundAsFormatted(cooling));
 }
 
 // The sensible part of that air's load: its mass flow warmed from room to summer temperature.
-void CalculateOutdoorAirSensible(CParameterBase& item, double volume)
+void CalculateOutdoorAirSensible(CParameterBase& item, const CRoomLoadConditions& c, double volume)
 {
-    const Surroundings s = SurroundingsOf(item);
-    if (!s.room || !s.project)
+    if (!c.Room() || !c.ProjectConditions().Project())
         return;
-    const CAirState room = AirState(*s.project, s.room->m_szDryTemp, s.room->m_szWetTemp);
-    const CAirState summer = AirState(*s.project, s.project->m_szSummeryDry, s.project->m_szSummeryWet);
-    const double sensible = 0.28 * volume * room.m_dbDensity * (summer.m_dbDryBulb - s.roomTemp);
+    const double sensible =
+        0.28 * volume * c.Air().m_dbDensity * (c.ProjectConditions().Summer().m_dbDryBulb - c.DryBulb());
     std::fill(std::begin(item.m_dbSensibleLoad), std::end(item.m_dbSensibleLoad), sensible);
 }
 
-double InfiltratedVolume(const CParameterAirInflitrated& item)
+double InfiltratedVolume(const CParameterAirInflitrated& item, const CRoomLoadConditions& c)
 {
-    const CRoom* room = item.m_pRoom;
-    const double roomVolume =
-        room ? ParseLeadingNumber(room->m_szArea) * ParseLeadingNumber(room->m_szHeight) : 0.0;
-    return ParseLeadingNumber(item.m_szFrequencyHourly) * roomVolume
+    return ParseLeadingNumber(item.m_szFrequencyHourly) * c.Volume()
            + ParseLeadingNumber(item.m_szHourPeople) * ParseLeadingNumber(item.m_szInflitratedAirVolumn);
 }
 } // namespace
 
-void CParameterWall::Calculate()
+void CLoadItem::Calculate()
 {
-    const Surroundings s = SurroundingsOf(*this);
-    if (!s.IsComplete())
-        return;
-    const double area = ParseLeadingNumber(m_szArea);
-    const double k = ParseLeadingNumber(m_szK);
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
-    engine.WallLoad(DirectionIndex(m_szDirection), m_dbCoolLoad, area, s.roomTemp, kSolarAbsorptance, k,
-                    s.project->m_arWallStruct);
-    m_szHeatLoad = TransmissionHeatLoad(s, area, k);
+    const CProjectLoadConditions project(GetCurrentProject());
+    CalculateIn(CRoomLoadConditions(project, m_pRoom));
 }
 
-void CParameterWindow::Calculate()
+void CParameterWall::CalculateIn(const CRoomLoadConditions& c)
 {
-    const Surroundings s = SurroundingsOf(*this);
-    if (!s.IsComplete())
+    if (!CanUseEngine(c))
         return;
     const double area = ParseLeadingNumber(m_szArea);
     const double k = ParseLeadingNumber(m_szK);
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
+    const CCalculationFunction engine(c.ProjectConditions().Weather(), 0);
+    engine.WallLoad(DirectionIndex(m_szDirection), m_dbCoolLoad, area, c.DryBulb(), kSolarAbsorptance, k,
+                    c.ProjectConditions().Walls());
+    m_szHeatLoad = TransmissionHeatLoad(c, area, k);
+}
+
+void CParameterWindow::CalculateIn(const CRoomLoadConditions& c)
+{
+    if (!CanUseEngine(c))
+        return;
+    const double area = ParseLeadingNumber(m_szArea);
+    const double k = ParseLeadingNumber(m_szK);
+    const CCalculationFunction engine(c.ProjectConditions().Weather(), 0);
     double conduction[kHoursPerDay];
     double solar[kHoursPerDay];
-    engine.WindowConductionLoad(conduction, area, k, s.roomTemp);
+    engine.WindowConductionLoad(conduction, area, k, c.DryBulb());
     // The engine takes the glass as width × height; the item knows only its area.
     engine.WindowSolarLoad(DirectionIndex(m_szDirection), 0, solar, area, 1.0, 0.0, 0.0, 0.0, 0.0);
     const double shading = ParseLeadingNumber(m_szInShadeCo);
     for (int h = 0; h < kHoursPerDay; ++h)
         m_dbCoolLoad[h] = conduction[h] + shading * solar[h];
-    m_szHeatLoad = TransmissionHeatLoad(s, area, k);
+    m_szHeatLoad = TransmissionHeatLoad(c, area, k);
 }
 
-void CParameterRoof::Calculate()
+void CParameterRoof::CalculateIn(const CRoomLoadConditions& c)
 {
-    const Surroundings s = SurroundingsOf(*this);
-    if (!s.IsComplete())
+    if (!CanUseEngine(c))
         return;
     const double area = ParseLeadingNumber(m_szArea);
-    const CCalculationFunction engine(s.project->m_pWeather, 0);
-    engine.RoofLoad(m_dbCoolLoad, area, s.roomTemp, kSolarAbsorptance, s.project->m_arWallStruct);
-    m_szHeatLoad = TransmissionHeatLoad(s, area, ParseLeadingNumber(m_szK));
+    const CCalculationFunction engine(c.ProjectConditions().Weather(), 0);
+    engine.RoofLoad(m_dbCoolLoad, area, c.DryBulb(), kSolarAbsorptance, c.ProjectConditions().Walls());
+    m_szHeatLoad = TransmissionHeatLoad(c, area, ParseLeadingNumber(m_szK));
 }
 
-void CParameterBody::Calculate()
+void CParameterBody::CalculateIn(const CRoomLoadConditions& c)
 {
     const double people = ParseLeadingNumber(m_szBodyCount);
-    ConvolveScheduledGains(*this, people * 108.0, &CCalculationFunction::PeopleLoad, m_dbCoolLoad);
-    ConvolveScheduledGains(*this, people * 70.0, &CCalculationFunction::PeopleLoad, m_dbSensibleLoad);
+    ConvolveScheduledGains(*this, c, people * 108.0, &CCalculationFunction::PeopleLoad, m_dbCoolLoad);
+    ConvolveScheduledGains(*this, c, people * 70.0, &CCalculationFunction::PeopleLoad, m_dbSensibleLoad);
 }
 
-void CParameterEquipment::Calculate()
+void CParameterEquipment::CalculateIn(const CRoomLoadConditions& c)
 {
-    ConvolveScheduledGains(*this, ParseLeadingNumber(m_szPower), &CCalculationFunction::EquipmentLoad,
+    ConvolveScheduledGains(*this, c, ParseLeadingNumber(m_szPower), &CCalculationFunction::EquipmentLoad,
                            m_dbCoolLoad);
 }
 
-void CParameterLight::Calculate()
+void CParameterLight::CalculateIn(const CRoomLoadConditions& c)
 {
-    ConvolveScheduledGains(*this, ParseLeadingNumber(m_szPower), &CCalculationFunction::LightLoad,
+    ConvolveScheduledGains(*this, c, ParseLeadingNumber(m_szPower), &CCalculationFunction::LightLoad,
                            m_dbCoolLoad);
 }
 
-void CParameterNewAir::Calculate()
+void CParameterNewAir::CalculateIn(const CRoomLoadConditions& c)
 {
-    CalculateOutdoorAir(*this, ParseLeadingNumber(m_szFrequencyHourly));
-    CalculateSensible();
+    const double volume = ParseLeadingNumber(m_szFrequencyHourly);
+    CalculateOutdoorAir(*this, c, volume);
+    CalculateOutdoorAirSensible(*this, c, volume);
 }
 
 void CParameterNewAir::CalculateSensible()
 {
-    CalculateOutdoorAirSensible(*this, ParseLeadingNumber(m_szFrequencyHourly));
+    const CProjectLoadConditions project(GetCurrentProject());
+    CalculateOutdoorAirSensible(*this, CRoomLoadConditions(project, m_pRoom), ParseLeadingNumber(m_szFrequencyHourly));
 }
 
-void CParameterAirInflitrated::Calculate()
+void CParameterAirInflitrated::CalculateIn(const CRoomLoadConditions& c)
 {
-    CalculateOutdoorAir(*this, InfiltratedVolume(*this));
-    CalculateSensible();
+    const double volume = InfiltratedVolume(*this, c);
+    CalculateOutdoorAir(*this, c, volume);
+    CalculateOutdoorAirSensible(*this, c, volume);
 }
 
 void CParameterAirInflitrated::CalculateSensible()
 {
-    CalculateOutdoorAirSensible(*this, InfiltratedVolume(*this));
+    const CProjectLoadConditions project(GetCurrentProject());
+    const CRoomLoadConditions c(project, m_pRoom);
+    CalculateOutdoorAirSensible(*this, c, InfiltratedVolume(*this, c));
 }

@@ -3,12 +3,14 @@
 // for scheduled kinds the "Time" text of 24 values.
 #include <QString>
 
-class CIDPExHandle;
+class CKeyedTreeWriter;
+class CNodeView;
 class CParameterBase;
 
-void SaveLoadItem(CIDPExHandle& node, CParameterBase& item);
+// The item's node in the project file being written, an empty text its value.
+void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item);
 // A new item read from the node; null for an unknown kind or a schedule not of 24 values.
-CParameterBase* LoadLoadItem(const CIDPExHandle& node);
+CParameterBase* LoadLoadItem(const CNodeView& node);
 
 // The schedule as one text: each value "%.2f" followed by a comma.
 QString ScheduleToText(const double* hours);

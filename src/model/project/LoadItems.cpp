@@ -1,5 +1,7 @@
 #include "model/project/LoadItems.h"
 
+#include "platform/Prefetch.h"
+
 #include <algorithm>
 
 bool IsLoadItemKind(int style)
@@ -42,7 +44,21 @@ CParameterBase* CreateLoadItem(int style)
     }
 }
 
-QList<LoadItemInput> LoadItemInputs(CParameterBase& item)
+void PrefetchLoadItems(const QList<CParameterBase*>& items)
+{
+    // Kind code, inputs and schedule lie past the cooling profile, up to the end of the kind.
+    constexpr size_t kLargestKind = std::max({
+        sizeof(CParameterWall), sizeof(CParameterWindow), sizeof(CParameterGround), sizeof(CParameterRoof),
+        sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
+        sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
+    for (const CParameterBase* item : items) {
+        const auto* start = reinterpret_cast<const char*>(item);
+        const auto* style = reinterpret_cast<const char*>(&item->m_nStyle);
+        PrefetchBytes(style, kLargestKind - size_t(style - start));
+    }
+}
+
+LoadItemInputList LoadItemInputs(CParameterBase& item)
 {
     switch (item.m_nStyle) {
     case kItemWall: {
@@ -115,8 +131,8 @@ CParameterBase* DuplicateLoadItem(const CParameterBase& source, CRoom* room)
     if (!copy)
         return nullptr;
     auto& from = const_cast<CParameterBase&>(source);
-    const QList<LoadItemInput> sourceInputs = LoadItemInputs(from);
-    const QList<LoadItemInput> copyInputs = LoadItemInputs(*copy);
+    const LoadItemInputList sourceInputs = LoadItemInputs(from);
+    const LoadItemInputList copyInputs = LoadItemInputs(*copy);
     for (qsizetype i = 0; i < copyInputs.size(); ++i)
         *copyInputs[i].text = *sourceInputs[i].text;
     if (const double* schedule = LoadItemSchedule(from))

@@ -4,6 +4,7 @@
 #include "model/project/ParameterBase.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 enum LoadItemKind {
     kItemWall = 1,
@@ -25,37 +26,43 @@ bool IsLoadItemKind(int style);
 // Orientation text to index 0..7 ("EAST" 0 ... "SOUTHEAST" 7); any other text gives 0.
 int DirectionIndex(const QString& direction);
 
-class CParameterWall : public CParameterBase {
+// Base of the twelve kinds: Calculate reads the item's room and project and calculates in them.
+class CLoadItem : public CParameterBase {
+public:
+    void Calculate() override;
+};
+
+class CParameterWall : public CLoadItem {
 public:
     CParameterWall() { m_nStyle = kItemWall; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szArea, m_szK, m_szDirection;
 };
 
-class CParameterWindow : public CParameterBase {
+class CParameterWindow : public CLoadItem {
 public:
     CParameterWindow() { m_nStyle = kItemWindow; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szArea, m_szK, m_szDirection, m_szInShadeCo;
 };
 
-class CParameterGround : public CParameterBase {
+class CParameterGround : public CLoadItem {
 public:
     CParameterGround() { m_nStyle = kItemGround; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szArea, m_szK, m_szWinterDifferentTemp, m_szSummerDifferentTemp;
 };
 
-class CParameterRoof : public CParameterBase {
+class CParameterRoof : public CLoadItem {
 public:
     CParameterRoof() { m_nStyle = kItemRoof; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szArea, m_szK;
 };
 
 // People, equipment and lighting follow an hourly schedule in per cent (100 = all present).
 // A new item is fully present every hour until its creator fills the schedule.
-class CScheduledLoadItem : public CParameterBase {
+class CScheduledLoadItem : public CLoadItem {
 public:
     CScheduledLoadItem();
     double m_dbTime[kHoursPerDay];
@@ -64,58 +71,58 @@ public:
 class CParameterBody : public CScheduledLoadItem {
 public:
     CParameterBody() { m_nStyle = kItemBody; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szBodyCount;
 };
 
 class CParameterEquipment : public CScheduledLoadItem {
 public:
     CParameterEquipment() { m_nStyle = kItemEquipment; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szPower;
 };
 
 class CParameterLight : public CScheduledLoadItem {
 public:
     CParameterLight() { m_nStyle = kItemLight; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szPower;
 };
 
-class CParameterNewAir : public CParameterBase {
+class CParameterNewAir : public CLoadItem {
 public:
     CParameterNewAir() { m_nStyle = kItemNewAir; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     virtual void CalculateSensible();
     QString m_szFrequencyHourly;
 };
 
-class CParameterInWall : public CParameterBase {
+class CParameterInWall : public CLoadItem {
 public:
     CParameterInWall() { m_nStyle = kItemInWall; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szArea, m_szK, m_szWinterDifferentTemp, m_szSummerDifferentTemp;
 };
 
-class CParameterFood : public CParameterBase {
+class CParameterFood : public CLoadItem {
 public:
     CParameterFood() { m_nStyle = kItemFood; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     virtual void CalculateSensible();
     QString m_szPeopleNum, m_szSensibleHeat, m_szPrecentCo;
 };
 
-class CParameterWater : public CParameterBase {
+class CParameterWater : public CLoadItem {
 public:
     CParameterWater() { m_nStyle = kItemWater; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     QString m_szArea, m_szK;
 };
 
-class CParameterAirInflitrated : public CParameterBase {
+class CParameterAirInflitrated : public CLoadItem {
 public:
     CParameterAirInflitrated() { m_nStyle = kItemAirInflitrated; }
-    void Calculate() override;
+    void CalculateIn(const CRoomLoadConditions& conditions) override;
     virtual void CalculateSensible();
     QString m_szHourPeople, m_szInflitratedAirVolumn, m_szFrequencyHourly;
 };
@@ -127,12 +134,19 @@ CParameterBase* CreateLoadItem(int style);
 // owned by the room; null for an unknown kind.
 CParameterBase* DuplicateLoadItem(const CParameterBase& source, CRoom* room);
 
+// Starts bringing the items' kind codes, inputs and schedules into the cache before they are read
+// one after the other: items live apart in memory, and waiting for each in turn costs more than
+// reading it.
+void PrefetchLoadItems(const QList<CParameterBase*>& items);
+
 // The input texts of an item with their keys, in the order the project file holds them.
 struct LoadItemInput {
     const char* key;
     QString* text;
 };
-QList<LoadItemInput> LoadItemInputs(CParameterBase& item);
+// At most four inputs, kept on the stack.
+using LoadItemInputList = QVarLengthArray<LoadItemInput, 4>;
+LoadItemInputList LoadItemInputs(CParameterBase& item);
 
 // The hourly schedule of people, equipment and lighting items; null for the other kinds.
 double* LoadItemSchedule(CParameterBase& item);

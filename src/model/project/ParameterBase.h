@@ -3,6 +3,7 @@
 #include <QString>
 
 class CRoom;
+class CRoomLoadConditions;
 
 constexpr int kHoursPerDay = 24;
 
@@ -13,6 +14,9 @@ public:
 
     // Fills the results from the inputs; the base has nothing to compute.
     virtual void Calculate() {}
+    // The same with the figures of the object's room and project already read; by default the
+    // object reads them itself, as Calculate does.
+    virtual void CalculateIn(const CRoomLoadConditions& conditions) { Calculate(); }
     // Takes over the other object's hourly cooling load and kind code.
     virtual void CopyFrom(const CParameterBase& other);
 

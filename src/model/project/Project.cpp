@@ -5,6 +5,7 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "model/storage/BackgroundFileWriter.h"
 #include "model/systems/MaterialTotal.h"
 // Complete here, so the destructor deletes the systems with their own destructors.
 #include "model/systems/SystemFocus.h"
@@ -20,7 +21,8 @@ CProject* GetCurrentProject()
 }
 
 CProject::CProject()
-    : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>())
+    : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>()),
+      m_writer(std::make_unique<CBackgroundFileWriter>())
 {
     RebuildClimate();
     g_currentProject = this;
@@ -82,4 +84,5 @@ void CProject::Clear()
     m_nUnit = 0;
     m_szFilePath.clear();
     m_nLoadCalculation = 1;
+    m_fileImage.clear();
 }

@@ -9,15 +9,16 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class CBackgroundFileWriter;
 class CFloor;
 class CMaterialTotal;
 class CRoom;
 class CRowData;
 class CUnitSystem;
-class CIDPEx;
-class CIDPExHandle;
+class CNodeView;
 
 class CProject {
 public:
@@ -34,18 +35,27 @@ public:
     void DeleteAllSystems();
     // Builds the climate record again from the site and the summer dry-bulb temperature.
     void RebuildClimate();
-    // Writes the project file; false when it could not be written (the old file stays).
+    // Writes the project file; false when it could not be written (the old file stays). A save
+    // still writing in the background ends first.
     virtual bool SaveProject(const QString& path);
+    // The same save with only the bytes made here: the write, flush and rename run on a worker
+    // thread, and `done` gets SaveProject's result later on this thread (from its event loop, or
+    // from the next save or WaitForSaves). A save still writing ends first.
+    virtual void SaveProjectInBackground(const QString& path, std::function<void(bool)> done);
+    // Waits for a save writing in the background and hands its result on.
+    void WaitForSaves();
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
     // The key of the first value the project file cannot hold (a text too long for it), so a
     // failed save can name the field; empty when the project fits the file.
     QString KeyBeyondFileLimits();
+    // The bytes of the project file this project last read or wrote; empty after a clear.
+    const QByteArray& FileImage() const { return m_fileImage; }
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
     // The same for the keyed tree of a project file already read from `path`.
-    bool LoadProjectTree(const CIDPExHandle& store, const QString& path);
+    bool LoadProjectTree(const CNodeView& root, const QString& path);
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;
@@ -115,14 +125,14 @@ public:
 
 private:
     int m_nRowListGeneration = 0;
-    // Everything the project file holds, into an empty store.
-    void FillStore(CIDPEx& store);
     void DeleteFloors();
-    bool LoadFloors(const CIDPExHandle& store);
-    bool LoadRows(const CIDPExHandle& store);
-    // The systems' part of the project file.
-    void SaveSystems(CIDPExHandle& store);
-    bool LoadSystems(const CIDPExHandle& store);
+    // The parts of the project file below its root.
+    bool LoadFloors(const CNodeView& root);
+    bool LoadRows(const CNodeView& root);
+    bool LoadSystems(const CNodeView& root);
+
+    QByteArray m_fileImage;
+    std::unique_ptr<CBackgroundFileWriter> m_writer;
 };
 
 // The current project; null before the main dialog has made one.

@@ -9,7 +9,11 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
+#include "model/storage/BackgroundFileWriter.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeLists.h"
+#include "model/systems/ProjectSystemList.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,21 +22,52 @@
 #include <memory>
 
 namespace {
-const QString kVersionKey = QStringLiteral("VER");
 const QString kVersion = QStringLiteral("ZT1.0");
-const QString kRows = QStringLiteral("RowListContent");
-const QString kBuilding = QStringLiteral("Building");
-const QString kControl = QStringLiteral("Control");
+const char kSystems[] = "UnitSystem";
+const char kControl[] = "Control";
 
 QString OpenFailedText(const QString& path)
 {
     return Translate("File open failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
-// The project's own keys, in the order it writes them.
+void WriteVersion(const CProject&, CKeyedTreeWriter& file)
+{
+    file.Text(kVersion);
+}
+
+void WriteRows(const CProject& project, CKeyedTreeWriter& file)
+{
+    SaveProjectRowList(file, project.m_RowList);
+}
+
+// Each floor below its position, the position's text its value.
+void WriteFloors(const CProject& project, CKeyedTreeWriter& file)
+{
+    WriteList(file, QLatin1StringView(), int(project.m_arFloor.size()),
+              [&](int position, QLatin1StringView name) { project.m_arFloor[position]->SaveFloor(file, name); });
+}
+
+void WriteSystems(const CProject& project, CKeyedTreeWriter& file)
+{
+    WriteProjectSystems(file, project.m_arSystem);
+}
+
+// The controller choices write themselves into a tree in memory.
+void WriteControlChoices(const CProject&, CKeyedTreeWriter& file)
+{
+    CIDPEx store;
+    store.SetString(kControl, QString());
+    CIDPExHandle control = *store.GetNode(kControl);
+    GetProjectShell().SaveControlChoices(control);
+    file.Node(*control.Node());
+}
+
+// The project's keys at the top of the file.
 const CKeyTable<CProject>& ProjectKeys()
 {
     static const CKeyTable<CProject> keys = CKeyTable<CProject>()
+        .Written("VER", WriteVersion)
         .Text("ProjectName", &CProject::m_szProjectName)
         .Text("ProjectSite", &CProject::m_szProjectSite)
         .Int("m_nSelection", &CProject::m_nSelection)
@@ -65,83 +100,100 @@ const CKeyTable<CProject>& ProjectKeys()
         .Real("m_dbHeatTemp", &CProject::m_dbHeatTemp)
         .Int("m_bPrintPrice", &CProject::m_bPrintPrice)
         .Int("m_nLabelLoad", &CProject::m_nLabelLoad)
-        .Int("m_nUnitIndex", &CProject::m_nUnitIndex);
+        .Int("m_nUnitIndex", &CProject::m_nUnitIndex)
+        .Written("RowListContent", WriteRows)
+        .Written(kSystems, WriteSystems)
+        .Written("Building", WriteFloors)
+        .Written(kControl, WriteControlChoices);
     return keys;
+}
+// Straight from the model to the file's bytes, in the file's order; the root has no value.
+void WriteProjectFile(const CProject& project, CKeyedTreeWriter& file)
+{
+    file.BeginBytes({}, ProjectKeys().ChildCount());
+    ProjectKeys().WriteChildren(project, file);
+    file.End();
 }
 } // namespace
 
 bool CProject::SaveProject(const QString& path)
 {
+    WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
-    CIDPEx store;
-    FillStore(store);
-    return store.Save(path) != 0;
+    const QByteArray bytes = ProjectImage();
+    if (bytes.isEmpty() || !SaveKeyedTreeFile(path, bytes))
+        return false;
+    m_fileImage = bytes;
+    return true;
+}
+
+void CProject::SaveProjectInBackground(const QString& path, std::function<void(bool)> done)
+{
+    WaitForSaves();
+    GetProjectShell().ProjectSaveStarted();
+    const QByteArray bytes = ProjectImage();
+    if (bytes.isEmpty()) {
+        done(false);
+        return;
+    }
+    m_writer->Write(path, bytes, [this, bytes, done = std::move(done)](bool written) {
+        if (written)
+            m_fileImage = bytes;
+        done(written);
+    });
+}
+
+void CProject::WaitForSaves()
+{
+    m_writer->Wait();
 }
 
 QByteArray CProject::ProjectImage()
 {
-    CIDPEx store;
-    FillStore(store);
-    QByteArray bytes;
-    return store.Node()->SaveBytes(bytes) ? bytes : QByteArray();
+    // The last file's size is a good guess of this one's.
+    CKeyedTreeWriter file(m_fileImage.size() + m_fileImage.size() / 8);
+    WriteProjectFile(*this, file);
+    return file.Finish();
 }
 
 QString CProject::KeyBeyondFileLimits()
 {
-    CIDPEx store;
-    FillStore(store);
-    return store.Node()->FindKeyBeyondLimits().value_or(QString());
-}
-
-void CProject::FillStore(CIDPEx& store)
-{
-    store.SetString(kVersionKey, kVersion);
-    ProjectKeys().Save(*this, store);
-
-    store.SetString(kRows, kRows);
-    auto rows = store.GetNode(kRows);
-    SaveProjectRowList(*rows);
-
-    SaveSystems(store);
-
-    store.SetInt(kBuilding, int(m_arFloor.size()));
-    auto building = store.GetNode(kBuilding);
-    for (int i = 0; i < int(m_arFloor.size()); ++i) {
-        const QString key = FormatC("%d", i);
-        building->SetString(key, key);
-        auto floorNode = building->GetNode(key);
-        m_arFloor[i]->SaveFloor(*floorNode);
-    }
-
-    store.SetString(kControl, QString());
-    auto control = store.GetNode(kControl);
-    GetProjectShell().SaveControlChoices(*control);
+    CKeyedTreeWriter file;
+    WriteProjectFile(*this, file);
+    return file.FailedKeyPath();
 }
 
 bool CProject::LoadProject(const QString& path)
 {
+    // A file still being written is read whole.
+    WaitForSaves();
     Clear();
-    CIDPEx store;
-    if (!store.Load(path)) {
+    std::optional<QByteArray> bytes = ReadKeyedTreeFile(path);
+    CKeyedTreeImage image;
+    if (!bytes || !image.Read(std::move(*bytes))) {
         ShowMessage(OpenFailedText(path));
         return false;
     }
-    return LoadProjectTree(store, path);
+    if (!LoadProjectTree(image.Root(), path))
+        return false;
+    m_fileImage = image.TakeFile();
+    return true;
 }
 
-bool CProject::LoadProjectTree(const CIDPExHandle& store, const QString& path)
+bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
 {
     Clear();
+    const CNodeView versionNode = root.Child("VER");
     QString version;
-    if (!store.GetString(kVersionKey, version) || version != kVersion) {
+    if (versionNode.IsNull() || (versionNode.ReadText(version), version != kVersion)) {
         ShowMessage(Translate("Data file Version Incorrect"));
         return false;
     }
     m_szFilePath = path;
 
-    ProjectKeys().Load(*this, store);
+    ProjectKeys().Read(*this, root);
     QString date;
-    if (store.GetString(QStringLiteral("m_Data"), date) && !date.isEmpty()) {
+    if (const CNodeView dateNode = root.Child("m_Data"); !dateNode.IsNull() && dateNode.ReadText(date) && !date.isEmpty()) {
         const QDateTime when = QLocale().toDateTime(date, QLocale::ShortFormat);
         if (when.isValid())
             m_Data = when.toSecsSinceEpoch();
@@ -151,29 +203,29 @@ bool CProject::LoadProjectTree(const CIDPExHandle& store, const QString& path)
     GetProjectShell().SelectionModeLoaded(m_nSelection == 0 || m_nSelection == 1 ? m_nSelection : 0);
     GetProjectShell().LoadMethodLoaded(m_nLoadCalculation == 0 ? 1 : 0);
 
-    if (!LoadFloors(store) || !LoadRows(store) || !LoadSystems(store)) {
+    if (!LoadFloors(root) || !LoadRows(root) || !LoadSystems(root)) {
         Clear();
         ShowMessage(OpenFailedText(path));
         return false;
     }
-    if (auto control = store.GetNode(kControl))
-        GetProjectShell().LoadControlChoices(*control);
+    if (const CNodeView control = root.Child(kControl); !control.IsNull())
+        GetProjectShell().LoadControlChoices(CIDPExHandle(control));
     return true;
 }
 
-bool CProject::LoadFloors(const CIDPExHandle& store)
+bool CProject::LoadFloors(const CNodeView& root)
 {
+    const CNodeView building = root.Child("Building");
+    if (building.IsNull())
+        return true;
     int count = 0;
-    store.GetInt(kBuilding, count);
-    auto building = store.GetNode(kBuilding);
-    if (!building)
-        return count == 0;
-    if (!ChildrenMatchCount(*building, count, [](int i) { return FormatC("%d", i); }))
+    building.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> floorNodes = EntriesMatchingCount(building, QByteArrayView(), count);
+    if (!floorNodes)
         return false;
-    for (int i = 0; i < count; ++i) {
-        auto floorNode = building->GetNode(FormatC("%d", i));
+    for (const CNodeView& floorNode : *floorNodes) {
         auto floor = std::make_unique<CFloor>();
-        const bool sound = floor->LoadFloor(*floorNode);
+        const bool sound = floor->LoadFloor(floorNode);
         m_arFloor.append(floor.release());
         if (!sound)
             return false;
@@ -181,8 +233,8 @@ bool CProject::LoadFloors(const CIDPExHandle& store)
     return true;
 }
 
-bool CProject::LoadRows(const CIDPExHandle& store)
+bool CProject::LoadRows(const CNodeView& root)
 {
-    auto rows = store.GetNode(kRows);
-    return !rows || LoadProjectRowList(*rows);
+    const CNodeView rows = root.Child("RowListContent");
+    return rows.IsNull() || LoadProjectRowList(rows);
 }

@@ -6,6 +6,8 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
+#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeView.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
@@ -26,12 +28,7 @@ void CProject::RemoveRowFromSystems(CRowData* row)
     }
 }
 
-void CProject::SaveSystems(CIDPExHandle& store)
+bool CProject::LoadSystems(const CNodeView& root)
 {
-    SaveProjectSystems(store, m_arSystem);
-}
-
-bool CProject::LoadSystems(const CIDPExHandle& store)
-{
-    return LoadProjectSystems(store, m_arSystem);
+    return LoadProjectSystems(CIDPExHandle(root), m_arSystem);
 }

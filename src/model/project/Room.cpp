@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "model/project/BuildingHolder.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyTable.h"
@@ -22,7 +23,12 @@ void CRoom::DeleteItems()
 
 void CRoom::Calculate()
 {
-    const CProject* project = GetCurrentProject();
+    CalculateFor(CProjectLoadConditions(GetCurrentProject()));
+}
+
+void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
+{
+    const CProject* project = conditions.Project();
     const int method = project ? project->m_nLoadCalculation : 1;
     if (method == 1) {
         if (m_bLoadCalculate == 0) {
@@ -37,9 +43,14 @@ void CRoom::Calculate()
     }
 
     ClearProfiles();
+    const CRoomLoadConditions here(conditions, this);
     double heating = 0.0;
     for (CParameterBase* item : std::as_const(m_ParameterList)) {
-        item->Calculate();
+        // An item of another room reads that room.
+        if (item->m_pRoom == this)
+            item->CalculateIn(here);
+        else
+            item->Calculate();
         for (int h = 0; h < kHoursPerDay; ++h) {
             m_dbCoolLoad[h] += item->m_dbCoolLoad[h];
             m_dbSensibleLoad[h] += item->m_dbSensibleLoad[h];
@@ -49,27 +60,6 @@ void CRoom::Calculate()
     FormatCoolLoad();
     m_szHeatLoad = FormatC("%.0f", heating);
     FormatSensibleLoad();
-}
-
-const CKeyTable<CRoom>& CRoom::Keys()
-{
-    // A copied room keeps its own number and height.
-    static const CKeyTable<CRoom> keys = CKeyTable<CRoom>()
-        .Int("m_nRoomNo", &CRoom::m_nRoomNo, KeyCopy::No)
-        .Text("m_szRoomNo", &CRoom::m_szRoomNo, KeyCopy::No)
-        .Text("m_szRoomName", &CRoom::m_szRoomName)
-        .Text("m_szArea", &CRoom::m_szArea)
-        .Text("m_szWetTemp", &CRoom::m_szWetTemp)
-        .Text("m_szDryTemp", &CRoom::m_szDryTemp)
-        .Text("m_szHeight", &CRoom::m_szHeight, KeyCopy::No)
-        .Int("m_bLoadCalculate", &CRoom::m_bLoadCalculate)
-        .Text("m_szLoad", &CRoom::m_szLoad)
-        .Text("m_szHeatLoad", &CRoom::m_szHeatLoad)
-        .Group("EstimateNum", CKeyTable<CRoom>()
-                                  .Text("m_szArea", &CRoom::m_szEstimateArea)
-                                  .Text("m_szIndex", &CRoom::m_szIndex)
-                                  .Text("m_szHeatIndex", &CRoom::m_szHeatIndex));
-    return keys;
 }
 
 void CRoom::CopyRoomFrom(const CRoom& other)

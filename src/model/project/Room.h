@@ -8,7 +8,9 @@
 class CFloor;
 class CRowData;
 class CUnit;
-class CIDPExHandle;
+class CKeyedTreeWriter;
+class CNodeView;
+class CProjectLoadConditions;
 template <typename Owner>
 class CKeyTable;
 
@@ -21,10 +23,12 @@ public:
 
     // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
     void Calculate() override;
+    // The same with the project's figures already read.
+    void CalculateFor(const CProjectLoadConditions& conditions);
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
     // height, floor and rows. Onto itself it changes nothing.
     void CopyRoomFrom(const CRoom& other);
-    // The room's own keys in the project file (its items aside) and what CopyRoomFrom takes.
+    // The room's keys in the project file and what CopyRoomFrom takes.
     static const CKeyTable<CRoom>& Keys();
 
     // Sums of the unit capacities (kW) over the rows listed for the room, each row once.
@@ -38,9 +42,10 @@ public:
     // Appends an item and makes this room its owner.
     void AddItem(CParameterBase* item);
 
-    void SaveRoom(CIDPExHandle& node);
+    // The room's node in the project file being written, the text as its value.
+    void SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const;
     // False when the node holds an unsound count (a damaged file).
-    bool LoadRoom(const CIDPExHandle& node);
+    bool LoadRoom(const CNodeView& node);
 
     CFloor* m_pFloor = nullptr;
     int m_nRoomNo = 0;

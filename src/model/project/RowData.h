@@ -8,7 +8,8 @@
 
 class CProject;
 class CRoom;
-class CIDPExHandle;
+class CKeyedTreeWriter;
+class CNodeView;
 template <typename Owner>
 class CKeyTable;
 
@@ -59,12 +60,12 @@ public:
 QString RowRoomLabel(const CRowData& row);
 
 // Rows in the project file.
-void RowDataSaveFields(CIDPExHandle& node, const CRowData& row);
 // Reads the row and links it to its room (found by floor name and room number text).
-void RowDataLoadFields(const CIDPExHandle& node, CRowData& row);
-void SaveProjectRowList(CIDPExHandle& node);
+void RowDataLoadFields(const CNodeView& node, CRowData& row);
+// The rows' list node in the project file being written.
+void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows);
 // Replaces the project's rows by those of the node; false when the row count is not sound.
-bool LoadProjectRowList(const CIDPExHandle& node);
+bool LoadProjectRowList(const CNodeView& node);
 void ClearProjectRowList();
 
 // Position of the first row whose unit has no model; -1 when every row has one.

@@ -2,21 +2,16 @@
 // then one "Row%d" child per row in list order.
 #include "model/project/RowData.h"
 
-#include "platform/NumberText.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeLists.h"
 
-void RowDataSaveFields(CIDPExHandle& node, const CRowData& row)
+void RowDataLoadFields(const CNodeView& node, CRowData& row)
 {
-    CRowData::Keys().Save(row, node);
-}
-
-void RowDataLoadFields(const CIDPExHandle& node, CRowData& row)
-{
-    CRowData::Keys().Load(row, node);
+    CRowData::Keys().Read(row, node);
     if (CRoom* room = FindRoomInProject(row.m_szFloorName, row.m_szRoomName)) {
         row.m_pRoom = room;
         row.m_Unit.m_pRoom = room;
@@ -24,32 +19,29 @@ void RowDataLoadFields(const CIDPExHandle& node, CRowData& row)
     }
 }
 
-void SaveProjectRowList(CIDPExHandle& node)
+void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows)
 {
-    const CProject* project = GetCurrentProject();
-    const QList<CRowData*> rows = project ? project->m_RowList : QList<CRowData*>();
-    node.SetInt(QString(), int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const QString key = FormatC("Row%d", i);
-        node.SetString(key, QString());
-        auto rowNode = node.GetNode(key);
-        RowDataSaveFields(*rowNode, *rows[i]);
-    }
+    WriteList(file, QLatin1StringView("Row"), int(rows.size()),
+              [&](int position, QLatin1StringView) { CRowData::Keys().Write(*rows[position], file, QLatin1StringView()); });
 }
 
-bool LoadProjectRowList(const CIDPExHandle& node)
+bool LoadProjectRowList(const CNodeView& node)
 {
     ClearProjectRowList();
     CProject* project = GetCurrentProject();
     if (!project)
         return true;
     int count = 0;
-    node.GetInt(QString(), count);
-    if (!ChildrenMatchCount(node, count, [](int i) { return FormatC("Row%d", i); }))
+    node.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> rowNodes = EntriesMatchingCount(node, "Row", count);
+    if (!rowNodes)
         return false;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < rowNodes->size(); ++i) {
+        // The next row comes in while this one is read.
+        if (i + 1 < rowNodes->size())
+            (*rowNodes)[i + 1].Prefetch();
         auto* row = new CRowData;
-        RowDataLoadFields(*node.GetNode(FormatC("Row%d", i)), *row);
+        RowDataLoadFields((*rowNodes)[i], *row);
         project->m_RowList.append(row);
     }
     return true;

@@ -3,6 +3,11 @@
 // so any other count can only come from a damaged file; so can a count that disagrees with the
 // children the list holds.
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLists.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 inline bool IsSoundStoredCount(int count)
 {
@@ -13,10 +18,23 @@ inline bool IsSoundStoredCount(int count)
 template <typename KeyOf>
 bool ChildrenMatchCount(const CIDPExHandle& list, int count, KeyOf keyOf)
 {
-    if (!IsSoundStoredCount(count) || list.Node()->ChildCount() != count)
+    if (!IsSoundStoredCount(count) || list.ChildCount() != count)
         return false;
     for (int i = 0; i < count; ++i)
-        if (list.Node()->FindChildIndex(keyOf(i)) < 0)
+        if (!list.GetNode(keyOf(i)))
             return false;
     return true;
+}
+
+// The same for a list read in place: its entries by position (ListEntries) when it holds exactly
+// `count` children, named by the prefix and the positions 0 .. count - 1; none otherwise.
+inline std::optional<std::vector<CNodeView>> EntriesMatchingCount(const CNodeView& list, QByteArrayView prefix,
+                                                                  int count)
+{
+    if (!IsSoundStoredCount(count) || list.ChildCount() != count)
+        return std::nullopt;
+    std::vector<CNodeView> entries = ListEntries(list, prefix, count);
+    if (std::any_of(entries.begin(), entries.end(), [](const CNodeView& entry) { return entry.IsNull(); }))
+        return std::nullopt;
+    return entries;
 }

@@ -1,5 +1,8 @@
 #include "model/storage/DataNode.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <string_view>
 
 bool KeyNameLess(QStringView a, QStringView b)
@@ -10,12 +13,46 @@ bool KeyNameLess(QStringView a, QStringView b)
     return left < right;
 }
 
-QList<QStringView> SplitKeyPath(QStringView keyPath)
+namespace {
+bool IsAscii(QByteArrayView bytes)
 {
-    QList<QStringView> segments;
-    for (QStringView segment : keyPath.tokenize(u'\\', Qt::SkipEmptyParts))
-        segments.append(segment);
-    return segments;
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+} // namespace
+
+bool DecodeStoredName(QByteArrayView bytes, QString& name)
+{
+    if (IsAscii(bytes)) {
+        name = QString::fromLatin1(bytes);
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    name = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool IsStoredNameValid(QByteArrayView bytes)
+{
+    QString name;
+    return IsAscii(bytes) || DecodeStoredName(bytes, name);
+}
+
+bool StoredNameLess(QByteArrayView a, QByteArrayView b)
+{
+    // UTF-8 bytes sort as code points, and so as UTF-16 units, unless the names first differ in
+    // two characters beyond ASCII (U+E000 to U+FFFF sort after surrogate pairs in UTF-16).
+    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (right == b.end())
+        return false;
+    if (left == a.end())
+        return true;
+    if (uchar(*left) < 0x80 || uchar(*right) < 0x80)
+        return uchar(*left) < uchar(*right);
+    QString first;
+    QString second;
+    DecodeStoredName(a, first);
+    DecodeStoredName(b, second);
+    return KeyNameLess(first, second);
 }
 
 void CDataNode::Clear()
@@ -43,7 +80,20 @@ int CDataNode::FindChildIndex(QStringView name, int* insertPosition) const
     return -1;
 }
 
-CDataNode* CDataNode::FindOrAddChild(QStringView name, bool create)
+namespace {
+QString NameText(QStringView name)
+{
+    return name.toString();
+}
+
+const QString& NameText(const QString& name)
+{
+    return name;
+}
+} // namespace
+
+template <typename Name>
+CDataNode* CDataNode::FindOrAdd(const Name& name, bool create)
 {
     int position = 0;
     const int index = FindChildIndex(name, &position);
@@ -52,8 +102,25 @@ CDataNode* CDataNode::FindOrAddChild(QStringView name, bool create)
     if (!create)
         return nullptr;
     auto inserted = m_children.insert(m_children.begin() + position,
-                                      Entry{name.toString(), std::make_unique<CDataNode>()});
+                                      Entry{NameText(name), std::make_unique<CDataNode>()});
     return inserted->node.get();
+}
+
+CDataNode* CDataNode::FindOrAddChild(QStringView name, bool create)
+{
+    return FindOrAdd(name, create);
+}
+
+CDataNode* CDataNode::FindOrAddChild(const QString& name, bool create)
+{
+    return FindOrAdd(name, create);
+}
+
+CDataNode* CDataNode::FindPath(const QString& keyPath, bool create)
+{
+    if (!keyPath.isEmpty() && !keyPath.contains(u'\\'))
+        return FindOrAddChild(keyPath, create);
+    return FindPath(QStringView(keyPath), create);
 }
 
 CDataNode* CDataNode::FindPath(QStringView keyPath, bool create)

@@ -1,8 +1,9 @@
 #pragma once
 // One node of the keyed tree: an optional value and named children kept in name order.
 #include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringTokenizer>
 #include <QStringView>
 
 #include <memory>
@@ -17,13 +18,25 @@ constexpr int kMaxNameBytes = 255;
 // Real projects nest fewer than ten levels; the bound keeps the recursive reader and writer
 // far from the end of the stack whatever a damaged file claims.
 constexpr int kMaxDepth = 64;
+// The body's size is a 32-bit signed count.
+constexpr qsizetype kMaxBodySize = 0x7fffffff;
 }
 
 // Names compare as UTF-16 code units, so upper case sorts before lower case.
 bool KeyNameLess(QStringView a, QStringView b);
 
-// The non-empty segments of a backslash-separated key path, as views into keyPath.
-QList<QStringView> SplitKeyPath(QStringView keyPath);
+// The non-empty segments of a backslash-separated key path, as views into keyPath, found as the
+// walk goes.
+inline auto SplitKeyPath(QStringView keyPath)
+{
+    return keyPath.tokenize(u'\\', Qt::SkipEmptyParts);
+}
+
+// Names as the file stores them, in UTF-8: decoded (false for bytes that are not UTF-8; a name
+// read is then written again with the same bytes), and compared in the order of KeyNameLess.
+bool DecodeStoredName(QByteArrayView bytes, QString& name);
+bool IsStoredNameValid(QByteArrayView bytes);
+bool StoredNameLess(QByteArrayView a, QByteArrayView b);
 
 class CDataNode {
 public:
@@ -46,6 +59,10 @@ public:
     int FindChildIndex(QStringView name, int* insertPosition = nullptr) const;
     CDataNode* FindOrAddChild(QStringView name, bool create);
     CDataNode* FindPath(QStringView keyPath, bool create);
+    // The same, a new child sharing the caller's text for its name where the path is one name
+    // (the usual key) instead of copying it.
+    CDataNode* FindOrAddChild(const QString& name, bool create);
+    CDataNode* FindPath(const QString& keyPath, bool create);
 
     // Same names in the same order and the same value bytes, all the way down.
     bool operator==(const CDataNode& other) const;
@@ -53,8 +70,8 @@ public:
     // The serialized form of this node (no header, not scrambled), appended to out; false when
     // the tree does not fit the file form (value, name or child count too long, too deep).
     bool Serialize(QByteArray& out, int depth = 0) const;
-    // Replaces this node with the one serialized in data[0, size); false when the bytes are not
-    // exactly one well-formed node. On false the node may hold a part of the tree: clear it.
+    // Replaces this node with the one serialized in data[0, size); false (and the node empty)
+    // when the bytes are not exactly one well-formed node.
     bool Parse(const char* data, qsizetype size, int depth = 0);
 
     // The key path (below this node; empty for the node itself) of the first node in file order
@@ -70,6 +87,9 @@ public:
     bool LoadFile(const QString& filePath);
 
 private:
+    template <typename Name>
+    CDataNode* FindOrAdd(const Name& name, bool create);
+
     // Size of the serialized form, or -1 when the tree does not fit the file form.
     qsizetype SerializedSize(int depth) const;
     std::optional<QString> FindKeyBeyondLimits(const QString& path, int depth) const;

@@ -1,8 +1,5 @@
 #include "model/storage/KeyedTreeFile.h"
 
-#include "foundation/Language.h"
-#include "foundation/LegacyCodePage.h"
-
 #include <QtEndian>
 
 #include <algorithm>
@@ -14,9 +11,14 @@ namespace {
 // plus one unit; longer UTF-8 forms keep every byte.
 QByteArray EncodeText(const QString& text)
 {
+    const qsizetype padded = 2 * (text.size() + 1);
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QByteArray value(padded, '\0');
+        std::transform(text.begin(), text.end(), value.begin(), [](QChar c) { return char(c.unicode()); });
+        return value;
+    }
     QByteArray bytes = text.toUtf8();
-    const qsizetype length = std::max<qsizetype>(2 * (text.size() + 1), bytes.size() + 1);
-    bytes.append(length - bytes.size(), '\0');
+    bytes.append(std::max<qsizetype>(padded, bytes.size() + 1) - bytes.size(), '\0');
     return bytes;
 }
 
@@ -32,24 +34,54 @@ QByteArray EncodeLittleEndian(T value)
 
 int CIDPExHandle::Load(const QString& filePath)
 {
-    return m_pNode->LoadFile(filePath) ? 1 : 0;
+    return m_pNode && m_pNode->LoadFile(filePath) ? 1 : 0;
 }
 
 int CIDPExHandle::Save(const QString& filePath) const
 {
-    return m_pNode->SaveFile(filePath) ? 1 : 0;
+    return m_pNode && m_pNode->SaveFile(filePath) ? 1 : 0;
 }
 
 std::optional<CIDPExHandle> CIDPExHandle::GetNode(const QString& keyPath) const
 {
+    if (!m_pNode) {
+        // Most paths are one name.
+        if (!keyPath.isEmpty() && !keyPath.contains(QLatin1Char('\\'))) {
+            const CNodeView child = m_view.Child(QStringView(keyPath));
+            return child.IsNull() ? std::nullopt : std::optional<CIDPExHandle>(CIDPExHandle(child));
+        }
+        CNodeView node = m_view;
+        for (QStringView segment : SplitKeyPath(keyPath)) {
+            node = node.Child(segment);
+            if (node.IsNull())
+                return std::nullopt;
+        }
+        return CIDPExHandle(node);
+    }
     if (CDataNode* node = m_pNode->FindPath(keyPath, false))
         return CIDPExHandle(node);
     return std::nullopt;
 }
 
+int CIDPExHandle::ChildCount() const
+{
+    return m_pNode ? m_pNode->ChildCount() : m_view.IsNull() ? 0 : m_view.ChildCount();
+}
+
+std::optional<QByteArrayView> CIDPExHandle::ValueAt(const QString& keyPath) const
+{
+    if (m_pNode) {
+        const CDataNode* node = m_pNode->FindPath(keyPath, false);
+        return node ? std::optional<QByteArrayView>(node->Value()) : std::nullopt;
+    }
+    const std::optional<CIDPExHandle> node = GetNode(keyPath);
+    return node ? std::optional<QByteArrayView>(node->m_view.Value()) : std::nullopt;
+}
+
 void CIDPExHandle::SetData(const QString& keyPath, const QByteArray& value)
 {
-    m_pNode->FindPath(keyPath, true)->SetValue(value);
+    if (m_pNode)
+        m_pNode->FindPath(keyPath, true)->SetValue(value);
 }
 
 void CIDPExHandle::SetString(const QString& keyPath, const QString& text)
@@ -69,6 +101,8 @@ void CIDPExHandle::SetDouble(const QString& keyPath, double value)
 
 void CIDPExHandle::SetPoint(const QString& keyPath, int x, int y)
 {
+    if (!m_pNode)
+        return;
     SetString(keyPath, QString());
     CIDPExHandle point(m_pNode->FindPath(keyPath, false));
     point.SetInt("X", x);
@@ -77,6 +111,8 @@ void CIDPExHandle::SetPoint(const QString& keyPath, int x, int y)
 
 void CIDPExHandle::SetPoint3(const QString& keyPath, double x, double y, double z)
 {
+    if (!m_pNode)
+        return;
     SetString(keyPath, QString());
     CIDPExHandle point(m_pNode->FindPath(keyPath, false));
     point.SetDouble("X", x);
@@ -86,31 +122,28 @@ void CIDPExHandle::SetPoint3(const QString& keyPath, double x, double y, double 
 
 int CIDPExHandle::GetString(const QString& keyPath, QString& text) const
 {
-    const CDataNode* node = m_pNode->FindPath(keyPath, false);
-    if (!node)
+    const std::optional<QByteArrayView> value = ValueAt(keyPath);
+    if (!value)
         return 0;
-    const QByteArray& value = node->Value();
-    const qsizetype end = value.indexOf('\0');
-    // Files of the Windows program hold their texts in its code page, not in UTF-8.
-    text = DecodeStoredText(QByteArrayView(value.constData(), end < 0 ? value.size() : end), GetLanguageName());
+    text = StoredText(*value);
     return 1;
 }
 
 int CIDPExHandle::GetInt(const QString& keyPath, qint32& value) const
 {
-    const CDataNode* node = m_pNode->FindPath(keyPath, false);
-    if (!node || node->Value().size() < qsizetype(sizeof(qint32)))
+    const std::optional<QByteArrayView> bytes = ValueAt(keyPath);
+    if (!bytes || bytes->size() < qsizetype(sizeof(qint32)))
         return 0;
-    value = qFromLittleEndian<qint32>(node->Value().constData());
+    value = qFromLittleEndian<qint32>(bytes->data());
     return 1;
 }
 
 int CIDPExHandle::GetDouble(const QString& keyPath, double& value) const
 {
-    const CDataNode* node = m_pNode->FindPath(keyPath, false);
-    if (!node || node->Value().size() < qsizetype(sizeof(quint64)))
+    const std::optional<QByteArrayView> bytes = ValueAt(keyPath);
+    if (!bytes || bytes->size() < qsizetype(sizeof(quint64)))
         return 0;
-    value = std::bit_cast<double>(qFromLittleEndian<quint64>(node->Value().constData()));
+    value = std::bit_cast<double>(qFromLittleEndian<quint64>(bytes->data()));
     return 1;
 }
 

@@ -7,6 +7,7 @@
 //     rows.Save(*file.GetNode("RowListContent"));
 // and readers take `GetNode` alone, keeping their defaults when it gives none.
 #include "model/storage/DataNode.h"
+#include "model/storage/KeyedTreeView.h"
 
 #include <QPoint>
 #include <QString>
@@ -23,6 +24,9 @@ public:
 class CIDPExHandle {
 public:
     explicit CIDPExHandle(CDataNode* node) : m_pNode(node) {}
+    // A handle that only reads, on a node of a file read in place (valid as long as the file's
+    // image); its setters, Load and Save do nothing and its Node() is null.
+    explicit CIDPExHandle(const CNodeView& node) : m_pNode(nullptr), m_view(node) {}
 
     // 1 when the file was read; on 0 the tree below this node is empty.
     [[nodiscard]] int Load(const QString& filePath);
@@ -51,10 +55,17 @@ public:
     int GetPoint(const QString& keyPath, QPoint& point) const;
     int GetPoint3(const QString& keyPath, double& x, double& y, double& z) const;
 
+    // The number of this node's children.
+    int ChildCount() const;
+
     CDataNode* Node() const { return m_pNode; }
 
 private:
+    // The value bytes at the key path, or none.
+    std::optional<QByteArrayView> ValueAt(const QString& keyPath) const;
+
     CDataNode* m_pNode;
+    CNodeView m_view;
 };
 
 // The store: owns its root node. Pass it wherever a handle is taken.

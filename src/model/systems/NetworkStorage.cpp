@@ -5,6 +5,8 @@
 #include "model/network/NetworkNodes.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLists.h"
+#include "model/storage/UnorderedNode.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,25 +14,29 @@
 #include <cmath>
 
 namespace {
-const QString kEquipmentList = QStringLiteral("EquipmentAr");
+const char kEquipmentList[] = "EquipmentAr";
+const char kEquipmentPrefix[] = "Equipment";
 const QString kPipe = QStringLiteral("PIPE");
-const QString kElePoint = QStringLiteral("ELE_POINT");
-const QString kModel = QStringLiteral("Model");
+const char kElePoint[] = "ELE_POINT";
+const char kModel[] = "Model";
 
 QString NodeKey(int index)
 {
-    return FormatC("Equipment%d", index);
+    return FormatC("%s%d", kEquipmentPrefix, index);
 }
 
-void SavePipe(CIDPExHandle& node, const PIPE& pipe)
+// The pipe to the parent, below "PIPE".
+void WritePipe(CKeyedTreeWriter& file, const PIPE& pipe)
 {
-    node.SetString(QStringLiteral("m_szLiquitPipe"), DiameterSignForFile(pipe.m_szLiquitPipe));
-    node.SetString(QStringLiteral("m_szGasPipe"), DiameterSignForFile(pipe.m_szGasPipe));
-    node.SetString(QStringLiteral("m_szGasPipe1"), DiameterSignForFile(pipe.m_szGasPipe1));
-    node.SetInt(QStringLiteral("m_nBowCount"), pipe.m_nBowCount);
-    node.SetInt(QStringLiteral("m_nValveCount"), pipe.m_nValveCount);
-    node.SetInt(QStringLiteral("m_nOilElbowCount"), pipe.m_nOilElbowCount);
-    node.SetDouble(QStringLiteral("m_dbLength"), pipe.m_dbLength);
+    CUnorderedNode node;
+    node.Text("m_szLiquitPipe", DiameterSignForFile(pipe.m_szLiquitPipe))
+        .Text("m_szGasPipe", DiameterSignForFile(pipe.m_szGasPipe))
+        .Text("m_szGasPipe1", DiameterSignForFile(pipe.m_szGasPipe1))
+        .Int("m_nBowCount", pipe.m_nBowCount)
+        .Int("m_nValveCount", pipe.m_nValveCount)
+        .Int("m_nOilElbowCount", pipe.m_nOilElbowCount)
+        .Real("m_dbLength", pipe.m_dbLength);
+    node.Write(file);
 }
 
 // A stored number that is not finite (a damaged or hand-made file) leaves the value as it was:
@@ -69,9 +75,9 @@ void LoadPipe(const CIDPExHandle& node, PIPE& pipe, bool keepSecondGasPipe)
     GetFiniteDouble(node, QStringLiteral("m_dbLength"), pipe.m_dbLength);
 }
 
-void SavePoint(CIDPExHandle& node, const QString& key, const QPoint& point)
+void SavePoint(CUnorderedNode& node, const char* key, const QPoint& point)
 {
-    node.SetPoint(key, point.x(), point.y());
+    node.Point(key, point.x(), point.y());
 }
 
 // Kinds that may hang in a slot: everything real but the outdoor unit.
@@ -128,47 +134,44 @@ QList<const char*> SlotKeysOfKind(int kind)
     }
 }
 
-void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
+void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
                   const NetworkContext& context)
 {
-    node.SetInt(QStringLiteral("m_nTemp"), map.m_nTemp);
-    node.SetInt(QStringLiteral("m_nWidth"), map.m_nWidth);
-    node.SetInt(QStringLiteral("m_nHeight"), map.m_nHeight);
-    node.SetString(QStringLiteral("m_szFileName"), map.m_szFileName);
-    node.SetInt(QStringLiteral("m_nStyle"), map.m_nStyle);
-    node.SetInt(QStringLiteral("m_nNo"), map.m_nNo);
-    // Both flags share one key; the second one is what the file keeps.
-    node.SetInt(QStringLiteral("m_bSelected"), map.m_bSelected[1]);
-    node.SetPoint3(QStringLiteral("m_Coordinate"), map.m_Coordinate.x, map.m_Coordinate.y, map.m_Coordinate.z);
-    SavePoint(node, QStringLiteral("m_LeftPt"), map.m_LeftPt);
-    SavePoint(node, QStringLiteral("m_RightPt"), map.m_RightPt);
-    SavePoint(node, QStringLiteral("m_TopPt"), map.m_TopPt);
-    SavePoint(node, QStringLiteral("m_BottomPt"), map.m_BottomPt);
-    node.SetString(kPipe, QString());
-    auto pipeNode = node.GetNode(kPipe);
-    SavePipe(*pipeNode, map.m_Pipe);
+    node.Int("m_nTemp", map.m_nTemp)
+        .Int("m_nWidth", map.m_nWidth)
+        .Int("m_nHeight", map.m_nHeight)
+        .Text("m_szFileName", map.m_szFileName)
+        .Int("m_nStyle", map.m_nStyle)
+        .Int("m_nNo", map.m_nNo)
+        // Both flags share one key; the second one is what the file keeps.
+        .Int("m_bSelected", map.m_bSelected[1])
+        .Point3("m_Coordinate", map.m_Coordinate.x, map.m_Coordinate.y, map.m_Coordinate.z);
+    SavePoint(node, "m_LeftPt", map.m_LeftPt);
+    SavePoint(node, "m_RightPt", map.m_RightPt);
+    SavePoint(node, "m_TopPt", map.m_TopPt);
+    SavePoint(node, "m_BottomPt", map.m_BottomPt);
+    node.Written("PIPE", [&map](CKeyedTreeWriter& file) { WritePipe(file, map.m_Pipe); });
 
     const QList<const char*> slotKeys = SlotKeysOfKind(map.m_nStyle);
     for (int i = 0; i < slotKeys.size() && i < map.SlotCount(); ++i)
-        node.SetInt(QString::fromLatin1(slotKeys[i]), int(nodes.indexOf(map.GetSlot(i))));
+        node.Int(slotKeys[i], int(nodes.indexOf(map.GetSlot(i))));
 
     if (auto* outdoor = dynamic_cast<const COutUnitMap*>(&map)) {
         if (outdoor->m_pElectricEntity)
             SavePoint(node, kElePoint, outdoor->m_ElePoint);
     } else if (auto* indoor = dynamic_cast<const CInUnitMap*>(&map)) {
         const int row = context.rowPositionOfUnit ? context.rowPositionOfUnit(indoor->m_pUnit) : -1;
-        node.SetInt(QStringLiteral("InUnitIndex"), row);
-        node.SetString(QStringLiteral("m_szControlModel"), indoor->m_szControlModel);
-        node.SetString(QStringLiteral("RoomName"), indoor->m_szRoomName);
+        node.Int("InUnitIndex", row)
+            .Text("m_szControlModel", indoor->m_szControlModel)
+            .Text("RoomName", indoor->m_szRoomName);
         if (indoor->m_pElectricEntity)
             SavePoint(node, kElePoint, indoor->m_ElePoint);
     } else if (auto* joint = dynamic_cast<const CMP2Map*>(&map)) {
-        node.SetString(kModel, joint->m_szModel);
+        node.Text(kModel, joint->m_szModel);
     } else if (auto* box = dynamic_cast<const CMSMap*>(&map)) {
-        node.SetString(kModel, box->m_szModel);
+        node.Text(kModel, box->m_szModel);
     } else if (auto* distributor = dynamic_cast<const CMP4Map*>(&map)) {
-        node.SetString(kModel, distributor->m_szModel);
-        node.SetInt(QStringLiteral("Count"), distributor->m_nCount);
+        node.Text(kModel, distributor->m_szModel).Int("Count", distributor->m_nCount);
     }
 }
 
@@ -206,16 +209,15 @@ void LoadNodeKeys(const CIDPExHandle& node, CEquipmentMap& map, bool keepSecondG
     }
 }
 
-void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)
+void SaveNetwork(CUnorderedNode& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)
 {
-    systemNode.SetInt(kEquipmentList, int(nodes.size()));
-    auto listNode = systemNode.GetNode(kEquipmentList);
-    for (int i = 0; i < nodes.size(); ++i) {
-        const QString key = NodeKey(i);
-        listNode->SetString(key, QString());
-        auto node = listNode->GetNode(key);
-        SaveNodeKeys(*node, *nodes[i], nodes, context);
-    }
+    systemNode.Written(kEquipmentList, [&nodes, &context](CKeyedTreeWriter& file) {
+        WriteList(file, QLatin1StringView(kEquipmentPrefix), int(nodes.size()), [&](int position, QLatin1StringView) {
+            CUnorderedNode node;
+            SaveNodeKeys(node, *nodes[position], nodes, context);
+            node.Write(file);
+        });
+    });
 }
 
 bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes)
@@ -232,7 +234,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
     // First pass: the nodes the file describes well enough, keyed by their place in the file,
     // because the links count the nodes as they were written.
     QHash<int, CEquipmentMap*> byFilePosition;
-    QHash<CEquipmentMap*, CDataNode*> handles;
+    QHash<CEquipmentMap*, CIDPExHandle> handles;
     for (int i = 0; i < count; ++i) {
         auto node = listNode->GetNode(NodeKey(i));
         if (!node)
@@ -256,7 +258,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
             }
         }
         byFilePosition.insert(i, map);
-        handles.insert(map, node->Node());
+        handles.insert(map, *node);
         nodes.append(map);
     }
     if (nodes.isEmpty())
@@ -269,7 +271,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
     // Second pass: links. A child is taken once; a second parent refuses the file.
     QSet<CEquipmentMap*> linked;
     for (CEquipmentMap* map : std::as_const(nodes)) {
-        const CIDPExHandle node(handles.value(map));
+        const CIDPExHandle& node = *handles.constFind(map);
         const QList<const char*> slotKeys = SlotKeysOfKind(map->m_nStyle);
         for (int s = 0; s < slotKeys.size(); ++s) {
             int position = -1;
@@ -288,7 +290,7 @@ bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, 
 
     // An outdoor unit written without its link takes the node after it, when that node is free.
     int rootLink = 0;
-    CIDPExHandle(handles.value(nodes.first())).GetInt(QStringLiteral("NEXTEQUIPMENT"), rootLink);
+    handles.constFind(nodes.first())->GetInt(QStringLiteral("NEXTEQUIPMENT"), rootLink);
     if (rootLink == -1 && nodes.size() > 1 && CanBeChild(nodes.at(1)) && !linked.contains(nodes.at(1)))
         nodes.first()->SetSlot(COutUnitMap::kNext, nodes.at(1));
 

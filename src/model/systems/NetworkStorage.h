@@ -10,6 +10,7 @@ class CIDPExHandle;
 class CUnit;
 class COutUnit;
 class CUnitSystem;
+class CUnorderedNode;
 
 // What a saved network refers to outside itself.
 struct NetworkContext {
@@ -23,8 +24,9 @@ struct NetworkContext {
     bool keepSecondGasPipe = true;
 };
 
-// Writes the node count under "EquipmentAr" and each node below it.
-void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
+// Adds "EquipmentAr" to the system's node being written: the node count, each node below it.
+// The nodes and the context must outlive the system's node.
+void SaveNetwork(CUnorderedNode& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
 
 // Reads the nodes below "EquipmentAr" into `nodes` (emptied first) and links them into a tree.
 // A node of unknown kind, an indoor unit without its row and anything hanging only below such a
@@ -33,8 +35,8 @@ void SaveNetwork(CIDPExHandle& systemNode, const QList<CEquipmentMap*>& nodes, c
 // parents, a first node that is not the outdoor unit).
 bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
 
-// The keys of one node; links are positions in `nodes`.
-void SaveNodeKeys(CIDPExHandle& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
+// The keys of one node; links are positions in `nodes`. The map must outlive the node.
+void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
                   const NetworkContext& context);
 // The keys of one node that do not link it to others. Sizes stay those of the node's kind, and
 // numbers that are not finite leave the defaults.

@@ -5,15 +5,17 @@
 #include "model/project/Project.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLists.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
 const QString kSystems = QStringLiteral("UnitSystem");
+const char kSystemPrefix[] = "System";
 
 QString SystemKey(int index)
 {
-    return FormatC("System%d", index);
+    return FormatC("%s%d", kSystemPrefix, index);
 }
 
 void Relabel(const QList<CUnitSystem*>& systems)
@@ -23,15 +25,10 @@ void Relabel(const QList<CUnitSystem*>& systems)
 }
 } // namespace
 
-void SaveProjectSystems(CIDPExHandle& store, const QList<CUnitSystem*>& systems)
+void WriteProjectSystems(CKeyedTreeWriter& file, const QList<CUnitSystem*>& systems)
 {
-    store.SetInt(kSystems, int(systems.size()));
-    auto list = store.GetNode(kSystems);
-    for (int i = 0; i < systems.size(); ++i) {
-        list->SetString(SystemKey(i), QString());
-        auto node = list->GetNode(SystemKey(i));
-        systems[i]->Save(*node);
-    }
+    WriteList(file, QLatin1StringView(kSystemPrefix), int(systems.size()),
+              [&](int position, QLatin1StringView) { systems[position]->Save(file); });
 }
 
 bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)

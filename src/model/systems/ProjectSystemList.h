@@ -6,10 +6,12 @@
 
 class CEquipmentMap;
 class CIDPExHandle;
+class CKeyedTreeWriter;
 class CUnitSystem;
 
-// "UnitSystem": the number of systems as the node's own value, then "System%d" per system.
-void SaveProjectSystems(CIDPExHandle& store, const QList<CUnitSystem*>& systems);
+// The "UnitSystem" node of the file being written: the number of systems as its own value, then
+// "System%d" per system.
+void WriteProjectSystems(CKeyedTreeWriter& file, const QList<CUnitSystem*>& systems);
 // Replaces the systems by those of the file (read after the rows, which they name by place).
 // False, with no system left, when a system's network is damaged beyond use.
 bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems);

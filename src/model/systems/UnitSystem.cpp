@@ -8,35 +8,54 @@
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeLists.h"
+#include "model/storage/UnorderedNode.h"
 #include "model/systems/DrawEditorLink.h"
 #include "model/systems/NetworkStorage.h"
 
 namespace {
 const QString kUnit = QStringLiteral("Unit");
 const QString kRowList = QStringLiteral("RowList");
+const char kRowIndex[] = "RowIndex";
 
 // 1 January 2001 is a Monday; units run 08:00 to 16:59 on working days.
-void BuildDefaultCalendar(std::vector<double>& schedule)
+const QList<double>& DefaultCalendar()
 {
-    schedule.assign(kHoursOfYear, 0.0);
-    for (int day = 0; day < kHoursOfYear / 24; ++day) {
-        if (day % 7 >= 5)
-            continue;
-        for (int hour = 8; hour <= 16; ++hour)
-            schedule[size_t(day * 24 + hour)] = 1.0;
-    }
+    static const QList<double> schedule = [] {
+        QList<double> hours(kHoursOfYear, 0.0);
+        for (int day = 0; day < kHoursOfYear / 24; ++day) {
+            if (day % 7 >= 5)
+                continue;
+            for (int hour = 8; hour <= 16; ++hour)
+                hours[day * 24 + hour] = 1.0;
+        }
+        return hours;
+    }();
+    return schedule;
+}
+
+const QList<double>& DefaultHourFactors()
+{
+    static const QList<double> factors(kHoursOfYear, 0.7);
+    return factors;
+}
+
+const QList<double>& NoHourLoads()
+{
+    static const QList<double> loads(kHoursOfYear, 0.0);
+    return loads;
 }
 
 QString RowIndexKey(int index)
 {
-    return FormatC("RowList\\RowIndex%d", index);
+    return FormatC("RowList\\%s%d", kRowIndex, index);
 }
 } // namespace
 
 CUnitSystem::CUnitSystem(qint32 style)
-    : m_nSystemStyle(style), m_dbHourFactor(kHoursOfYear, 0.7), m_dbHourLoad(kHoursOfYear, 0.0)
+    : m_nSystemStyle(style), m_dbSchedule(DefaultCalendar()), m_dbHourFactor(DefaultHourFactors()),
+      m_dbHourLoad(NoHourLoads())
 {
-    BuildDefaultCalendar(m_dbSchedule);
     m_Material.m_pSystem = this;
 }
 
@@ -73,23 +92,24 @@ NetworkContext CUnitSystem::StorageContext() const
     return context;
 }
 
-void CUnitSystem::Save(CIDPExHandle& node) const
+void CUnitSystem::Save(CKeyedTreeWriter& file) const
 {
-    node.SetString(QStringLiteral("m_szSystemName"), m_szSystemName);
-    node.SetInt(QStringLiteral("m_nSystemStyle"), m_nSystemStyle);
-    node.SetString(QStringLiteral("m_szContents"), m_szContents);
-    node.SetString(QStringLiteral("m_szRefrigerant"), m_szRefrigerant);
-    node.SetString(kUnit, QString());
-    node.SetString(QStringLiteral("m_szEER"), m_szEER);
-    node.SetInt(QStringLiteral("m_bIsThree"), m_bIsThree);
-    node.SetInt(QStringLiteral("m_bIsMP4"), m_bIsMP4);
-    auto unitNode = node.GetNode(kUnit);
-    m_OutUnit.Save(*unitNode);
-
-    node.SetInt(kRowList, int(m_RowList.size()));
-    for (int i = 0; i < m_RowList.size(); ++i)
-        node.SetInt(RowIndexKey(i), GetRowIndex(m_RowList[i]));
-    SaveNetwork(node, m_arEquipment, StorageContext());
+    const NetworkContext context = StorageContext();
+    CUnorderedNode node;
+    node.Text("m_szSystemName", m_szSystemName)
+        .Int("m_nSystemStyle", m_nSystemStyle)
+        .Text("m_szContents", m_szContents)
+        .Text("m_szRefrigerant", m_szRefrigerant)
+        .Written("Unit", [this](CKeyedTreeWriter& unit) { m_OutUnit.Write(unit); })
+        .Text("m_szEER", m_szEER)
+        .Int("m_bIsThree", m_bIsThree)
+        .Int("m_bIsMP4", m_bIsMP4)
+        .Written("RowList", [this](CKeyedTreeWriter& rows) {
+            WriteList(rows, QLatin1StringView(kRowIndex), int(m_RowList.size()),
+                      [&](int position, QLatin1StringView) { rows.Int(GetRowIndex(m_RowList[position])); });
+        });
+    SaveNetwork(node, m_arEquipment, context);
+    node.Write(file);
 }
 
 bool CUnitSystem::Load(const CIDPExHandle& node)
@@ -133,7 +153,7 @@ bool CUnitSystem::Load(const CIDPExHandle& node)
     return LoadNetwork(node, context, m_arEquipment);
 }
 
-void CUnitSystem::SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map) const
+void CUnitSystem::SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const
 {
     SaveNodeKeys(node, map, m_arEquipment, StorageContext());
 }

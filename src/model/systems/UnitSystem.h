@@ -18,7 +18,9 @@ class CEntity;
 class CEquipmentMap;
 class CInUnitMap;
 class CIDPExHandle;
+class CKeyedTreeWriter;
 class CRowData;
+class CUnorderedNode;
 struct NetworkContext;
 
 // Hours of the design year 2001.
@@ -44,11 +46,12 @@ public:
     CUnitSystem(const CUnitSystem&) = delete;
     CUnitSystem& operator=(const CUnitSystem&) = delete;
 
-    // The project file. Load needs the project's rows read first; false for a system whose
-    // pipe network is damaged beyond use (its nodes are then gone).
-    void Save(CIDPExHandle& node) const;
+    // The project file: Save writes the system's node into the file being written. Load needs
+    // the project's rows read first; false for a system whose pipe network is damaged beyond use
+    // (its nodes are then gone).
+    void Save(CKeyedTreeWriter& file) const;
     bool Load(const CIDPExHandle& node);
-    void SaveEquipmentMap(CIDPExHandle& node, const CEquipmentMap& map) const;
+    void SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const;
     void LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const;
     // Makes this system a copy of the source; keeps its own name and pipe-kind flags.
     void CopyFrom(const CUnitSystem& source);
@@ -103,9 +106,11 @@ public:
     QString m_szEER = QStringLiteral("3.2");
     COutUnit m_OutUnit;
     QString m_szSystemLabel = QStringLiteral("System");
-    std::vector<double> m_dbSchedule;     // 1.0 running, 0 off, per hour of the year
-    std::vector<double> m_dbHourFactor;   // electricity price per hour
-    std::vector<double> m_dbHourLoad;
+    // Hourly data of the year. A new system shares the default values with every other until
+    // it changes its own (QList copies on write).
+    QList<double> m_dbSchedule;     // 1.0 running, 0 off, per hour of the year
+    QList<double> m_dbHourFactor;   // electricity price per hour
+    QList<double> m_dbHourLoad;
     QString m_szYearPower;
     QString m_szYearCoolLoad;
     QString m_szYearCost;

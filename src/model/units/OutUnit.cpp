@@ -37,6 +37,14 @@ void COutUnit::Save(CIDPExHandle& node) const
     CUnit::Save(node);
 }
 
+void COutUnit::Write(CKeyedTreeWriter& file) const
+{
+    CUnorderedNode node;
+    Keys().AddTo(*this, node);
+    CUnit::Keys().AddTo(*this, node);
+    node.Write(file);
+}
+
 void COutUnit::Load(const CIDPExHandle& node)
 {
     Keys().Load(*this, node);

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+class CKeyedTreeWriter;
+
 class COutUnit : public CUnit {
 public:
     int IsOutUnit() const override { return 1; }
@@ -16,6 +18,8 @@ public:
     // "m_nMaxInUnitCount" and the unit's own keys; nothing else of the outdoor unit is kept.
     void Save(CIDPExHandle& node) const override;
     void Load(const CIDPExHandle& node) override;
+    // The same keys as a node of a file being written: an empty text with the keys below it.
+    void Write(CKeyedTreeWriter& file) const;
     virtual COutUnit& CopyFromOutUnit(const COutUnit& other);
 
     // Refills the branch parts and connection pipe sizes from the catalogue; the number of

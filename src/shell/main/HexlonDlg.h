@@ -98,9 +98,12 @@ public:
     // The help page for the current page; empty when none is shown.
     QString HelpPagePath() const;
 
-    // Writes the project to its file for the timer or a step switch; a failure is reported once
-    // until a save works again.
+    // Writes the project to its file for a step switch; a failure is reported once until a save
+    // works again.
     bool SaveProjectAutomatically();
+    // The timed save: the same, with the write on a worker thread, so the window waits only
+    // while the bytes are made; its failure is reported when the write has ended.
+    void SaveProjectInBackground();
     // Step-switch save: with a file path, manual style and timed saving off.
     void AutoSaveProject();
     bool SavesAtStepSwitch() const { return m_nSaveStyle == 1 && m_bSaveAuto == 0; }
@@ -188,6 +191,8 @@ private:
     // What a press on a sub-step bar's button does; barStep is the first step of the bar.
     void OnSubStepBarButton(Step barStep, int button);
     void EndDialog();
+    // Reports a failed automatic save once, until one works again.
+    void AutomaticSaveEnded(bool saved, const QString& path);
 
     std::array<StepSlot, kStepSlots> m_steps;
     StepPageFactory m_sidePanelFactory;

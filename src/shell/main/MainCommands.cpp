@@ -120,18 +120,30 @@ void CHexlonDlg::OnHelp()
 
 bool CHexlonDlg::SaveProjectAutomatically()
 {
-    const QString& path = m_pProject->m_szFilePath;
+    const QString path = m_pProject->m_szFilePath;
     // The project restarts the timed save's interval through ProjectSaveStarted.
-    if (m_pProject->SaveProject(path)) {
+    const bool saved = m_pProject->SaveProject(path);
+    AutomaticSaveEnded(saved, path);
+    return saved;
+}
+
+void CHexlonDlg::SaveProjectInBackground()
+{
+    const QString path = m_pProject->m_szFilePath;
+    m_pProject->SaveProjectInBackground(path, [this, path](bool saved) { AutomaticSaveEnded(saved, path); });
+}
+
+void CHexlonDlg::AutomaticSaveEnded(bool saved, const QString& path)
+{
+    if (saved) {
         m_bSaveFailureReported = false;
-        return true;
+        return;
     }
     // A save that keeps failing is reported once, not at every tick or step.
     if (!m_bSaveFailureReported)
         ShowWarning(SaveFailureText(*m_pProject, Translate(QStringLiteral("The project could not be saved to this file:")),
                                     path));
     m_bSaveFailureReported = true;
-    return false;
 }
 
 void CHexlonDlg::AutoSaveProject()

@@ -43,7 +43,7 @@ void CHexlonDlg::OnTimer()
         return;
     const qint64 elapsed = m_clock() - m_tLastSave;
     if (double(elapsed) / 60.0 >= m_nMintues)
-        SaveProjectAutomatically();
+        SaveProjectInBackground();
 }
 
 void CHexlonDlg::OnCloseProgram()

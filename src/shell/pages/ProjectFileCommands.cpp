@@ -38,11 +38,21 @@ void CProjectSetDlg::TakeBaseline()
         m_baseline = project->ProjectImage();
 }
 
+void CProjectSetDlg::TakeBaselineFromFile()
+{
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    // A project that kept no bytes of its file is written out after all.
+    m_baseline = project->FileImage().isEmpty() ? project->ProjectImage() : project->FileImage();
+}
+
 bool CProjectSetDlg::HasUnsavedChanges() const
 {
     CProject* project = GetCurrentProject();
     if (!project)
         return false;
+    project->WaitForSaves();
     const QByteArray now = project->ProjectImage();
     if (now.isEmpty())
         return true;
@@ -94,7 +104,7 @@ bool CProjectSetDlg::WriteProjectTo(const QString& path)
         return false;
     }
     project.m_szFilePath = path;
-    TakeBaseline();
+    TakeBaselineFromFile();
     return true;
 }
 
@@ -151,7 +161,7 @@ int CProjectSetDlg::OpenProjectFile()
     ShowProjectValues();
 
     m_host.ProjectOpened();
-    TakeBaseline();
+    TakeBaselineFromFile();
     // The next new project starts from the opened one's site, weather and methods.
     UserSet(kAllDefaults);
     return 1;

@@ -90,6 +90,9 @@ public:
     bool HasUnsavedChanges() const;
     // The project as it is now counts as saved.
     void TakeBaseline();
+    // The same right after the project read or wrote its file, from the file's bytes: the
+    // project is not written out again.
+    void TakeBaselineFromFile();
     // New: both selection-method buttons usable again, selection by load.
     void EnableSelectionMethod();
     // A loaded project's calculation method (1 detailed).

@@ -42,6 +42,35 @@ double AshraeDensity(double t, double w, double p) // eq. 28 with rho = (1 + W) 
     return (1 + w) / v;
 }
 
+// The thermodynamic wet bulb of eqs. 33 and 35, by bisection on the humidity ratio.
+double AshraeWetBulb(double t, double w, double p)
+{
+    double low = -60;
+    double high = t;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2;
+        (AshraeHumidityFromWetBulb(t, mid, p) < w ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
+// The temperature of saturated air of enthalpy h with this file's own formulas, by bisection.
+double SaturatedAirTemperature(double h, double p)
+{
+    const auto saturated = [p](double t) {
+        const double ps = SaturationPressure(t);
+        const double d = std::max(0.622 * ps / (p - ps) * 1000, 0.00001);
+        return (1.84 * t + 2500) * d / 1000 + 1.01 * t;
+    };
+    double low = -40;
+    double high = 80;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2;
+        (saturated(mid) < h ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
 // The dew point is where the saturation pressure equals the vapour pressure (eq. 38); solved
 // here by bisection rather than through the handbook's fitted eqs. 39 and 40.
 double AshraeDewPoint(double vapourPressure)
@@ -65,6 +94,8 @@ private slots:
     void wetBulbStateMatchesHandbook_data();
     void wetBulbStateMatchesHandbook();
     void relativeHumidityExample();
+    void wetBulbWithinAMillikelvin_data();
+    void wetBulbWithinAMillikelvin();
     void freezingPointUsesIceFormula();
     void dewPointBranches_data();
     void dewPointBranches();
@@ -154,7 +185,40 @@ void AirStateTest::relativeHumidityExample()
     air.SetFromRelativeHumidity(20, 0.5);
     QCOMPARE(qRound(air.m_dbHumidityRatio * 1000), 7286);
     QCOMPARE(qRound(air.m_dbEnthalpy * 100), 3868);
-    QVERIFY(std::fabs(air.m_dbWetBulb - 13.7) < 1e-9);
+    // The example's 13.7, now found to 0.001 K: 13.730.
+    QVERIFY(std::fabs(air.m_dbWetBulb - 13.7) < 0.05);
+    QVERIFY(std::fabs(air.m_dbWetBulb - SaturatedAirTemperature(air.m_dbEnthalpy, 101000)) < 0.001);
+}
+
+void AirStateTest::wetBulbWithinAMillikelvin_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("phi");
+    QTest::addColumn<double>("pressure");
+    QTest::newRow("office") << 26.0 << 0.6 << 101325.0;
+    QTest::newRow("hot and dry") << 45.0 << 0.1 << 101325.0;
+    QTest::newRow("humid at altitude") << 30.0 << 0.9 << 95000.0;
+    QTest::newRow("cool") << 5.0 << 0.8 << 101325.0;
+    QTest::newRow("at freezing") << 0.0 << 0.5 << 101325.0;
+    QTest::newRow("frost") << -5.0 << 0.7 << 101325.0;
+    QTest::newRow("saturated") << 10.0 << 1.0 << 101325.0;
+}
+
+// The wet bulb is the saturation temperature of the air's enthalpy within 0.001 K, and within
+// 0.25 K of the handbook's thermodynamic wet bulb, which counts the water's own heat as well.
+void AirStateTest::wetBulbWithinAMillikelvin()
+{
+    QFETCH(double, t);
+    QFETCH(double, phi);
+    QFETCH(double, pressure);
+    CAirState air;
+    air.m_dbPressure = pressure;
+    air.SetFromRelativeHumidity(t, phi);
+    QVERIFY2(std::fabs(air.m_dbWetBulb - SaturatedAirTemperature(air.m_dbEnthalpy, pressure)) < 0.001,
+             qPrintable(QString::number(air.m_dbWetBulb, 'f', 6)));
+    QVERIFY(std::fabs(SaturationTempFromEnthalpy(pressure, air.m_dbEnthalpy) - air.m_dbWetBulb) < 0.001);
+    const double w = AshraeHumidityRatio(phi * AshraeSaturationPressure(t), pressure);
+    QVERIFY(std::fabs(air.m_dbWetBulb - AshraeWetBulb(t, w, pressure)) < 0.25);
 }
 
 void AirStateTest::freezingPointUsesIceFormula()

@@ -1,6 +1,7 @@
 #include "LoadEngineFixtures.h"
 #include "model/load/CalculationFunction.h"
 #include "model/load/Complex.h"
+#include "model/load/HarmonicSynthesis.h"
 
 #include <QtTest>
 #include <array>
@@ -48,6 +49,7 @@ private slots:
     void roomResponseRejectsUnknownInputs();
     void roomResponseKeepsEnergy_data();
     void roomResponseKeepsEnergy();
+    void keptRoomResponsesAreBuiltOnes();
     void equipmentGainSpreadsOverTheDay();
     void lateGainWrapsToMorning();
     void internalGainKinds_data();
@@ -193,6 +195,21 @@ void LoadEngineCoreTest::roomResponseKeepsEnergy()
         QVERIFY(response.m_dbAmplitude[k] >= 1.0 - 1e-12);
         QVERIFY(response.m_dbPhase[k] < pi / 2 || response.m_dbPhase[k] == 0.0);
     }
+}
+
+void LoadEngineCoreTest::keptRoomResponsesAreBuiltOnes()
+{
+    for (int weightClass = 0; weightClass <= 2; ++weightClass) {
+        for (int type = 0; type <= 12; ++type) {
+            ROOMRESPONSE built;
+            built.m_nWeightClass = weightClass;
+            built.m_nSourceType = type;
+            QCOMPARE(CCalculationFunction::RoomResponse(built), 1);
+            QVERIFY(std::memcmp(&RoomResponseOf(weightClass, type), &built, sizeof built) == 0);
+        }
+    }
+    QCOMPARE(RoomResponseOf(3, 0).m_dbConvective, 0.0);
+    QCOMPARE(RoomResponseOf(0, 13).m_dbAmplitude[0], 0.0);
 }
 
 void LoadEngineCoreTest::equipmentGainSpreadsOverTheDay()

@@ -1,5 +1,6 @@
 #include "LoadEngineFixtures.h"
 #include "model/load/CalculationFunction.h"
+#include "model/load/HarmonicSynthesis.h"
 
 #include <QtTest>
 #include <array>
@@ -113,6 +114,7 @@ private slots:
     void flatSolAirGivesSteadyLoad();
     void wallWithZeroKHasNoLoad();
     void shortTableLeavesOutputAlone();
+    void keptWallResponseFollowsTheTable();
     void nonConductingLayerStaysFinite_data();
     void nonConductingLayerStaysFinite();
     void wallFollowsTheSun();
@@ -212,6 +214,31 @@ void WallWindowLoadTest::shortTableLeavesOutputAlone()
         QCOMPARE(wall[h], 0.0);
         QCOMPARE(roof[h], 7.0);
     }
+}
+
+// The kept response is the table's own however the table changes: another table, the first one
+// again, or a row changed in place.
+void WallWindowLoadTest::keptWallResponseFollowsTheTable()
+{
+    Table table = DefaultWallStructTable();
+    Table thicker = table;
+    thicker[3].m_dbThickness = 0.37;
+    const auto same = [](const WALLRESPONSE& a, const WALLRESPONSE& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (const Table* t : {&table, &thicker, &table})
+        QVERIFY(same(WallResponseOf(*t), CCalculationFunction::WallFrequencyResponse(*t)));
+    const WALLRESPONSE thickerResponse = WallResponseOf(thicker);
+    QVERIFY(!same(thickerResponse, WallResponseOf(table)));
+    table[2].m_dbFactor = 0.8;
+    QVERIFY(same(WallResponseOf(table), CCalculationFunction::WallFrequencyResponse(table)));
+
+    const WEATHERDATA w = MakeClimate(30);
+    CCalculationFunction engine(&w);
+    Day before, after;
+    engine.WallLoad(6, before, 10, 26, 0.87, 1, DefaultWallStructTable());
+    engine.WallLoad(6, after, 10, 26, 0.87, 1, thicker);
+    QVERIFY(before != after);
 }
 
 void WallWindowLoadTest::nonConductingLayerStaysFinite_data()

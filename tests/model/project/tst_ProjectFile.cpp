@@ -13,10 +13,14 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "support/ScriptedMessageSink.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <clocale>
@@ -321,6 +325,11 @@ private slots:
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
     void valueBeyondTheFileIsNamed();
+    void backgroundSaveWritesWhatSaveWrites_data();
+    void backgroundSaveWritesWhatSaveWrites();
+    void saveWaitsForTheBackgroundSave();
+    void staleTemporariesGoAtProjectSave_data();
+    void staleTemporariesGoAtProjectSave();
     void autoSaveFollowsSaveSettings();
     void germanLocaleSavesCNumbers();
     void savedBytesMatchReference();
@@ -727,6 +736,109 @@ void ProjectFileTest::valueBeyondTheFileIsNamed()
     project.m_szSurName = QString(16383, QLatin1Char('x'));
     QVERIFY(!project.SaveProject(Path("long.csp")));
     QCOMPARE(project.KeyBeyondFileLimits(), QStringLiteral("m_szSurName"));
+}
+
+void ProjectFileTest::backgroundSaveWritesWhatSaveWrites_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written") << "background.csp" << true;
+    QTest::newRow("folder missing") << "missing-folder/background.csp" << false;
+    QTest::newRow("too long a text") << "long.csp" << false;
+}
+
+// The write runs on a worker thread; the result comes back on this thread, once, with the file
+// and the project's file image as a save leaves them.
+void ProjectFileTest::backgroundSaveWritesWhatSaveWrites()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, written);
+    const QString path = Path(qPrintable(file));
+    CProject project;
+    BuildSampleProject(project);
+    if (file == "long.csp")
+        project.m_szSurName = QString(16383, QLatin1Char('x'));
+    const QByteArray before = project.FileImage();
+    const QByteArray image = project.ProjectImage();
+    QList<bool> results;
+    QList<QThread*> threads;
+    project.SaveProjectInBackground(path, [&](bool saved) {
+        results << saved;
+        threads << QThread::currentThread();
+    });
+    QTRY_COMPARE(results.size(), 1);
+    project.WaitForSaves();
+    QCoreApplication::processEvents();
+    QCOMPARE(results, QList<bool>{written});
+    QCOMPARE(threads.first(), QThread::currentThread());
+    QFile saved(path);
+    if (written) {
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), image);
+        QCOMPARE(project.FileImage(), image);
+    } else {
+        QVERIFY(!saved.exists());
+        QCOMPARE(project.FileImage(), before);
+    }
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).filter(".csp.").size(), 0);
+}
+
+// A save begun while a background save writes waits for it and hands its result on first; the
+// file holds the later save.
+void ProjectFileTest::saveWaitsForTheBackgroundSave()
+{
+    const QString path = Path("twice.csp");
+    CProject project;
+    BuildSampleProject(project);
+    QStringList events;
+    project.SaveProjectInBackground(path, [&](bool saved) { events << (saved ? "background saved" : "background failed"); });
+    project.m_szProjectName = "Second";
+    events << (project.SaveProject(path) ? "saved" : "failed");
+    QCOMPARE(events, (QStringList{"background saved", "saved"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(events.size(), 2);
+    CProject reread;
+    QVERIFY(reread.LoadProject(path));
+    QCOMPARE(reread.m_szProjectName, QStringLiteral("Second"));
+}
+
+void ProjectFileTest::staleTemporariesGoAtProjectSave_data()
+{
+    QTest::addColumn<bool>("background");
+    QTest::newRow("save") << false;
+    QTest::newRow("timed save") << true;
+}
+
+// The project's saves, on this thread or on the worker, clear what killed saves left beside the
+// file, and only that.
+void ProjectFileTest::staleTemporariesGoAtProjectSave()
+{
+    QFETCH(bool, background);
+    const QString path = Path("stale.csp");
+    CProject project;
+    BuildSampleProject(project);
+    QVERIFY(project.SaveProject(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-600);
+    for (const char* name : {"stale.csp.FujSaW", "stale.csp.backup", "stale.csp.QwErTy"}) {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(name).endsWith("QwErTy") ? QByteArray(100, 'x') : bytes);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    bool written = false;
+    if (background) {
+        project.SaveProjectInBackground(path, [&](bool result) { written = result; });
+        project.WaitForSaves();
+    } else {
+        written = project.SaveProject(path);
+    }
+    QVERIFY(written);
+    QCOMPARE(QDir(m_dir->path()).entryList({"stale.csp*"}, QDir::Files, QDir::Name),
+             (QStringList{"stale.csp", "stale.csp.QwErTy", "stale.csp.backup"}));
 }
 
 void ProjectFileTest::autoSaveFollowsSaveSettings()

@@ -60,6 +60,9 @@ private slots:
     void loadReadsBackWhatWasSaved();
     void missingKeysKeepTheirMembers();
     void copyTakesTheCopiedMembersOnly();
+    void writtenStraightAsSavedInMemory();
+    void addedAmongOtherChildrenAsSavedInMemory();
+    void readInPlaceAsLoadedFromMemory();
 };
 
 void KeyTableTest::saveWritesEveryKeyInItsForm()
@@ -128,6 +131,71 @@ void KeyTableTest::copyTakesTheCopiedMembersOnly()
     QCOMPARE(copy.part.name, filled.part.name);
     QCOMPARE(copy.savedOnly, QString("own"));
     QCOMPARE(copy.part.count, 9);
+}
+
+// The file written straight from the record holds the bytes of the tree Save fills, with the
+// record's own child written by the record in its place among the keys.
+void KeyTableTest::writtenStraightAsSavedInMemory()
+{
+    CIDPEx store;
+    store.SetString(QString(), QString());
+    Sample::Keys().Save(Filled(), store);
+    store.SetInt("Extra", 7);
+    QByteArray saved;
+    QVERIFY(store.Node()->SaveBytes(saved));
+
+    static const CKeyTable<Sample> keys = CKeyTable<Sample>(Sample::Keys()).Written(
+        "Extra", [](const Sample&, CKeyedTreeWriter& file) { file.Int(7); });
+    CKeyedTreeWriter file;
+    keys.Write(Filled(), file, QLatin1StringView());
+    QCOMPARE(file.Finish(), saved);
+}
+
+// Two tables' keys and another child in one node come out in the file's name order.
+void KeyTableTest::addedAmongOtherChildrenAsSavedInMemory()
+{
+    const Sample sample = Filled();
+    CIDPEx store;
+    store.SetString(QString(), QString());
+    Sample::Keys().Save(sample, store);
+    Sample::PartKeys().Save(sample.part, store);
+    store.SetInt("Extra", 7);
+    QByteArray saved;
+    QVERIFY(store.Node()->SaveBytes(saved));
+
+    CUnorderedNode node;
+    node.Int("Extra", 7);
+    Sample::Keys().AddTo(sample, node);
+    Sample::PartKeys().AddTo(sample.part, node);
+    CKeyedTreeWriter file;
+    node.Write(file);
+    QCOMPARE(file.Finish(), saved);
+}
+
+void KeyTableTest::readInPlaceAsLoadedFromMemory()
+{
+    CIDPEx store;
+    store.SetInt("number", 5);
+    store.SetString("Part\\name", "only the name");
+    store.SetString("Group\\inner", QString::fromUtf8("grouped ü"));
+    store.SetString("unknown", "left alone");
+    QByteArray bytes;
+    QVERIFY(store.Node()->SaveBytes(bytes));
+    CKeyedTreeImage image;
+    QVERIFY(image.Read(bytes));
+
+    Sample read = Filled();
+    Sample::Keys().Read(read, image.Root());
+    Sample loaded = Filled();
+    Sample::Keys().Load(loaded, store);
+    QCOMPARE(read.number, 5);
+    QCOMPARE(read.text, loaded.text);
+    QCOMPARE(read.number, loaded.number);
+    QCOMPARE(read.real, loaded.real);
+    QCOMPARE(read.grouped, loaded.grouped);
+    QCOMPARE(read.savedOnly, loaded.savedOnly);
+    QCOMPARE(read.part.name, loaded.part.name);
+    QCOMPARE(read.part.count, loaded.part.count);
 }
 
 QTEST_GUILESS_MAIN(KeyTableTest)

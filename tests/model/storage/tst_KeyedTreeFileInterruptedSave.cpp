@@ -1,4 +1,5 @@
 // A save cut off half-way (process killed, disk full, write refused) leaves the old file as it was.
+#include "model/storage/BackgroundFileWriter.h"
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QtTest>
@@ -26,17 +27,26 @@ void FillLarge(CIDPEx& store)
 // Saves a large tree in a child process whose files may not grow past 4 kB. With the signal left
 // at its default the kernel kills the child in the middle of the write; ignored, the write fails.
 // Returns the child's wait status.
-int SaveInLimitedChild(const QString& path, bool ignoreSignal)
+// On a worker thread the write is the background writer's, as the timed save does it.
+int SaveInLimitedChild(const QString& path, bool ignoreSignal, bool onWorkerThread = false)
 {
     const pid_t child = fork();
     if (child == 0) {
         CIDPEx store;
         FillLarge(store);
+        QByteArray bytes;
+        store.Node()->SaveBytes(bytes);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         if (ignoreSignal)
             std::signal(SIGXFSZ, SIG_IGN);
-        _exit(store.Save(path) == 1 ? 1 : 0);
+        if (!onWorkerThread)
+            _exit(store.Save(path) == 1 ? 1 : 0);
+        bool written = false;
+        CBackgroundFileWriter writer;
+        writer.Write(path, bytes, [&](bool ok) { written = ok; });
+        writer.Wait();
+        _exit(written ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -50,7 +60,9 @@ class KeyedTreeFileInterruptedSaveTest : public QObject {
 private slots:
     void init();
     void killedHalfWay();
+    void killedHalfWayOnWorkerThread();
     void writeRefused();
+    void writeRefusedOnWorkerThread();
     void fileSystemFull();
     void staleTemporariesGoAtNextSave();
 
@@ -102,6 +114,27 @@ void KeyedTreeFileInterruptedSaveTest::writeRefused()
     const int status = SaveInLimitedChild(path, true);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0); // Save gave 0
+    VerifyOldFile(path);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"project.csp"});
+}
+
+void KeyedTreeFileInterruptedSaveTest::killedHalfWayOnWorkerThread()
+{
+    const QString path = m_dir->filePath("project.csp");
+    WriteOldFile(path);
+    const int status = SaveInLimitedChild(path, false, true);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGXFSZ);
+    VerifyOldFile(path);
+}
+
+void KeyedTreeFileInterruptedSaveTest::writeRefusedOnWorkerThread()
+{
+    const QString path = m_dir->filePath("project.csp");
+    WriteOldFile(path);
+    const int status = SaveInLimitedChild(path, true, true);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // the writer gave false
     VerifyOldFile(path);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"project.csp"});
 }

@@ -1,3 +1,5 @@
+#include "WrittenChildren.h"
+
 #include "foundation/DiameterSign.h"
 #include "model/network/NetworkNodes.h"
 #include "model/storage/KeyedTreeFile.h"
@@ -63,6 +65,12 @@ CIDPExHandle NodeHandle(CIDPEx& file, int index)
     return *file.GetNode(QStringLiteral("EquipmentAr\\Equipment%1").arg(index));
 }
 
+// The network as a system's node in the file holds it, below the root of the tree in memory.
+void SaveNetworkInto(CIDPEx& file, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)
+{
+    AddWrittenChildren(file, [&](CUnorderedNode& system) { SaveNetwork(system, nodes, context); });
+}
+
 struct Network {
     QList<CEquipmentMap*> nodes;
     ~Network() { qDeleteAll(nodes); }
@@ -113,7 +121,7 @@ void NetworkStorageTest::roundTripKeepsTreeAndKeys()
     static_cast<CMP2Map*>(source.nodes[1])->m_szModel = QStringLiteral("FQZHN-01D");
 
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     int count = 0;
     QVERIFY(file.GetInt(QStringLiteral("EquipmentAr"), count));
     QCOMPARE(count, 6);
@@ -186,7 +194,7 @@ void NetworkStorageTest::fittingsRoundTrip()
     Network source{{outdoor, box, distributor, indoor0, indoor1}};
 
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     Network loaded;
     QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 5);
@@ -208,7 +216,7 @@ void NetworkStorageTest::unknownKindInTheMiddleKeepsLaterLinks()
 {
     Network source{JointTree()};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     NodeHandle(file, 2).SetInt(QStringLiteral("m_nStyle"), 9);
 
     Network loaded;
@@ -226,7 +234,7 @@ void NetworkStorageTest::indoorWithoutRowIsLeftOut()
 {
     Network source{JointTree()};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     NodeHandle(file, 4).SetInt(QStringLiteral("InUnitIndex"), kRowCount);   // past the rows
     NodeHandle(file, 5).SetInt(QStringLiteral("InUnitIndex"), -1);
 
@@ -242,7 +250,7 @@ void NetworkStorageTest::linkPastTheEndLeavesSlotEmpty()
 {
     Network source{JointTree()};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     NodeHandle(file, 1).SetInt(QStringLiteral("LEFT_EQUIPMENT"), 99);
 
     // Joint B and its two units hang nowhere now: they are left out with it.
@@ -272,7 +280,7 @@ void NetworkStorageTest::refused()
     QFETCH(QString, edits);
     Network source{JointTree()};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     for (const QString& edit : edits.split(';')) {
         const int colon = edit.indexOf(':');
         const int equals = edit.indexOf('=');
@@ -290,7 +298,7 @@ void NetworkStorageTest::outdoorWithoutLinkTakesNextNode()
 {
     Network source{JointTree()};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     NodeHandle(file, 0).SetInt(QStringLiteral("NEXTEQUIPMENT"), -1);
     Network loaded;
     QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
@@ -303,7 +311,7 @@ void NetworkStorageTest::secondGasSizeOnlyForThreePipe()
     Network source{JointTree()};
     source.nodes[2]->m_Pipe.m_szGasPipe1 = QString(kDiameterSign) + "12.7";
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     QString stored;
     NodeHandle(file, 2).GetString(QStringLiteral("PIPE\\m_szGasPipe1"), stored);
     QCOMPARE(stored, QStringLiteral("@12.7"));
@@ -347,7 +355,7 @@ void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
     Network source{JointTree()};
     source.nodes[2]->m_Coordinate = {1, 2, 3};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     NodeHandle(file, 2).SetPoint3(QStringLiteral("m_Coordinate"), 4, stored, stored);
     NodeHandle(file, 2).SetDouble(QStringLiteral("PIPE\\m_dbLength"), stored);
     Network loaded;
@@ -363,7 +371,7 @@ void NetworkStorageTest::sizesAreThoseOfTheKind()
 {
     Network source{JointTree()};
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     for (int i = 0; i < source.nodes.size(); ++i) {
         NodeHandle(file, i).SetInt(QStringLiteral("m_nWidth"), -40);
         NodeHandle(file, i).SetInt(QStringLiteral("m_nHeight"), 1 << 30);
@@ -402,7 +410,7 @@ void NetworkStorageTest::fourWayCountOutsideRange()
     }
     distributor->m_nCount = stored;
     CIDPEx file;
-    SaveNetwork(file, source.nodes, Context());
+    SaveNetworkInto(file, source.nodes, Context());
     Network loaded;
     QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
     QTEST(static_cast<CMP4Map*>(loaded.nodes[1])->m_nCount, "count");

@@ -1,4 +1,5 @@
 #include "SystemTestBuilders.h"
+#include "WrittenChildren.h"
 
 #include "foundation/DiameterSign.h"
 #include "model/project/Room.h"
@@ -79,6 +80,14 @@ int SlotIndex(const CUnitSystem& system, const CEquipmentMap* node, int slot)
 {
     return system.IndexOfEquipmentMap(node->GetSlot(slot));
 }
+
+// The systems as the project file holds them, below the root of the tree in memory.
+void SaveSystemsInto(CIDPEx& file, const QList<CUnitSystem*>& systems)
+{
+    AddWrittenChildren(file, [&](CUnorderedNode& root) {
+        root.Written("UnitSystem", [&](CKeyedTreeWriter& writer) { WriteProjectSystems(writer, systems); });
+    });
+}
 } // namespace
 
 class UnitSystemTest : public QObject {
@@ -140,7 +149,7 @@ void UnitSystemTest::threeSystemsRoundTrip()
     const QString path = dir.filePath("systems.csp");
     {
         CIDPEx file;
-        SaveProjectSystems(file, m_project->m_arSystem);
+        SaveSystemsInto(file, m_project->m_arSystem);
         QVERIFY(file.Save(path));
     }
     CIDPEx file;
@@ -259,7 +268,7 @@ void UnitSystemTest::damagedSystemRefusesFile()
 {
     m_project->m_arSystem = BuildThreeSystems(*m_project);
     CIDPEx file;
-    SaveProjectSystems(file, m_project->m_arSystem);
+    SaveSystemsInto(file, m_project->m_arSystem);
     // The second system's joint points back at itself through its left slot.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\EquipmentAr\\Equipment1\\LEFT_EQUIPMENT"), 1);
     QList<CUnitSystem*> loaded{new CUnitSystem(2)};
@@ -274,7 +283,7 @@ void UnitSystemTest::unknownNodeInFileLeftOut()
 {
     m_project->m_arSystem = BuildThreeSystems(*m_project);
     CIDPEx file;
-    SaveProjectSystems(file, m_project->m_arSystem);
+    SaveSystemsInto(file, m_project->m_arSystem);
     // The MS box of the first system becomes a kind nobody knows: what hung below it goes too,
     // and the indoor unit after it in the file still finds its own row.
     file.SetInt(QStringLiteral("UnitSystem\\System0\\EquipmentAr\\Equipment3\\m_nStyle"), 8);
@@ -292,7 +301,7 @@ void UnitSystemTest::rowPositionsCheckedAndGapsKept()
 {
     m_project->m_arSystem = BuildThreeSystems(*m_project);
     CIDPEx file;
-    SaveProjectSystems(file, m_project->m_arSystem);
+    SaveSystemsInto(file, m_project->m_arSystem);
     // South lists rows 3 and 4; its first row position now points past the project's rows.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\RowList\\RowIndex0"), 40);
     QList<CUnitSystem*> loaded;

@@ -62,6 +62,7 @@ private slots:
     void loadCheck();
     void loadCheckRefreshesOnlyFirstRowOfRoom();
     void timerWritesProjectFile();
+    void timedSaveFailureIsReportedWhenTheWriteEnds();
     void stepSwitchWritesProjectFile();
     void closeWithSaveWritesProjectFile();
     void damagedFileIsNotOpened();
@@ -186,6 +187,8 @@ void MainWindowProjectTest::timerWritesProjectFile()
     QVERIFY(!QFileInfo::exists(path));
     window.now = 60;
     dlg.OnTimer();
+    // The timed save writes on a worker thread.
+    dlg.Project().WaitForSaves();
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(dlg.m_tLastSave, qint64(60));
 
@@ -194,6 +197,31 @@ void MainWindowProjectTest::timerWritesProjectFile()
     QCOMPARE(reread.m_szProjectName, QStringLiteral("Timed"));
     QCOMPARE(reread.m_arFloor.size(), 1);
     QVERIFY(sink.messages.isEmpty());
+}
+
+// The timed save's write fails on the worker thread: the window reports it as a failed save
+// does, once, and keeps the project's file as it was.
+void MainWindowProjectTest::timedSaveFailureIsReportedWhenTheWriteEnds()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.m_nSaveStyle = 0;
+    dlg.m_bSaveAuto = 1;
+    dlg.m_nMintues = 1.0;
+    dlg.m_tLastSave = window.now = 0;
+    dlg.Project().m_szFilePath = folder.filePath("missing/timed.csp");
+    for (qint64 t : {60, 120}) {
+        window.now = t;
+        dlg.OnTimer();
+        dlg.Project().WaitForSaves();
+        QCOMPARE(dlg.m_tLastSave, t);
+    }
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project could not be saved to this file:")));
+    QVERIFY(sink.messages.first().contains(QStringLiteral("timed.csp")));
+    QVERIFY(dlg.Project().FileImage().isEmpty());
 }
 
 void MainWindowProjectTest::stepSwitchWritesProjectFile()

@@ -16,6 +16,11 @@ bool RecordingProject::SaveProject(const QString& path)
     return saveSucceeds;
 }
 
+void RecordingProject::SaveProjectInBackground(const QString& path, std::function<void(bool)> done)
+{
+    done(SaveProject(path));
+}
+
 bool RecordingProject::LoadProject(const QString& path)
 {
     Clear();

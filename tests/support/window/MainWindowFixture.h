@@ -13,6 +13,8 @@
 class RecordingProject : public CProject {
 public:
     bool SaveProject(const QString& path) override;
+    // Recorded as a save, its result given at once.
+    void SaveProjectInBackground(const QString& path, std::function<void(bool)> done) override;
     bool LoadProject(const QString& path) override;
     void Clear() override;
 

@@ -1,0 +1,123 @@
+// Opening the 2,000-room project in the program, from the start page's OPEN to the painted
+// project page, against the program's start-up to the painted start page, both timed in this
+// run with the subsystems' pages registered as the program registers them. Run with LUMRA_HOME
+// naming a program folder (scripts/bench does).
+#include "LargeProject.h"
+
+#include "app/SubsystemPages.h"
+#include "foundation/MessageSink.h"
+#include "model/project/Floor.h"
+#include "model/project/Project.h"
+#include "shell/main/HexlonDlg.h"
+#include "shell/pages/OpenDialog.h"
+#include "shell/steps/StepPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr int kRounds = 5;
+
+// Answers the open dialog with the project file and every question with No.
+class OpenFileSink : public MessageSink {
+public:
+    explicit OpenFileSink(const QString& path) : m_path(path) {}
+    void ShowMessage(const QString&, const QString& text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool AskOkCancel(QObject*, const QString&, const QString&) override { return false; }
+    Answer AskYesNoCancel(QObject*, const QString&, const QString&) override { return No; }
+    QString GetOpenFileName(QObject*, const QString&, const QString&, const QString&) override { return m_path; }
+    QString GetSaveFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QString m_path;
+};
+
+double Ms(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The window up to its painted start page; null when start-up failed.
+std::unique_ptr<CHexlonDlg> StartWindow()
+{
+    auto window = std::make_unique<CHexlonDlg>();
+    RegisterSubsystemPages(*window);
+    if (!window->OnInitDialog())
+        return nullptr;
+    window->show();
+    QCoreApplication::processEvents();
+    window->grab();
+    return window->Page(Step::Start) && window->Page(Step::Start)->IsPageVisible() ? std::move(window) : nullptr;
+}
+
+int RoomCount(const CProject& project)
+{
+    int rooms = 0;
+    for (const CFloor* floor : project.m_arFloor)
+        rooms += int(floor->m_RoomList.size());
+    return rooms;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.csp");
+    {
+        CProject project;
+        BuildLargeProject(project);
+        if (!project.SaveProject(path)) {
+            std::fprintf(stderr, "the large project could not be saved\n");
+            return 1;
+        }
+    }
+    OpenFileSink sink(path);
+    MessageSink* previous = SetMessageSink(&sink);
+
+    double startMs = 1e300;
+    double openMs = 1e300;
+    bool ok = true;
+    // Alternated, best of each: the machine's load falls on both alike.
+    for (int round = 0; round < kRounds && ok; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<CHexlonDlg> window = StartWindow();
+        const double start = Ms(timer);
+        ok = window != nullptr;
+        if (!ok)
+            break;
+
+        timer.restart();
+        window->StartPage()->OnOpen();
+        QCoreApplication::processEvents();
+        window->grab();
+        const double open = Ms(timer);
+        const CStepPage* page = window->Page(Step::Project);
+        ok = page && page->IsPageVisible() && RoomCount(window->Project()) == kLargeProjectRooms;
+        // The first round warms the caches and is not counted.
+        if (round > 0) {
+            startMs = std::min(startMs, start);
+            openMs = std::min(openMs, open);
+        }
+    }
+    SetMessageSink(previous);
+    if (!ok) {
+        std::fprintf(stderr, "start-up or opening failed: is LUMRA_HOME a program folder with Product.db?\n");
+        return 1;
+    }
+    std::printf("opening the project of %d rooms to the painted project page %.1f ms; start-up to the painted "
+                "start page %.1f ms; ratio %.2f (at most 2)\n",
+                kLargeProjectRooms, openMs, startMs, openMs / startMs);
+    return 0;
+}

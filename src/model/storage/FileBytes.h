@@ -1,0 +1,15 @@
+#pragma once
+// Files as whole blocks of bytes, for the keyed tree files.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Atomic: the old file stays as it was unless the new one was written completely (QSaveFile).
+bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes);
+// A keyed tree file written atomically; once it is written, the temporaries that saves of it
+// killed midway left beside it are removed.
+bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes);
+// The bytes of a keyed tree file; none when it cannot be read, is larger than the file form
+// allows or does not begin with its header (its body then unread).
+std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath);

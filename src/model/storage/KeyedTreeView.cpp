@@ -1,0 +1,302 @@
+#include "model/storage/KeyedTreeView.h"
+
+#include "foundation/Language.h"
+#include "foundation/LegacyCodePage.h"
+#include "platform/Prefetch.h"
+#include "model/storage/DataNode.h"
+#include "model/storage/KeyedTreeLayout.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+using namespace KeyedTreeLimits;
+
+namespace {
+// The smallest child: a name entry (length byte, size word) and an empty node.
+constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
+} // namespace
+
+namespace {
+bool IsAsciiName(QByteArrayView name)
+{
+    uchar bits = 0;
+    for (const char c : name)
+        bits |= uchar(c);
+    return bits < 0x80;
+}
+
+// Whether the name may follow the previous one; ASCII names sort by their bytes.
+bool FollowsInOrder(QByteArrayView previous, bool previousAscii, QByteArrayView name, bool ascii)
+{
+    if (!previousAscii || !ascii)
+        return StoredNameLess(previous, name);
+    const int order = std::memcmp(previous.data(), name.data(), size_t(std::min(previous.size(), name.size())));
+    return order < 0 || (order == 0 && previous.size() < name.size());
+}
+
+// Whether data[0, size) is a well-formed node without children, the most common node.
+bool IsWellFormedLeaf(const char* data, qsizetype size)
+{
+    const qint16 valueLength = qFromLittleEndian<qint16>(data);
+    return valueLength >= 0 && size == 2 + valueLength + 2 && qFromLittleEndian<qint16>(data + 2 + valueLength) == 0;
+}
+} // namespace
+
+bool IsWellFormedNode(const char* data, qsizetype size, int depth)
+{
+    qsizetype pos = 0;
+    if (size - pos < 2)
+        return false;
+    const qint16 valueLength = qFromLittleEndian<qint16>(data + pos);
+    pos += 2;
+    if (valueLength < 0 || size - pos < valueLength)
+        return false;
+    pos += valueLength;
+    if (size - pos < 2)
+        return false;
+    const qint16 childCount = qFromLittleEndian<qint16>(data + pos);
+    pos += 2;
+    if (childCount < 0)
+        return false;
+    if (childCount == 0)
+        return pos == size;
+    if (depth >= kMaxDepth || size - pos < childCount * kMinChildBytes)
+        return false;
+
+    // First pass over the entries: they and the child blocks they announce must fill the rest
+    // of the node exactly.
+    const qsizetype entries = pos;
+    qint64 blocksSize = 0;
+    for (int i = 0; i < childCount; ++i) {
+        if (size - pos < 1)
+            return false;
+        const int nameSize = uchar(data[pos]);
+        if (size - pos < 1 + nameSize + 4)
+            return false;
+        pos += 1 + nameSize;
+        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
+        pos += 4;
+        if (childSize < 4)
+            return false;
+        blocksSize += childSize;
+    }
+    if (blocksSize != size - pos)
+        return false;
+
+    // Second pass: names in strictly ascending order, each child from its own block.
+    qsizetype block = pos;
+    pos = entries;
+    QByteArrayView previous;
+    bool previousAscii = true;
+    for (int i = 0; i < childCount; ++i) {
+        const QByteArrayView name(data + pos + 1, uchar(data[pos]));
+        const bool ascii = IsAsciiName(name);
+        if ((!ascii && !IsStoredNameValid(name)) || (i > 0 && !FollowsInOrder(previous, previousAscii, name, ascii)))
+            return false;
+        previous = name;
+        previousAscii = ascii;
+        pos += 1 + name.size();
+        const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
+        pos += 4;
+        if (!IsWellFormedLeaf(data + block, childSize) && !IsWellFormedNode(data + block, childSize, depth + 1))
+            return false;
+        block += childSize;
+    }
+    return true;
+}
+
+QByteArrayView CNodeView::Value() const
+{
+    return {m_data + 2, qFromLittleEndian<qint16>(m_data)};
+}
+
+int CNodeView::ChildCount() const
+{
+    return qFromLittleEndian<qint16>(Value().end());
+}
+
+namespace {
+// Texts up to this long are kept for sharing.
+constexpr qsizetype kLongestKeptText = 24;
+
+// A short ASCII text as a QString. A file's texts repeat (directions, areas, K values, figures
+// of copied rooms), so the texts read last are kept by their bytes: a repeat shares the kept
+// characters instead of allocating its own.
+QString SharedAsciiText(QByteArrayView text, uint hash)
+{
+    struct Kept {
+        char bytes[kLongestKeptText];
+        qsizetype size = -1;
+        QString text;
+    };
+    thread_local std::array<Kept, 256> kept;
+    Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
+    if (slot.size != text.size() || std::memcmp(slot.bytes, text.data(), size_t(text.size())) != 0) {
+        std::memcpy(slot.bytes, text.data(), size_t(text.size()));
+        slot.size = text.size();
+        slot.text = QString::fromLatin1(text);
+    }
+    return slot.text;
+}
+} // namespace
+
+QString StoredText(QByteArrayView value)
+{
+    // One pass over a short text finds its end (the first zero byte), whether it is ASCII and
+    // its hash.
+    const char* bytes = value.data();
+    const qsizetype shortEnd = std::min(value.size(), kLongestKeptText + 1);
+    qsizetype size = 0;
+    uint hash = 0;
+    uchar bits = 0;
+    for (; size < shortEnd && bytes[size] != '\0'; ++size) {
+        bits |= uchar(bytes[size]);
+        hash = hash * 31 + uchar(bytes[size]);
+    }
+    if (size <= kLongestKeptText && bits < 0x80)
+        return SharedAsciiText(value.first(size), hash + uint(size));
+    const qsizetype end = value.indexOf('\0');
+    const QByteArrayView text = value.first(end < 0 ? value.size() : end);
+    // Most texts are ASCII, which reads alike in every code page.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(text);
+    // Files of the Windows program hold their texts in its code page, not in UTF-8.
+    return DecodeStoredText(text, GetLanguageName());
+}
+
+bool CNodeView::ReadText(QString& text) const
+{
+    text = StoredText(Value());
+    return true;
+}
+
+bool CNodeView::ReadInt(qint32& value) const
+{
+    const QByteArrayView bytes = Value();
+    if (bytes.size() < qsizetype(sizeof(qint32)))
+        return false;
+    value = qFromLittleEndian<qint32>(bytes.data());
+    return true;
+}
+
+bool CNodeView::ReadReal(double& value) const
+{
+    const QByteArrayView bytes = Value();
+    if (bytes.size() < qsizetype(sizeof(quint64)))
+        return false;
+    value = std::bit_cast<double>(qFromLittleEndian<quint64>(bytes.data()));
+    return true;
+}
+
+CNodeView::Children CNodeView::EachChild() const
+{
+    Children children;
+    Children::Iterator& first = children.m_begin;
+    first.m_left = ChildCount();
+    first.m_entry = Value().end() + 2;
+    const char* block = first.m_entry;
+    for (int i = 0; i < first.m_left; ++i)
+        block += 1 + uchar(*block) + 4;
+    first.m_block = block;
+    return children;
+}
+
+CNodeView CNodeView::Children::Iterator::Node() const
+{
+    return {m_block, qFromLittleEndian<qint32>(m_entry + 1 + uchar(*m_entry))};
+}
+
+CNodeView::Children::Iterator& CNodeView::Children::Iterator::operator++()
+{
+    const qsizetype nameEnd = 1 + uchar(*m_entry);
+    m_block += qFromLittleEndian<qint32>(m_entry + nameEnd);
+    m_entry += nameEnd + 4;
+    --m_left;
+    return *this;
+}
+
+namespace {
+// The child whose stored name matches, found in one pass over the entries: the child's block
+// lies as far past the entries' end as the blocks before it are long.
+template <typename Matches>
+CNodeView FindChild(const char* entry, int count, Matches&& matches)
+{
+    qint64 before = 0;
+    qint32 size = -1;
+    for (int i = 0; i < count; ++i) {
+        const QByteArrayView name(entry + 1, uchar(*entry));
+        const qint32 childSize = qFromLittleEndian<qint32>(name.end());
+        if (size < 0 && matches(name))
+            size = childSize;
+        else if (size < 0)
+            before += childSize;
+        entry = name.end() + 4;
+    }
+    return size < 0 ? CNodeView() : CNodeView(entry + before, size);
+}
+} // namespace
+
+CNodeView CNodeView::Child(QByteArrayView name) const
+{
+    return FindChild(Value().end() + 2, ChildCount(), [name](QByteArrayView stored) { return stored == name; });
+}
+
+CNodeView CNodeView::Child(QStringView name) const
+{
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return FindChild(Value().end() + 2, ChildCount(), [name](QByteArrayView stored) {
+            return stored.size() == name.size()
+                   && std::equal(stored.begin(), stored.end(), name.begin(),
+                                 [](char byte, QChar c) { return uchar(byte) == c.unicode(); });
+        });
+    }
+    return Child(QByteArrayView(name.toUtf8()));
+}
+
+void CNodeView::Prefetch() const
+{
+    PrefetchBytes(m_data, size_t(m_size));
+}
+
+void CNodeView::CopyTo(CDataNode& node) const
+{
+    node.Clear();
+    node.SetValue(Value().toByteArray());
+    QString name;
+    for (const auto& child : EachChild()) {
+        DecodeStoredName(child.Name(), name);
+        child.Node().CopyTo(*node.FindOrAddChild(name, true));
+    }
+}
+
+bool CKeyedTreeImage::Read(QByteArray file)
+{
+    using namespace KeyedTreeLayout;
+    m_file.clear();
+    // A file of exactly the header and version word has no root node and is refused too.
+    if (file.size() <= kBodyOffset || file.size() > kMaxFileSize || !IsSoundHeader(file.constData()))
+        return false;
+    Scramble(file, kBodyOffset, file.size());
+    if (!IsWellFormedNode(file.constData() + kBodyOffset, file.size() - kBodyOffset))
+        return false;
+    m_file = std::move(file);
+    return true;
+}
+
+CNodeView CKeyedTreeImage::Root() const
+{
+    using namespace KeyedTreeLayout;
+    return m_file.isEmpty() ? CNodeView()
+                            : CNodeView(m_file.constData() + kBodyOffset, m_file.size() - kBodyOffset);
+}
+
+QByteArray CKeyedTreeImage::TakeFile()
+{
+    using namespace KeyedTreeLayout;
+    Scramble(m_file, kBodyOffset, m_file.size());
+    return std::exchange(m_file, QByteArray());
+}

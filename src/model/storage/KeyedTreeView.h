@@ -1,0 +1,90 @@
+#pragma once
+// A keyed tree file read in place: its nodes are views into the file's bytes, walked child after
+// child in their stored (name) order, with nothing built in memory. The bytes are checked whole
+// before the first view is given, so a view never reads outside them.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class CDataNode;
+
+class CNodeView {
+public:
+    CNodeView() = default;
+    // Over bytes that IsWellFormedNode accepted.
+    CNodeView(const char* data, qsizetype size) : m_data(data), m_size(size) {}
+
+    bool IsNull() const { return !m_data; }
+    QByteArrayView Value() const;
+    int ChildCount() const;
+
+    // The typed readers of CIDPExHandle on this node's own value; false leaves the output as it
+    // was.
+    bool ReadText(QString& text) const;
+    bool ReadInt(qint32& value) const;
+    bool ReadReal(double& value) const;
+
+    // The child of that name, or a null view.
+    CNodeView Child(QByteArrayView name) const;
+    CNodeView Child(QStringView name) const;
+    // This node and everything below it as an in-memory node.
+    void CopyTo(CDataNode& node) const;
+    // Starts bringing the node's bytes into the cache, for a node read soon: nodes are read in
+    // the order of their positions, not of their place in the file.
+    void Prefetch() const;
+
+    // Children in stored order.
+    class Children;
+    Children EachChild() const;
+
+private:
+    const char* m_data = nullptr;
+    qsizetype m_size = 0;
+};
+
+class CNodeView::Children {
+public:
+    class Iterator {
+    public:
+        QByteArrayView Name() const { return {m_entry + 1, uchar(*m_entry)}; }
+        CNodeView Node() const;
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const { return m_left != other.m_left; }
+        const Iterator& operator*() const { return *this; }
+
+    private:
+        friend class CNodeView;
+        const char* m_entry = nullptr;
+        const char* m_block = nullptr;
+        int m_left = 0;
+    };
+    Iterator begin() const { return m_begin; }
+    Iterator end() const { return Iterator(); }
+
+private:
+    friend class CNodeView;
+    Iterator m_begin;
+};
+
+// The checked body of a keyed tree file.
+class CKeyedTreeImage {
+public:
+    // False when the bytes are not a keyed tree file (wrong header or version, no body, a body
+    // that is not exactly one well-formed node); the image is then empty. The body is
+    // unscrambled in the image's own copy of the bytes (none is made when it holds the only one).
+    bool Read(QByteArray file);
+    CNodeView Root() const;
+    // The file's bytes as they were read; the image is empty afterwards.
+    QByteArray TakeFile();
+
+private:
+    QByteArray m_file; // the body unscrambled
+};
+
+// A stored text value: its bytes up to the first zero byte, as UTF-8 or, in files of the Windows
+// program, in its code page.
+QString StoredText(QByteArrayView value);
+
+// Whether data[0, size) is exactly one well-formed serialized node: sizes that add up, names
+// strictly ascending and valid UTF-8, nodes no deeper than the file form allows.
+bool IsWellFormedNode(const char* data, qsizetype size, int depth = 0);
