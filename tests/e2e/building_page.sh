@@ -7,10 +7,11 @@
 # saved again with the same rows. The tree with its menus is photographed.
 # Usage: building_page.sh <program folder> <output folder for the screenshots> <source folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in xvfb-run xdotool import compare convert python3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -225,7 +226,7 @@ again=$(saved_building "$work/projects/building_again.csp")
 [ "$again" = "$saved" ] || fail "NEXT after reopening changed the rows: $again"
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in two_floors tree_menu_room room_estimated tree_menu_floor three_floors tree_menu_project after_delete \

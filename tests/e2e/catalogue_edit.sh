@@ -5,10 +5,11 @@
 # shipped catalogue is as delivered; "Use the shipped catalogue" then brings back its value.
 # Usage: catalogue_edit.sh <program folder> <output folder> <source folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in xvfb-run xdotool import compare convert sqlite3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert sqlite3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -184,7 +185,7 @@ quit_program
 DRIVE
 chmod +x "$work/drive.sh"
 LUMRA_HOME=$work/home XDG_DATA_HOME=$work/data HOME=$work \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" "$out_dir" "$work" "$source_dir"
+    run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" "$out_dir" "$work" "$source_dir"
 
 cmp -s "$bin_dir/Product.db" "$work/home/Product.db" || { echo "FAILED: the shipped catalogue was changed"; exit 1; }
 echo "screenshots in $out_dir"

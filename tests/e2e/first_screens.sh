@@ -9,10 +9,11 @@
 #    kept beside each other.
 # Usage: first_screens.sh <program folder> <output folder> <source folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in xvfb-run xdotool import compare python3; do
+for tool in Xvfb xauth mcookie xdotool import compare python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -159,9 +160,9 @@ DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" focus
+run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" focus
 for language in English Russian Polish; do
-    xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5
+    run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1
+    run_in_virtual_display "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5
 done
 echo "screenshots and geometry reports in $out_dir"

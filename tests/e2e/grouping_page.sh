@@ -10,11 +10,12 @@
 # Usage: grouping_page.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-for tool in xvfb-run xdotool import compare convert python3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -235,10 +236,10 @@ fail "the program did not end"
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24 -noreset" \
     "$work/drive.sh" English "Open Project" "Confirm" "Warning"
 rm -f "$work/home/default.ini"
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24 -noreset" \
     "$work/drive.sh" German "Projekt öffnen" "Bestätigen" "Warnung"
 echo "screenshots:"
 for language in English German; do

@@ -6,10 +6,11 @@
 # picked indexes, and NEXT must accept the step.
 # Usage: load_estimate.sh <program folder> <output folder for the screenshots> <source folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in xvfb-run xdotool import compare convert python3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -147,7 +148,7 @@ changed=$(pixels_changed "$out_dir/load_estimate_picked.png" "$out_dir/after_loa
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt xvfb-run -a -s "-screen 0 1280x800x24" \
+LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt run_in_virtual_display "-screen 0 1280x800x24" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in project_estimate load_estimate_pane load_index_list load_estimate_picked after_load_step; do

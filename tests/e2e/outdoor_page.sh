@@ -11,11 +11,12 @@
 # Usage: outdoor_page.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-for tool in xvfb-run xdotool import compare convert python3 sqlite3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert python3 sqlite3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -194,15 +195,15 @@ quit_program_german
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" flow
+run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" flow
 for language in English German Russian; do
     case $language in
         English) open_title="Open Project" ;;
         German) open_title="Projekt öffnen" ;;
         Russian) open_title="Открыть проект" ;;
     esac
-    xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1 "$open_title"
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5 "$open_title"
+    run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1 "$open_title"
+    run_in_virtual_display "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5 "$open_title"
 done
 echo "screenshots:"
 for name in outdoor_English too_small_English ratio_refused_English chosen_English piping_English outdoor_German; do

@@ -5,10 +5,11 @@
 # independent reader, must hold the name and the catalogue's weather of the city.
 # Usage: project_round_trip.sh <program folder> <output folder for the screenshots> <source folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in xvfb-run xdotool import compare convert python3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -169,7 +170,7 @@ step "read the saved file"
     || fail "the saved project is not what was typed and chosen"
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home xvfb-run -a -s "-screen 0 1280x800x24" \
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in start_English start_German project_English project_German before_save after_open; do

@@ -10,11 +10,12 @@
 # Usage: room_editor.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-for tool in xvfb-run xdotool import compare convert python3; do
+for tool in Xvfb xauth mcookie xdotool import compare convert python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -218,7 +219,7 @@ changed=$(pixels_changed "$work/list_before_save.png" "$work/list_reopened.png")
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt run_in_virtual_display "-screen 0 1280x800x24 -noreset" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in editor_opened schedule_editor editor_people_page editor_items load_diagram editor_reopened; do

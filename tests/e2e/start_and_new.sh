@@ -3,9 +3,10 @@
 # that the project step is shown under the program's title.
 # Usage: start_and_new.sh <program folder> <output folder for the screenshots>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
-for tool in xvfb-run xdotool import compare; do
+for tool in Xvfb xauth mcookie xdotool import compare; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 mkdir -p "$out_dir"
@@ -46,5 +47,5 @@ if [ "$(printf '%.0f' "$changed")" -lt 10000 ]; then
 fi
 DRIVE
 chmod +x "$home/drive.sh"
-LUMRA_HOME=$home xvfb-run -a -s "-screen 0 1280x800x24" "$home/drive.sh" "$out_dir"
+LUMRA_HOME=$home run_in_virtual_display "-screen 0 1280x800x24" "$home/drive.sh" "$out_dir"
 echo "screenshots in $out_dir"

@@ -1,5 +1,5 @@
 # Helpers of the scripts that drive the real program in a virtual display; sourced by the script
-# running inside xvfb-run, which sets out_dir (pictures kept), work (scratch folder) and, once
+# running inside the virtual display, which sets out_dir (pictures kept), work (scratch folder) and, once
 # start_program has run, pid, window, WIDTH and HEIGHT.
 
 # The screen at the failure is kept beside the other pictures.
