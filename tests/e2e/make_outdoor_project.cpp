@@ -16,23 +16,23 @@
 #include <cstdio>
 
 namespace {
-struct RoomSpec {
+struct RoomFigures {
     const char* name;
     const char* cool;  // W
     const char* model;
     const char* capacity;  // kW
 };
 
-void AddRoom(CFloor& floor, const RoomSpec& spec)
+void AddRoom(CFloor& floor, const RoomFigures& figures)
 {
     CRoom* room = floor.AddRoom();
-    room->m_szRoomName = QString::fromLatin1(spec.name);
+    room->m_szRoomName = QString::fromLatin1(figures.name);
     room->m_bLoadCalculate = 0;
-    room->m_szLoad = QString::fromLatin1(spec.cool);
-    room->m_szHeatLoad = QString::fromLatin1(spec.cool);
+    room->m_szLoad = QString::fromLatin1(figures.cool);
+    room->m_szHeatLoad = QString::fromLatin1(figures.cool);
 }
 
-void GiveCassette(CRowData& row, const RoomSpec& spec)
+void GiveCassette(CRowData& row, const RoomFigures& figures)
 {
     row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
     CUnit& unit = row.m_Unit;
@@ -40,9 +40,9 @@ void GiveCassette(CRowData& row, const RoomSpec& spec)
     unit.m_szProductName = QStringLiteral("Four-way Cassette");
     unit.m_szRefrigerant = QStringLiteral("R410A");
     unit.m_nStyle = 2;
-    unit.m_szModel = QString::fromLatin1(spec.model);
-    unit.m_szCapacityCoolLoad = QString::fromLatin1(spec.capacity);
-    unit.m_szCapacityHeatLoad = QString::fromLatin1(spec.capacity);
+    unit.m_szModel = QString::fromLatin1(figures.model);
+    unit.m_szCapacityCoolLoad = QString::fromLatin1(figures.capacity);
+    unit.m_szCapacityHeatLoad = QString::fromLatin1(figures.capacity);
 }
 
 CUnitSystem* AddSystem(CProject& project, const QString& name)
@@ -63,17 +63,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: e2e_make_outdoor_project <project file>\n");
         return 2;
     }
-    const QList<QList<RoomSpec>> floors = {
+    const QList<QList<RoomFigures>> floors = {
         {{"Office", "11000", "LV4C-112", "11.2"}, {"Meeting", "14000", "LV4C-140", "14.0"},
          {"Lobby", "8000", "LV4C-080", "8.0"}},
         {{"Hall", "9000", "LV4C-090", "9.0"}, {"Studio", "7000", "LV4C-071", "7.1"}},
     };
     CProject project;
     project.m_szProjectName = QStringLiteral("Outdoor run");
-    for (const QList<RoomSpec>& rooms : floors) {
+    for (const QList<RoomFigures>& rooms : floors) {
         CFloor* floor = AddFloor();
-        for (const RoomSpec& spec : rooms)
-            AddRoom(*floor, spec);
+        for (const RoomFigures& figures : rooms)
+            AddRoom(*floor, figures);
     }
     if (!CheckRoomLoadsAndBuildRows(project))
         return 1;
@@ -81,9 +81,9 @@ int main(int argc, char* argv[])
                                    AddSystem(project, QStringLiteral("GROUP2"))};
     int row = 0;
     for (int floor = 0; floor < floors.size(); ++floor) {
-        for (const RoomSpec& spec : floors[floor]) {
+        for (const RoomFigures& figures : floors[floor]) {
             CRowData& data = *project.m_RowList[row++];
-            GiveCassette(data, spec);
+            GiveCassette(data, figures);
             data.m_szSystemName = systems[floor]->m_szSystemName;
             systems[floor]->m_RowList.append(&data);
         }
