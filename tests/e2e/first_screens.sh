@@ -45,16 +45,6 @@ source "$source_dir/tests/e2e/x_session.sh"
 # Logical pixels of the report to the screen's.
 physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 # Waits until the report shows the page (by its object name) among the visible ones.
-wait_page() {
-    for _ in $(seq 100); do
-        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
-            sleep 0.4
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the page '$1' was not shown"
-}
 # Clicks the middle of the widget named (or captioned) so in the report.
 click_widget() {
     local x y

@@ -47,16 +47,6 @@ source "$source_dir/tests/e2e/x_session.sh"
 report=$LUMRA_HOME/geometry.txt
 check="$python $source_dir/tests/e2e/geometry_check.py"
 
-wait_page() {
-    for _ in $(seq 100); do
-        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
-            sleep 0.4
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the page '$1' was not shown"
-}
 centre_of() { $check "$report" centre "$1" || fail "no widget '$1' on the screen"; }
 click_widget() { click $(centre_of "$1"); }
 open_project() {

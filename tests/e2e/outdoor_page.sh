@@ -49,16 +49,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
 physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-wait_page() {
-    for _ in $(seq 100); do
-        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
-            sleep 0.4
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the page '$1' was not shown"
-}
 click_widget() {
     local x y
     read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"

@@ -41,19 +41,7 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
-
-# The program's geometry report names the pages it shows: a click meant for a page waits for it.
 check="$python $source_dir/tests/e2e/geometry_check.py"
-wait_page() {
-    for _ in $(seq 100); do
-        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
-            sleep 0.4
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the page '$1' was not shown"
-}
 
 if [ "$mode" = layout ]; then
     language=$2

@@ -139,3 +139,15 @@ quit_program() {
 # 15 pixels below it; both are about 160 x 50.
 click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }
 click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
+# Waits for the program's geometry report (at $report, read with $check) to name a page as shown:
+# a click meant for a page waits for it.
+wait_page() {
+    for _ in $(seq 100); do
+        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+            sleep 0.4
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the page '$1' was not shown"
+}
