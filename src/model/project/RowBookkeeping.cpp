@@ -10,6 +10,9 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <climits>
 #include <tuple>
 
@@ -60,17 +63,30 @@ void CProject::RenumberRoomRows(CRoom* room)
 
 void CProject::SortRowList()
 {
+    // Every room's rows are numbered in list order, all rooms in one walk over the list; rows of
+    // a room no floor holds are left as they are.
+    QHash<CRoom*, int> rowsSeen;
     for (CFloor* floor : std::as_const(m_arFloor)) {
-        for (CRoom* room : std::as_const(floor->m_RoomList))
-            RenumberRoomRows(room);
-    }
-    // Exchange ordering: rows with equal keys are never exchanged with each other.
-    for (qsizetype n = 0; n < m_RowList.size(); ++n) {
-        for (qsizetype j = n; j < m_RowList.size(); ++j) {
-            if (RowOrder(m_RowList[j]) < RowOrder(m_RowList[n]))
-                m_RowList.swapItemsAt(n, j);
+        for (CRoom* room : std::as_const(floor->m_RoomList)) {
+            room->ClearRowList();
+            rowsSeen.insert(room, 0);
         }
     }
+    for (CRowData* row : std::as_const(m_RowList)) {
+        const auto seen = rowsSeen.find(row->m_pRoom);
+        if (seen == rowsSeen.end())
+            continue;
+        row->m_nRowNo = ++seen.value();
+        row->m_pRoom->m_RowList.append(row);
+    }
+    for (auto room = rowsSeen.cbegin(); room != rowsSeen.cend(); ++room) {
+        const QString count = FormatC("%d", room.value());
+        for (CRowData* row : std::as_const(room.key()->m_RowList))
+            row->m_szNoofIU = count;
+    }
+    // Rows with equal keys keep their order.
+    std::stable_sort(m_RowList.begin(), m_RowList.end(),
+                     [](const CRowData* a, const CRowData* b) { return RowOrder(a) < RowOrder(b); });
 }
 
 CRowData* CProject::CreateRowForRoom(CRoom* room, int roomRowCount) const

@@ -35,7 +35,23 @@ RoomTexts TextsOfRoom(const CRoom& room)
                      RoomTotalHeatText(room)};
 }
 
-CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room)
+// Units of one model share their capacity texts: each distinct text is converted once per fill.
+class CapacityTexts
+{
+public:
+    const QString& Of(const QString& kilowatts)
+    {
+        auto found = m_texts.find(kilowatts);
+        if (found == m_texts.end())
+            found = m_texts.insert(kilowatts, CapacityText(kilowatts));
+        return found.value();
+    }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room, CapacityTexts& capacities)
 {
     CSelectionLine line;
     line.m_pRow = &row;
@@ -49,8 +65,8 @@ CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room)
     texts[kFloorColumn] = row.m_szFloorName;
     texts[kUnitCountColumn] = row.m_szNoofIU;
     texts[kModelColumn] = row.m_Unit.m_szModel;
-    texts[kCoolCapacityColumn] = CapacityText(row.m_Unit.m_szCapacityCoolLoad);
-    texts[kHeatCapacityColumn] = CapacityText(row.m_Unit.m_szCapacityHeatLoad);
+    texts[kCoolCapacityColumn] = capacities.Of(row.m_Unit.m_szCapacityCoolLoad);
+    texts[kHeatCapacityColumn] = capacities.Of(row.m_Unit.m_szCapacityHeatLoad);
     if (room) {
         texts[kCoolLoadColumn] = room->cool;
         texts[kHeatLoadColumn] = room->heat;
@@ -87,6 +103,7 @@ QList<CSelectionLine> BuildSelectionLines(CProject& project)
     project.SortRowList();
     const QList<int> verdicts = CheckEveryRowAgainstLoad(project);
     QHash<const CRoom*, RoomTexts> rooms;
+    CapacityTexts capacities;
     QList<CSelectionLine> lines;
     lines.reserve(project.m_RowList.size());
     for (qsizetype i = 0; i < project.m_RowList.size(); ++i) {
@@ -98,7 +115,7 @@ QList<CSelectionLine> BuildSelectionLines(CProject& project)
                 found = rooms.insert(row.m_pRoom, TextsOfRoom(*row.m_pRoom));
             room = &found.value();
         }
-        lines.append(LineOf(row, verdicts[i] != 0, room));
+        lines.append(LineOf(row, verdicts[i] != 0, room, capacities));
     }
     return lines;
 }

@@ -83,6 +83,7 @@ private slots:
     void deleteFloorTakesRowsAlong();
     void roomNumberOverProject();
     void sortRowList();
+    void sortKeepsRowsWithoutRoomInTheirOrder();
     void rowsMadeForRoomCarryNumberText();
     void lowerRowCount();
     void rowCountZeroLeavesOneRow();
@@ -467,6 +468,21 @@ void ProjectModelTest::sortRowList()
     QCOMPARE(r1001->m_RowList.size(), 2);
     QCOMPARE(GetRowIndex(project.m_RowList[3]), 3);
     QCOMPARE(FindRowOfRoom(r2001), project.m_RowList[3]);
+}
+
+void ProjectModelTest::sortKeepsRowsWithoutRoomInTheirOrder()
+{
+    // Units drawn without a room all order alike; a room's row placed after them comes first and
+    // they keep their order among themselves.
+    CProject project;
+    CRoom* room = AddFloorNumbered(project, 1)->AddRoom();
+    auto* drawnFirst = new CRowData;
+    auto* drawnSecond = new CRowData;
+    project.m_RowList = {drawnFirst, drawnSecond, project.CreateRowForRoom(room, 1)};
+    project.SortRowList();
+    QCOMPARE(project.m_RowList[0]->m_pRoom, room);
+    QCOMPARE(project.m_RowList[1], drawnFirst);
+    QCOMPARE(project.m_RowList[2], drawnSecond);
 }
 
 void ProjectModelTest::rowsMadeForRoomCarryNumberText()
