@@ -9,15 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in Xvfb xauth mcookie xdotool import compare convert sqlite3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-mkdir -p "$out_dir"
-rm -f "$out_dir"/*.png
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/data"
-cp -r "$bin_dir"/. "$work/home"/
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert sqlite3
+copy_program "$bin_dir"
+mkdir "$work/data"
 # An access code of this installation's own: the program must take it from its settings.
 sed -i 's/^AccessCode=.*/AccessCode=Tundra-42/' "$work/home/lumra.conf"
 grep -qx "AccessCode=Tundra-42" "$work/home/lumra.conf" || { echo "FAILED: no access code setting"; exit 1; }

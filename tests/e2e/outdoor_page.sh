@@ -16,15 +16,8 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-for tool in Xvfb xauth mcookie xdotool import compare convert python3 sqlite3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-mkdir -p "$out_dir"
-rm -f "$out_dir"/*.png "$out_dir"/*.txt
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
-python=$(command -v /usr/bin/python3 || command -v python3)
 "$fixture_writer" "$work/projects/outdoor.csp"
 "$fixture_writer" "$work/projects/layout.csp"
 

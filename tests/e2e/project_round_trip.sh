@@ -9,18 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-for tool in Xvfb xauth mcookie xdotool import compare convert python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-mkdir -p "$out_dir"
-rm -f "$out_dir"/*.png
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A program folder of its own, so the run writes no settings into the build.
-mkdir "$work/home" "$work/projects"
-cp -r "$bin_dir"/. "$work/home"/
-# The system's interpreter first: version-manager shims take seconds to start.
-python=$(command -v /usr/bin/python3 || command -v python3)
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+copy_program "$bin_dir"
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash

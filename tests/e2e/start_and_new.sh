@@ -6,16 +6,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
-for tool in Xvfb xauth mcookie xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-mkdir -p "$out_dir"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-# A program folder of its own, so the run writes no settings into the build.
-cp -r "$bin_dir"/. "$home"/
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare
+copy_program "$bin_dir"
 
-cat > "$home/drive.sh" <<'DRIVE'
+cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -euo pipefail
 out_dir=$1
@@ -46,6 +40,6 @@ if [ "$(printf '%.0f' "$changed")" -lt 10000 ]; then
     echo "New did not leave the start page"; exit 1
 fi
 DRIVE
-chmod +x "$home/drive.sh"
-LUMRA_HOME=$home run_in_virtual_display "-screen 0 1280x800x24" "$home/drive.sh" "$out_dir"
+chmod +x "$work/drive.sh"
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" "$out_dir"
 echo "screenshots in $out_dir"

@@ -32,3 +32,26 @@ run_in_virtual_display() {
     rm -rf "$dir"
     return "$status"
 }
+
+# The opening every run shares: skipped (code 77) without one of the tools it needs, its picture
+# folder emptied of earlier pictures and reports, a scratch folder removed at exit. Sets work and
+# python (the system's interpreter first: version-manager shims take seconds to start).
+# Usage: begin_run <picture folder> <tool>...
+begin_run() {
+    local pictures=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+    done
+    mkdir -p "$pictures"
+    rm -f "$pictures"/*.png "$pictures"/*.txt
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    python=$(command -v /usr/bin/python3 || command -v python3 || true)
+}
+# A program folder of its own in the scratch folder ("home", beside "projects"), so the run writes
+# no settings into the build. Usage: copy_program <program folder>
+copy_program() {
+    mkdir -p "$work/home" "$work/projects"
+    cp -r "$1"/. "$work/home"/
+}
