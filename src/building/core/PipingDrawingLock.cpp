@@ -10,7 +10,7 @@
 bool HasPipingDrawing(const CProject& project)
 {
     return std::any_of(project.m_arSystem.cbegin(), project.m_arSystem.cend(),
-                       [](const CUnitSystem* system) { return !system->m_arEquipment.isEmpty(); });
+                       [](const CUnitSystem* system) { return system->HasDrawing(); });
 }
 
 bool RefusedForPipingDrawing(const CProject& project)

@@ -63,6 +63,8 @@ public:
     void DeleteAllEquipmentMaps();
     void DeleteDrawingEntities();
     int IndexOfEquipmentMap(const CEquipmentMap* node) const;
+    // The system's piping has been drawn (it then holds at least its outdoor unit).
+    bool HasDrawing() const { return !m_arEquipment.isEmpty(); }
     int HasMP4Box() const;
     int HasMSBox() const;
     int CountIndoorUnits() const;

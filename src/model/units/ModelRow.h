@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The message key shown when a unit's series table cannot be walked.
+inline constexpr char kSeriesTableError[] = "Database Find error!";
+
 // Calls onModelRow on the model row. False when the table cannot be opened, holds no rows or a
 // walk error occurred (shown with walkErrorKey); true otherwise, found or not.
 bool ReadModelRow(const QString& table, const QString& model,

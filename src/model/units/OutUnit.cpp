@@ -10,10 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-const char kDataError[] = "Database Find error!";
-} // namespace
-
 const CKeyTable<COutUnit>& COutUnit::Keys()
 {
     static const CKeyTable<COutUnit> keys = CKeyTable<COutUnit>()
@@ -134,7 +130,7 @@ int COutUnit::IsMP4Series() const
 
 QString COutUnit::ReadCell(const char* column) const
 {
-    return ReadModelCell(CutSeriesTable(), m_szModel, column, kDataError);
+    return ReadModelCell(CutSeriesTable(), m_szModel, column, kSeriesTableError);
 }
 
 int COutUnit::GetMaxIndoorUnitCount()
@@ -142,7 +138,7 @@ int COutUnit::GetMaxIndoorUnitCount()
     m_nMaxInUnitCount = -1;
     const bool read = ReadModelRow(CutSeriesTable(), m_szModel, [this](CAdoRecordSet& rs) {
         m_nMaxInUnitCount = ParseLeadingInt(FieldText(rs, "MaxIndoorUnitNos+MaxIndoorUnitNos+Pieces"));
-    }, kDataError);
+    }, kSeriesTableError);
     return read ? m_nMaxInUnitCount : 0;
 }
 
@@ -153,7 +149,7 @@ QString COutUnit::GetPowerSupply()
         m_szPowerSupply = FieldText(rs, "PowerSupply+PowerSupply+V_ph_Hz");
         if (m_szPowerSupply.isEmpty())
             m_szPowerSupply = FieldText(rs, "PowerSupply+PowerSupply+VV_ph_Hz");
-    }, kDataError);
+    }, kSeriesTableError);
     return read ? m_szPowerSupply : QString();
 }
 
@@ -180,7 +176,7 @@ QString COutUnit::GetModuleModels() const
         // A single-module unit is its own module.
         if (models.isEmpty())
             models = m_szModel;
-    }, kDataError);
+    }, kSeriesTableError);
     return read ? models : QString();
 }
 
@@ -205,7 +201,7 @@ QString COutUnit::ReadIndexCell(const char* column) const
             return;
         matched = true;
         cell = FieldText(rs, column);
-    }, kDataError);
+    }, kSeriesTableError);
     return cell;
 }
 

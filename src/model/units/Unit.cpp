@@ -12,7 +12,6 @@
 
 namespace {
 const char kPictureError[] = "Database search Error";
-const char kDataError[] = "Database Find error!";
 
 // The first non-empty cell of the columns, tried in order.
 QString FirstNonEmpty(CAdoRecordSet& rs, std::initializer_list<const char*> columns)
@@ -129,7 +128,7 @@ int CUnit::GetPipeDiameters()
         m_szLiquidDiameter = liquid;
         m_szGasDiameter = gas;
         m_szDrainDiameter = drain;
-    }, kDataError) ? 1 : 0;
+    }, kSeriesTableError) ? 1 : 0;
 }
 
 int CUnit::GetModelSpecs(const QString& model, const QString& table, QString& noise,
@@ -140,7 +139,7 @@ int CUnit::GetModelSpecs(const QString& model, const QString& table, QString& no
         noise = FieldText(rs, "Performance+NoiseLevel+dB(A)");
         dimension = ReadDimension(rs);
         weight = ReadWeight(rs);
-    }, kDataError) ? 1 : 0;
+    }, kSeriesTableError) ? 1 : 0;
 }
 
 int CUnit::LoadProductData()
@@ -164,5 +163,5 @@ int CUnit::LoadProductData()
         m_szCapacitySCoolLoad = FieldText(rs, "Capacity+Cooling+kW+SH");
         if (ParseLeadingNumber(m_szCapacitySCoolLoad) <= 0)
             m_szCapacitySCoolLoad = GetSensibleCoolLoad(m_szCapacityCoolLoad);
-    }, kDataError) ? 1 : 0;
+    }, kSeriesTableError) ? 1 : 0;
 }

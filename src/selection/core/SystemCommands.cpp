@@ -10,11 +10,6 @@
 #include "platform/NumberText.h"
 
 namespace {
-bool HasDrawing(const CUnitSystem& system)
-{
-    return !system.m_arEquipment.isEmpty();
-}
-
 // The row takes the other row's unit choice; it keeps its room, its place in the room and the
 // room's count.
 void PasteRow(const CRowData& from, CRowData& to)
@@ -85,7 +80,7 @@ bool PasteSystem(const CUnitSystem& copied, CUnitSystem& target, bool drawDirect
     if (&copied == &target)
         return false;
     const bool kindsDiffer = copied.m_bIsThree != target.m_bIsThree || copied.m_bIsMP4 != target.m_bIsMP4;
-    if (kindsDiffer && (HasDrawing(copied) || HasDrawing(target))) {
+    if (kindsDiffer && (copied.HasDrawing() || target.HasDrawing())) {
         ShowMessage(Translate(QStringLiteral("Can't copy!")));
         return false;
     }

@@ -26,15 +26,10 @@ void TakeSeriesOf(CUnitSystem& system, const CRowData& row)
     system.m_szContents = row.m_Unit.m_szContents;
 }
 
-bool HasDrawing(const CUnitSystem& system)
-{
-    return !system.m_arEquipment.isEmpty();
-}
-
 // The row's system must not have a piping drawing; false after the message.
 bool SystemMayLoseRow(const CUnitSystem* system)
 {
-    if (system && HasDrawing(*system)) {
+    if (system && system->HasDrawing()) {
         ShowMessage(Translate(QStringLiteral("System have been piping drawed,Cannot be modified")));
         return false;
     }
