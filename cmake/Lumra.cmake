@@ -103,9 +103,20 @@ function(lumra_tests folder)
   foreach(test_source ${tests})
     get_filename_component(test_name ${test_source} NAME_WE)
     set(target ${folder}_${test_name})
-    add_executable(${target} ${test_source})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    # The test's own moc file ("tst_Name.moc", included at its end) comes from moc run on the file
+    # alone: the test classes need nothing from the headers, and AUTOMOC's step per target costs
+    # seconds where moc takes a fraction of one.
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(moc_file ${moc_dir}/${test_name}.moc)
+    add_custom_command(OUTPUT ${moc_file}
+                       COMMAND Qt6::moc ${test_source} -o ${moc_file}
+                       DEPENDS ${test_source} Qt6::moc
+                       COMMENT "Running moc on ${test_name}" VERBATIM)
+    set_source_files_properties(${moc_file} PROPERTIES HEADER_FILE_ONLY ON)
+    add_executable(${target} ${test_source} ${moc_file})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+                               ${CMAKE_CURRENT_SOURCE_DIR} ${moc_dir})
     target_link_libraries(${target} PRIVATE ${helper_library} ${ARG_LIBS} Qt6::Test lumra_testsupport)
     target_compile_definitions(${target} PRIVATE
       LUMRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

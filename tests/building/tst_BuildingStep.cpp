@@ -20,7 +20,7 @@
 
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The main window with the building page registered, at the load step.

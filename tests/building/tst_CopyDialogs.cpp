@@ -15,7 +15,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRefusal = QStringLiteral("System have been piping drawed,Cannot be modified");

@@ -13,7 +13,7 @@
 #include "support/window/CatalogueHome.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList Lines(const CReportCtrl& list)

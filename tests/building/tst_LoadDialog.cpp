@@ -24,7 +24,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRefusal = QStringLiteral("System have been piping drawed,Cannot be modified");

@@ -9,7 +9,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class LoadEstimateDlgTest : public QObject {
     Q_OBJECT

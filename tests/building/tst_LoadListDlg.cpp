@@ -11,7 +11,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 
 class LoadListDlgTest : public QObject {
     Q_OBJECT

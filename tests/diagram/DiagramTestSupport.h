@@ -4,7 +4,7 @@
 #include "diagram/DrawRect.h"
 #include "diagram/Entity.h"
 
-#include <QtTest>
+#include <QTest>
 
 // QCOMPARE shows a rectangle as (left, top, right, bottom).
 inline char* toString(const DrawRect& rect)

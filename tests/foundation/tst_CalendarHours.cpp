@@ -1,6 +1,6 @@
 #include "foundation/CalendarHours.h"
 
-#include <QtTest>
+#include <QTest>
 
 class CalendarHoursTest : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class CatalogueReaderTest : public QObject {
     Q_OBJECT

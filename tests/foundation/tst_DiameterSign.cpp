@@ -1,6 +1,6 @@
 #include "foundation/DiameterSign.h"
 
-#include <QtTest>
+#include <QTest>
 
 class DiameterSignTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "foundation/FileSystemHelpers.h"
 
-#include <QtTest>
+#include <QTest>
 #include <QTemporaryDir>
 
 class FileSystemHelpersTest : public QObject {

@@ -6,7 +6,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class LanguageTest : public QObject {
     Q_OBJECT

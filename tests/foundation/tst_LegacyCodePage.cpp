@@ -2,7 +2,7 @@
 // code page of the current language and never turns into U+FFFD.
 #include "foundation/LegacyCodePage.h"
 
-#include <QtTest>
+#include <QTest>
 
 class LegacyCodePageTest : public QObject {
     Q_OBJECT

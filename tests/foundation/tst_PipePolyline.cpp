@@ -1,6 +1,6 @@
 #include "foundation/PipePolyline.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Points = QList<QPoint>;
 

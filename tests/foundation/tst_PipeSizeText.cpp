@@ -1,6 +1,6 @@
 #include "foundation/PipeSizeText.h"
 
-#include <QtTest>
+#include <QTest>
 
 class PipeSizeTextTest : public QObject {
     Q_OBJECT

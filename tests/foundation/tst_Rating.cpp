@@ -1,6 +1,6 @@
 #include "foundation/Rating.h"
 
-#include <QtTest>
+#include <QTest>
 
 class RatingTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "foundation/TextHelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TextHelpersTest : public QObject {
     Q_OBJECT

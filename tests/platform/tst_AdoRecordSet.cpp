@@ -4,7 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class AdoRecordSetTest : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // Values of connection strings: any path or password must come back as it was written.
 #include "platform/ConnectionString.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ConnectionStringTest : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "platform/NumberText.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <clocale>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "model/systems/UnitSystem.h"
 #include "selection/core/OutdoorSeries.h"
 
-#include <QtTest>
+#include <QTest>
 
 CUnitSystem* AddSystem(CProject& project, const QString& name, int style, const QString& contents,
                        const QString& refrigerant)

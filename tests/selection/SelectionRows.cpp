@@ -8,7 +8,7 @@
 #include "selection/core/ModelTable.h"
 #include "selection/core/SeriesChoice.h"
 
-#include <QtTest>
+#include <QTest>
 
 CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& heat)
 {

@@ -9,7 +9,7 @@
 #include "support/window/WhenOpened.h"
 
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList Entries(const QListWidget& list)

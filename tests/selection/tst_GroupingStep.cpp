@@ -26,7 +26,7 @@
 
 #include <QLabel>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Counts the paint events a widget gets.

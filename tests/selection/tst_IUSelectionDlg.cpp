@@ -30,7 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class StepsHost : public CPagesHost {

@@ -9,7 +9,7 @@
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QStringList kColumns = {"ID", "Model+Model+Model", "Capacity+Cooling+kW", "Capacity+Heating+kW", "_PRICE"};

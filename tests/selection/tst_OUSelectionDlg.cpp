@@ -25,7 +25,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList Items(const CReportCtrl& list, int column = 0)

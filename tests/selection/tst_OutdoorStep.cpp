@@ -19,7 +19,7 @@
 
 #include <QToolButton>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The main window with the real outdoor-unit page and a project of systems A (7.3 kW of rows)

@@ -8,7 +8,7 @@
 #include "shell/pictures/PictureStatic.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class PicListDlgTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // they would reach below the screen's available area, and always inside that area.
 #include "selection/PopupPlacement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class PopupPlacementTest : public QObject {
     Q_OBJECT

@@ -21,7 +21,7 @@
 #include "support/window/MainWindowFixture.h"
 
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kNotSelected = QStringLiteral("Equipment haven't been selected fully");

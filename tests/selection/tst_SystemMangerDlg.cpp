@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class Host : public CPagesHost {

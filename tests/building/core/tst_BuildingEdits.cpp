@@ -12,7 +12,7 @@
 #include "model/project/RowData.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRefusal = QStringLiteral("System have been piping drawed,Cannot be modified");

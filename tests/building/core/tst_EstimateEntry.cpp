@@ -2,7 +2,7 @@
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 
-#include <QtTest>
+#include <QTest>
 
 class EstimateEntryTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 class LoadIndexTableTest : public QObject {
     Q_OBJECT

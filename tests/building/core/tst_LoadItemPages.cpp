@@ -3,7 +3,7 @@
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "building/core/ScheduleRange.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ScheduleRangeTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "platform/SqlIdentifier.h"
 
 #include <QtSql>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "model/load/AirState.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 namespace {

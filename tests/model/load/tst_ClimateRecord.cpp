@@ -1,6 +1,6 @@
 #include "LoadEngineFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <numbers>
 

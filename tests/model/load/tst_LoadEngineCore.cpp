@@ -3,7 +3,7 @@
 #include "model/load/Complex.h"
 #include "model/load/HarmonicSynthesis.h"
 
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <cmath>
 #include <numbers>

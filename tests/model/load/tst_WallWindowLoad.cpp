@@ -2,7 +2,7 @@
 #include "model/load/CalculationFunction.h"
 #include "model/load/HarmonicSynthesis.h"
 
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <cmath>
 #include <complex>

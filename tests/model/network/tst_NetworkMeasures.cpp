@@ -5,7 +5,7 @@
 #include "model/network/PipeNetwork.h"
 #include "model/units/Unit.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "model/network/NetworkNodes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "support/CatalogueFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // Every input of the project reader's fuzz corpus (sound and damaged project trees) read again.
 #include "ProjectTreeCheck.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ProjectFileCorpusTest : public QObject {
     Q_OBJECT

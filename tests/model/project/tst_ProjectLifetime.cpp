@@ -5,7 +5,7 @@
 #include "model/systems/DrawEditorLink.h"
 #include "model/systems/UnitSystem.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class CountingEditor : public CDrawEditorLink {

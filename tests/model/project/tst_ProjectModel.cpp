@@ -10,7 +10,7 @@
 #include "model/project/RowData.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "model/project/RowData.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A room with a typed cooling load (W), in estimate mode.

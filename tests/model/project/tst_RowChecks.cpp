@@ -8,7 +8,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // An item with a flat cooling profile that counts how often it is calculated.

@@ -2,7 +2,7 @@
 // keep their members, and copies take exactly the members marked as copied.
 #include "model/storage/KeyTable.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct Part {

@@ -1,7 +1,8 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLayout.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 
 #include <functional>
 

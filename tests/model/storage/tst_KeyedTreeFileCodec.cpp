@@ -2,7 +2,9 @@
 #include "KeyedTreeCodecScript.h"
 #include "model/storage/KeyedTreeFile.h"
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
 
 namespace {
 

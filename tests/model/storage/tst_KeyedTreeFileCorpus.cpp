@@ -1,7 +1,7 @@
 // Every file of the fuzz corpus (damaged and sound keyed tree files) through the reader again.
 #include "KeyedTreeImageCheck.h"
 
-#include <QtTest>
+#include <QTest>
 
 class KeyedTreeFileCorpusTest : public QObject {
     Q_OBJECT

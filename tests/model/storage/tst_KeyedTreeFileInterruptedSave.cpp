@@ -2,7 +2,8 @@
 #include "model/storage/BackgroundFileWriter.h"
 #include "model/storage/KeyedTreeFile.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>

@@ -7,7 +7,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Node by node, the view and the loaded tree agree.

@@ -3,7 +3,7 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeWriter.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

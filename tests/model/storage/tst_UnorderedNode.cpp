@@ -4,7 +4,7 @@
 #include "model/storage/KeyedTreeWriter.h"
 #include "model/storage/UnorderedNode.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

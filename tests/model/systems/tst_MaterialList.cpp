@@ -8,7 +8,7 @@
 #include "support/FixtureDatabase.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRing = QString(kDiameterSign);

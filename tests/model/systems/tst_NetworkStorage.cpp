@@ -5,7 +5,7 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "model/systems/NetworkStorage.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 #include "model/systems/UnitSystem.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Records what the focus tells a page, and checks the system is still whole when told.

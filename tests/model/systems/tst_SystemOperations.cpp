@@ -6,7 +6,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 CIndexContent IndexRow(const QString& table, const QString& productName, const QString& contents,

@@ -9,7 +9,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRing = QString(kDiameterSign);

@@ -5,7 +5,7 @@
 #include "foundation/DiameterSign.h"
 #include "piping/core/PipingCalculator.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString Size(const char* text)

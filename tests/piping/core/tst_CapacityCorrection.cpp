@@ -7,7 +7,7 @@
 #include "piping/core/LengthFactors.h"
 #include "piping/core/PipingCalculator.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <limits>

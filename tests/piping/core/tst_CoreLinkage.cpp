@@ -5,7 +5,7 @@
 #include "piping/core/PipingCalculator.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 class CoreLinkageTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "piping/core/PipingCalculator.h"
 #include "piping/core/PipingChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -7,7 +7,7 @@
 #include "piping/core/PipingChecks.h"
 #include "piping/core/ResultLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ResultLinesTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Runs = QList<QPair<int, int>>;
 

@@ -10,7 +10,7 @@
 #include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kRatioText = QStringLiteral("Combination Ratio has to be between 50%-130%");

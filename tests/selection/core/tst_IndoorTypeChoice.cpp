@@ -6,7 +6,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 CIndexContent Type(const QString& product, const QString& refrigerant, const QString& picture)

@@ -12,7 +12,7 @@
 #include "support/ScriptedMessageSink.h"
 #include "SelectionHome.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QList<CModelEntry> Capacities(const QStringList& cool)

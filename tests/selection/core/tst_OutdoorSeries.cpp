@@ -9,7 +9,7 @@
 #include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList ProductNames(const QList<CIndexContent>& series)

@@ -12,7 +12,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
 
-#include <QtTest>
+#include <QTest>
 
 class OutdoorSummaryTest : public QObject {
     Q_OBJECT

@@ -11,7 +11,7 @@
 #include "model/project/RowData.h"
 #include "SelectionHome.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& heat)

@@ -3,7 +3,7 @@
 #include "selection/core/SeriesChoice.h"
 #include "SelectionHome.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SeriesChoiceTest : public QObject {
     Q_OBJECT

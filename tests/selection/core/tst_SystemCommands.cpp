@@ -13,7 +13,7 @@
 #include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList Models(const CUnitSystem& system)

@@ -11,7 +11,7 @@
 #include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList RowNames(const CUnitSystem& system)

@@ -10,7 +10,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Draws the row's unit into a new system's piping.

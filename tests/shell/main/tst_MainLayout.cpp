@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 class MainLayoutTest : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A step page that notes when the units reach it.

@@ -12,7 +12,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A room with a typed cooling load (W) and heating load, in estimate mode.

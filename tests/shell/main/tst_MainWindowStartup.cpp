@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include "model/storage/KeyedTreeFile.h"
 

@@ -4,7 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString CancelText()

@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kSaveFailed = QStringLiteral("The project could not be saved to this file:");

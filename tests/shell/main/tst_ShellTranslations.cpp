@@ -1,7 +1,7 @@
 // The main window's own texts have all ten translations in the built catalogue.
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 class ShellTranslationsTest : public QObject {
     Q_OBJECT

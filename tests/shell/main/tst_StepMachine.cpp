@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Puts the window on a step as the user would have reached it.

@@ -6,7 +6,7 @@
 #include "shell/steps/StepPage.h"
 #include "support/ScriptedMessageSink.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class ThrowawayPage : public CStepPage {

@@ -8,7 +8,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QAbstractButton>
-#include <QtTest>
+#include <QTest>
 
 class WindowAsPagesHostTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "shell/main/WindowFrame.h"
 
-#include <QtTest>
+#include <QTest>
 
 class WindowFrameTest : public QObject {
     Q_OBJECT

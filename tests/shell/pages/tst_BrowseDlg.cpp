@@ -26,7 +26,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QStringList kColumns{"ID", "Model+Model+Model", "_BMP", "Capacity+Cooling+kW"};

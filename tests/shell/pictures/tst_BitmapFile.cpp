@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 class BitmapFileTest : public QObject {
     Q_OBJECT

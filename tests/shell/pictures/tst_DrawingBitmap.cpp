@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class DrawingBitmapTest : public QObject {
     Q_OBJECT

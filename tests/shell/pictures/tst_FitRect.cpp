@@ -1,6 +1,6 @@
 #include "shell/pictures/FitRect.h"
 
-#include <QtTest>
+#include <QTest>
 
 class FitRectTest : public QObject {
     Q_OBJECT

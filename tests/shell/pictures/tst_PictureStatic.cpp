@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 
 class PictureStaticTest : public QObject {
     Q_OBJECT

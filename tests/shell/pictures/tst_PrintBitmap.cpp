@@ -4,7 +4,7 @@
 
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class PrintBitmapTest : public QObject {
     Q_OBJECT

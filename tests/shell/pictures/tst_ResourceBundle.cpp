@@ -3,7 +3,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class ResourceBundleTest : public QObject {
     Q_OBJECT

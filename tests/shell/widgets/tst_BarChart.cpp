@@ -1,6 +1,6 @@
 #include "shell/widgets/BarChart.h"
 
-#include <QtTest>
+#include <QTest>
 
 class BarChartTest : public QObject {
     Q_OBJECT

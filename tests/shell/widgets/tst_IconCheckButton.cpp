@@ -2,7 +2,7 @@
 #include "shell/widgets/IconCheckButton.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class IconCheckButtonTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 class OptionTreeTest : public QObject {
     Q_OBJECT

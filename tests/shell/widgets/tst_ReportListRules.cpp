@@ -1,7 +1,7 @@
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/ReportListRules.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ReportListRulesTest : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class XInfoTipTest : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "shell/widgets/GridCtrl.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 std::pair<QWidget*, QPoint> GridTargetAt(CGridCtrl& grid, const QPoint& viewportPoint)
 {
