@@ -81,22 +81,14 @@ void CMaterial::AddDistributor(const QString& name, int count)
 
 int CMaterial::ContainsUnit(const CUnit& unit) const
 {
-    for (const CMUnit* entry : m_arUnit)
-        if (entry->SameUnit(unit.m_szModel, unit.m_szProductName, unit.m_szContents, unit.m_szRefrigerant))
-            return 1;
-    return 0;
+    return HasUnitEntry(m_arUnit, unit) ? 1 : 0;
 }
 
 void CMaterial::AddUnit(const CUnit& unit, const QString& kind)
 {
     if (ContainsUnit(unit))
         return;
-    auto* entry = new CMUnit;
-    entry->m_szModel = unit.m_szModel;
-    entry->m_szProductName = unit.m_szProductName;
-    entry->m_szContents = unit.m_szContents;
-    entry->m_szRefrigerant = unit.m_szRefrigerant;
-    entry->m_szKind = kind;
+    CMUnit* entry = NewUnitEntry(unit, kind);
     if (unit.IsOutUnit())
         entry->m_szModules = static_cast<const COutUnit&>(unit).GetModuleModels();
     m_arUnit.append(entry);

@@ -60,3 +60,26 @@ void AddCountedPart(QList<Entry*>& entries, const QString& name, int count)
         entries.append(entry);
     }
 }
+
+// An entry of the list names the unit (model, product, series and refrigerant).
+template <typename Unit>
+bool HasUnitEntry(const QList<CMUnit*>& entries, const Unit& unit)
+{
+    for (const CMUnit* entry : entries)
+        if (entry->SameUnit(unit.m_szModel, unit.m_szProductName, unit.m_szContents, unit.m_szRefrigerant))
+            return true;
+    return false;
+}
+
+// A new entry, not counted yet, naming the unit as of the kind.
+template <typename Unit>
+CMUnit* NewUnitEntry(const Unit& unit, const QString& kind)
+{
+    auto* entry = new CMUnit;
+    entry->m_szModel = unit.m_szModel;
+    entry->m_szProductName = unit.m_szProductName;
+    entry->m_szContents = unit.m_szContents;
+    entry->m_szRefrigerant = unit.m_szRefrigerant;
+    entry->m_szKind = kind;
+    return entry;
+}

@@ -41,16 +41,8 @@ void CMaterialTotal::AddPipeLength(const CGasPipe& pipe)
 
 void CMaterialTotal::AddUnitEntry(const CMUnit& unit)
 {
-    for (const CMUnit* entry : std::as_const(m_arUnit))
-        if (entry->SameUnit(unit.m_szModel, unit.m_szProductName, unit.m_szContents, unit.m_szRefrigerant))
-            return;
-    auto* entry = new CMUnit;
-    entry->m_szModel = unit.m_szModel;
-    entry->m_szProductName = unit.m_szProductName;
-    entry->m_szContents = unit.m_szContents;
-    entry->m_szRefrigerant = unit.m_szRefrigerant;
-    entry->m_szKind = unit.m_szKind;
-    m_arUnit.append(entry);
+    if (!HasUnitEntry(m_arUnit, unit))
+        m_arUnit.append(NewUnitEntry(unit, unit.m_szKind));
 }
 
 void CMaterialTotal::AddUnitCount(const CMUnit& unit)
