@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "model/project/DisplayUnits.h"
+#include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 
 #include <QFontMetrics>
@@ -38,4 +39,16 @@ void SetGridColumnTitles(CGridCtrl& grid, std::span<const GridColumnTitle> title
                            title.width);
     }
     grid.AutoSizeRow(0);
+}
+
+void SetUpSelectionGrid(CGridCtrl& grid, std::span<const GridColumnTitle> titles)
+{
+    grid.SetColumnCount(int(titles.size()));
+    grid.SetRowCount(1);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    grid.SetFixedBkColor(kTitleCellBackground);
+    grid.SetGridBkColor(kDialogBackground);
+    grid.SetDefaultRowHeight(kSelectionLineHeight);
+    grid.SetColumnWidth(0, titles[0].width);
 }

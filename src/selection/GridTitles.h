@@ -1,5 +1,5 @@
 #pragma once
-// Title cells of the selection steps' grids.
+// Title cells and the common frame of the selection steps' grids.
 #include <QString>
 
 #include <span>
@@ -20,3 +20,10 @@ struct GridColumnTitle {
 // Writes the translated titles of every column but the first (the marks) into row 0, the load
 // unit after those that carry it, and fits the title row's height to them.
 void SetGridColumnTitles(CGridCtrl& grid, std::span<const GridColumnTitle> titles);
+
+// Height of a line of the selection steps' grids: room for a type picture.
+inline constexpr int kSelectionLineHeight = 40;
+
+// The frame the selection steps' grids share: a column per title, the fixed title row and mark
+// column in the title colour, lines of kSelectionLineHeight, the mark column as wide as its title.
+void SetUpSelectionGrid(CGridCtrl& grid, std::span<const GridColumnTitle> titles);

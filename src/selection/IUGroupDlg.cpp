@@ -9,7 +9,6 @@
 #include "model/systems/DrawEditorLink.h"
 #include "selection/GridTitles.h"
 #include "shell/pages/PagesHost.h"
-#include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 
 #include <QCursor>
@@ -21,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kLineHeight = 40;
 
 const GridColumnTitle kColumnTitles[kGroupingColumns] = {
     {"", 30, false},
@@ -81,14 +79,7 @@ CIUGroupDlg::CIUGroupDlg(CPagesHost& host, QWidget* parent)
     box->addLayout(top);
     box->addWidget(m_pGrid, 1);
 
-    m_pGrid->SetColumnCount(kGroupingColumns);
-    m_pGrid->SetRowCount(1);
-    m_pGrid->SetFixedRowCount(1);
-    m_pGrid->SetFixedColumnCount(1);
-    m_pGrid->SetFixedBkColor(kTitleCellBackground);
-    m_pGrid->SetGridBkColor(kDialogBackground);
-    m_pGrid->SetDefaultRowHeight(kLineHeight);
-    m_pGrid->SetColumnWidth(kGroupMarkColumn, kColumnTitles[kGroupMarkColumn].width);
+    SetUpSelectionGrid(*m_pGrid, kColumnTitles);
     SetColumnTitles();
 
     connect(m_pGroupBy, &QPushButton::clicked, this, &CIUGroupDlg::OnGroupByClicked);
@@ -130,7 +121,7 @@ void CIUGroupDlg::FillGrid()
     for (int i = 0; i < lines.size(); ++i) {
         const int gridRow = i + 1;
         const CGroupingLine& line = lines[i];
-        m_pGrid->SetRowHeight(gridRow, kLineHeight);
+        m_pGrid->SetRowHeight(gridRow, kSelectionLineHeight);
         for (int column = 0; column < kGroupingColumns; ++column) {
             m_pGrid->SetItemText(gridRow, column, line.m_arTexts[column]);
             if (column > 0)

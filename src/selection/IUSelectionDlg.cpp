@@ -19,7 +19,6 @@
 #include "selection/core/UnitCountEdit.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/BitmapFile.h"
-#include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/XInfoTip.h"
 
@@ -32,9 +31,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kTitleBackground(52, 174, 204);
 const QColor kMisfitText(255, 0, 0);
-constexpr int kLineHeight = 40;
 
 const GridColumnTitle kColumnTitles[kSelectionColumns] = {
     {"", 30, false},
@@ -102,14 +99,7 @@ CIUSelectionDlg::~CIUSelectionDlg() = default;
 
 void CIUSelectionDlg::CreateGrid()
 {
-    m_pGrid->SetColumnCount(kSelectionColumns);
-    m_pGrid->SetRowCount(1);
-    m_pGrid->SetFixedRowCount(1);
-    m_pGrid->SetFixedColumnCount(1);
-    m_pGrid->SetFixedBkColor(kTitleBackground);
-    m_pGrid->SetGridBkColor(kDialogBackground);
-    m_pGrid->SetDefaultRowHeight(kLineHeight);
-    m_pGrid->SetColumnWidth(kMarkColumn, kColumnTitles[kMarkColumn].width);
+    SetUpSelectionGrid(*m_pGrid, kColumnTitles);
     m_pGrid->SetTipKind(3);
     m_pGrid->SetTipWindow(m_pTip);
 }
@@ -221,7 +211,7 @@ void CIUSelectionDlg::FillGrid()
     for (int i = 0; i < lines.size(); ++i) {
         const int gridRow = i + 1;
         const CSelectionLine& line = lines[i];
-        m_pGrid->SetRowHeight(gridRow, kLineHeight);
+        m_pGrid->SetRowHeight(gridRow, kSelectionLineHeight);
         for (int column = 0; column < kSelectionColumns; ++column) {
             m_pGrid->SetItemText(gridRow, column, line.m_arTexts[column]);
             if (column > 0)

@@ -11,7 +11,6 @@
 #include "selection/core/CombinationRatio.h"
 #include "selection/core/OutdoorSeries.h"
 #include "selection/core/OutdoorSummary.h"
-#include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/ReportListRules.h"
@@ -25,7 +24,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kLineHeight = 40;
 constexpr int kGridMaxWidth = 872;
 constexpr int kGap = 2;
 
@@ -96,14 +94,7 @@ COUSelectionDlg::~COUSelectionDlg()
 
 void COUSelectionDlg::CreateGrid()
 {
-    m_pGrid->SetColumnCount(kOutdoorGridColumns);
-    m_pGrid->SetRowCount(1);
-    m_pGrid->SetFixedRowCount(1);
-    m_pGrid->SetFixedColumnCount(1);
-    m_pGrid->SetFixedBkColor(kTitleCellBackground);
-    m_pGrid->SetGridBkColor(kDialogBackground);
-    m_pGrid->SetDefaultRowHeight(kLineHeight);
-    m_pGrid->SetColumnWidth(kOutdoorMarkColumn, kGridTitles[kOutdoorMarkColumn].width);
+    SetUpSelectionGrid(*m_pGrid, kGridTitles);
 }
 
 void COUSelectionDlg::SetColumnTitles()
@@ -234,7 +225,7 @@ void COUSelectionDlg::FillIUGrid(const CUnitSystem* system)
     m_pGrid->SetRowCount(int(lines.size()) + 1);
     for (int i = 0; i < lines.size(); ++i) {
         const int gridRow = i + 1;
-        m_pGrid->SetRowHeight(gridRow, kLineHeight);
+        m_pGrid->SetRowHeight(gridRow, kSelectionLineHeight);
         m_pGrid->SetItemFont(gridRow, kOutdoorMarkColumn, font());
         for (int column = 1; column < kOutdoorGridColumns; ++column) {
             m_pGrid->SetItemText(gridRow, column, lines[i].m_arTexts[column]);
