@@ -2,6 +2,7 @@
 // then one indoor-unit row per room), against the load calculation alone, for the detailed
 // calculation (twelve load items per room) and the estimate by area. Best of five runs each; the
 // ratio shows what the page adds to the calculation.
+#include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "building/LoadDialog.h"
@@ -18,11 +19,6 @@
 
 namespace {
 constexpr int kRuns = 5;
-
-double Milliseconds(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
 
 double CalculateRooms(const CProject& project)
 {

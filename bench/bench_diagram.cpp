@@ -1,6 +1,7 @@
 // Diagram editor: an undo snapshot and its undo of 2,000 entities against 200 (linear: about 10
 // times), and one paint of 2,000 entities on a 15000 x 15000 paper with grid 50 against the same
 // drawing on a 1000 x 1000 paper (only the visible part is painted: about the same time).
+#include "BenchTiming.h"
 #include "diagram/Container.h"
 #include "diagram/DrawEditor.h"
 #include "diagram/Entity.h"
@@ -24,19 +25,6 @@ void Fill(CContainer& container, int count)
         container.Add(entity);
         entity->Select(i % 10 == 0);
     }
-}
-
-template <typename F>
-double BestMs(int runs, F&& run)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 double SnapshotAndUndoMs(int count)

@@ -1,6 +1,7 @@
 // "By Room" on the large building: every row's group named after its room and the systems built
 // again, one per room. Timed on 2,000 rooms against the same on 500 (50 floors of 10 rooms), the
 // floor; four times the rooms should cost at most six times as much.
+#include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "model/project/Floor.h"
@@ -42,7 +43,7 @@ double TimeByRoom(int roomsPerFloor, int& systems)
         QElapsedTimer timer;
         timer.start();
         RegroupRows(GroupBy::Room);
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best = std::min(best, Milliseconds(timer));
     }
     systems = int(project.m_arSystem.size());
     return best;

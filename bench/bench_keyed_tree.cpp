@@ -1,5 +1,6 @@
 // Saves and loads a keyed tree of 100,000 nodes (about 10 MB) and compares the times with writing
 // and reading the same number of bytes with plain file calls.
+#include "BenchTiming.h"
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QCoreApplication>
@@ -28,19 +29,6 @@ void Fill(CIDPEx& store)
     }
 }
 
-template <typename F>
-double BestMs(F&& run)
-{
-    double best = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,18 +39,18 @@ int main(int argc, char** argv)
     const QString plainPath = dir.filePath("plain.bin");
 
     CIDPEx store;
-    const double fillMs = BestMs([&] { store.Node()->Clear(); Fill(store); });
-    const double saveMs = BestMs([&] { (void)store.Save(treePath); });
+    const double fillMs = BestMs(3, [&] { store.Node()->Clear(); Fill(store); });
+    const double saveMs = BestMs(3, [&] { (void)store.Save(treePath); });
     QByteArray image;
-    const double serializeMs = BestMs([&] { store.Node()->SaveBytes(image); });
+    const double serializeMs = BestMs(3, [&] { store.Node()->SaveBytes(image); });
     const qint64 size = QFileInfo(treePath).size();
     CIDPEx loaded;
-    const double loadMs = BestMs([&] { (void)loaded.Load(treePath); });
+    const double loadMs = BestMs(3, [&] { (void)loaded.Load(treePath); });
     if (!(*loaded.Node() == *store.Node())) {
         std::fprintf(stderr, "loaded tree differs from the saved one\n");
         return 1;
     }
-    const double readMs = BestMs([&] {
+    const double readMs = BestMs(3, [&] {
         QString text;
         for (int row = 0; row < kRows; ++row)
             for (int key = 0; key < kKeysPerRow; ++key)
@@ -70,18 +58,18 @@ int main(int argc, char** argv)
     });
 
     const QByteArray bytes(size, 'x');
-    const double plainWriteMs = BestMs([&] {
+    const double plainWriteMs = BestMs(3, [&] {
         QFile file(plainPath);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
     });
     // The tree's save is atomic: a temporary file, flushed to disk, renamed over the old one.
-    const double plainAtomicMs = BestMs([&] {
+    const double plainAtomicMs = BestMs(3, [&] {
         QSaveFile file(plainPath);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
             file.commit();
     });
-    const double plainReadMs = BestMs([&] {
+    const double plainReadMs = BestMs(3, [&] {
         QFile file(plainPath);
         if (file.open(QIODevice::ReadOnly))
             (void)file.readAll();

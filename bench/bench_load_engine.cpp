@@ -2,6 +2,7 @@
 // floor, room and load item, texts read and written), against a floor: a plain loop doing only
 // the harmonic arithmetic those loads need, with every excitation and response prepared
 // beforehand. Prints both times and their ratio.
+#include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "platform/NumberText.h"
@@ -213,19 +214,6 @@ double CalculateProject(CProject& project)
             check += room->GetPeakLoad() + room->GetPeakSensibleLoad();
     }
     return check;
-}
-
-template <typename F>
-double BestMs(int runs, F&& run)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 } // namespace

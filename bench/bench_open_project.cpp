@@ -2,6 +2,7 @@
 // project page, against the program's start-up to the painted start page, both timed in this
 // run with the subsystems' pages registered as the program registers them. Run with LUMRA_HOME
 // naming a program folder (scripts/bench does).
+#include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "app/SubsystemPages.h"
@@ -39,11 +40,6 @@ public:
 private:
     QString m_path;
 };
-
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // The window up to its painted start page; null when start-up failed.
 std::unique_ptr<CHexlonDlg> StartWindow()
@@ -93,7 +89,7 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<CHexlonDlg> window = StartWindow();
-        const double start = Ms(timer);
+        const double start = Milliseconds(timer);
         ok = window != nullptr;
         if (!ok)
             break;
@@ -102,7 +98,7 @@ int main(int argc, char* argv[])
         window->StartPage()->OnOpen();
         QCoreApplication::processEvents();
         window->grab();
-        const double open = Ms(timer);
+        const double open = Milliseconds(timer);
         const CStepPage* page = window->Page(Step::Project);
         ok = page && page->IsPageVisible() && RoomCount(window->Project()) == kLargeProjectRooms;
         // The first round warms the caches and is not counted.

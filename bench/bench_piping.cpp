@@ -3,6 +3,7 @@
 // installed catalogue. The catalogue is read a bounded number of times per run, so eight times
 // the units must cost well under ten times the time. Run with LUMRA_HOME naming a program folder
 // (scripts/bench does).
+#include "BenchTiming.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
@@ -79,7 +80,7 @@ double TimeCalculation(CUnitSystem& system)
         timer.start();
         if (calculator.CalculateSystem(1) != 1)
             return -1;
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.push_back(Milliseconds(timer));
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

@@ -1,6 +1,7 @@
 // Saving and opening the 2,000-room project as the program does (CProject::SaveProject and
 // LoadProject), against a floor: an atomic write (QSaveFile: temporary file, flush, rename) and
 // a plain read of the same bytes. Prints both times and their ratio.
+#include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "model/project/Project.h"
@@ -14,13 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-
-namespace {
-double Ms(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,22 +37,22 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         ok = project->SaveProject(projectPath);
-        saveMs = std::min(saveMs, Ms(timer));
+        saveMs = std::min(saveMs, Milliseconds(timer));
 
         timer.restart();
         ok = ok && WriteFileAtomically(plainPath, bytes);
-        writeMs = std::min(writeMs, Ms(timer));
+        writeMs = std::min(writeMs, Milliseconds(timer));
 
         timer.restart();
         QFile file(plainPath);
         ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().size() == bytes.size();
-        readMs = std::min(readMs, Ms(timer));
+        readMs = std::min(readMs, Milliseconds(timer));
 
         project.reset();
         project = std::make_unique<CProject>();
         timer.restart();
         ok = ok && project->LoadProject(projectPath);
-        loadMs = std::min(loadMs, Ms(timer));
+        loadMs = std::min(loadMs, Milliseconds(timer));
     }
     QFile saved(projectPath);
     ok = ok && saved.open(QIODevice::ReadOnly) && saved.readAll() == bytes;

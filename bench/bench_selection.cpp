@@ -1,6 +1,7 @@
 // The selection page's fill on a large detailed project: 300 rooms of three indoor units each.
 // Refreshing every row as the fill does (each row's loads and verdict, the lines' texts) is timed
 // against one load calculation of every room, the floor; the fill should cost at most 1.5 floors.
+#include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "platform/NumberText.h"
@@ -41,10 +42,6 @@ void ChooseUnits(CProject& project)
     }
 }
 
-double Milliseconds(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
 } // namespace
 
 int main(int argc, char** argv)

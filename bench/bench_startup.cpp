@@ -1,6 +1,7 @@
 // Times start-up of the main window to the shown start page with the installed catalogue:
 // catalogue connection, translations, every page and bar, settings, first paint. Run with
 // LUMRA_HOME naming a program folder (scripts/bench does).
+#include "BenchTiming.h"
 #include "shell/main/HexlonDlg.h"
 #include "shell/steps/StepPage.h"
 
@@ -25,7 +26,7 @@ double StartOnce()
     dialog.show();
     QCoreApplication::processEvents();
     dialog.grab();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double ms = Milliseconds(timer);
     return dialog.Page(Step::Start) && dialog.Page(Step::Start)->IsPageVisible() ? ms : -1;
 }
 } // namespace
