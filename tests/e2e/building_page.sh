@@ -93,7 +93,7 @@ grid_row_y() {
     echo $((130 + bottom + 20))
 }
 type_into_cell() {
-    xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
+    move_pointer "$1" "$2"; xdotool click --repeat 2 --delay 80 1
     sleep 0.3
     xdotool key ctrl+a
     xdotool type --delay 30 "$3"

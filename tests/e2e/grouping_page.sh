@@ -123,7 +123,7 @@ shoot "$out_dir/by_room_$language.png"
     || fail "the groups did not show"
 
 step "room 2002 typed into its neighbour's group"
-xdotool mousemove --sync $(group_cell 3) click 1
+move_pointer $(group_cell 3); xdotool click 1
 sleep 0.3
 xdotool click --repeat 2 --delay 90 1
 sleep 0.3
@@ -191,7 +191,7 @@ second = runs[1]
 print(x + min(red[py] for py in second) + 10, y + (second[0] + second[-1]) // 2)
 PY
 ) || fail "no system listed in the panel"
-xdotool mousemove --sync "$first_x" "$first_y" click --repeat 2 --delay 90 1
+move_pointer "$first_x" "$first_y"; xdotool click --repeat 2 --delay 90 1
 sleep 0.5
 park_pointer
 shoot "$out_dir/system_manager_current_$language.png"
@@ -199,7 +199,7 @@ shoot "$out_dir/system_manager_current_$language.png"
     || fail "the second system was not chosen"
 
 step "the panel's menu"
-xdotool mousemove --sync $(centre_of "System Manager") click 3
+move_pointer $(centre_of "System Manager"); xdotool click 3
 wait_menu
 shoot "$out_dir/system_manager_menu_$language.png"
 xdotool key Escape

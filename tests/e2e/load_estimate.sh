@@ -49,7 +49,7 @@ second_index_row() { echo 767 267; }
 
 # A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
 type_into_cell() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    click "$1" "$2"
     sleep 0.3
     xdotool click --repeat 2 --delay 90 1
     sleep 0.3
@@ -100,7 +100,7 @@ changed=$(pixels_changed "$work/grid_empty.png" "$work/grid_typed.png")
 [ "$changed" -ge 500 ] || fail "the room did not show in the estimate grid ($changed pixels changed)"
 
 step "the index list"
-xdotool mousemove --sync $index_cell $row_one click 3
+move_pointer $index_cell $row_one; xdotool click 3
 for _ in $(seq 50); do popup_shown && break; sleep 0.1; done
 popup_shown || fail "the right click opened no index list"
 shoot "$out_dir/load_index_list.png"

@@ -109,7 +109,7 @@ model_line() {
     echo $((x + 40)) $((y + h + 2 + header + ($1 - 1) * line_height + line_height / 2))
 }
 double_click_model() {
-    xdotool mousemove --sync $(model_line "$1") click --repeat 2 --delay 90 1
+    move_pointer $(model_line "$1"); xdotool click --repeat 2 --delay 90 1
     sleep 0.5
 }
 header=18

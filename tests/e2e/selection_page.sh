@@ -123,7 +123,7 @@ wait_message() {
 }
 # A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
 type_into_cell() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    click "$1" "$2"
     sleep 0.3
     xdotool click --repeat 2 --delay 90 1
     sleep 0.3
@@ -190,7 +190,7 @@ shoot "$out_dir/not_selected_English.png"
 xdotool key Return
 
 step "copy room 1001's unit to every other row"
-xdotool mousemove --sync $room_column $(line 1) click 3
+move_pointer $room_column $(line 1); xdotool click 3
 wait_menu
 xdotool key Down Return
 wait_dialog "^1001 Copy to...$" >/dev/null

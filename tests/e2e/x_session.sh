@@ -68,13 +68,14 @@ wait_window_gone() {
     done
     fail "the window '$1' did not close"
 }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The pointer off every button, so no hover highlight shows in a picture. Moved only when it is
-# elsewhere: "mousemove --sync" waits for a move, for many seconds when it is there already.
-park_pointer() {
-    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((WIDTH / 2)) y:10" ] \
-        || xdotool mousemove --sync $((WIDTH / 2)) 10
+# Moves the pointer to x y. Only when it is elsewhere: over a window "mousemove --sync" waits for
+# a move, some fifteen seconds when the pointer is there already.
+move_pointer() {
+    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ] || xdotool mousemove --sync "$1" "$2"
 }
+click() { move_pointer "$1" "$2"; xdotool click 1; }
+# The pointer off every button, so no hover highlight shows in a picture.
+park_pointer() { move_pointer $((WIDTH / 2)) 10; }
 pixels_changed() {
     local count
     count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
