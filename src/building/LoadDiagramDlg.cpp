@@ -5,11 +5,11 @@
 #include "model/project/ParameterBase.h"
 #include "platform/NumberText.h"
 #include "shell/widgets/BarChart.h"
+#include "shell/widgets/Colours.h"
 
 #include <QVBoxLayout>
 
 namespace {
-const QColor kChartBackground(255, 255, 240);
 const QColor kLoadBar(0, 255, 0);
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "model/project/ParameterBase.h"
 #include "platform/NumberText.h"
 #include "shell/widgets/BarChart.h"
+#include "shell/widgets/Colours.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@
 #include <cmath>
 
 namespace {
-const QColor kChartBackground(255, 255, 240);
 const QColor kShareBar(255, 255, 0);
 
 QComboBox* HourList(QWidget* parent, int current)
