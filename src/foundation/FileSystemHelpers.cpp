@@ -29,6 +29,17 @@ QString GetBmpFolder()
     return GetAppFolder() + QStringLiteral("/bmp/");
 }
 
+bool LiesBelowFolder(const QString& path, const QString& folder)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    QString root = QFileInfo(folder).canonicalFilePath();
+    if (resolved.isEmpty() || root.isEmpty())
+        return false;
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    return resolved.startsWith(root);
+}
+
 QString GetBmpPath(const QString& name)
 {
     if (name.startsWith(QLatin1Char('/')) || name.contains(QChar(0))

@@ -9,6 +9,8 @@ bool FileExists(const QString& path);
 // The folder of the equipment pictures: the program folder followed by "/bmp/" (with its
 // trailing separator, so callers append a file name directly).
 QString GetBmpFolder();
+// The path lies below the folder, links in either followed; false when either does not exist.
+bool LiesBelowFolder(const QString& path, const QString& folder);
 // The picture folder followed by a picture name from the catalogue; empty when the name would
 // lead out of the folder (an absolute path, a ".." part).
 QString GetBmpPath(const QString& name);

@@ -36,7 +36,6 @@ source "$source_dir/tests/e2e/x_session.sh"
 
 # Logical pixels of the report to the screen's.
 physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-# Waits until the report shows the page (by its object name) among the visible ones.
 # Clicks the middle of the widget named (or captioned) so in the report.
 click_widget() {
     local x y

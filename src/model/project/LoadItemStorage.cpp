@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "model/project/LoadItems.h"
+#include "model/storage/ByteRanges.h"
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
 
@@ -154,13 +155,11 @@ bool ReadStoredSchedule(QLatin1StringView text, double* hours)
     KeptSchedule& slot = kept.Find(
         HashBytes(text.data(), size_t(text.size())),
         [text](const KeptSchedule& k) {
-            return k.size == text.size()
-                   && (text.isEmpty() || std::memcmp(k.text, text.data(), size_t(text.size())) == 0);
+            return k.size == text.size() && SameBytes(k.text, text.data(), text.size());
         },
         found);
     if (!found) {
-        if (!text.isEmpty())
-            std::memcpy(slot.text, text.data(), size_t(text.size()));
+        CopyBytes(slot.text, text.data(), text.size());
         slot.size = text.size();
         slot.readable = ReadSchedule(text, slot.hours);
     }

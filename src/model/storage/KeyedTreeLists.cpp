@@ -1,14 +1,14 @@
 #include "model/storage/KeyedTreeLists.h"
 
+#include "model/storage/ByteRanges.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 CListEntryName::CListEntryName(QLatin1StringView prefix)
     : m_prefixSize(std::min<qsizetype>(prefix.size(), KeyedTreeLimits::kMaxNameBytes))
 {
-    if (m_prefixSize > 0)
-        std::memcpy(m_text, prefix.data(), size_t(m_prefixSize));
+    CopyBytes(m_text, prefix.data(), m_prefixSize);
 }
 
 QLatin1StringView CListEntryName::Of(int position)

@@ -3,6 +3,7 @@
 #include "foundation/Language.h"
 #include "foundation/LegacyCodePage.h"
 #include "platform/Prefetch.h"
+#include "model/storage/ByteRanges.h"
 #include "model/storage/DataNode.h"
 #include "model/storage/KeyedTreeLayout.h"
 
@@ -135,12 +136,8 @@ QString SharedAsciiText(QByteArrayView text, uint hash)
     };
     thread_local std::array<Kept, 256> kept;
     Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
-    // An empty text may have no bytes at all to compare or copy.
-    const bool same = slot.size == text.size()
-                      && (text.isEmpty() || std::memcmp(slot.bytes, text.data(), size_t(text.size())) == 0);
-    if (!same) {
-        if (!text.isEmpty())
-            std::memcpy(slot.bytes, text.data(), size_t(text.size()));
+    if (slot.size != text.size() || !SameBytes(slot.bytes, text.data(), text.size())) {
+        CopyBytes(slot.bytes, text.data(), text.size());
         slot.size = text.size();
         slot.text = QString::fromLatin1(text);
     }

@@ -1,5 +1,6 @@
 #include "model/storage/KeyedTreeWriter.h"
 
+#include "model/storage/ByteRanges.h"
 #include "model/storage/KeyedTreeLayout.h"
 
 #include <QtEndian>
@@ -19,13 +20,6 @@ bool IsAscii(const char* bytes, qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         bits |= uchar(bytes[i]);
     return bits < 0x80;
-}
-
-// memcpy, taking an empty source (which may be a null pointer) too.
-void CopyBytes(char* to, const char* from, qsizetype size)
-{
-    if (size > 0)
-        std::memcpy(to, from, size_t(size));
 }
 
 

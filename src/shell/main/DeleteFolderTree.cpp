@@ -1,5 +1,7 @@
 #include "shell/main/DeleteFolderTree.h"
 
+#include "foundation/FileSystemHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,18 +24,8 @@ void DeleteContents(const QString& folder)
 
 void DeleteFolderTree(const QString& path, const QString& within)
 {
-    if (path.isEmpty() || within.isEmpty())
-        return;
     const QFileInfo info(path);
-    if (info.isSymLink() || !info.isDir())
+    if (path.isEmpty() || info.isSymLink() || !info.isDir() || !LiesBelowFolder(path, within))
         return;
-    const QString folder = info.canonicalFilePath();
-    QString root = QFileInfo(within).canonicalFilePath();
-    if (folder.isEmpty() || root.isEmpty())
-        return;
-    if (!root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    if (!folder.startsWith(root))
-        return;
-    DeleteContents(folder);
+    DeleteContents(info.canonicalFilePath());
 }

@@ -1,6 +1,7 @@
 #include "shell/pages/HelpDialog.h"
 
 #include "foundation/AppFolder.h"
+#include "foundation/FileSystemHelpers.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "shell/pictures/ResourceBundle.h"
@@ -49,10 +50,8 @@ HelpLinkTarget ClassifyHelpLink(const QUrl& link)
         return HelpLinkTarget::Browser;
     if (!link.isLocalFile())
         return HelpLinkTarget::Refused;
-    const QString folder = QFileInfo(GetHelpFolder()).canonicalFilePath();
     const QFileInfo target(link.toLocalFile());
-    const QString path = target.canonicalFilePath();
-    if (folder.isEmpty() || !target.isFile() || !path.startsWith(folder + QLatin1Char('/')))
+    if (!target.isFile() || !LiesBelowFolder(target.filePath(), GetHelpFolder()))
         return HelpLinkTarget::Refused;
     return HelpLinkTarget::HelpWindow;
 }
