@@ -217,10 +217,10 @@ fail "the program did not end"
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
-LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24 -noreset" \
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
     "$work/drive.sh" English "Open Project" "Confirm" "Warning"
 rm -f "$work/home/default.ini"
-LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24 -noreset" \
+LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
     "$work/drive.sh" German "Projekt öffnen" "Bestätigen" "Warnung"
 echo "screenshots:"
 for language in English German; do

@@ -210,7 +210,7 @@ changed=$(pixels_changed "$work/list_before_save.png" "$work/list_reopened.png")
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"
-LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt run_in_virtual_display "-screen 0 1280x800x24 -noreset" \
+LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt run_in_virtual_display "-screen 0 1280x800x24" \
     "$work/drive.sh" "$out_dir" "$work" "$source_dir" "$python"
 echo "screenshots:"
 for name in editor_opened schedule_editor editor_people_page editor_items load_diagram editor_reopened; do

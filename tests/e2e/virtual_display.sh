@@ -14,8 +14,10 @@ run_in_virtual_display() {
     cookie=$(mcookie)
     xauth -q -f "$server_auth" add :0 . "$cookie"
     mkfifo "$dir/display"
+    # -noreset: otherwise the server starts over whenever its last client leaves, and a client
+    # connecting in that moment (the program, between two xdotool calls) is turned away.
     # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -auth "$server_auth" -nolisten tcp $options 3>"$dir/display" 2>"$dir/server.log" &
+    Xvfb -displayfd 3 -auth "$server_auth" -nolisten tcp -noreset $options 3>"$dir/display" 2>"$dir/server.log" &
     local server=$!
     local number=
     read -r number <"$dir/display" || true
