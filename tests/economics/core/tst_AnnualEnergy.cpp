@@ -27,6 +27,7 @@ private slots:
     void eerNotAboveZero_data();
     void eerNotAboveZero();
     void roomCountsOnce();
+    void detailedLoadsTakeTheBlockPeak();
     void roomSharedBySystems_data();
     void roomSharedBySystems();
     void failingSourceClearsTotals();
@@ -134,6 +135,31 @@ void AnnualEnergyTest::roomCountsOnce()
     QCOMPARE(source.asked.designHeatLoad, -3500.0);
     QCOMPARE(source.asked.indoorCooling, 23.0);
     QCOMPARE(source.asked.indoorHeating, 23.0);
+}
+
+void AnnualEnergyTest::detailedLoadsTakeTheBlockPeak()
+{
+    EconomicsFixture f;
+    f.project.m_nLoadCalculation = 0;
+    // Room A peaks at 14:00, room B at 09:00; A has two rows and still counts once.
+    const auto addItem = [](CRoom* room, double at9, double at14, const char* heat) {
+        auto* item = new CParameterBase;
+        item->m_dbCoolLoad[9] = at9;
+        item->m_dbCoolLoad[14] = at14;
+        item->m_szHeatLoad = heat;
+        room->AddItem(item);
+    };
+    CRoom* a = f.AddRoom("", "");
+    addItem(a, 1000, 3000, "2500");
+    CRoom* b = f.AddRoom("", "");
+    addItem(b, 2000, 1000, "1000");
+    f.AddRow(*f.system, a);
+    f.AddRow(*f.system, a);
+    f.AddRow(*f.system, b);
+    FixedLoadSource source;
+    QCOMPARE(CalculateAnnualEnergy(*f.system, f.project, source), AnnualEnergyOutcome::Calculated);
+    QCOMPARE(source.asked.designCoolLoad, 4000.0);
+    QCOMPARE(source.asked.designHeatLoad, -3500.0);
 }
 
 void AnnualEnergyTest::roomSharedBySystems_data()
