@@ -60,13 +60,12 @@ TypedNumber ReadTypedNumber(const QString& typed, NumberField field)
     const QString text = TypedNumberText(typed);
     if (text.isEmpty())
         return number;
-    const double value = ParseLeadingNumber(text);
-    if (!IsInRange(value, field)) {
+    number.value = ParseLeadingNumber(text);
+    if (!IsInRange(number.value, field)) {
         number.verdict = NumberVerdict::OutOfRange;
         return number;
     }
     number.verdict = NumberVerdict::Taken;
-    number.value = value;
     number.text = text;
     return number;
 }

@@ -39,7 +39,7 @@ enum class NumberVerdict {
 
 struct TypedNumber {
     NumberVerdict verdict = NumberVerdict::NotANumber;
-    double value = 0.0;  // when taken
+    double value = 0.0;  // the number read, also when out of range
     QString text;        // when taken: the C-locale text ("12.5" for "12,5")
 };
 
