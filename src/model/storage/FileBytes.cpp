@@ -6,27 +6,43 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <unistd.h>
+
+#include <utility>
+
 namespace {
-// The save writes a temporary beside the file, named after it with a dot and six random letters,
-// and renames it over the file at the end; a save killed at the wrong moment leaves it behind.
-// Removes those of the file written before `saveStart` that hold a keyed tree. A suffix a person
-// would type ("backup", "BACKUP", "Backup") is never taken for one. The patterns are made for
-// each call: a save may run on a worker thread.
+FileSyncStep& SyncStep()
+{
+    static FileSyncStep step = [](int descriptor) { return fdatasync(descriptor) == 0; };
+    return step;
+}
+
+// Six letters of either case, as the save's temporaries are named, but not the word a person
+// gives a copy ("backup" in any case).
+bool IsTemporarySuffix(const QString& suffix)
+{
+    if (suffix.size() != 6 || suffix.compare(QLatin1String("backup"), Qt::CaseInsensitive) == 0)
+        return false;
+    for (const QChar c : suffix)
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    return true;
+}
+
+// The save writes a temporary beside the file, named after it with a dot and six random letters
+// of either case, and renames it over the file at the end; a save killed at the wrong moment
+// leaves it behind. Removes those of the file written before `saveStart` that hold a keyed tree.
 void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
 {
-    const QRegularExpression randomLetters(QStringLiteral("^(?=.*[A-Z])(?=.*[a-z])[A-Za-z]{6}$"));
-    const QRegularExpression word(QStringLiteral("^[A-Z][a-z]+$"));
     const QFileInfo saved(filePath);
     const QString prefix = saved.fileName() + QLatin1Char('.');
     const QFileInfoList entries = saved.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        const QString suffix = name.mid(prefix.size());
-        if (!name.startsWith(prefix) || !randomLetters.match(suffix).hasMatch() || word.match(suffix).hasMatch()
-            || entry.isSymLink() || entry.lastModified() >= saveStart)
+        if (!name.startsWith(prefix) || !IsTemporarySuffix(name.mid(prefix.size())) || entry.isSymLink()
+            || entry.lastModified() >= saveStart)
             continue;
         QFile file(entry.filePath());
         char head[KeyedTreeLayout::kBodyOffset];
@@ -44,10 +60,18 @@ bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes)
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone.
-    if (file.write(bytes) != bytes.size())
+    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone. Its own
+    // sync at the commit ignores failures: a disk that could not take the bytes is found here.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !SyncStep()(file.handle())) {
+        file.cancelWriting();
         return false;
+    }
     return file.commit();
+}
+
+FileSyncStep SetFileSyncStep(FileSyncStep step)
+{
+    return std::exchange(SyncStep(), std::move(step));
 }
 
 bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes)

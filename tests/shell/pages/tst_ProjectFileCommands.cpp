@@ -4,6 +4,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include "model/project/Floor.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/OpenDialog.h"
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <cerrno>
 
 namespace {
 const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
@@ -216,6 +219,26 @@ private slots:
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project file could not be written.")));
         QVERIFY(fixture.Project().m_szFilePath.isEmpty());
+    }
+
+    void failedSyncIsReportedAndTheOldFileKept()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString path = fixture.FilePath(QStringLiteral("tower.csp"));
+        WriteText(path, "old");
+        fixture.Project().m_szFilePath = path;
+        const FileSyncStep normal = SetFileSyncStep([](int) {
+            errno = EIO;
+            return false;
+        });
+        auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
+        QVERIFY(!pages.project.SaveProjectFile());
+        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path});
+        QCOMPARE(Bytes(path), QByteArray("old"));
+        QCOMPARE(QDir(fixture.FilePath(QString())).entryList({"tower.csp*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"tower.csp"});
     }
 
     void saveInFahrenheitStoresCelsius()
