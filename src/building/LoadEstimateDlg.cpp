@@ -164,7 +164,7 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
         m_pRoom->Calculate();
     // A refused text gives way to the value kept before the message.
     RefreshGrid();
-    if (entry == EstimateEntry::NotANumber || entry == EstimateEntry::OutOfRange)
+    if (entry == EstimateEntry::NotANumber || entry == EstimateEntry::OutOfRange || entry == EstimateEntry::TooLong)
         ShowMessage(EstimateRefusalText(column, entry));
     else if (entry == EstimateEntry::Stored)
         emit roomEdited();

@@ -1,7 +1,9 @@
 #include "building/core/EstimateEntry.h"
 
+#include "foundation/Language.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/Room.h"
+#include "model/storage/StoredTextLimit.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -26,6 +28,8 @@ bool EstimatedLoadsInRange(const QString& area, const QString& index, const QStr
 EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
 {
     if (column == kEstimateName) {
+        if (!FitsStoredText(typed))
+            return EstimateEntry::TooLong;
         room.m_szRoomName = typed;
         return EstimateEntry::Stored;
     }
@@ -67,6 +71,8 @@ EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
 
 QString EstimateRefusalText(int column, EstimateEntry entry)
 {
+    if (entry == EstimateEntry::TooLong)
+        return Translate(QStringLiteral("The text is too long for the project file."));
     const NumberVerdict verdict = entry == EstimateEntry::OutOfRange ? NumberVerdict::OutOfRange : NumberVerdict::NotANumber;
     return NumberRefusalText(FieldOf(column), verdict, column == kEstimateArea ? 1.0 : GetLoadUnitFactor());
 }

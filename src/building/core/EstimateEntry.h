@@ -17,10 +17,11 @@ enum class EstimateEntry {
     Stored,
     NotANumber,  // nothing stored
     OutOfRange,  // nothing stored: the number, or a load worked out from it, is out of range
+    TooLong,     // nothing stored: a name longer than the project file holds
     Ignored,     // a column that stores nothing
 };
 
-// The name is stored as typed. The area goes into both area fields; indexes and loads are taken
+// The name is stored as typed, when the project file can hold it. The area goes into both area fields; indexes and loads are taken
 // from the display unit into watts. A number follows the typed-number rule of its column's field
 // (NumberRules.h), and the loads the room's area and indexes give must stay within the load
 // range; otherwise the room keeps its old values.

@@ -1,7 +1,9 @@
 #include "building/core/LoadItemPages.h"
 
+#include "foundation/Language.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Room.h"
+#include "model/storage/StoredTextLimit.h"
 
 #include <algorithm>
 #include <array>
@@ -199,7 +201,11 @@ std::optional<PageRefusal> RefusedPageNumber(const PageLayout& page, const QList
 {
     for (qsizetype i = 0; i < page.rows.size() && i < values.size(); ++i) {
         const PageRow& row = page.rows[i];
-        if (!row.number || (i < shown.size() && values[i].text == shown[i].text))
+        if (i < shown.size() && values[i].text == shown[i].text)
+            continue;
+        if (!FitsStoredText(values[i].text))
+            return PageRefusal{int(i), Translate(QStringLiteral("The text is too long for the project file."))};
+        if (!row.number)
             continue;
         const TypedNumber number = ReadTypedNumber(values[i].text, *row.number);
         if (number.verdict != NumberVerdict::Taken)

@@ -67,8 +67,8 @@ QList<PageValue> ItemPageValues(const PageLayout& page, CParameterBase* item);
 // The room page's values: the room's members, or the texts shown without a room.
 QList<PageValue> RoomPageValues(CRoom* room);
 
-// The first row whose value the typed-number rule refuses, with the refusal to show; none when
-// every number of the page is taken. Only values that differ from what the page showed (`shown`)
+// The first row whose value the typed-number rule refuses, or whose text is longer than the
+// project file holds, with the refusal to show; none when every value of the page is taken. Only values that differ from what the page showed (`shown`)
 // were typed: a text kept from a file stays the file's business.
 struct PageRefusal {
     int row;

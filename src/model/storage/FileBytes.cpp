@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <utility>
 
@@ -83,21 +88,62 @@ bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes)
     return true;
 }
 
-std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath)
+std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath, FileRefusal* why)
 {
     using namespace KeyedTreeLayout;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto refuse = [why](FileRefusal refusal) -> std::optional<QByteArray> {
+        if (why)
+            *why = refusal;
         return std::nullopt;
+    };
+    const auto failed = [&refuse](int error) {
+        if (error == ENOENT || error == ENOTDIR)
+            return refuse({FileRefusal::Missing});
+        if (error == ELOOP || error == ENXIO)
+            return refuse({FileRefusal::NotRegular});
+        return refuse({FileRefusal::Unreadable});
+    };
+    // Only a regular file is opened: reading a named pipe or a device would wait for ever or
+    // never end. Checked before the open, which a device may answer, and on the open file, in
+    // case the name changed in between; the open itself never waits.
+    const QByteArray name = QFile::encodeName(filePath);
+    struct stat info {};
+    if (stat(name.constData(), &info) != 0)
+        return failed(errno);
+    if (!S_ISREG(info.st_mode))
+        return refuse({FileRefusal::NotRegular});
+    const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return failed(errno);
+    QFile file;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return refuse({FileRefusal::NotRegular});
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        return refuse({FileRefusal::Unreadable});
+    }
     // The size and the header first: a file that is too large or not ours is refused before its
     // body is read.
-    const qint64 size = file.size();
-    if (size <= kBodyOffset || size > kMaxFileSize)
-        return std::nullopt;
+    const qint64 size = info.st_size;
+    if (size > kMaxFileSize)
+        return refuse({FileRefusal::TooLarge});
     QByteArray bytes(size, Qt::Uninitialized);
-    if (file.read(bytes.data(), kBodyOffset) != kBodyOffset || !IsSoundHeader(bytes.constData()))
-        return std::nullopt;
-    if (file.read(bytes.data() + kBodyOffset, size - kBodyOffset) != size - kBodyOffset || !file.atEnd())
-        return std::nullopt;
+    const qint64 head = file.read(bytes.data(), std::min<qint64>(size, kBodyOffset));
+    if (head < 0)
+        return refuse({FileRefusal::Unreadable});
+    if (head != std::min<qint64>(size, kBodyOffset))
+        return refuse({FileRefusal::Damaged, head});
+    if (const FileRefusal refusal = HeaderRefusal(bytes.constData(), size); refusal.reason != FileRefusal::None)
+        return refuse(refusal);
+    const qint64 body = file.read(bytes.data() + kBodyOffset, size - kBodyOffset);
+    if (body < 0)
+        return refuse({FileRefusal::Unreadable});
+    // A file that shrank or grew while it was read is not the file whose size was taken.
+    if (body != size - kBodyOffset)
+        return refuse({FileRefusal::Damaged, kBodyOffset + body});
+    if (!file.atEnd())
+        return refuse({FileRefusal::Damaged, size});
     return bytes;
 }

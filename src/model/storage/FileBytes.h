@@ -1,5 +1,7 @@
 #pragma once
 // Files as whole blocks of bytes, for the keyed tree files.
+#include "model/storage/FileRefusal.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,7 @@ FileSyncStep SetFileSyncStep(FileSyncStep step);
 // A keyed tree file written atomically; once it is written, the temporaries that saves of it
 // killed midway left beside it are removed.
 bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes);
-// The bytes of a keyed tree file; none when it cannot be read, is larger than the file form
-// allows or does not begin with its header (its body then unread).
-std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath);
+// The bytes of a keyed tree file; none, `why` saying why, when it is not a regular file, cannot
+// be read, is larger than the file form allows or does not begin with its header (its body then
+// unread).
+std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath, FileRefusal* why = nullptr);

@@ -58,6 +58,12 @@ void EstimateEntryTest::entries_data()
     QTest::newRow("cooling load in kW") << 0 << int(kEstimateLoad) << "7.5" << stored << with(5, "7500");
     QTest::newRow("heating load in W") << 1 << int(kEstimateHeatLoad) << "4200" << stored << with(6, "4200");
     QTest::newRow("negative load") << 1 << int(kEstimateHeatLoad) << "-1" << outOfRange << before;
+    const int tooLong = int(EstimateEntry::TooLong);
+    QTest::newRow("longest name the file holds") << 1 << int(kEstimateName) << QString(16382, 'r') << stored
+                                                 << with(0, QString(16382, 'r'));
+    QTest::newRow("name beyond the file") << 1 << int(kEstimateName) << QString(16383, 'r') << tooLong << before;
+    QTest::newRow("name of wide characters beyond the file")
+        << 1 << int(kEstimateName) << QString(11000, QChar(0x623F)) << tooLong << before;
     QTest::newRow("largest real as area") << 1 << int(kEstimateArea) << "1e308" << outOfRange << before;
     QTest::newRow("area beyond the rooms") << 1 << int(kEstimateArea) << "100001" << outOfRange << before;
     QTest::newRow("largest area") << 1 << int(kEstimateArea) << "100000" << stored << with(1, "100000", 2);

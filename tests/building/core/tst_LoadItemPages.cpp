@@ -290,6 +290,15 @@ void LoadItemPagesTest::untouchedTextsOfAFileAreKept()
     QCOMPARE(room.m_szHeight, QString("1e400"));
     values[2].text = "1e400 ";
     QVERIFY(!ReadRoomPage(values, room));
+    // A name longer than the project file holds is refused with the reason.
+    values = RoomPageValues(&room);
+    values[0].text = QString(16383, 'L');
+    const std::optional<PageRefusal> refusal = RefusedPageNumber(*PageOfKind(kRoomPage), values, RoomPageValues(&room));
+    QVERIFY(refusal);
+    QCOMPARE(refusal->row, 0);
+    QCOMPARE(refusal->message, QString("The text is too long for the project file."));
+    QVERIFY(!ReadRoomPage(values, room));
+    QCOMPARE(room.m_szRoomName, QString("Lab"));
 }
 
 QTEST_GUILESS_MAIN(LoadItemPagesTest)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
@@ -408,7 +409,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("The file could not be opened:");
+        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("It is not a project file.");
+        // Reading a named pipe would wait for a writer for ever.
+        QTest::newRow("named pipe") << QByteArray("<fifo>") << QStringLiteral("It is not a regular file.");
+        QTest::newRow("folder") << QByteArray("<folder>") << QStringLiteral("It is not a regular file.");
     }
     void failedOpenKeepsTheProjectThatWasOpen()
     {
@@ -420,12 +424,17 @@ private slots:
         Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Open Work"));
         fixture.Project().m_szFilePath = fixture.FilePath(QStringLiteral("work.csp"));
         const QString bad = fixture.FilePath(QStringLiteral("bad.csp"));
-        WriteText(bad, contents);
+        if (contents == "<fifo>")
+            QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (contents == "<folder>")
+            QVERIFY(QDir().mkdir(bad));
+        else
+            WriteText(bad, contents);
         sink.answers << MessageSink::No;
         sink.openFiles << bad;
         pages.host.calls.clear();
         pages.start.OnOpen();
-        QCOMPARE(sink.messages, QStringList{message + QLatin1Char('\n') + bad});
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The file could not be opened:\n") + bad + '\n' + message});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Open Work"));
         QCOMPARE(fixture.Project().m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));
