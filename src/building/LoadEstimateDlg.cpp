@@ -164,10 +164,8 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
         m_pRoom->Calculate();
     // A refused text gives way to the value kept before the message.
     RefreshGrid();
-    if (entry == EstimateEntry::NotANumber)
-        ShowMessage(Translate(QStringLiteral("Please enter a number.")));
-    else if (entry == EstimateEntry::Negative)
-        ShowMessage(Translate(QStringLiteral("Please enter a number of 0 or more.")));
+    if (entry == EstimateEntry::NotANumber || entry == EstimateEntry::OutOfRange || entry == EstimateEntry::TooLong)
+        ShowMessage(EstimateRefusalText(column, entry));
     else if (entry == EstimateEntry::Stored)
         emit roomEdited();
 }

@@ -263,6 +263,33 @@ QList<PageValue> CRoomSetDlg::ReadPageValues() const
     return values;
 }
 
+bool CRoomSetDlg::NumbersTaken(const PageLayout& page, const QList<PageValue>& values, const QList<PageValue>& kept)
+{
+    const std::optional<PageRefusal> refusal = RefusedPageNumber(page, values, kept);
+    if (!refusal)
+        return true;
+    ShowMessage(refusal->message);
+    QTreeWidgetItem* heading = m_pOptions->Heading(0);
+    if (auto* edit = qobject_cast<QLineEdit*>(heading ? m_pOptions->ValueControl(heading->child(refusal->row)) : nullptr)) {
+        const QSignalBlocker blocker(edit);
+        edit->setText(kept.value(refusal->row).text);
+    }
+    return false;
+}
+
+bool CRoomSetDlg::StoreRoomPage()
+{
+    const QList<PageValue> values = ReadPageValues();
+    return NumbersTaken(*PageOfKind(kRoomPage), values, RoomPageValues(m_pRoom)) && ReadRoomPage(values, *m_pRoom);
+}
+
+bool CRoomSetDlg::StoreItemPage(const PageLayout& page, CParameterBase& item, bool existing)
+{
+    const QList<PageValue> values = ReadPageValues();
+    return NumbersTaken(page, values, ItemPageValues(page, existing ? &item : nullptr))
+        && ReadItemPage(page, values, item);
+}
+
 void CRoomSetDlg::ShowRoomPage()
 {
     ShowPage(*PageOfKind(kRoomPage), RoomPageValues(m_pRoom), m_pRoom != nullptr);
@@ -320,12 +347,12 @@ void CRoomSetDlg::OnAdd()
     if (!PageShownIs(page.kind, kAddRefused))
         return;
     if (page.kind == kRoomPage) {
-        ReadRoomPage(ReadPageValues(), *m_pRoom);
-        RefreshLoadTree();
+        if (StoreRoomPage())
+            RefreshLoadTree();
         return;
     }
     std::unique_ptr<CParameterBase> item(CreateLoadItem(page.kind));
-    if (!item || !ReadItemPage(page, ReadPageValues(), *item))
+    if (!item || !StoreItemPage(page, *item, false))
         return;
     CParameterBase* added = item.release();
     m_pRoom->AddItem(added);
@@ -341,7 +368,7 @@ void CRoomSetDlg::OnModify()
     if (index == 0) {
         // The room's own data; the loads shown stay until the next rebuild.
         if (PageShownIs(kRoomPage, kAddRefused))
-            ReadRoomPage(ReadPageValues(), *m_pRoom);
+            StoreRoomPage();
         return;
     }
     QTreeWidgetItem* row = SelectedRow();
@@ -349,13 +376,13 @@ void CRoomSetDlg::OnModify()
         return;
     if (!row->parent()) {
         if (PageShownIs(kRoomPage, kModifyRefused))
-            ReadRoomPage(ReadPageValues(), *m_pRoom);
+            StoreRoomPage();
         return;
     }
     CParameterBase* item = ItemOfRow(row);
     if (!item || !PageShownIs(item->m_nStyle, kModifyRefused))
         return;
-    if (!ReadItemPage(*PageOfKind(item->m_nStyle), ReadPageValues(), *item))
+    if (!StoreItemPage(*PageOfKind(item->m_nStyle), *item, true))
         return;
     item->Calculate();
     RefreshLoadTree();

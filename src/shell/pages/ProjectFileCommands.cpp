@@ -138,7 +138,8 @@ int CProjectSetDlg::OpenProjectFile()
     if (path.isEmpty())
         return 0;
 
-    // Reading empties the project first: keep a copy to put back when the file cannot be read.
+    // A file whose floors, rows or systems turn out damaged leaves the project empty: keep a copy
+    // to put back. A file that cannot be read at all leaves the project as it is.
     QTemporaryDir folder;
     const QString keep = folder.filePath(QStringLiteral("open.csp"));
     const QString oldPath = project->m_szFilePath;

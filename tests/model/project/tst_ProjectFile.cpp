@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -321,6 +322,11 @@ private slots:
     void versionMismatch();
     void damagedFile_data();
     void damagedFile();
+    void refusedFileKeepsTheProject_data();
+    void refusedFileKeepsTheProject();
+    void damagedProjectNumbersAreReplaced_data();
+    void damagedProjectNumbersAreReplaced();
+    void textsTooLongForTheFileAreCut();
     void unknownItemsAreSkipped();
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
@@ -620,25 +626,26 @@ void ProjectFileTest::damagedFile_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("stray");   // a child the count does not know of
-    QTest::newRow("not a project file") << "" << 0 << "";
-    QTest::newRow("negative floor count") << "Building" << -1 << "";
-    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "";
-    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "";
-    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "";
-    QTest::newRow("row count") << "RowListContent" << -3 << "";
-    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a project file") << "" << 0 << "" << "It is not a project file.";
+    QTest::newRow("negative floor count") << "Building" << -1 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("row count") << "RowListContent" << -3 << "" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "" << "The refrigerant systems in it are damaged.";
     // Counts that disagree with the children present.
-    QTest::newRow("floor count above the floors") << "Building" << 3 << "";
-    QTest::newRow("floor count cut short") << "Building" << 1 << "";
-    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "";
-    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "";
-    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "";
-    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "";
-    QTest::newRow("row count cut short") << "RowListContent" << 5 << "";
-    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "";
-    QTest::newRow("stray floor") << "" << 0 << "Building\\5";
-    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6";
-    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99";
+    QTest::newRow("floor count above the floors") << "Building" << 3 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("floor count cut short") << "Building" << 1 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("row count cut short") << "RowListContent" << 5 << "" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "" << "The refrigerant systems in it are damaged.";
+    QTest::newRow("stray floor") << "" << 0 << "Building\\5" << "The floors and rooms in it are damaged.";
+    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99" << "The floors and rooms in it are damaged.";
 }
 
 void ProjectFileTest::damagedFile()
@@ -646,6 +653,7 @@ void ProjectFileTest::damagedFile()
     QFETCH(QString, key);
     QFETCH(int, count);
     QFETCH(QString, stray);
+    QFETCH(QString, reason);
     const QString path = Path("damaged.csp");
     if (key.isEmpty() && stray.isEmpty()) {
         QFile file(path);
@@ -664,11 +672,163 @@ void ProjectFileTest::damagedFile()
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(!project.LoadProject(path));
-    // The message names the file that could not be read.
-    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path}));
+    // The message names the file that could not be read, and why.
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path + "\n" + reason}));
     QVERIFY(project.m_szFilePath.isEmpty());
     QVERIFY(project.m_arFloor.isEmpty());
     QVERIFY(project.m_RowList.isEmpty());
+}
+
+void ProjectFileTest::refusedFileKeepsTheProject_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo" << "It is not a regular file.";
+    QTest::newRow("folder") << "folder" << "It is not a regular file.";
+    QTest::newRow("device") << "device" << "It is not a regular file.";
+    QTest::newRow("link to itself") << "loop" << "It is not a regular file.";
+    QTest::newRow("missing") << "missing" << "The file does not exist.";
+    QTest::newRow("too large") << "large" << "The file is too large.";
+    QTest::newRow("short") << "short" << "It is not a project file.";
+    QTest::newRow("newer version") << "newer" << "It was written by a newer version of the program.";
+    QTest::newRow("header alone") << "header" << "The file is cut short or damaged at byte 23.";
+    QTest::newRow("cut short") << "cut" << "The file is cut short or damaged at byte %1.";
+    QTest::newRow("bytes left over") << "longer" << "The file is cut short or damaged at byte %1.";
+}
+
+void ProjectFileTest::refusedFileKeepsTheProject()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString sample = Path("sample.csp");
+    QVERIFY(!SaveSample(sample).isEmpty());
+    QFile sampleFile(sample);
+    QVERIFY(sampleFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sampleFile.readAll();
+    const QString path = Path("refused.csp");
+    auto write = [&](const QByteArray& contents) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    };
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link(path, path));
+    } else if (kind == "large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.resize(65 * 1024 * 1024));
+    } else if (kind == "short") {
+        write(bytes.left(20));
+    } else if (kind == "newer") {
+        QByteArray newer = bytes;
+        newer[21] = 2;
+        write(newer);
+    } else if (kind == "header") {
+        write(bytes.left(23));
+    } else if (kind == "cut") {
+        // Cut inside the last value: the root's sizes promise bytes that are not there.
+        write(bytes.left(bytes.size() - 3));
+        reason = reason.arg(bytes.size() - 3);
+    } else if (kind == "longer") {
+        write(bytes + QByteArray(5, char(0xB7)));
+        reason = reason.arg(bytes.size());
+    }
+    CProject project;
+    project.m_szProjectName = "Unsaved Work";
+    project.m_arFloor.append(new CFloor);
+    ScriptedMessageSink sink;
+    QVERIFY(!project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path + "\n" + reason}));
+    // Nothing of the open project was given up for a file that could not be read.
+    QCOMPARE(project.m_szProjectName, QString("Unsaved Work"));
+    QCOMPARE(project.m_arFloor.size(), 1);
+}
+
+void ProjectFileTest::damagedProjectNumbersAreReplaced_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("NaN cooling temperature") << "m_dbCoolTemp" << true << qQNaN() << "";
+    QTest::newRow("infinite heating temperature") << "m_dbHeatTemp" << true << -qInf() << "";
+    QTest::newRow("heating temperature no room has") << "m_dbHeatTemp" << true << 1e300 << "";
+    QTest::newRow("NaN summer dry-bulb") << "m_szSummeryDry" << false << 0.0 << "nan";
+    QTest::newRow("infinite winter wet-bulb") << "m_szWinterWet" << false << 0.0 << "-inf";
+    QTest::newRow("summer wet-bulb beyond the reals") << "m_szSummeryWet" << false << 0.0 << "1e400";
+    QTest::newRow("winter dry-bulb no climate has") << "m_szWinterDry" << false << 0.0 << "-300";
+    QTest::newRow("latitude not a number") << "m_szLatitude" << false << 0.0 << "inf";
+    QTest::newRow("pressure not a number") << "m_szPress" << false << 0.0 << "NaN";
+}
+
+void ProjectFileTest::damagedProjectNumbersAreReplaced()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, real);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const QString path = Path("damaged.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        if (real)
+            store.SetDouble(key, value);
+        else
+            store.SetString(key, text);
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    project.Clear();
+    const QStringList clearedTexts{project.m_szSummeryDry, project.m_szSummeryWet, project.m_szWinterDry,
+                                   project.m_szWinterWet, project.m_szPress, project.m_szLatitude};
+    const double cooling = project.m_dbCoolTemp;
+    const double heating = project.m_dbHeatTemp;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList{"These values in the file were damaged and have been replaced: " + key});
+    // The damaged value is replaced by the one the project had, as for a missing key; the others
+    // are the file's.
+    const QStringList sampleTexts{"33.5", "22", "3", "1.5", "101000", "38.7"};
+    const QStringList keys{"m_szSummeryDry", "m_szSummeryWet", "m_szWinterDry", "m_szWinterWet", "m_szPress",
+                           "m_szLatitude"};
+    const QStringList texts{project.m_szSummeryDry, project.m_szSummeryWet, project.m_szWinterDry,
+                            project.m_szWinterWet, project.m_szPress, project.m_szLatitude};
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(texts[i], keys[i] == key ? clearedTexts[i] : sampleTexts[i]);
+    QCOMPARE(project.m_dbCoolTemp, key == "m_dbCoolTemp" ? cooling : 24.5);
+    QCOMPARE(project.m_dbHeatTemp, key == "m_dbHeatTemp" ? heating : 21.25);
+    // The project differs from its file: a save writes the sound value.
+    QVERIFY(project.ProjectImage() != project.FileImage());
+}
+
+void ProjectFileTest::textsTooLongForTheFileAreCut()
+{
+    const QString path = Path("long.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        // Written raw: a text the file holds but the project could not write back.
+        store.SetData("ProjectName", QByteArray(20000, 'n') + '\0');
+        store.SetData("ProjectSite", QString(16383, QChar(0x0416)).toUtf8() + '\0');
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList{"Texts in the file too long for a project file have been cut: 2"});
+    QCOMPARE(project.m_szProjectName, QString(16382, 'n'));
+    QCOMPARE(project.m_szProjectSite, QString(16382, QChar(0x0416)));
+    QVERIFY(project.KeyBeyondFileLimits().isEmpty());
+    QVERIFY(project.SaveProject(path));
 }
 
 void ProjectFileTest::unknownItemsAreSkipped()

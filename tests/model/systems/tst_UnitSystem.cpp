@@ -259,7 +259,7 @@ void UnitSystemTest::damagedProjectFileFails()
     ScriptedMessageSink sink;
     CProject loaded;
     QVERIFY(!loaded.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path + "\nThe refrigerant systems in it are damaged."});
     QVERIFY(loaded.m_arSystem.isEmpty());
     QVERIFY(loaded.m_RowList.isEmpty());
 }

@@ -268,7 +268,7 @@ void MainWindowProjectTest::damagedFileIsNotOpened()
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path + "\nIt is not a project file."});
     QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
     QVERIFY(dlg.Project().m_szFilePath.isEmpty());
     QVERIFY(dlg.Project().m_arFloor.isEmpty());

@@ -272,7 +272,7 @@ void SavingAndClosingTest::failedOpenKeepsTheOpenProject()
 
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
 
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + damaged.fileName()});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + damaged.fileName() + "\nIt is not a project file."});
     QCOMPARE(project.m_szProjectName, QStringLiteral("Harbour Office"));
     QCOMPARE(project.m_szFilePath, folder.filePath("office.csp"));
     QCOMPARE(Flags(dlg), QString("L"));

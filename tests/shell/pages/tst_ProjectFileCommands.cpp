@@ -4,6 +4,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include "model/project/Floor.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/OpenDialog.h"
@@ -13,6 +14,9 @@
 #include <QStandardPaths>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
@@ -218,6 +222,26 @@ private slots:
         QVERIFY(fixture.Project().m_szFilePath.isEmpty());
     }
 
+    void failedSyncIsReportedAndTheOldFileKept()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString path = fixture.FilePath(QStringLiteral("tower.csp"));
+        WriteText(path, "old");
+        fixture.Project().m_szFilePath = path;
+        const FileSyncStep normal = SetFileSyncStep([](int) {
+            errno = EIO;
+            return false;
+        });
+        auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
+        QVERIFY(!pages.project.SaveProjectFile());
+        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path});
+        QCOMPARE(Bytes(path), QByteArray("old"));
+        QCOMPARE(QDir(fixture.FilePath(QString())).entryList({"tower.csp*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"tower.csp"});
+    }
+
     void saveInFahrenheitStoresCelsius()
     {
         PagesFixture fixture;
@@ -385,7 +409,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("The file could not be opened:");
+        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("It is not a project file.");
+        // Reading a named pipe would wait for a writer for ever.
+        QTest::newRow("named pipe") << QByteArray("<fifo>") << QStringLiteral("It is not a regular file.");
+        QTest::newRow("folder") << QByteArray("<folder>") << QStringLiteral("It is not a regular file.");
     }
     void failedOpenKeepsTheProjectThatWasOpen()
     {
@@ -397,12 +424,17 @@ private slots:
         Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Open Work"));
         fixture.Project().m_szFilePath = fixture.FilePath(QStringLiteral("work.csp"));
         const QString bad = fixture.FilePath(QStringLiteral("bad.csp"));
-        WriteText(bad, contents);
+        if (contents == "<fifo>")
+            QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (contents == "<folder>")
+            QVERIFY(QDir().mkdir(bad));
+        else
+            WriteText(bad, contents);
         sink.answers << MessageSink::No;
         sink.openFiles << bad;
         pages.host.calls.clear();
         pages.start.OnOpen();
-        QCOMPARE(sink.messages, QStringList{message + QLatin1Char('\n') + bad});
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The file could not be opened:\n") + bad + '\n' + message});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Open Work"));
         QCOMPARE(fixture.Project().m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));
