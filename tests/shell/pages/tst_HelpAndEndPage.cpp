@@ -6,7 +6,6 @@
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/PagesHost.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -19,28 +18,6 @@ void WritePage(const QString& folder, const QString& name, const QString& body)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body).toUtf8());
 }
-
-// Stands in for the desktop: records the addresses it is asked to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit DesktopRecorder(const QStringList& schemes) : m_schemes(schemes)
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~DesktopRecorder() override
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-
-private:
-    QStringList m_schemes;
-};
 
 class BackHost : public CPagesHost {
 public:
@@ -150,19 +127,18 @@ private slots:
         WritePage(help, QStringLiteral("start"), QStringLiteral("first"));
         WritePage(help, QStringLiteral("other"), QStringLiteral("second"));
         WritePage(home.Folder(), QStringLiteral("secret"), QStringLiteral("hidden"));
-        DesktopRecorder desktop({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                                 QStringLiteral("mailto")});
+        ScriptedMessageSink desktop;
         CHelpDialog dialog(FindHelpPage(QStringLiteral("start")), nullptr);
         QTextBrowser* browser = dialog.Browser();
         emit browser->anchorClicked(QUrl(QStringLiteral("../secret.html")));
         emit browser->anchorClicked(QUrl(QStringLiteral("mailto:someone@example.com")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("first")));
-        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(desktop.documents.isEmpty());
         emit browser->anchorClicked(QUrl(QStringLiteral("https://example.com/manual")));
-        QCOMPARE(desktop.opened, QList<QUrl>({QUrl(QStringLiteral("https://example.com/manual"))}));
+        QCOMPARE(desktop.documents, QList<QUrl>({QUrl(QStringLiteral("https://example.com/manual"))}));
         emit browser->anchorClicked(QUrl(QStringLiteral("other.html")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("second")));
-        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.documents.size(), 1);
     }
 
     void everyStepHasADeliveredHelpPage_data()
