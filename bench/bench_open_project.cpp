@@ -5,7 +5,7 @@
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
-#include "app/SubsystemPages.h"
+#include "app/Subsystems.h"
 #include "foundation/MessageSink.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -46,7 +46,7 @@ private:
 std::unique_ptr<CHexlonDlg> StartWindow()
 {
     auto window = std::make_unique<CHexlonDlg>();
-    RegisterSubsystemPages(*window);
+    RegisterSubsystems(*window);
     if (!window->OnInitDialog())
         return nullptr;
     window->show();

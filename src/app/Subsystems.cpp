@@ -1,17 +1,12 @@
-#include "SubsystemPages.h"
+#include "Subsystems.h"
 
-#include "building/BuildingPages.h"
-#include "selection/IUGroupPage.h"
-#include "selection/IUSelectionPage.h"
-#include "selection/OUSelectionPage.h"
-#include "selection/SystemMangerPanel.h"
-#include "shell/main/HexlonDlg.h"
+#include "building/BuildingSubsystem.h"
+#include "selection/SelectionSubsystem.h"
+#include "shell/pages/CatalogueBrowserCommands.h"
 
-void RegisterSubsystemPages(CHexlonDlg& window)
+void RegisterSubsystems(CSubsystemRegistry& registry)
 {
-    RegisterBuildingPages(window);
-    window.RegisterStepPage(Step::Selection, CreateIUSelectionPage);
-    window.RegisterStepPage(Step::Grouping, CreateIUGroupPage);
-    window.RegisterStepPage(Step::OutdoorUnits, CreateOUSelectionPage);
-    window.RegisterSidePanel(kSystemManagerSteps, CreateSystemMangerPanel);
+    RegisterCatalogueBrowser(registry);
+    RegisterBuilding(registry);
+    RegisterSelection(registry);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The composition root's one list of the pages the subsystems put at their steps.
-class CHexlonDlg;
+// The composition root's one list of the subsystems the main window is made of.
+class CSubsystemRegistry;
 
-// Registers every subsystem's step page with the window, before its pages are created.
-void RegisterSubsystemPages(CHexlonDlg& window);
+// Registers every subsystem with the window, before its pages are created.
+void RegisterSubsystems(CSubsystemRegistry& registry);

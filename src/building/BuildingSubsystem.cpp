@@ -1,16 +1,16 @@
-#include "building/BuildingPages.h"
+#include "building/BuildingSubsystem.h"
 
 #include "building/LoadDialog.h"
-#include "shell/main/HexlonDlg.h"
+#include "shell/steps/SubsystemRegistry.h"
+#include "shell/pages/PagesHost.h"
 #include "shell/steps/StepPageOf.h"
-#include "shell/steps/SubStepBar.h"
 
-void RegisterBuildingPages(CHexlonDlg& window)
+void RegisterBuilding(CSubsystemRegistry& registry)
 {
-    window.RegisterStepPage(Step::Load, [&window](CPagesHost&, QWidget* parent) {
-        auto* page = new CStepPageOf<CLoadDialog>(QStringLiteral("Room Load Calculation"), QString(), parent);
-        if (CSubStepBar* bar = window.Bar(Step::Load))
-            QObject::connect(&page->Inner(), &CLoadDialog::subStepChanged, bar, &CSubStepBar::SetActiveStep);
+    registry.RegisterStepPage(Step::Load, [](CPagesHost& host, QWidget* parent) {
+        auto* page = new CStepPageOf<CLoadDialog>(parent);
+        QObject::connect(&page->Inner(), &CLoadDialog::subStepChanged, page,
+                         [&host](int button) { host.MarkSubStep(Step::Load, button); });
         return page;
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the building subsystem's page with the main window, before its pages are made: the
-// load step shows the building page, whose tree marks the part being worked on in the step's bar.
-class CHexlonDlg;
+// The building subsystem as the main window takes it: the load step shows the building page,
+// whose tree marks the part being worked on in the step's bar.
+class CSubsystemRegistry;
 
-void RegisterBuildingPages(CHexlonDlg& window);
+void RegisterBuilding(CSubsystemRegistry& registry);

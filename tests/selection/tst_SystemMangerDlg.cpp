@@ -32,6 +32,7 @@ public:
     QList<QPair<Step, int>> marked;
     void ClearReachedSteps(const QList<Step>& steps) override { cleared << steps; }
     void MarkSubStep(Step step, int button) override { marked << qMakePair(step, button); }
+    void SetDrawDirect(int drawDirect) { m_bDrawDirect = drawDirect; }
 };
 
 // Answers from a table of system names; records every call.

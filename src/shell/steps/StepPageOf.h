@@ -8,9 +8,10 @@
 template <class Page>
 class CStepPageOf : public CStepPage {
 public:
+    // The window gives the page its step's title and help file.
     template <class... Args>
-    CStepPageOf(const QString& titleKey, const QString& helpFile, QWidget* parent, Args&&... args)
-        : CStepPage(titleKey, helpFile, parent), m_pPage(new Page(std::forward<Args>(args)..., this))
+    explicit CStepPageOf(QWidget* parent, Args&&... args)
+        : CStepPage(parent), m_pPage(new Page(std::forward<Args>(args)..., this))
     {
         if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
             box->insertWidget(1, m_pPage, 1);

@@ -4,7 +4,8 @@
 
 #include "shell/pages/EndDialog.h"
 #include "shell/pages/HelpDialog.h"
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/WizardHost.h"
+#include "shell/steps/SubsystemRegistry.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -19,11 +20,18 @@ void WritePage(const QString& folder, const QString& name, const QString& body)
     file.write(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body).toUtf8());
 }
 
-class BackHost : public CPagesHost {
+class BackHost : public CWizardHost {
 public:
     QStringList calls;
+    QStringList served;
     void ShowStartPage() override { calls << QStringLiteral("ShowStartPage"); }
     void ShowButtonGroups(int mode) override { calls << QStringLiteral("ShowButtonGroups(%1)").arg(mode); }
+    bool HasCommand(const QString& name) const override { return served.contains(name); }
+    bool RunCommand(const QString& name) override
+    {
+        calls << name;
+        return served.contains(name);
+    }
 };
 } // namespace
 
@@ -164,14 +172,22 @@ private slots:
         }
     }
 
-    void endPagePrintSaysTheReportIsNotThereYet()
+    // PRINT is offered only when a subsystem writes the report, and runs that command.
+    void endPagePrintRunsTheReportCommand()
     {
         CatalogueHome home;
         ScriptedMessageSink sink;
         BackHost host;
+        {
+            CEndDialog page(host);
+            QVERIFY(page.PrintButton()->isHidden());
+        }
+        host.served << WindowCommands::kPrintReport;
         CEndDialog page(host);
+        QVERIFY(!page.PrintButton()->isHidden());
         page.PrintButton()->click();
-        QCOMPARE(sink.messages, QStringList{QStringLiteral("The report is not available yet.")});
+        QCOMPARE(host.calls, QStringList{QStringLiteral("PRINT")});
+        QVERIFY(sink.messages.isEmpty());
     }
 
     void endPageBackToStart()
