@@ -18,7 +18,6 @@ UPDATE "_TRANSLATE" SET "English" = 'The picture could not be loaded.' WHERE "Ke
 UPDATE "_TRANSLATE" SET "English" = 'The load calculation is not finished: the project has no floor.' WHERE "Key" = 'Haven''t finished load calculation,Floor quantity less than 1';
 UPDATE "_TRANSLATE" SET "English" = 'has no calculated load.' WHERE "Key" = 'Load haven''t been calculated';
 UPDATE "_TRANSLATE" SET "English" = 'Not every indoor unit has been selected yet.' WHERE "Key" = 'Equipment haven''t been selected fully';
-UPDATE "_TRANSLATE" SET "English" = 'Please check the piping drawing.' WHERE "Key" = 'Pls check drawing page.';
 UPDATE "_TRANSLATE" SET "English" = 'The selected equipment does not match the calculated loads. Continue anyway?' WHERE "Key" = 'Equipment selection exceed the Load calculation.continue?cancel?';
 UPDATE "_TRANSLATE" SET "English" = 'Save changes before closing?' WHERE "Key" = 'Save and exit?';
 UPDATE "_TRANSLATE" SET "English" = 'The current project will be replaced. Continue?' WHERE "Key" = 'Current project will be covered,OK?';

@@ -5,9 +5,9 @@
 #include "foundation/HexlonCore.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectNotices.h"
-#include "shell/steps/SubsystemRegistry.h"
 #include "shell/pages/WizardHost.h"
 #include "shell/steps/Step.h"
+#include "shell/steps/SubsystemRegistry.h"
 
 #include <QFont>
 #include <QHash>

@@ -33,8 +33,10 @@ public:
     }
     QString HelpFileName() const override
     {
+        // A page names a help page of its own for some of what it shows; the step's otherwise.
         if constexpr (requires(const Page& p) { p.HelpFileName(); })
-            return m_pPage->HelpFileName();
+            if (const QString own = m_pPage->HelpFileName(); !own.isEmpty())
+                return own;
         return CStepPage::HelpFileName();
     }
     bool CheckStepComplete() override
