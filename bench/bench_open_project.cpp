@@ -5,7 +5,7 @@
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
-#include "app/SubsystemPages.h"
+#include "app/Subsystems.h"
 #include "foundation/MessageSink.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -36,6 +36,7 @@ public:
     Answer AskYesNoCancel(QObject*, const QString&, const QString&) override { return No; }
     QString GetOpenFileName(QObject*, const QString&, const QString&, const QString&) override { return m_path; }
     QString GetSaveFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
+    void OpenDocument(const QUrl&) override {}
 
 private:
     QString m_path;
@@ -45,7 +46,7 @@ private:
 std::unique_ptr<CHexlonDlg> StartWindow()
 {
     auto window = std::make_unique<CHexlonDlg>();
-    RegisterSubsystemPages(*window);
+    RegisterSubsystems(*window);
     if (!window->OnInitDialog())
         return nullptr;
     window->show();

@@ -96,6 +96,13 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     connect(m_pCalculate, &QPushButton::clicked, this, &CSystemMangerDlg::OnCalculation);
     connect(m_pMore, &QPushButton::clicked, this, &CSystemMangerDlg::OnMore);
     GetSystemFocus().AddListener(this);
+    // The list shows the project's systems whatever replaced them, a failed open's kept project
+    // included, even while the panel is hidden.
+    if (CProject* project = GetCurrentProject())
+        m_projectNotices = project->Notices().Listen([this](ProjectNotice notice) {
+            if (notice != ProjectNotice::Closed)
+                RefreshSystemList();
+        });
     ApplyLanguageCaptions();
     RefreshSystemList();
 }

@@ -7,6 +7,7 @@
 //
 // The list keeps each system as its item's data and finds systems by it, never by name; a system
 // about to be deleted leaves the list at once.
+#include "model/project/ProjectNotices.h"
 #include "model/systems/SystemFocus.h"
 #include "shell/steps/Step.h"
 
@@ -78,6 +79,7 @@ private:
     QWidget* Owner() const;
 
     CPagesHost& m_host;
+    CProjectNotices::Subscription m_projectNotices;
     QLabel* m_pTitle;
     CReportCtrl* m_pList;
     QLabel* m_pQuantity;

@@ -6,6 +6,7 @@
 #include "GroupingProject.h"
 #include "SelectionHome.h"
 #include "foundation/Language.h"
+#include "model/project/ProjectNotices.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/SystemFocus.h"
@@ -32,6 +33,7 @@ public:
     QList<QPair<Step, int>> marked;
     void ClearReachedSteps(const QList<Step>& steps) override { cleared << steps; }
     void MarkSubStep(Step step, int button) override { marked << qMakePair(step, button); }
+    void SetDrawDirect(int drawDirect) { m_bDrawDirect = drawDirect; }
 };
 
 // Answers from a table of system names; records every call.
@@ -107,6 +109,19 @@ private slots:
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
         QCOMPARE(panel.dlg->SystemOfItem(1), panel.fixture.System(1));
         QCOMPARE(panel.dlg->GetSelectedSystem(), nullptr);
+    }
+
+    // The list follows the project whatever replaced its systems, hidden or not: a failed open
+    // puts the kept project back and tells it as opened.
+    void listFollowsTheProjectsSystems()
+    {
+        Panel panel({"A", "B"});
+        CProject& project = *GetCurrentProject();
+        project.Clear();
+        QCOMPARE(panel.Items(), QStringList());
+        panel.fixture.AddSystem("C", 1);
+        project.Notices().Tell(ProjectNotice::Opened);
+        QCOMPARE(panel.Items(), QStringList({"C"}));
     }
 
     void newSystemTakesTheDialogsChoice()

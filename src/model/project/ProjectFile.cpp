@@ -7,6 +7,7 @@
 #include "foundation/NumberRules.h"
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
+#include "model/project/ProjectParts.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
@@ -56,14 +57,10 @@ void WriteSystems(const CProject& project, CKeyedTreeWriter& file)
     WriteProjectSystems(file, project.m_arSystem);
 }
 
-// The controller choices write themselves into a tree in memory.
-void WriteControlChoices(const CProject&, CKeyedTreeWriter& file)
+// The controllers' node, kept by whoever owns it.
+void WriteControlChoices(const CProject& project, CKeyedTreeWriter& file)
 {
-    CIDPEx store;
-    store.SetString(kControl, QString());
-    CIDPExHandle control = *store.GetNode(kControl);
-    GetProjectShell().SaveControlChoices(control);
-    file.Node(*control.Node());
+    project.Parts().Write(QString::fromLatin1(kControl), file);
 }
 
 // The project's keys at the top of the file.
@@ -265,8 +262,9 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
         ShowMessage(OpenFailedText(path, Translate(QString::fromLatin1(damagedPart))));
         return false;
     }
-    if (const CNodeView control = root.Child(kControl); !control.IsNull())
-        GetProjectShell().LoadControlChoices(CIDPExHandle(control));
+    for (const QString& name : CProjectParts::NodeNames())
+        if (const CNodeView node = root.Child(QStringView(name)); !node.IsNull())
+            m_parts->Read(name, node);
     // Told after the rest is read; the project differs from its file until it is saved.
     if (!damaged.isEmpty())
         ShowMessage(Translate(QStringLiteral("These values in the file were damaged and have been replaced: %1"))

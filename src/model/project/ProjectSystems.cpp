@@ -3,7 +3,7 @@
 #include "model/project/Project.h"
 
 #include "model/network/NetworkNodes.h"
-#include "model/project/ProjectShell.h"
+#include "model/project/ProjectNotices.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/storage/KeyedTreeFile.h"
@@ -14,7 +14,7 @@
 void CProject::DeleteAllSystems()
 {
     DeleteSystemList(m_arSystem);
-    GetProjectShell().SystemsDeleted();
+    m_notices->Tell(ProjectNotice::SystemsRemoved);
 }
 
 void CProject::RemoveRowFromSystems(CRowData* row)

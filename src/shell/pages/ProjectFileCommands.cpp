@@ -8,7 +8,8 @@
 #include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
-#include "shell/pages/PagesHost.h"
+#include "model/project/ProjectNotices.h"
+#include "shell/pages/WizardHost.h"
 #include "shell/pages/ProjectFileDialogs.h"
 
 #include <QAbstractButton>
@@ -150,7 +151,7 @@ int CProjectSetDlg::OpenProjectFile()
         if (kept)
             project->LoadProject(keep);
         project->m_szFilePath = kept ? oldPath : QString();
-        m_host.ProjectOpened();
+        project->Notices().Tell(ProjectNotice::Opened);
         ShowProjectValues();
         return 0;
     }
@@ -161,7 +162,7 @@ int CProjectSetDlg::OpenProjectFile()
     SetCalculationMethodEnabled(project->m_nSelection != 1);
     ShowProjectValues();
 
-    m_host.ProjectOpened();
+    project->Notices().Tell(ProjectNotice::Opened);
     TakeBaselineFromFile();
     // The next new project starts from the opened one's site, weather and methods.
     UserSet(kAllDefaults);

@@ -7,6 +7,8 @@
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
+#include "model/project/ProjectNotices.h"
+#include "model/project/ProjectParts.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
@@ -285,26 +287,23 @@ public:
     bool saveAtStepSwitch = false;
     bool SavesAtStepSwitch() const override { return saveAtStepSwitch; }
     int saves = 0;
-    int resets = 0;
     QList<int> drawDirect;
     QList<int> checkLoad;
-    QString savedChoice = "CCM-01";
-    QString loadedChoice;
     void ProjectSaveStarted() override { ++saves; }
-    void ResetDrawingEditors() override { ++resets; }
     void SelectionModeLoaded(int value) override { drawDirect << value; }
     void LoadMethodLoaded(int value) override { checkLoad << value; }
-    void SaveControlChoices(CIDPExHandle& node) override
-    {
-        node.SetInt("m_CentrAr", 1);
-        node.SetString("m_CentrAr\\0", "");
-        node.SetString("m_CentrAr\\0\\m_szControlName", savedChoice);
-    }
-    void LoadControlChoices(const CIDPExHandle& node) override
-    {
-        node.GetString("m_CentrAr\\0\\m_szControlName", loadedChoice);
-    }
 };
+
+// The controller choice the reference file holds, as the controllers' part writes it.
+ProjectPart ReferenceControlChoice()
+{
+    return {[](CIDPExHandle& node) {
+                node.SetInt("m_CentrAr", 1);
+                node.SetString("m_CentrAr\\0", "");
+                node.SetString("m_CentrAr\\0\\m_szControlName", "CCM-01");
+            },
+            {}, {}};
+}
 } // namespace
 
 class ProjectFileTest : public QObject {
@@ -317,7 +316,7 @@ private slots:
     void clearKeepsInformation();
     void floorsSavedInListOrder();
     void rowsFindTheirRoomsAgain();
-    void shellIsToldAndKeepsControlChoices();
+    void shellIsToldOfLoadedMethods();
     void versionMismatch_data();
     void versionMismatch();
     void damagedFile_data();
@@ -491,11 +490,10 @@ void ProjectFileTest::clearKeepsInformation()
     CProject project;
     BuildSampleProject(project);
     project.m_szFilePath = "somewhere.csp";
-    RecordingShell shell;
-    SetProjectShell(&shell);
+    QList<ProjectNotice> notices;
+    const auto listening = project.Notices().Listen([&notices](ProjectNotice notice) { notices << notice; });
     project.Clear();
-    SetProjectShell(nullptr);
-    QCOMPARE(shell.resets, 1);
+    QCOMPARE(notices, QList<ProjectNotice>({ProjectNotice::SystemsRemoved, ProjectNotice::Cleared}));
     QCOMPARE(project.m_szProjectName, QString("Harbour Office"));
     QCOMPARE(project.m_szPress, QString("101000"));
     QCOMPARE(project.m_nUnitIndex, 2);
@@ -558,7 +556,7 @@ void ProjectFileTest::rowsFindTheirRoomsAgain()
     QCOMPARE(project.m_RowList[1]->m_szRoomName, QString("Room1"));
 }
 
-void ProjectFileTest::shellIsToldAndKeepsControlChoices()
+void ProjectFileTest::shellIsToldOfLoadedMethods()
 {
     const QString path = Path("shell.csp");
     RecordingShell shell;
@@ -576,7 +574,6 @@ void ProjectFileTest::shellIsToldAndKeepsControlChoices()
     QCOMPARE(project.m_nSelection, 2);
     QCOMPARE(shell.drawDirect, QList<int>({0}));
     QCOMPARE(shell.checkLoad, QList<int>({1}));
-    QCOMPARE(shell.loadedChoice, QString("CCM-01"));
 }
 
 void ProjectFileTest::versionMismatch_data()
@@ -1053,6 +1050,7 @@ void ProjectFileTest::savedBytesMatchReference()
     QByteArray image;
     {
         CProject project;
+        QVERIFY(project.Parts().Add(QStringLiteral("Control"), ReferenceControlChoice()));
         BuildSampleProject(project);
         project.m_arFloor[1]->m_RoomList[0]->m_szRoomName = QString::fromUtf8("Salão nº 2");
         AddSampleSystems(project);
@@ -1070,7 +1068,8 @@ void ProjectFileTest::savedBytesMatchReference()
     QCOMPARE(image, bytes);
 }
 
-// Reading the reference file and saving it again gives the same bytes.
+// Reading the reference file and saving it again gives the same bytes; its controller choice,
+// which no part owns here, is written back as it was read.
 void ProjectFileTest::reopenedProjectSavesTheSameBytes()
 {
     const QString reference = LUMRA_TEST_DATA "/project/reference.csp";
@@ -1078,7 +1077,6 @@ void ProjectFileTest::reopenedProjectSavesTheSameBytes()
     SetProjectShell(&shell);
     CProject project;
     const bool loaded = project.LoadProject(reference);
-    shell.savedChoice = shell.loadedChoice;
     const QString path = Path("again.csp");
     const bool saved = project.SaveProject(path);
     SetProjectShell(nullptr);

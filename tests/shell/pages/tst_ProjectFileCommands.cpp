@@ -1,6 +1,7 @@
 // New, Open, Save and Save As: their questions, what they write, and what a cancel or a
 // failure leaves behind.
 #include "support/window/PagesFixture.h"
+#include "shell/pages/SettingsPath.h"
 #include "support/ScriptedMessageSink.h"
 
 #include "model/project/Floor.h"
@@ -263,8 +264,8 @@ private slots:
         pages.start.OnNew();
         QVERIFY(sink.questions.isEmpty());
         QVERIFY(fixture.Project().m_szFilePath.isEmpty());
-        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
-        QVERIFY(pages.host.calls.contains(QStringLiteral("StartNewProject")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToStep(1)")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("Begun")));
     }
 
     void newProjectTakesItsCitysWeather_data()
@@ -293,7 +294,7 @@ private slots:
         if (settings) {
             CIDPEx file;
             file.SetString(QStringLiteral("Language"), language);
-            QVERIFY(file.Save(pages.host.SettingsPath()));
+            QVERIFY(file.Save(SettingsPath()));
         }
         // Figures of another site, left from the project before.
         CProject& p = fixture.Project();
@@ -337,7 +338,7 @@ private slots:
             sink.saveFiles << fixture.FilePath(saveTo);
         pages.start.OnNew();
         QCOMPARE(sink.questions, QStringList{kUnsaved});
-        QCOMPARE(pages.host.calls.contains(QStringLiteral("GoToProjectStep")), cleared);
+        QCOMPARE(pages.host.calls.contains(QStringLiteral("GoToStep(1)")), cleared);
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(),
                  cleared ? QStringLiteral("New Project") : QStringLiteral("Unsaved Tower"));
         if (saved) {
@@ -393,7 +394,7 @@ private slots:
         pages.host.calls.clear();
         pages.start.OnOpen();
         QVERIFY(sink.questions.isEmpty());
-        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToStep(1)")));
         QCOMPARE(fixture.Project().m_szFilePath, path);
         const QStringList after = PageTexts(page);
         QCOMPARE(after, before);

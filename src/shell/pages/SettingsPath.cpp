@@ -1,8 +1,8 @@
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/SettingsPath.h"
 
 #include "foundation/AppFolder.h"
 
-QString CPagesHost::SettingsPath() const
+QString SettingsPath()
 {
     return GetWritableFolder() + QStringLiteral("/default.ini");
 }
