@@ -22,7 +22,6 @@
 #include <memory>
 
 namespace {
-constexpr int kRounds = 5;
 
 // Answers the open dialog with the project file and every question with No.
 class OpenFileSink : public MessageSink {
@@ -82,11 +81,12 @@ int main(int argc, char* argv[])
     OpenFileSink sink(path);
     MessageSink* previous = SetMessageSink(&sink);
 
-    double startMs = 1e300;
-    double openMs = 1e300;
+    CBenchFigure figure("opening the 2,000-room project to the painted project page / start-up to the painted start "
+                        "page",
+                        2);
     bool ok = true;
-    // Alternated, best of each: the machine's load falls on both alike.
-    for (int round = 0; round < kRounds && ok; ++round) {
+    // The first round warms the caches and is not counted.
+    for (int round = 0; round <= kBenchRounds && ok; ++round) {
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<CHexlonDlg> window = StartWindow();
@@ -102,19 +102,13 @@ int main(int argc, char* argv[])
         const double open = Milliseconds(timer);
         const CStepPage* page = window->Page(Step::Project);
         ok = page && page->IsPageVisible() && RoomCount(window->Project()) == kLargeProjectRooms;
-        // The first round warms the caches and is not counted.
-        if (round > 0) {
-            startMs = std::min(startMs, start);
-            openMs = std::min(openMs, open);
-        }
+        if (round > 0)
+            figure.AddRound(open, start);
     }
     SetMessageSink(previous);
     if (!ok) {
         std::fprintf(stderr, "start-up or opening failed: is LUMRA_HOME a program folder with Product.db?\n");
         return 1;
     }
-    std::printf("opening the project of %d rooms to the painted project page %.1f ms; start-up to the painted "
-                "start page %.1f ms; ratio %.2f (at most 2)\n",
-                kLargeProjectRooms, openMs, startMs, openMs / startMs);
-    return 0;
+    return figure.Report() ? 0 : 1;
 }

@@ -539,6 +539,15 @@ void ProjectFileTest::rowsFindTheirRoomsAgain()
         CRoom* room = floor->AddRoom();
         room->m_szRoomName = "Lobby"; // a name, not the number the rows look rooms up by
         project.SetRoomRowCount(room, 1);
+        // A room number twice on the floor, and a second floor of the same name: the first room
+        // in floor and room order takes every row naming it.
+        CRoom* twin = floor->AddRoom();
+        twin->m_szRoomNo = room->m_szRoomNo;
+        project.SetRoomRowCount(twin, 1);
+        CFloor* namesake = AddFloor();
+        namesake->m_szName = floor->m_szName;
+        namesake->AddRoom()->m_szRoomNo = room->m_szRoomNo;
+        project.SetRoomRowCount(namesake->m_RoomList[0], 1);
         auto* stray = new CRowData; // a drawn unit's row belongs to no room
         stray->m_szRoomName = "Room1";
         stray->m_szFloorName = "1";
@@ -547,13 +556,18 @@ void ProjectFileTest::rowsFindTheirRoomsAgain()
     }
     CProject project;
     QVERIFY(project.LoadProject(path));
-    QCOMPARE(project.m_RowList.size(), 2);
+    QCOMPARE(project.m_RowList.size(), 4);
     CRoom* room = project.m_arFloor[0]->m_RoomList[0];
-    QCOMPARE(project.m_RowList[0]->m_pRoom, room);
-    QCOMPARE(project.m_RowList[0]->m_Unit.m_pRoom, room);
-    QCOMPARE(room->m_RowList, QList<CRowData*>({project.m_RowList[0]}));
-    QVERIFY(!project.m_RowList[1]->m_pRoom);
-    QCOMPARE(project.m_RowList[1]->m_szRoomName, QString("Room1"));
+    const QList<CRowData*> roomRows = project.m_RowList.first(3);
+    for (const CRowData* row : roomRows) {
+        QCOMPARE(row->m_pRoom, room);
+        QCOMPARE(row->m_Unit.m_pRoom, room);
+    }
+    QCOMPARE(room->m_RowList, roomRows);
+    QVERIFY(project.m_arFloor[0]->m_RoomList[1]->m_RowList.isEmpty());
+    QVERIFY(project.m_arFloor[1]->m_RoomList[0]->m_RowList.isEmpty());
+    QVERIFY(!project.m_RowList[3]->m_pRoom);
+    QCOMPARE(project.m_RowList[3]->m_szRoomName, QString("Room1"));
 }
 
 void ProjectFileTest::shellIsToldOfLoadedMethods()
