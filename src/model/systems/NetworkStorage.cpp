@@ -157,14 +157,14 @@ void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CE
         node.Int(slotKeys[i], int(nodes.indexOf(map.GetSlot(i))));
 
     if (auto* outdoor = dynamic_cast<const COutUnitMap*>(&map)) {
-        if (outdoor->m_pElectricEntity)
+        if (outdoor->m_bHasWiringBox)
             SavePoint(node, kElePoint, outdoor->m_ElePoint);
     } else if (auto* indoor = dynamic_cast<const CInUnitMap*>(&map)) {
         const int row = context.rowPositionOfUnit ? context.rowPositionOfUnit(indoor->m_pUnit) : -1;
         node.Int("InUnitIndex", row)
             .Text("m_szControlModel", indoor->m_szControlModel)
             .Text("RoomName", indoor->m_szRoomName);
-        if (indoor->m_pElectricEntity)
+        if (indoor->m_bHasWiringBox)
             SavePoint(node, kElePoint, indoor->m_ElePoint);
     } else if (auto* joint = dynamic_cast<const CMP2Map*>(&map)) {
         node.Text(kModel, joint->m_szModel);

@@ -10,8 +10,9 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/UnorderedNode.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/NetworkStorage.h"
+#include "model/systems/SystemFocus.h"
 
 namespace {
 const QString kUnit = QStringLiteral("Unit");
@@ -61,19 +62,17 @@ CUnitSystem::CUnitSystem(qint32 style)
 
 CUnitSystem::~CUnitSystem()
 {
-    CDrawEditorLink* piping = GetPipingEditorLink();
-    for (CEquipmentMap* node : std::as_const(m_arEquipment)) {
-        if (piping)
-            piping->RemoveEntity(GetNodeChild(node));
-        delete node;
-    }
-    m_arEquipment.clear();
+    DeleteAllEquipmentMaps();
     m_RowList.clear();
     DeleteIndoorSeries();
-    if (CDrawEditorLink* wiring = GetWiringEditorLink())
-        for (CEntity* box : std::as_const(m_arElectricIn))
-            wiring->RemoveEntity(box);
-    m_arElectricIn.clear();
+}
+
+void CUnitSystem::SetCalculated(bool calculated)
+{
+    if (IsCalculated() == calculated)
+        return;
+    m_bCalculated = calculated ? 1 : 0;
+    GetSystemFocus().CalculatedChanged(this);
 }
 
 void CUnitSystem::DeleteIndoorSeries()

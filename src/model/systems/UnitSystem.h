@@ -3,7 +3,8 @@
 // of its drawing, its bill of materials and the hourly data of its yearly energy figures.
 //
 // Ownership: the system owns its nodes, its indoor-series entries and its material list. Rows
-// belong to the project and wiring boxes to the wiring editor; the system only lists them.
+// belong to the project; the system only lists them. Drawings are views of the nodes: the system
+// holds nothing of them.
 #include "model/systems/Material.h"
 #include "model/units/OutUnit.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-class CEntity;
 class CEquipmentMap;
 class CInUnitMap;
 class CIDPExHandle;
@@ -56,12 +56,16 @@ public:
     // Makes this system a copy of the source; keeps its own name and pipe-kind flags.
     void CopyFrom(const CUnitSystem& source);
 
-    // Piping nodes.
+    // Piping nodes. Removing a listed node deletes it and puts an empty slot into its parent's
+    // slot when that still holds it; both give the node count. RemoveEquipmentMap leaves the
+    // node's real children where they are (a caller relinks them first); RemoveEquipmentTree
+    // removes the node's subtree with it and, drawing directly, the rows of its indoor units.
+    // Nodes the system does not list are left alone, and RemoveEquipmentTree never removes the
+    // outdoor unit.
     int AddEquipmentMap(CEquipmentMap* node);
     int RemoveEquipmentMap(CEquipmentMap* node);
-    int RemoveEquipmentTree(CEntity* symbol);
+    int RemoveEquipmentTree(CEquipmentMap* node);
     void DeleteAllEquipmentMaps();
-    void DeleteDrawingEntities();
     int IndexOfEquipmentMap(const CEquipmentMap* node) const;
     // The system's piping has been drawn (it then holds at least its outdoor unit).
     bool HasDrawing() const { return !m_arEquipment.isEmpty(); }
@@ -118,12 +122,15 @@ public:
     QString m_szYearCost;
     QString m_szYearHeatLoad;
     QStringList m_arResultLine;
-    qint32 m_bCalculated = 0;
     QList<CUnit*> m_arIndoorSeries;
     QList<CEquipmentMap*> m_arEquipment;  // node 0 is the outdoor unit
     QList<CRowData*> m_RowList;
     CMaterial m_Material;
-    QList<CEntity*> m_arElectricIn;
+
+    // Whether the piping calculation passed since the network last changed; a change is told
+    // to the system focus's listeners.
+    bool IsCalculated() const { return m_bCalculated != 0; }
+    void SetCalculated(bool calculated);
 
 private:
     NetworkContext StorageContext() const;
@@ -135,7 +142,10 @@ private:
     // project does not hold is only taken out of this system.
     void DeleteProjectRow(CRowData* row);
     void RemoveTreeOf(CEquipmentMap* node);
+    // Puts an empty slot where the parent holds the node.
+    static void ClearParentSlotOf(CEquipmentMap* node);
 
+    qint32 m_bCalculated = 0;
     // Units of copied indoor nodes that got no row of their own.
     std::vector<std::unique_ptr<CUnit>> m_arCopiedUnits;
 };

@@ -132,7 +132,7 @@ int CPipingCalculator::Refuse(const PipingStop& stop)
 
 void CPipingCalculator::SetVerdict(int calculated)
 {
-    m_pSystem->m_bCalculated = calculated;
+    m_pSystem->SetCalculated(calculated);
     if (m_pView)
         m_pView->RefreshSystemList();
 }

@@ -1,7 +1,7 @@
 // The main window's side of what the start, project and end pages ask of it.
 #include "shell/main/HexlonDlg.h"
 
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/SystemFocus.h"
 #include "shell/steps/SubStepBar.h"
 

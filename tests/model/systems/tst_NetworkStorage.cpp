@@ -106,7 +106,7 @@ void NetworkStorageTest::roundTripKeepsTreeAndKeys()
     indoor1->m_szControlModel = QStringLiteral("KJR-10B");
     indoor1->m_szRoomName = QStringLiteral("Room3");
     indoor1->m_ElePoint = QPoint(40, 70);
-    indoor1->m_pElectricEntity = reinterpret_cast<CElectricInEntity*>(quintptr(0x100));
+    indoor1->m_bHasWiringBox = true;
     indoor1->m_Coordinate = {1.5, 2.5, -3.0};
     indoor1->m_LeftPt = QPoint(10, 20);
     indoor1->m_BottomPt = QPoint(30, 44);
