@@ -15,6 +15,8 @@
 #include <QString>
 
 class CUnitSystem;
+template <typename Owner>
+class CKeyTable;
 
 // Values of m_nStyle.
 enum NodeKind : qint32 {
@@ -31,6 +33,10 @@ public:
     virtual ~CEquipmentMap();
     CEquipmentMap(const CEquipmentMap&) = delete;
     CEquipmentMap& operator=(const CEquipmentMap&) = delete;
+
+    // What every kind saves, loads and copies; each kind adds its own list (NodeKeys.h). Links
+    // to other nodes and to rows are the network's (model/systems/NetworkStorage.h).
+    static const CKeyTable<CEquipmentMap>& Keys();
 
     qint32 m_nTemp = 0;          // position received in the system's node list
     qint32 m_nWidth = 0;

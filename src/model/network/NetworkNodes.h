@@ -14,6 +14,7 @@ public:
     static constexpr int kNext = 0;  // "NEXTEQUIPMENT"
 
     COutUnitMap();
+    static const CKeyTable<COutUnitMap>& Keys();
 
     // Picture names of the modules of a combined unit, in module order, for its wiring box.
     // False when the unit's series has no combination table or that table cannot be read; true,
@@ -30,6 +31,7 @@ public:
 class CInUnitMap : public CEquipmentMap {
 public:
     CInUnitMap();
+    static const CKeyTable<CInUnitMap>& Keys();
 
     // The unit takes the model and capacities of the other node's unit.
     CInUnitMap& CopyUnit(const CInUnitMap& other);
@@ -52,6 +54,7 @@ public:
     static constexpr int kLeft = 1;   // "LEFT_EQUIPMENT", drawn on the rows below
 
     CMP2Map();
+    static const CKeyTable<CMP2Map>& Keys();
 
     // Cooling capacity (kW) of the indoor units below, through joints and MS boxes.
     double GetConnectedCapacity() const;
@@ -69,6 +72,7 @@ public:
 class CMP4Map : public CEquipmentMap {
 public:
     CMP4Map();
+    static const CKeyTable<CMP4Map>& Keys();
 
     // Over all four slots, whatever the count in use.
     double GetConnectedCapacity() const;
@@ -84,6 +88,7 @@ public:
     static constexpr int kNext = 0;  // "NEXTEQUIPMENT"
 
     CMSMap();
+    static const CKeyTable<CMSMap>& Keys();
 
     double GetConnectedCapacity() const;
     // Rows of the first node below a chain of MS boxes.

@@ -17,11 +17,13 @@
 
 class CEquipmentMap;
 class CInUnitMap;
-class CIDPExHandle;
 class CKeyedTreeWriter;
+class CNodeView;
 class CRowData;
 class CUnorderedNode;
 struct NetworkContext;
+template <typename Owner>
+class CKeyTable;
 
 // Hours of the design year 2001.
 inline constexpr int kHoursOfYear = 8760;
@@ -46,13 +48,17 @@ public:
     CUnitSystem(const CUnitSystem&) = delete;
     CUnitSystem& operator=(const CUnitSystem&) = delete;
 
+    // What Save, Load and CopyFrom take of a system; its rows and nodes are written by the list
+    // and read and copied by the system, which links them.
+    static const CKeyTable<CUnitSystem>& Keys();
     // The project file: Save writes the system's node into the file being written. Load needs
     // the project's rows read first; false for a system whose pipe network is damaged beyond use
     // (its nodes are then gone).
     void Save(CKeyedTreeWriter& file) const;
-    bool Load(const CIDPExHandle& node);
+    bool Load(const CNodeView& node);
+    // One node of this system's network, links as positions in its node list.
     void SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const;
-    void LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const;
+    void LoadEquipmentMap(const CNodeView& node, CEquipmentMap& map) const;
     // Makes this system a copy of the source; keeps its own name and pipe-kind flags.
     void CopyFrom(const CUnitSystem& source);
 

@@ -150,7 +150,7 @@ void UnitSystemTest::threeSystemsRoundTrip()
     QCOMPARE(count, 3);
 
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(file, loaded));
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
     QCOMPARE(loaded.size(), 3);
     for (int s = 0; s < 3; ++s) {
         const CUnitSystem& before = *m_project->m_arSystem[s];
@@ -263,11 +263,11 @@ void UnitSystemTest::damagedSystemRefusesFile()
     // The second system's joint points back at itself through its left slot.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\EquipmentAr\\Equipment1\\LEFT_EQUIPMENT"), 1);
     QList<CUnitSystem*> loaded{new CUnitSystem(2)};
-    QVERIFY(!LoadProjectSystems(file, loaded));
+    QVERIFY(!LoadProjectSystems(ImageOf(file).Root(), loaded));
     QVERIFY(loaded.isEmpty());
 
     file.SetInt(QStringLiteral("UnitSystem"), -3);
-    QVERIFY(!LoadProjectSystems(file, loaded));
+    QVERIFY(!LoadProjectSystems(ImageOf(file).Root(), loaded));
 }
 
 void UnitSystemTest::unknownNodeInFileLeftOut()
@@ -279,7 +279,7 @@ void UnitSystemTest::unknownNodeInFileLeftOut()
     // and the indoor unit after it in the file still finds its own row.
     file.SetInt(QStringLiteral("UnitSystem\\System0\\EquipmentAr\\Equipment3\\m_nStyle"), 8);
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(file, loaded));
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
     const CUnitSystem& north = *loaded[0];
     QCOMPARE(north.m_arEquipment.size(), 3);
     QCOMPARE(north.m_arEquipment[1]->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
@@ -296,7 +296,7 @@ void UnitSystemTest::rowPositionsCheckedAndGapsKept()
     // South lists rows 3 and 4; its first row position now points past the project's rows.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\RowList\\RowIndex0"), 40);
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(file, loaded));
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
     const CUnitSystem& south = *loaded[1];
     QCOMPARE(south.m_RowList.size(), 1);
     QCOMPARE(south.m_RowList[0], m_project->m_RowList[4]);
