@@ -4,7 +4,7 @@
 #include "model/project/Room.h"
 #include "platform/NumberText.h"
 
-EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
+EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, int displayUnit)
 {
     if (column == kEstimateName) {
         room.m_szRoomName = typed;
@@ -23,16 +23,16 @@ EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
         room.m_szEstimateArea = number;
         break;
     case kEstimateIndex:
-        room.m_szIndex = LoadFromDisplayUnit(number);
+        room.m_szIndex = LoadFromDisplayUnit(number, displayUnit);
         break;
     case kEstimateHeatIndex:
-        room.m_szHeatIndex = LoadFromDisplayUnit(number);
+        room.m_szHeatIndex = LoadFromDisplayUnit(number, displayUnit);
         break;
     case kEstimateLoad:
-        room.m_szLoad = LoadFromDisplayUnit(number);
+        room.m_szLoad = LoadFromDisplayUnit(number, displayUnit);
         break;
     default:
-        room.m_szHeatLoad = LoadFromDisplayUnit(number);
+        room.m_szHeatLoad = LoadFromDisplayUnit(number, displayUnit);
         break;
     }
     return EstimateEntry::Stored;

@@ -19,6 +19,6 @@ enum class EstimateEntry {
 };
 
 // The name is stored as typed. The area goes into both area fields; indexes and loads are taken
-// from the display unit into watts. A number must read as one (a comma may stand for the point)
-// and not be below 0; otherwise the room keeps its old value.
-EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed);
+// from the display unit (the project's choice, DisplayUnits.h) into watts. A number must read as
+// one (a comma may stand for the point) and not be below 0; otherwise the room keeps its old value.
+EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, int displayUnit);

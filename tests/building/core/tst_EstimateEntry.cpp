@@ -1,4 +1,5 @@
 #include "building/core/EstimateEntry.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 
@@ -77,7 +78,7 @@ void EstimateEntryTest::entries()
     room.m_szHeatIndex = "80";
     room.m_szLoad = "6000";
     room.m_szHeatLoad = "4000";
-    QCOMPARE(int(StoreEstimateEntry(room, column, typed)), result);
+    QCOMPARE(int(StoreEstimateEntry(room, column, typed, DisplayUnitOf(&project))), result);
     QCOMPARE(Fields(room), fields);
 }
 
