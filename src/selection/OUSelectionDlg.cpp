@@ -130,7 +130,7 @@ void COUSelectionDlg::OnUnitsChanged()
 
 bool COUSelectionDlg::CheckStepComplete()
 {
-    return CheckCombinationRatio() != 0;
+    return CheckSystemsOfOutdoorUnits() != 0;
 }
 
 // ---------------------------------------------------------------- the current system
