@@ -2,6 +2,7 @@
 // without room, below 1 (text counts as 0) and above the limit; accepted otherwise.
 #include "selection/core/UnitCountEdit.h"
 
+#include "model/SystemTestBuilders.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -11,23 +12,6 @@
 #include "model/systems/UnitSystem.h"
 
 #include <QTest>
-
-namespace {
-// Draws the row's unit into a new system's piping.
-void DrawIntoSystem(CProject& project, CRowData& row)
-{
-    auto* system = new CUnitSystem(2);
-    project.m_arSystem.append(system);
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system->m_OutUnit;
-    system->AddEquipmentMap(outdoor);
-    auto* indoor = new CInUnitMap;
-    indoor->m_pUnit = &row.m_Unit;
-    outdoor->SetSlot(COutUnitMap::kNext, indoor);
-    system->AddEquipmentMap(indoor);
-    system->m_RowList.append(&row);
-}
-} // namespace
 
 class UnitCountEditTest : public QObject {
     Q_OBJECT
