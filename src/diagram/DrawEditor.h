@@ -15,8 +15,9 @@ public:
     void OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void ShowPopupMenu(QPoint screenPoint) override;
 
-    // Deletes the entity from the drawing; nothing for none or one the drawing lacks.
-    void RemoveEntity(CEntity* entity);
+    // Deletes the entity from the drawing; nothing for none or one the drawing lacks. An editor
+    // that maps nodes to entities forgets the entity too.
+    virtual void RemoveEntity(CEntity* entity);
     // Removes every entity (undoably) and repaints; an editor that keeps more state adds to it.
     virtual void ResetDrawing();
 
