@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/LoadItems.h"
+#include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "shell/widgets/OptionTree.h"
 #include "shell/widgets/OptionTreeItemHyperLink.h"
@@ -145,7 +146,7 @@ void CRoomSetDlg::SetColumnTitles(bool withUnit)
 {
     // A title wraps at its spaces; its column widens only for a word longer than the usual width.
     constexpr int kPadding = 14;
-    const QString unit = withUnit ? GetLoadUnitSuffix() : QString();
+    const QString unit = withUnit ? GetLoadUnitSuffix(DisplayUnitOf(GetCurrentProject())) : QString();
     const QFontMetrics metrics(m_pLoadTree->header()->font());
     QStringList titles;
     for (int column = 0; column < 4; ++column) {
@@ -180,20 +181,22 @@ void CRoomSetDlg::RefreshLoadTree()
     SetColumnTitles(true);
     const QSignalBlocker blocker(m_pLoadTree);
     m_pLoadTree->clear();
+    const int unit = DisplayUnitOf(GetCurrentProject());
+    const auto shown = [unit](const QString& watts) { return LoadToDisplayUnit(watts, unit); };
     auto* roomRow = new QTreeWidgetItem(m_pLoadTree, {m_pRoom->m_szRoomNo});
     for (CParameterBase* item : std::as_const(m_pRoom->m_ParameterList)) {
         if (!IsLoadItemKind(item->m_nStyle))
             continue;
-        auto* row = new QTreeWidgetItem(roomRow, {RowText(*item), LoadToDisplayUnit(item->FormatCoolLoad())});
+        auto* row = new QTreeWidgetItem(roomRow, {RowText(*item), shown(item->FormatCoolLoad())});
         if (ShowsHeating(item->m_nStyle))
-            row->setText(2, LoadToDisplayUnit(item->m_szHeatLoad));
+            row->setText(2, shown(item->m_szHeatLoad));
         if (ShowsSensible(item->m_nStyle))
-            row->setText(3, LoadToDisplayUnit(item->FormatSensibleLoad()));
+            row->setText(3, shown(item->FormatSensibleLoad()));
         row->setData(0, kItemRole, QVariant::fromValue(quintptr(item)));
     }
-    roomRow->setText(1, LoadToDisplayUnit(m_pRoom->FormatCoolLoad()));
-    roomRow->setText(2, LoadToDisplayUnit(m_pRoom->m_szHeatLoad));
-    roomRow->setText(3, LoadToDisplayUnit(m_pRoom->FormatSensibleLoad()));
+    roomRow->setText(1, shown(m_pRoom->FormatCoolLoad()));
+    roomRow->setText(2, shown(m_pRoom->m_szHeatLoad));
+    roomRow->setText(3, shown(m_pRoom->FormatSensibleLoad()));
     roomRow->setExpanded(true);
     // Loads right-aligned; the first column as wide as its longest row ("SOUTHWEST Window").
     int widest = m_pLoadTree->columnWidth(0);

@@ -68,10 +68,11 @@ public:
 private:
     void CurrentSystemChanged(CUnitSystem* system) override;
     void SystemDeleting(CUnitSystem* system) override;
+    void CalculatedChanged(CUnitSystem* system) override;
 
     void OnListContextMenu(const QPoint& position);
     void RunCommand(int command);
-    // Colours the item as its system's calculated flag says.
+    // Colours the item as its system's calculated flag says; a change of the flag recolours.
     void MarkItem(int index);
     int IndexOfSystem(const CUnitSystem* system) const;
     // Calculates the system and keeps the result as its calculated flag.

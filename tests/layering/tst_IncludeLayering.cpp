@@ -27,6 +27,14 @@ private slots:
                                                       "model/units/Unit.h", "#include \"shell/main/HexlonDlg.h\"\n",
                                                       "shell/main/HexlonDlg.h", "#pragma once\n"}
                                        << "model/units/Unit.h includes shell/main/HexlonDlg.h: model may not include shell";
+        QTest::newRow("declaration of a higher class")
+            << QStringList{"model/network/Node.h", "#pragma once\nclass CEntity;\nstruct Node { CEntity* symbol; };\n",
+                           "diagram/Entity.h", "#pragma once\nclass CEntity : public QObject {\n};\n"}
+            << "model/network/Node.h declares CEntity of diagram: model may not name diagram";
+        QTest::newRow("declaration of a lower class")
+            << QStringList{"diagram/Entity.h", "#pragma once\nclass CEquipmentMap;\nclass CEntity {\n};\n",
+                           "model/network/EquipmentMap.h", "#pragma once\nclass CEquipmentMap {\n};\n"}
+            << QString();
         QTest::newRow("shell names a page folder")
             << QStringList{"shell/main/HexlonDlg.cpp", "#include \"building/BuildingDlg.h\"\n",
                            "building/BuildingDlg.h", "#pragma once\n"}

@@ -65,19 +65,6 @@ QStringList LineTexts(const CGridCtrl& grid, int row, int first, int last)
     return texts;
 }
 
-void DrawIntoSystem(CProject& project, CRowData& row)
-{
-    auto* system = new CUnitSystem(2);
-    project.m_arSystem.append(system);
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system->m_OutUnit;
-    system->AddEquipmentMap(outdoor);
-    auto* indoor = new CInUnitMap;
-    indoor->m_pUnit = &row.m_Unit;
-    outdoor->SetSlot(COutUnitMap::kNext, indoor);
-    system->AddEquipmentMap(indoor);
-    system->m_RowList.append(&row);
-}
 
 // Presses and releases a picture of the type pop-up, as a click does.
 void ClickPicture(CPicListDlg& popup, int index)

@@ -102,7 +102,7 @@ private slots:
     void listShowsTheSystemsRedUntilCalculated()
     {
         Panel panel({"A", "B"});
-        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.fixture.System(1)->SetCalculated(true);
         panel.dlg->RefreshSystemList();
         QCOMPARE(panel.Items(), QStringList({"A", "B"}));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(0, 0), QColor(255, 0, 0));
@@ -122,6 +122,18 @@ private slots:
         panel.fixture.AddSystem("C", 1);
         project.Notices().Tell(ProjectNotice::Opened);
         QCOMPARE(panel.Items(), QStringList({"C"}));
+    }
+
+    // The piping calculation sets the flag without a word to the panel: the item follows it.
+    void flagChangeRecoloursItsItem()
+    {
+        Panel panel({"A", "B"});
+        panel.dlg->RefreshSystemList();
+        panel.fixture.System(1)->SetCalculated(true);
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
+        panel.fixture.System(1)->SetCalculated(false);
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(0, 0), QColor(255, 0, 0));
     }
 
     void newSystemTakesTheDialogsChoice()
@@ -302,7 +314,7 @@ private slots:
         ScriptedMessageSink sink;
         Panel panel({"A", "B"});
         panel.fixture.System(0)->m_OutUnit.m_szModel = "LVX-280H";
-        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.fixture.System(1)->SetCalculated(true);
         panel.dlg->RefreshSystemList();
         panel.Select(0);
         panel.dlg->OnCopySystem();
@@ -332,10 +344,10 @@ private slots:
     void withoutThePipingCalculationNothingCountsAsCalculated()
     {
         Panel panel({"A"});
-        panel.fixture.System(0)->m_bCalculated = 1;
+        panel.fixture.System(0)->SetCalculated(true);
         GetSystemFocus().MakeCurrent(panel.fixture.System(0));
         panel.dlg->OnCalculation();
-        QCOMPARE(panel.fixture.System(0)->m_bCalculated, 0);
+        QVERIFY(!panel.fixture.System(0)->IsCalculated());
         QCOMPARE((panel.host.marked), (QList<QPair<Step, int>>{{Step::PipingDrawing, 1}}));
     }
 
@@ -346,8 +358,8 @@ private slots:
         Panel panel({"A", "B", "C"});
         panel.dlg->CalculateAll();
         QCOMPARE(calculation.calls, QStringList({"A", "A", "B", "B", "C", "C"}));
-        QCOMPARE(panel.fixture.System(0)->m_bCalculated, 1);
-        QCOMPARE(panel.fixture.System(1)->m_bCalculated, 0);
+        QVERIFY(panel.fixture.System(0)->IsCalculated());
+        QVERIFY(!panel.fixture.System(1)->IsCalculated());
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(2, 0), QColor(Qt::black));
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(2));
@@ -373,10 +385,10 @@ private slots:
                 progress->cancel();
         };
         Panel panel({"A", "B"});
-        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.fixture.System(1)->SetCalculated(true);
         panel.dlg->CalculateAll();
         QCOMPARE(calculation.calls, QStringList({"A", "A"}));
-        QCOMPARE(panel.fixture.System(1)->m_bCalculated, 1);
+        QVERIFY(panel.fixture.System(1)->IsCalculated());
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(0));
     }
 

@@ -25,7 +25,7 @@ bool EstimatedLoadsInRange(const QString& area, const QString& index, const QStr
 }
 } // namespace
 
-EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
+EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, int displayUnit)
 {
     if (column == kEstimateName) {
         if (!FitsStoredText(typed))
@@ -39,7 +39,7 @@ EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
     const QString number = TypedNumberText(typed);
     if (number.isEmpty())
         return EstimateEntry::NotANumber;
-    const QString stored = column == kEstimateArea ? number : LoadFromDisplayUnit(number);
+    const QString stored = column == kEstimateArea ? number : LoadFromDisplayUnit(number, displayUnit);
     if (ReadTypedNumber(stored, FieldOf(column)).verdict != NumberVerdict::Taken)
         return EstimateEntry::OutOfRange;
     switch (column) {

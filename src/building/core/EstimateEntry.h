@@ -25,6 +25,6 @@ enum class EstimateEntry {
 // from the display unit into watts. A number follows the typed-number rule of its column's field
 // (NumberRules.h), and the loads the room's area and indexes give must stay within the load
 // range; otherwise the room keeps its old values.
-EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed);
+EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, int displayUnit);
 // The refusal shown for a column's entry, its range in the display unit.
 QString EstimateRefusalText(int column, EstimateEntry entry);

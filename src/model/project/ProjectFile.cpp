@@ -14,6 +14,7 @@
 #include "model/storage/BackgroundFileWriter.h"
 #include "model/storage/FileBytes.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/StoredTextLimit.h"
 #include "model/systems/ProjectSystemList.h"

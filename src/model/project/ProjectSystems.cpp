@@ -6,7 +6,6 @@
 #include "model/project/ProjectNotices.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
-#include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeView.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
@@ -30,5 +29,5 @@ void CProject::RemoveRowFromSystems(CRowData* row)
 
 bool CProject::LoadSystems(const CNodeView& root)
 {
-    return LoadProjectSystems(CIDPExHandle(root), m_arSystem);
+    return LoadProjectSystems(root, m_arSystem);
 }

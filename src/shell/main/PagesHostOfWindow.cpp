@@ -2,7 +2,7 @@
 // or opened.
 #include "shell/main/HexlonDlg.h"
 
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/SystemFocus.h"
 #include "shell/main/DeleteFolderTree.h"
 #include "shell/steps/SubStepBar.h"

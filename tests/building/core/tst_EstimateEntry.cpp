@@ -1,4 +1,5 @@
 #include "building/core/EstimateEntry.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 
@@ -91,7 +92,7 @@ void EstimateEntryTest::entries()
     room.m_szHeatIndex = "80";
     room.m_szLoad = "6000";
     room.m_szHeatLoad = "4000";
-    QCOMPARE(int(StoreEstimateEntry(room, column, typed)), result);
+    QCOMPARE(int(StoreEstimateEntry(room, column, typed, DisplayUnitOf(&project))), result);
     QCOMPARE(Fields(room), fields);
 }
 
@@ -104,16 +105,16 @@ void EstimateEntryTest::workedOutLoadsStayInRange()
     room.m_szIndex = "5000";
     room.m_szHeatIndex = "80";
     // 30000 m2 at 5000 W/m2 is beyond any room's load.
-    QCOMPARE(StoreEstimateEntry(room, kEstimateArea, "30000"), EstimateEntry::OutOfRange);
+    QCOMPARE(StoreEstimateEntry(room, kEstimateArea, "30000", DisplayUnitOf(&project)), EstimateEntry::OutOfRange);
     QCOMPARE(room.m_szEstimateArea, QString("10"));
-    QCOMPARE(StoreEstimateEntry(room, kEstimateArea, "20000"), EstimateEntry::Stored);
-    QCOMPARE(StoreEstimateEntry(room, kEstimateIndex, "6000"), EstimateEntry::OutOfRange);
+    QCOMPARE(StoreEstimateEntry(room, kEstimateArea, "20000", DisplayUnitOf(&project)), EstimateEntry::Stored);
+    QCOMPARE(StoreEstimateEntry(room, kEstimateIndex, "6000", DisplayUnitOf(&project)), EstimateEntry::OutOfRange);
     QCOMPARE(room.m_szIndex, QString("5000"));
     // A damaged index kept from a file would make the load infinite.
     room.m_szHeatIndex = "1e308";
-    QCOMPARE(StoreEstimateEntry(room, kEstimateArea, "2"), EstimateEntry::OutOfRange);
+    QCOMPARE(StoreEstimateEntry(room, kEstimateArea, "2", DisplayUnitOf(&project)), EstimateEntry::OutOfRange);
     QCOMPARE(room.m_szEstimateArea, QString("20000"));
-    QCOMPARE(StoreEstimateEntry(room, kEstimateHeatIndex, "80"), EstimateEntry::Stored);
+    QCOMPARE(StoreEstimateEntry(room, kEstimateHeatIndex, "80", DisplayUnitOf(&project)), EstimateEntry::Stored);
 }
 
 QTEST_GUILESS_MAIN(EstimateEntryTest)

@@ -3,6 +3,7 @@
 // otherwise.
 #include "selection/core/UnitCountEdit.h"
 
+#include "model/SystemTestBuilders.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -13,23 +14,6 @@
 #include "support/JunkNumbers.h"
 
 #include <QTest>
-
-namespace {
-// Draws the row's unit into a new system's piping.
-void DrawIntoSystem(CProject& project, CRowData& row)
-{
-    auto* system = new CUnitSystem(2);
-    project.m_arSystem.append(system);
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system->m_OutUnit;
-    system->AddEquipmentMap(outdoor);
-    auto* indoor = new CInUnitMap;
-    indoor->m_pUnit = &row.m_Unit;
-    outdoor->SetSlot(COutUnitMap::kNext, indoor);
-    system->AddEquipmentMap(indoor);
-    system->m_RowList.append(&row);
-}
-} // namespace
 
 class UnitCountEditTest : public QObject {
     Q_OBJECT

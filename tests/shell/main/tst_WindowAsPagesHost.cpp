@@ -3,7 +3,7 @@
 #include "support/window/MainWindowFixture.h"
 
 #include "model/project/ProjectShell.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "support/ScriptedMessageSink.h"
 
