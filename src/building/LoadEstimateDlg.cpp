@@ -168,7 +168,7 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
     // A refused text gives way to the value kept before the message.
     RefreshGrid();
     if (entry == EstimateEntry::NotANumber || entry == EstimateEntry::OutOfRange || entry == EstimateEntry::TooLong)
-        ShowMessage(EstimateRefusalText(column, entry));
+        ShowMessage(EstimateRefusalText(column, entry, DisplayUnitOf(GetCurrentProject())));
     else if (entry == EstimateEntry::Stored)
         emit roomEdited();
 }

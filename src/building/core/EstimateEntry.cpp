@@ -69,10 +69,10 @@ EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, 
     return EstimateEntry::Stored;
 }
 
-QString EstimateRefusalText(int column, EstimateEntry entry)
+QString EstimateRefusalText(int column, EstimateEntry entry, int displayUnit)
 {
     if (entry == EstimateEntry::TooLong)
         return Translate(QStringLiteral("The text is too long for the project file."));
     const NumberVerdict verdict = entry == EstimateEntry::OutOfRange ? NumberVerdict::OutOfRange : NumberVerdict::NotANumber;
-    return NumberRefusalText(FieldOf(column), verdict, column == kEstimateArea ? 1.0 : GetLoadUnitFactor());
+    return NumberRefusalText(FieldOf(column), verdict, column == kEstimateArea ? 1.0 : GetLoadUnitFactor(displayUnit));
 }

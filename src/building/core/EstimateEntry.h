@@ -27,4 +27,4 @@ enum class EstimateEntry {
 // range; otherwise the room keeps its old values.
 EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, int displayUnit);
 // The refusal shown for a column's entry, its range in the display unit.
-QString EstimateRefusalText(int column, EstimateEntry entry);
+QString EstimateRefusalText(int column, EstimateEntry entry, int displayUnit);

@@ -18,9 +18,9 @@ QString EconomicsReportPath()
     return GetWritableFolder() + QStringLiteral("/result/Economics Analysis.htm");
 }
 
-QString GetEnergyUnitSuffix()
+QString GetEnergyUnitSuffix(int displayUnit)
 {
-    QString suffix = GetLoadUnitSuffix();
+    QString suffix = GetLoadUnitSuffix(displayUnit);
     const QString perHour = QStringLiteral("/h");
     if (suffix.endsWith(perHour))
         suffix.chop(perHour.size());
@@ -54,7 +54,7 @@ bool WriteEconomicsReport(const CProject& project, const QString& path,
     if (!page.Open(path, title))
         return false;
     page.WriteHeading(title, 4, QStringLiteral("center"));
-    const QString energy = GetEnergyUnitSuffix();
+    const QString energy = GetEnergyUnitSuffix(DisplayUnitOf(&project));
     for (qsizetype i = 0; i < project.m_arSystem.size(); ++i) {
         const CUnitSystem* system = project.m_arSystem[i];
         if (!system)
@@ -70,9 +70,9 @@ bool WriteEconomicsReport(const CProject& project, const QString& path,
         grid.SetCell(0, 0, Translate(QStringLiteral("Power kWH")));
         grid.SetCell(0, 1, system->m_szYearPower);
         grid.SetCell(1, 0, Translate(QStringLiteral("CoolLoad")) + energy);
-        grid.SetCell(1, 1, LoadToDisplayUnit(system->m_szYearCoolLoad));
+        grid.SetCell(1, 1, LoadToDisplayUnit(system->m_szYearCoolLoad, DisplayUnitOf(&project)));
         grid.SetCell(2, 0, Translate(QStringLiteral("HeatLoad")) + energy);
-        grid.SetCell(2, 1, LoadToDisplayUnit(system->m_szYearHeatLoad));
+        grid.SetCell(2, 1, LoadToDisplayUnit(system->m_szYearHeatLoad, DisplayUnitOf(&project)));
         grid.SetCell(3, 0, Translate(QStringLiteral("Electric power changes")));
         grid.SetCell(3, 1, system->m_szYearCost);
         CHtmlTable table(page);
