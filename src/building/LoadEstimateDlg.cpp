@@ -6,6 +6,7 @@
 #include "foundation/Messages.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/Room.h"
+#include "platform/NumberText.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/IconCheckButton.h"
@@ -65,8 +66,8 @@ void CLoadEstimateDlg::ApplyLanguageCaptions()
         Translate(QStringLiteral("No.")),
         Translate(QStringLiteral("Room Name")),
         Translate(QStringLiteral("Area(m^2)")),
-        Translate(QStringLiteral("Estimated Cooling Load Index")) + unit + QStringLiteral("/m^2"),
-        Translate(QStringLiteral("Estimated Heating Load Index")) + unit + QStringLiteral("/m^2"),
+        Translate(QStringLiteral("Estimated Cooling Load Index")) + QString::fromLatin1(kLoadIndexUnit),
+        Translate(QStringLiteral("Estimated Heating Load Index")) + QString::fromLatin1(kLoadIndexUnit),
         Translate(QStringLiteral("Cooling Load")) + unit,
         Translate(QStringLiteral("Heating Load")) + unit,
     };
@@ -102,8 +103,8 @@ void CLoadEstimateDlg::RefreshGrid()
     grid.SetItemText(1, kEstimateNo, QStringLiteral("1"));
     grid.SetItemText(1, kEstimateName, room.m_szRoomName);
     grid.SetItemText(1, kEstimateArea, room.m_szEstimateArea);
-    grid.SetItemText(1, kEstimateIndex, LoadToDisplayUnit(room.m_szIndex));
-    grid.SetItemText(1, kEstimateHeatIndex, LoadToDisplayUnit(room.m_szHeatIndex));
+    grid.SetItemText(1, kEstimateIndex, room.m_szIndex);
+    grid.SetItemText(1, kEstimateHeatIndex, room.m_szHeatIndex);
     grid.SetItemText(1, kEstimateLoad, LoadToDisplayUnit(room.m_szLoad));
     grid.SetItemText(1, kEstimateHeatLoad, LoadToDisplayUnit(room.m_szHeatLoad));
     grid.SetRowHeight(1, kRowHeight);
@@ -168,6 +169,9 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
         ShowMessage(Translate(QStringLiteral("Please enter a number.")));
     else if (entry == EstimateEntry::Negative)
         ShowMessage(Translate(QStringLiteral("Please enter a number of 0 or more.")));
+    else if (entry == EstimateEntry::OutOfRange)
+        ShowMessage(Translate(QStringLiteral("Please enter a number between %1 and %2."))
+                        .arg(QStringLiteral("0"), FormatC("%g", kMostLoadIndex) + QString::fromLatin1(kLoadIndexUnit)));
     else if (entry == EstimateEntry::Stored)
         emit roomEdited();
 }

@@ -15,18 +15,22 @@ EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed)
     const QString number = TypedNumberText(typed);
     if (number.isEmpty())
         return EstimateEntry::NotANumber;
-    if (ParseLeadingNumber(number) < 0)
+    const double value = ParseLeadingNumber(number);
+    if (value < 0)
         return EstimateEntry::Negative;
+    const bool index = column == kEstimateIndex || column == kEstimateHeatIndex;
+    if (index && value > kMostLoadIndex)
+        return EstimateEntry::OutOfRange;
     switch (column) {
     case kEstimateArea:
         room.m_szArea = number;
         room.m_szEstimateArea = number;
         break;
     case kEstimateIndex:
-        room.m_szIndex = LoadFromDisplayUnit(number);
+        room.m_szIndex = number;
         break;
     case kEstimateHeatIndex:
-        room.m_szHeatIndex = LoadFromDisplayUnit(number);
+        room.m_szHeatIndex = number;
         break;
     case kEstimateLoad:
         room.m_szLoad = LoadFromDisplayUnit(number);
