@@ -33,6 +33,7 @@ const char kAddRefused[] =
     "The page shown is not the page of the chosen kind, so nothing was changed. Choose the kind again to show its page.";
 const char kModifyRefused[] =
     "The page shown is not the page of the selected row, so nothing was changed. Click the row to show its page.";
+const char kNoRowSelected[] = "No row is selected, so nothing was changed. Click the row to change first.";
 
 QString T(const char* key)
 {
@@ -179,6 +180,10 @@ void CRoomSetDlg::RefreshLoadTree()
     m_pRoom->Calculate();
     SetColumnTitles(true);
     const QSignalBlocker blocker(m_pLoadTree);
+    // The selected row stays selected, so a second MODIFY changes the same item.
+    const QTreeWidgetItem* selected = SelectedRow();
+    const bool roomSelected = selected && !selected->parent();
+    const CParameterBase* selectedItem = ItemOfRow(selected);
     m_pLoadTree->clear();
     auto* roomRow = new QTreeWidgetItem(m_pLoadTree, {m_pRoom->m_szRoomNo});
     for (CParameterBase* item : std::as_const(m_pRoom->m_ParameterList)) {
@@ -190,7 +195,9 @@ void CRoomSetDlg::RefreshLoadTree()
         if (ShowsSensible(item->m_nStyle))
             row->setText(3, LoadToDisplayUnit(item->FormatSensibleLoad()));
         row->setData(0, kItemRole, QVariant::fromValue(quintptr(item)));
+        row->setSelected(item == selectedItem);
     }
+    roomRow->setSelected(roomSelected);
     roomRow->setText(1, LoadToDisplayUnit(m_pRoom->FormatCoolLoad()));
     roomRow->setText(2, LoadToDisplayUnit(m_pRoom->m_szHeatLoad));
     roomRow->setText(3, LoadToDisplayUnit(m_pRoom->FormatSensibleLoad()));
@@ -345,8 +352,10 @@ void CRoomSetDlg::OnModify()
         return;
     }
     QTreeWidgetItem* row = SelectedRow();
-    if (!row)
+    if (!row) {
+        ShowMessage(T(kNoRowSelected));
         return;
+    }
     if (!row->parent()) {
         if (PageShownIs(kRoomPage, kModifyRefused))
             ReadRoomPage(ReadPageValues(), *m_pRoom);
