@@ -1,6 +1,8 @@
 #include "shell/widgets/WrappedText.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
 #include <QtMath>
@@ -23,6 +25,16 @@ qreal LayOut(QTextLayout& layout, qreal width, Qt::Alignment alignment)
     return height;
 }
 } // namespace
+
+int LongestWordWidth(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int longest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        longest = qMax(longest, metrics.horizontalAdvance(word));
+    // Rounding of the advances may ask for a pixel more than their sum.
+    return longest + 1;
+}
 
 int WrappedTextHeight(const QString& text, const QFont& font, int width)
 {
