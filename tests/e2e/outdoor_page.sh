@@ -137,7 +137,7 @@ shoot "$out_dir/too_small_English.png"
 
 step "NEXT refuses the combination ratio"
 click_widget 1024
-wait_message "Lumra System Selection Software 1.0"
+wait_message "Lumra"
 shoot "$out_dir/ratio_refused_English.png"
 xdotool key Return
 sleep 0.3

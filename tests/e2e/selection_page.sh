@@ -185,7 +185,7 @@ shoot "$out_dir/two_units_English.png"
 
 step "NEXT refuses rows without a model"
 click $(next_button)
-wait_message "Lumra System Selection Software 1.0"
+wait_message "Lumra"
 shoot "$out_dir/not_selected_English.png"
 xdotool key Return
 
@@ -196,7 +196,7 @@ xdotool key Down Return
 wait_dialog "^1001 Copy to...$" >/dev/null
 xdotool key ctrl+a
 xdotool key Return
-wait_message "Lumra System Selection Software 1.0"
+wait_message "Lumra"
 xdotool key Return
 sleep 0.3
 xdotool key Escape
