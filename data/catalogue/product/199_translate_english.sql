@@ -20,6 +20,8 @@ UPDATE "_TRANSLATE" SET "English" = 'has no calculated load.' WHERE "Key" = 'Loa
 UPDATE "_TRANSLATE" SET "English" = 'Not every indoor unit has been selected yet.' WHERE "Key" = 'Equipment haven''t been selected fully';
 UPDATE "_TRANSLATE" SET "English" = 'The selected equipment does not match the calculated loads. Continue anyway?' WHERE "Key" = 'Equipment selection exceed the Load calculation.continue?cancel?';
 UPDATE "_TRANSLATE" SET "English" = 'Save changes before closing?' WHERE "Key" = 'Save and exit?';
+-- The style that writes the project at every step change, whatever its key says.
+UPDATE "_TRANSLATE" SET "English" = 'Save at every step' WHERE "Key" = 'Save Manual';
 UPDATE "_TRANSLATE" SET "English" = 'The current project will be replaced. Continue?' WHERE "Key" = 'Current project will be covered,OK?';
 UPDATE "_TRANSLATE" SET "English" = 'Outdoor Unit Selection' WHERE "Key" = 'OutDoor Unit';
 UPDATE "_TRANSLATE" SET "English" = 'Indoor Unit Selection' WHERE "Key" = 'IU Selection';

@@ -122,10 +122,9 @@ void CBrowseDlg::ExecMaximised()
 void CBrowseDlg::RunModification(QWidget* parent)
 {
     CPasswordDlg password(parent);
-    if (password.exec() != QDialog::Accepted) {
-        ShowMessage(Translate(QStringLiteral("Password incorrect")));
+    // A wrong code was told in the dialog; a cancel needs no answer.
+    if (password.exec() != QDialog::Accepted)
         return;
-    }
     CHexlonCore* core = GetHexlonCore();
     if (!core)
         return;

@@ -21,7 +21,6 @@ enum StartMenuCommand {
 struct StartMenuItem {
     int command;        // 0 for a separator
     const char* key;    // the English text, translated when shown
-    bool translated;
 };
 const QList<StartMenuItem>& StartMenuItems();
 
