@@ -532,6 +532,7 @@ void GridCtrlTest::wrappedTitlesBreakBetweenWords_data()
     QTest::newRow("German room name") << QString("Raumname");
     QTest::newRow("Russian name") << QString::fromUtf8("Название");
     QTest::newRow("long last word") << QString("Estimated Cooling Load Index Kühllastkennzahl");
+    QTest::newRow("unit after a long word") << QString::fromUtf8("Холодильная нагрузка Btu/h");
 }
 
 void GridCtrlTest::wrappedTitlesBreakBetweenWords()
@@ -546,6 +547,7 @@ void GridCtrlTest::wrappedTitlesBreakBetweenWords()
     const int textWidth = CGridDelegate::TextRect(QRect(0, 0, grid->GetColumnWidth(1), 100), false).width();
     const QStringList lines = WrapTextLines(title, font, textWidth).split('\n');
     QCOMPARE(lines.join(' '), title);
+    QVERIFY2(!lines.contains("h"), qPrintable(lines.join('|')));
     QVERIFY(grid->GetRowHeight(0) >= WrappedTextHeight(title, font, textWidth));
     // A column wide enough keeps its width.
     grid->SetColumnWidth(1, 400);
