@@ -164,17 +164,7 @@ choose_language German
 start_program
 open_outdoor_step "Projekt öffnen" "$project_file" "$(step_caption German)"
 shoot "$out_dir/outdoor_German.png"
-quit_program_german() {
-    xdotool key Escape
-    wait_dialog "^Warnung$" >/dev/null
-    xdotool key n
-    for _ in $(seq 100); do
-        kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
-        sleep 0.1
-    done
-    fail "the program did not end"
-}
-quit_program_german
+close_program Warnung
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python

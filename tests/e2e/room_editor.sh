@@ -103,8 +103,8 @@ open_project() {
 saved_items() {
     "$python" "$source_dir/tests/e2e/saved_room_items.py" "$source_dir/tests/model/keyed_tree_codec.py" "$1"
 }
-# The program's message boxes carry the window's own title: a second window of that name.
-title="Lumra System Selection Software 1.0"
+# The program's message boxes carry its short name.
+title="Lumra"
 expect_no_message() {
     if xdotool search --onlyvisible --name "^$title\$" | grep -qvx "$window"; then
         shoot "$out_dir/unexpected_message.png"

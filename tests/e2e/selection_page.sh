@@ -250,14 +250,7 @@ park_pointer
 shoot "$out_dir/models_German.png"
 xdotool key Escape
 wait_popup_gone "the model list"
-xdotool key Escape
-wait_dialog "^Warnung$" >/dev/null
-xdotool key n
-for _ in $(seq 100); do
-    kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; exit 0; }
-    sleep 0.1
-done
-fail "the program did not end"
+close_program Warnung
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
