@@ -7,6 +7,7 @@
 #include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
+#include "platform/NumberText.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/IconCheckButton.h"
@@ -66,8 +67,8 @@ void CLoadEstimateDlg::ApplyLanguageCaptions()
         Translate(QStringLiteral("No.")),
         Translate(QStringLiteral("Room Name")),
         Translate(QStringLiteral("Area(m^2)")),
-        Translate(QStringLiteral("Estimated Cooling Load Index")) + unit + QStringLiteral("/m^2"),
-        Translate(QStringLiteral("Estimated Heating Load Index")) + unit + QStringLiteral("/m^2"),
+        Translate(QStringLiteral("Estimated Cooling Load Index")) + QString::fromLatin1(kLoadIndexUnit),
+        Translate(QStringLiteral("Estimated Heating Load Index")) + QString::fromLatin1(kLoadIndexUnit),
         Translate(QStringLiteral("Cooling Load")) + unit,
         Translate(QStringLiteral("Heating Load")) + unit,
     };
@@ -104,8 +105,8 @@ void CLoadEstimateDlg::RefreshGrid()
     grid.SetItemText(1, kEstimateName, room.m_szRoomName);
     grid.SetItemText(1, kEstimateArea, room.m_szEstimateArea);
     const int unit = DisplayUnitOf(GetCurrentProject());
-    grid.SetItemText(1, kEstimateIndex, LoadToDisplayUnit(room.m_szIndex, unit));
-    grid.SetItemText(1, kEstimateHeatIndex, LoadToDisplayUnit(room.m_szHeatIndex, unit));
+    grid.SetItemText(1, kEstimateIndex, room.m_szIndex);
+    grid.SetItemText(1, kEstimateHeatIndex, room.m_szHeatIndex);
     grid.SetItemText(1, kEstimateLoad, LoadToDisplayUnit(room.m_szLoad, unit));
     grid.SetItemText(1, kEstimateHeatLoad, LoadToDisplayUnit(room.m_szHeatLoad, unit));
     grid.SetRowHeight(1, kRowHeight);

@@ -1,6 +1,7 @@
 #include "building/LoadListDlg.h"
 
 #include "building/LoadEstimateDlg.h"
+#include "building/core/EstimateEntry.h"
 #include "building/core/LoadIndexTable.h"
 #include "foundation/Language.h"
 #include "model/project/Room.h"
@@ -68,7 +69,10 @@ void CLoadListDlg::Reload()
     QTreeWidgetItem* titles = m_pIndexList->headerItem();
     const QFont font = m_pIndexList->header()->font();
     for (int column = 0; column < 3; ++column)
-        titles->setText(column, WrapTextLines(Translate(QString::fromUtf8(kTitles[column])), font, kWidths[column] - 10));
+        // The unit of the indexes on a line of its own, whole.
+        titles->setText(column, WrapTextLines(Translate(QString::fromUtf8(kTitles[column])), font, kWidths[column] - 10)
+                                    + (column > 0 ? QLatin1Char('\n') + QString::fromLatin1(kLoadIndexUnit).trimmed()
+                                                  : QString()));
     m_szTable = LoadIndexTableName(GetLanguageName());
     if (!ReadNations(m_szTable)) {
         m_szTable = QString::fromUtf8(kDefaultLoadIndexTable);

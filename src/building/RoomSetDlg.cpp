@@ -34,6 +34,7 @@ const char kAddRefused[] =
     "The page shown is not the page of the chosen kind, so nothing was changed. Choose the kind again to show its page.";
 const char kModifyRefused[] =
     "The page shown is not the page of the selected row, so nothing was changed. Click the row to show its page.";
+const char kNoRowSelected[] = "No row is selected, so nothing was changed. Click the row to change first.";
 
 QString T(const char* key)
 {
@@ -180,6 +181,10 @@ void CRoomSetDlg::RefreshLoadTree()
     m_pRoom->Calculate();
     SetColumnTitles(true);
     const QSignalBlocker blocker(m_pLoadTree);
+    // The selected row stays selected, so a second MODIFY changes the same item.
+    const QTreeWidgetItem* selected = SelectedRow();
+    const bool roomSelected = selected && !selected->parent();
+    const CParameterBase* selectedItem = ItemOfRow(selected);
     m_pLoadTree->clear();
     const int unit = DisplayUnitOf(GetCurrentProject());
     const auto shown = [unit](const QString& watts) { return LoadToDisplayUnit(watts, unit); };
@@ -193,7 +198,9 @@ void CRoomSetDlg::RefreshLoadTree()
         if (ShowsSensible(item->m_nStyle))
             row->setText(3, shown(item->FormatSensibleLoad()));
         row->setData(0, kItemRole, QVariant::fromValue(quintptr(item)));
+        row->setSelected(item == selectedItem);
     }
+    roomRow->setSelected(roomSelected);
     roomRow->setText(1, shown(m_pRoom->FormatCoolLoad()));
     roomRow->setText(2, shown(m_pRoom->m_szHeatLoad));
     roomRow->setText(3, shown(m_pRoom->FormatSensibleLoad()));
@@ -375,8 +382,10 @@ void CRoomSetDlg::OnModify()
         return;
     }
     QTreeWidgetItem* row = SelectedRow();
-    if (!row)
+    if (!row) {
+        ShowMessage(T(kNoRowSelected));
         return;
+    }
     if (!row->parent()) {
         if (PageShownIs(kRoomPage, kModifyRefused))
             StoreRoomPage();

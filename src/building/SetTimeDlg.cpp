@@ -22,10 +22,11 @@
 namespace {
 const QColor kShareBar(255, 255, 0);
 
+// Hours 0 to 23, as the load rows and the load diagram count them.
 QComboBox* HourList(QWidget* parent, int current)
 {
     auto* list = new QComboBox(parent);
-    for (int hour = 1; hour <= kHoursPerDay; ++hour)
+    for (int hour = 0; hour < kHoursPerDay; ++hour)
         list->addItem(FormatC("%d", hour));
     list->setCurrentIndex(current);
     return list;
@@ -136,5 +137,5 @@ void CSetTimeDlg::RebuildChart()
     m_pChart->SetTitle(Translate(QStringLiteral("Load")));
     m_pChart->RemoveAll();
     for (int hour = 0; hour < kHoursPerDay; ++hour)
-        m_pChart->AddBar(m_values[hour], FormatC("%d", hour + 1), kShareBar);
+        m_pChart->AddBar(m_values[hour], FormatC("%d", hour), kShareBar);
 }

@@ -2,15 +2,16 @@
 
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
+#include "foundation/ProgramName.h"
 
 void ShowMessage(const QString& text)
 {
-    GetMessageSink().ShowMessage(Translate(QStringLiteral("Lumra System Selection Software 1.0")), text);
+    GetMessageSink().ShowMessage(ProgramName(), text);
 }
 
 void ShowWarning(const QString& text)
 {
-    GetMessageSink().ShowWarning(Translate(QStringLiteral("Lumra System Selection Software 1.0")), text);
+    GetMessageSink().ShowWarning(ProgramName(), text);
 }
 
 int AskOkCancel(QObject* owner, const QString& caption, const QString& text)

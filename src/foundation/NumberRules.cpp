@@ -21,7 +21,8 @@ const NumberRange& RangeOf(NumberField field)
     static const NumberRange kPower{0, 1e7, false};
     static const NumberRange kHeatPerPerson{0, 1000, false};
     static const NumberRange kLoad{0, 1e8, false};
-    static const NumberRange kLoadIndex{0, 1e4, false};
+    // Above any real room's, well below a figure typed in another unit (110 kW/m2 is 110000 W/m2).
+    static const NumberRange kLoadIndex{0, 2000, false};
     static const NumberRange kAirPerPerson{0, 1000, false};
     static const NumberRange kAirChanges{0, 100, false};
     static const NumberRange kAirVolume{0, 1e7, false};

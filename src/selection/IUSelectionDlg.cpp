@@ -44,8 +44,8 @@ const GridColumnTitle kColumnTitles[kSelectionColumns] = {
     {"IU Model", 120, false},
     {"Capacity Cooling", 60, true},
     {"Capacity Heating", 60, true},
-    {"Total Cooling Capacity of IUs", 60, false},
-    {"Total Heating Capacity of IUs", 60, false},
+    {"Total Cooling Capacity of IUs", 60, true},
+    {"Total Heating Capacity of IUs", 60, true},
 };
 // The columns a room's lines share.
 const int kRoomColumns[] = {kUnitCountColumn, kCoolLoadColumn, kHeatLoadColumn, kTotalCoolColumn, kTotalHeatColumn};
@@ -168,7 +168,7 @@ void CIUSelectionDlg::LoadSeriesPictures()
     bool missing = false;
     for (const CIndexContent& type : std::as_const(m_series.m_arTypes)) {
         names << type.m_szBmp;
-        productNames << type.m_szProductName;
+        productNames << Translate(type.m_szProductName);
         missing = missing || LoadBitmapFile(GetBmpPath(type.m_szBmp)).isNull();
     }
     m_pPicList->SetPictures(names, productNames);
@@ -415,6 +415,8 @@ void CIUSelectionDlg::OnNextOrPrevious()
 
 void CIUSelectionDlg::OnPageShown()
 {
+    // The project may have been opened or begun in another unit since the titles were written.
+    SetColumnTitles();
     FillGrid();
 }
 

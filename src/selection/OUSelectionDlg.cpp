@@ -144,6 +144,8 @@ CUnitSystem* COUSelectionDlg::CurrentSystem() const
 void COUSelectionDlg::OnPageShown()
 {
     m_bShown = true;
+    // The project may have been opened or begun in another unit since the titles were written.
+    SetColumnTitles();
     FillSystemList();
     const CProject* project = GetCurrentProject();
     ChooseSystem(project && !project->m_arSystem.isEmpty() ? project->m_arSystem.first() : nullptr);
@@ -247,7 +249,7 @@ void COUSelectionDlg::FillSeriesCombo(const CUnitSystem* system)
         const QSignalBlocker blocker(m_pSeriesCombo);
         m_pSeriesCombo->clear();
         for (const CIndexContent& series : std::as_const(m_arSeries))
-            m_pSeriesCombo->addItem(series.m_szProductName);
+            m_pSeriesCombo->addItem(Translate(series.m_szProductName));
         m_pSeriesCombo->setCurrentIndex(
             system ? ChosenOutdoorSeries(m_arSeries, system->m_OutUnit.m_szProductName) : -1);
     }

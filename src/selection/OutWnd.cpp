@@ -12,6 +12,7 @@ constexpr int kPictureBox = 160;
 constexpr int kPictureRight = 20;  // from the window's right edge
 constexpr int kPictureTop = 100;
 constexpr int kLineStep = 20;
+constexpr int kPictureGap = 10;  // between the longest line and the picture
 } // namespace
 
 COutWnd::COutWnd(QWidget* parent) : CMyWnd(parent)
@@ -39,13 +40,13 @@ void COutWnd::RebuildLabels()
     // A label is 12 pixels per character, but no text is cut where its characters are wider
     // (Chinese, Korean): the label takes the room its text needs, and the window scrolls to the
     // end of the longest text.
-    int right = 0;
+    m_nTextRight = 0;
     for (QLabel* label : std::as_const(m_arLabels)) {
         const int needed = label->sizeHint().width();
         label->resize(std::max(label->width(), needed), label->height());
-        right = std::max(right, label->x() + GetScrollPosition().x() + needed + 5);
+        m_nTextRight = std::max(m_nTextRight, label->x() + GetScrollPosition().x() + needed + 5);
     }
-    SetScrollSizes(QSize(std::max(viewport()->width(), right), 35 + kLineStep * int(m_arLines.size())));
+    PlacePicture();
 }
 
 void COutWnd::ShowUnitPicture(const QString& path)
@@ -73,9 +74,15 @@ void COutWnd::resizeEvent(QResizeEvent* event)
 
 void COutWnd::PlacePicture()
 {
-    if (!m_pPicture)
-        return;
-    // A box at the right of the visible part, clear of the lines' left ends.
-    const int left = std::max(10, viewport()->width() - kPictureRight - kPictureBox);
-    m_pPicture->setGeometry(left, kPictureTop, kPictureBox, kPictureBox);
+    // The picture stands beside the lines, at the right of the visible part when there is room,
+    // else right after the longest line; the window scrolls to whatever goes past its edge.
+    int right = m_nTextRight;
+    int bottom = 35 + kLineStep * int(m_arLines.size());
+    if (m_pPicture) {
+        const int left = std::max(m_nTextRight + kPictureGap, viewport()->width() - kPictureRight - kPictureBox);
+        m_pPicture->setGeometry(QRect(left, kPictureTop, kPictureBox, kPictureBox).translated(-GetScrollPosition()));
+        right = left + kPictureBox + kPictureRight;
+        bottom = std::max(bottom, kPictureTop + kPictureBox);
+    }
+    SetScrollSizes(QSize(std::max(viewport()->width(), right), bottom));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The summary window of the outdoor-unit page: the current system's name and summary lines as
-// labels on white, and its outdoor unit's picture at the right.
+// labels on white, and its outdoor unit's picture beside them, never over them.
 #include "shell/widgets/MyWnd.h"
 
 #include <QList>
@@ -36,4 +36,6 @@ private:
 
     QLabel* m_pPicture = nullptr;
     QList<QLabel*> m_arLabels;
+    // Where the longest line ends, in content coordinates.
+    int m_nTextRight = 0;
 };

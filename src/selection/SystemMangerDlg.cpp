@@ -333,7 +333,13 @@ void CSystemMangerDlg::OnPasteSystem()
 {
     const CUnitSystem* copied = GetSystemFocus().Copied();
     CUnitSystem* target = GetSelectedSystem();
-    if (!InProject(copied) || !target)
+    if (!InProject(copied) || !target || copied == target)
+        return;
+    // The paste cannot be undone: units the target has go only with the user's say.
+    if (SystemHasUnits(*target)
+        && !AskOkCancel(this, Translate(QStringLiteral("Paste System")),
+                        Translate(QStringLiteral("The units of system %1 will be replaced by those of system %2. Continue?"))
+                            .arg(target->m_szSystemName, copied->m_szSystemName)))
         return;
     if (PasteSystem(*copied, *target, m_host.GetDrawDirect() == 1))
         UpdateReadouts();

@@ -52,7 +52,7 @@ void StartupTest::brokenCatalogueEndsWithError()
     QCOMPARE(lumra.exitCode(), 1);
     const QString errors = QString::fromUtf8(lumra.readAllStandardError());
     QCOMPARE(errors.count("Database error"), 1);
-    QVERIFY(errors.contains("Lumra System Selection Software 1.0: Database error"));
+    QVERIFY(errors.contains("Lumra: Database error"));
     QCOMPARE(QFile::exists(home.filePath("Product.db")), present);
 }
 

@@ -10,6 +10,7 @@
 #include "support/ScriptedMessageSink.h"
 
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTest>
 
 class LoadEstimateDlgTest : public QObject {
@@ -27,6 +28,7 @@ private slots:
     void typedAreaSetsBothAreas();
     void refusedTexts_data();
     void refusedTexts();
+    void listedIndexTypedInAnyUnit();
     void typedNameShownAndTold();
     void programRefreshTellsNothing();
     void clearedPaneShowsTitlesOnly();
@@ -100,8 +102,10 @@ void LoadEstimateDlgTest::figuresInTheLoadUnit_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("W") << 1 << QStringList({"1", "Office", "50", "120", "80", "6000", "4000"})
                        << "Estimated Cooling Load Index W/m^2";
-    QTest::newRow("kW") << 0 << QStringList({"1", "Office", "50", "0.12", "0.08", "6", "4"})
-                        << "Estimated Cooling Load Index kW/m^2";
+    QTest::newRow("kW") << 0 << QStringList({"1", "Office", "50", "120", "80", "6", "4"})
+                        << "Estimated Cooling Load Index W/m^2";
+    QTest::newRow("Btu/h") << 2 << QStringList({"1", "Office", "50", "120", "80", "20471.4", "13647.6"})
+                           << "Estimated Cooling Load Index W/m^2";
 }
 
 void LoadEstimateDlgTest::figuresInTheLoadUnit()
@@ -205,9 +209,9 @@ void LoadEstimateDlgTest::refusedTexts_data()
     QTest::newRow("area with its unit") << 2 << "40 m2" << "Please enter a number." << "50";
     QTest::newRow("negative area") << 2 << "-30" << "Please enter a number between 0 and 100000." << "50";
     QTest::newRow("letters in the index") << 3 << "high" << "Please enter a number." << "120";
-    QTest::newRow("negative heating index") << 4 << "-1" << "Please enter a number between 0 and 10000." << "80";
+    QTest::newRow("negative heating index") << 4 << "-1" << "Please enter a number between 0 and 2000 W/m^2." << "80";
     const QString range[] = {"", "", "Please enter a number between 0 and 100000.",
-                             "Please enter a number between 0 and 10000.", "Please enter a number between 0 and 10000.",
+                             "Please enter a number between 0 and 2000 W/m^2.", "Please enter a number between 0 and 2000 W/m^2.",
                              "Please enter a number between 0 and 1e+08.", "Please enter a number between 0 and 1e+08."};
     for (const JunkNumber& junk : JunkNumbers()) {
         // The numbers in every column's range are taken; an emptied cell ends no edit.
@@ -220,6 +224,8 @@ void LoadEstimateDlgTest::refusedTexts_data()
                 << column << junk.typed << (junk.value ? range[column] : QString("Please enter a number.")) << kept;
         }
     }
+    QTest::newRow("index beyond any room's") << 3 << "110000" << "Please enter a number between 0 and 2000 W/m^2."
+                                             << "120";
 }
 
 void LoadEstimateDlgTest::refusedTexts()
@@ -238,6 +244,21 @@ void LoadEstimateDlgTest::refusedTexts()
     QCOMPARE(m_room->m_szHeatIndex, QString("80"));
     QCOMPARE(m_room->m_szLoad, QString("6000"));
     QCOMPARE(edited.count(), 0);
+}
+
+void LoadEstimateDlgTest::listedIndexTypedInAnyUnit()
+{
+    // The index list's 110 W/m2 typed while loads show in kW gives 5.5 kW for 50 m2.
+    m_project->m_nUnitIndex = 0;
+    m_pane->ApplyLanguageCaptions();
+    m_pane->RefreshGrid();
+    QVERIFY(TypeIntoGridCell(m_pane->Grid(), 1, 3, "110"));
+    QCOMPARE(m_room->m_szIndex, QString("110"));
+    QCOMPARE(m_pane->Grid().GetItemText(1, 3), QString("110"));
+    QCOMPARE(m_pane->Grid().GetItemText(1, 5), QString("5.5"));
+    ClickGridCell(m_pane->Grid(), 1, 3, Qt::RightButton);
+    const QString listTitle = m_pane->LoadList().findChild<QTreeWidget*>()->headerItem()->text(1);
+    QVERIFY2(listTitle.simplified().endsWith("W/m^2"), qPrintable(listTitle));
 }
 
 void LoadEstimateDlgTest::typedNameShownAndTold()

@@ -172,6 +172,8 @@ private slots:
     void modifyTakesTheTypedValues();
     void typedJunkIsRefusedAndTheOldValueKept_data();
     void typedJunkIsRefusedAndTheOldValueKept();
+    void secondModifyTakesItsValuesToo();
+    void modifyWithoutASelectedRowSaysSo();
     void orientationStoredAsTheEnglishKey_data();
     void orientationStoredAsTheEnglishKey();
     void loadColumnsFollowTheDisplayUnit_data();
@@ -357,6 +359,38 @@ void RoomSetDlgTest::typedJunkIsRefusedAndTheOldValueKept()
     e.dlg.ModifyButton().click();
     QCOMPARE(e.sink.messages.size(), 3);
     QCOMPARE(e.room->m_szArea, QString("40"));
+}
+
+void RoomSetDlgTest::secondModifyTakesItsValuesToo()
+{
+    Editor e;
+    Choose(e.dlg, kGround);
+    e.dlg.AddButton().click();
+    ClickRow(e.dlg, 0);
+    Type(e.dlg, 0, QStringLiteral("20"));
+    e.dlg.ModifyButton().click();
+    QVERIFY(Row(e.dlg, 0)->isSelected());
+    Type(e.dlg, 0, QStringLiteral("30"));
+    e.dlg.ModifyButton().click();
+    auto* ground = static_cast<CParameterGround*>(e.room->m_ParameterList.value(0));
+    QCOMPARE(ground->m_szArea, QString("30"));
+    // K 1.5 x 30 m2 x 10 K.
+    QCOMPARE(RowTexts(e.dlg).value(1).section(" | ", 1, 1), QString("450"));
+    QVERIFY(e.sink.messages.isEmpty());
+}
+
+void RoomSetDlgTest::modifyWithoutASelectedRowSaysSo()
+{
+    Editor e;
+    Choose(e.dlg, kGround);
+    e.dlg.AddButton().click();
+    ClickRow(e.dlg, 0);
+    e.dlg.LoadTree().clearSelection();
+    const QString area = static_cast<CParameterGround*>(e.room->m_ParameterList.value(0))->m_szArea;
+    Type(e.dlg, 0, QStringLiteral("30"));
+    e.dlg.ModifyButton().click();
+    QCOMPARE(e.sink.messages, QStringList{"No row is selected, so nothing was changed. Click the row to change first."});
+    QCOMPARE(static_cast<CParameterGround*>(e.room->m_ParameterList.value(0))->m_szArea, area);
 }
 
 void RoomSetDlgTest::orientationStoredAsTheEnglishKey_data()
@@ -582,10 +616,10 @@ void RoomSetDlgTest::scheduleLinkEditsTheSchedule()
             QCOMPARE(editor.Chart().Bars().size(), kHoursPerDay);
             for (const CBarChart::Bar& bar : editor.Chart().Bars())
                 QCOMPARE(bar.value, 100.0);
-            QCOMPARE(editor.Chart().Bars().first().label, QString("1"));
+            QCOMPARE(editor.Chart().Bars().first().label, QString("0"));
             QCOMPARE(editor.Chart().Bars().last().colour, QColor(255, 255, 0));
-            QCOMPARE(editor.FromList().currentText(), QString("1"));
-            QCOMPARE(editor.ToList().currentText(), QString("24"));
+            QCOMPARE(editor.FromList().currentText(), QString("0"));
+            QCOMPARE(editor.ToList().currentText(), QString("23"));
             QCOMPARE(editor.ShareBox().text(), QString("100"));
             editor.FromList().setCurrentIndex(8);
             editor.ToList().setCurrentIndex(16);

@@ -34,22 +34,22 @@ private slots:
 
 void SetTimeDlgTest::setARange_data()
 {
-    QTest::addColumn<int>("from");  // the lists' hours, 1 to 24
-    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("from");  // the lists' hours, 0 to 23 as the load rows count them
+    QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("changed");  // indexes that become the share
     QTest::addColumn<QString>("message");
-    QTest::newRow("9 to 17 at 50") << 9 << 17 << "50" << QList<int>{8, 9, 10, 11, 12, 13, 14, 15, 16} << "";
-    QTest::newRow("one hour") << 24 << 24 << "0" << QList<int>{23} << "";
-    QTest::newRow("20 to 5 changes nothing") << 20 << 5 << "50" << QList<int>{} << "";
-    QTest::newRow("150 warns") << 1 << 24 << "150" << QList<int>{} << kOutOfRange;
-    QTest::newRow("letters warn") << 1 << 24 << "half" << QList<int>{} << kNotANumber;
+    QTest::newRow("8 to 16 at 50") << "8" << "16" << "50" << QList<int>{8, 9, 10, 11, 12, 13, 14, 15, 16} << "";
+    QTest::newRow("one hour") << "23" << "23" << "0" << QList<int>{23} << "";
+    QTest::newRow("20 to 5 changes nothing") << "20" << "5" << "50" << QList<int>{} << "";
+    QTest::newRow("150 warns") << "0" << "23" << "150" << QList<int>{} << kOutOfRange;
+    QTest::newRow("letters warn") << "0" << "23" << "half" << QList<int>{} << kNotANumber;
 }
 
 void SetTimeDlgTest::setARange()
 {
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
     QFETCH(QString, typed);
     QFETCH(QList<int>, changed);
     QFETCH(QString, message);
@@ -60,8 +60,10 @@ void SetTimeDlgTest::setARange()
     CSetTimeDlg dialog(start);
     QCOMPARE(Bars(dialog), start);
     QCOMPARE(dialog.ShareBox().text(), QString("100"));
-    dialog.FromList().setCurrentIndex(from - 1);
-    dialog.ToList().setCurrentIndex(to - 1);
+    QCOMPARE(dialog.FromList().itemText(0), QString("0"));
+    QCOMPARE(dialog.ToList().itemText(23), QString("23"));
+    dialog.FromList().setCurrentIndex(dialog.FromList().findText(from));
+    dialog.ToList().setCurrentIndex(dialog.ToList().findText(to));
     dialog.ShareBox().setText(typed);
     dialog.SetButton().click();
     QList<double> expected = start;
@@ -69,7 +71,8 @@ void SetTimeDlgTest::setARange()
         expected[hour] = typed.toDouble();
     QCOMPARE(dialog.Values(), expected);
     QCOMPARE(Bars(dialog), expected);
-    QCOMPARE(dialog.Chart().Bars()[0].label, QString("1"));
+    QCOMPARE(dialog.Chart().Bars()[0].label, QString("0"));
+    QCOMPARE(dialog.Chart().Bars()[23].label, QString("23"));
     QCOMPARE(sink.messages, message.isEmpty() ? QStringList{} : QStringList{message});
 }
 

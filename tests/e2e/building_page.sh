@@ -23,7 +23,8 @@ work=$2
 source_dir=$3
 python=$4
 project_file=$work/projects/building.csp
-title="Lumra System Selection Software 1.0"
+# The program's message boxes carry its short name.
+title="Lumra"
 cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT

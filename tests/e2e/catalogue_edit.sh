@@ -93,7 +93,7 @@ enter_access_code() {
     wait_dialog "^Please enter the password:$" >/dev/null
     xdotool type --delay 20 "tundra-42"
     xdotool key Return
-    title=$(xdotool getwindowname "$window")
+    title=Lumra
     local deadline=$((SECONDS + 15))
     until visible_windows --name "^$title$" | grep -qvx "$window"; do
         [ $SECONDS -lt $deadline ] || fail "a wrong code gave no message"

@@ -4,7 +4,9 @@ per visible page, caption and field, in the window's (logical) pixels.
 
   geometry_check.py REPORT fits        every caption and field has the room its text needs, none
                                        is cut off by what holds it (a scroll area may hide it),
-                                       and NEXT lies inside the window, clear of every page
+                                       no caption's text lies under a sibling caption, field or
+                                       picture, and NEXT lies inside the window, clear of every
+                                       page
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
 """
@@ -18,11 +20,11 @@ def read(path):
         parts = line.rstrip("\n").split("\t")
         if parts[0] == "window":
             window = (int(parts[1]), int(parts[2]))
-        elif not parts[0].startswith("#") and len(parts) == 11:
+        elif not parts[0].startswith("#") and len(parts) == 12:
             kind, name, text = parts[:3]
-            x, y, w, h, need_w, need_h, scrolled, cut = map(int, parts[3:])
+            x, y, w, h, need_w, need_h, scrolled, cut = map(int, parts[3:11])
             rows.append(dict(kind=kind, name=name, text=text, x=x, y=y, w=w, h=h, need_w=need_w,
-                             need_h=need_h, scrolled=scrolled, cut=cut))
+                             need_h=need_h, scrolled=scrolled, cut=cut, covered_by=parts[11]))
     if window is None:
         raise SystemExit("no window line in " + path)
     return window, rows
@@ -42,6 +44,8 @@ def fits(window, rows):
             problems.append("%s needs %dx%d" % (where, row["need_w"], row["need_h"]))
         if row["cut"]:
             problems.append(where + " is cut off by what holds it")
+        if row["covered_by"]:
+            problems.append("%s lies under %r" % (where, row["covered_by"]))
     nexts = [row for row in rows if row["kind"] == "button" and row["name"] == "1024"]
     if not nexts:
         problems.append("NEXT is not shown")

@@ -203,15 +203,7 @@ shoot "$out_dir/system_manager_menu_$language.png"
 xdotool key Escape
 sleep 0.3
 
-# Escape asks whether to save; No ends the program.
-xdotool key Escape
-wait_dialog "^$warning_title$" >/dev/null
-xdotool key n
-for _ in $(seq 100); do
-    kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; exit 0; }
-    sleep 0.1
-done
-fail "the program did not end"
+close_program "$warning_title"
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python

@@ -43,9 +43,10 @@ row_one=206
 area_cell=607
 index_cell=697
 grid_region() { echo "740x110+467+137"; }
-# The index list of the right click: its first table row, "Office", and the second, "Meeting
-# room" (220 and 120 W/m2 in the sample catalogue's first nation).
-second_index_row() { echo 767 267; }
+# The index list of the right click (titles of five lines, the unit last): its first table row,
+# "Office", and the second, "Meeting room" (220 and 120 W/m2 in the sample catalogue's first
+# nation).
+second_index_row() { echo 767 283; }
 
 # A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
 type_into_cell() {
@@ -91,7 +92,7 @@ xdotool key Down Down Menu
 wait_menu
 xdotool key Escape
 type_into_cell $area_cell $row_one 50
-type_into_cell $index_cell $row_one 0.12
+type_into_cell $index_cell $row_one 120
 park_pointer
 shoot "$out_dir/load_estimate_pane.png"
 crop "$work/load_step_empty.png" "$(grid_region)" "$work/grid_empty.png"

@@ -2,7 +2,8 @@
 // save: two floors of rooms with typed loads, each room's row given a four-way cassette, the rows
 // grouped by floor into the systems GROUP1 (33.2 kW of indoor units, no outdoor unit yet) and
 // GROUP2 (16.1 kW, with LVX-224H), the steps up to the outdoor units reached.
-// Usage: e2e_make_outdoor_project <project file>
+// With "btu" the project shows its loads and capacities in Btu/h.
+// Usage: e2e_make_outdoor_project <project file> [btu]
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -59,8 +60,9 @@ CUnitSystem* AddSystem(CProject& project, const QString& name)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: e2e_make_outdoor_project <project file>\n");
+    const bool btu = argc == 3 && qstrcmp(argv[2], "btu") == 0;
+    if (argc != 2 && !btu) {
+        std::fprintf(stderr, "usage: e2e_make_outdoor_project <project file> [btu]\n");
         return 2;
     }
     const QList<QList<RoomFigures>> floors = {
@@ -70,6 +72,8 @@ int main(int argc, char* argv[])
     };
     CProject project;
     project.m_szProjectName = QStringLiteral("Outdoor run");
+    if (btu)
+        project.m_nUnitIndex = 2;
     for (const QList<RoomFigures>& rooms : floors) {
         CFloor* floor = AddFloor();
         for (const RoomFigures& figures : rooms)

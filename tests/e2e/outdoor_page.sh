@@ -136,7 +136,7 @@ shoot "$out_dir/too_small_English.png"
 
 step "NEXT refuses the combination ratio"
 click_widget 1024
-wait_message "Lumra System Selection Software 1.0"
+wait_message "Lumra"
 shoot "$out_dir/ratio_refused_English.png"
 xdotool key Return
 sleep 0.3
@@ -163,17 +163,7 @@ choose_language German
 start_program
 open_outdoor_step "Projekt öffnen" "$project_file" "$(step_caption German)"
 shoot "$out_dir/outdoor_German.png"
-quit_program_german() {
-    xdotool key Escape
-    wait_dialog "^Warnung$" >/dev/null
-    xdotool key n
-    for _ in $(seq 100); do
-        kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
-        sleep 0.1
-    done
-    fail "the program did not end"
-}
-quit_program_german
+close_program Warnung
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python

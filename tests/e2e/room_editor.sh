@@ -2,7 +2,7 @@
 # Drives the room editor of the real program in a virtual display. A project in the detailed load
 # calculation (room 1001 holding a roof; written by the program's own save) is opened and its room
 # shown on the load step. Through the kind chooser and the property pages a wall, a south window
-# and four people are added, the people's schedule set to 50 % from hour 9 to 17 in the schedule
+# and four people are added, the people's schedule set to 50 % from hour 8 to 16 in the schedule
 # editor; the roof's area and the window's orientation are changed with MODIFY; DIAGRAM shows the
 # room's cooling load. The project is saved, read by the independent reader (the items with their
 # inputs and schedule), and opened again in a second run, where the tree list shows the same items
@@ -102,8 +102,8 @@ open_project() {
 saved_items() {
     "$python" "$source_dir/tests/e2e/saved_room_items.py" "$source_dir/tests/model/keyed_tree_codec.py" "$1"
 }
-# The program's message boxes carry the window's own title: a second window of that name.
-title="Lumra System Selection Software 1.0"
+# The program's message boxes carry its short name.
+title="Lumra"
 expect_no_message() {
     if xdotool search --onlyvisible --name "^$title\$" | grep -qvx "$window"; then
         shoot "$out_dir/unexpected_message.png"
@@ -129,7 +129,7 @@ pick_entry m_szDirection 2
 click_widget ADD
 expect_no_message "adding a wall or a window showed a message"
 
-step "four people, half present from hour 9 to 17"
+step "four people, half present from hour 8 to 16 (hours counted 0-23)"
 pick_entry KindChooser 6
 type_into m_szBodyCount 4
 # The schedule link follows the count; Space opens the schedule editor.
@@ -138,9 +138,9 @@ sleep 0.2
 xdotool key space
 dialog=$(wait_dialog "^Operating schedule$")
 # From, to, share; Tab from the share reaches SET.
-xdotool type --delay 60 9
+xdotool type --delay 60 8
 xdotool key Tab
-xdotool type --delay 60 17
+xdotool type --delay 60 16
 xdotool key Tab ctrl+a
 xdotool type --delay 30 50
 xdotool key Tab space

@@ -183,7 +183,7 @@ shoot "$out_dir/two_units_English.png"
 
 step "NEXT refuses rows without a model"
 click $(next_button)
-wait_message "Lumra System Selection Software 1.0"
+wait_message "Lumra"
 shoot "$out_dir/not_selected_English.png"
 xdotool key Return
 
@@ -194,7 +194,7 @@ xdotool key Down Return
 wait_dialog "^1001 Copy to...$" >/dev/null
 xdotool key ctrl+a
 xdotool key Return
-wait_message "Lumra System Selection Software 1.0"
+wait_message "Lumra"
 xdotool key Return
 sleep 0.3
 xdotool key Escape
@@ -248,14 +248,7 @@ park_pointer
 shoot "$out_dir/models_German.png"
 xdotool key Escape
 wait_popup_gone "the model list"
-xdotool key Escape
-wait_dialog "^Warnung$" >/dev/null
-xdotool key n
-for _ in $(seq 100); do
-    kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; exit 0; }
-    sleep 0.1
-done
-fail "the program did not end"
+close_program Warnung
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python

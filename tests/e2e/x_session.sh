@@ -143,17 +143,21 @@ start_program() {
         fail "the window is $WIDTH x $HEIGHT at $X,$Y, not the whole screen"
     fi
 }
-# Escape asks "Save and exit?"; No ends the program without another save.
-quit_program() {
-    xdotool key Escape
-    wait_dialog "^Warning$" >/dev/null
-    xdotool key n
+# START's Close ends the program; when something would be lost it first asks "Save and exit?"
+# (titled $1, "Warning" in English), answered No: no other save.
+close_program() {
+    local question=${1:-Warning}
+    run_menu_command 9
     for _ in $(seq 100); do
         kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
+        if xdotool search --onlyvisible --name "^$question\$" >/dev/null 2>&1; then
+            xdotool key n
+        fi
         sleep 0.1
     done
-    fail "the program did not end after 'No' to 'Save and exit?'"
+    fail "the program did not end after START's Close"
 }
+quit_program() { close_program Warning; }
 # Start page: New stands 30 pixels from the right edge with its top at half the height, Open
 # 15 pixels below it; both are about 160 x 50.
 click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }

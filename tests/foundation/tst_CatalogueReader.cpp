@@ -36,7 +36,7 @@ void CatalogueReaderTest::initTestCase()
         "create table \"_TRANSLATE\" (\"ID\" INTEGER, \"English\" TEXT, \"German\" TEXT)",
         "insert into \"_TRANSLATE\" values (1, 'Database error', 'Datenbankfehler'),"
         " (2, 'Database Find error!', 'Suchfehler'),"
-        " (3, 'Lumra System Selection Software 1.0', 'Lumra Systemauswahl')",
+        " (3, 'Lumra System Selection Software', 'Lumra Systemauswahl')",
         "create table \"Series\" (\"Model+Model+Model\" TEXT, \"Capacity+Cooling+kW\" TEXT)",
         "insert into \"Series\" values ('M1', '2.2'), ('M2', '2.8'), ('M3', '3.6'), ('M4', '4.5')",
         "create table \"_Empty\" (\"A\" TEXT)",
@@ -125,7 +125,7 @@ void CatalogueReaderTest::walkErrorKeepsEarlierRows()
     QVERIFY(!ok);
     QCOMPARE(models, QStringList({"M1", "M2", "M3", "M4"}).mid(0, failAt));
     QCOMPARE(sink.messages, QStringList({message}));
-    QCOMPARE(sink.captions, QStringList({"Lumra Systemauswahl"}));
+    QCOMPARE(sink.captions, QStringList({"Lumra"}));
 }
 
 void CatalogueReaderTest::tableNamesAreQuoted()

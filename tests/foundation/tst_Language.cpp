@@ -1,5 +1,6 @@
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
+#include "foundation/ProgramName.h"
 #include "foundation/Messages.h"
 #include "platform/AdoConnection.h"
 #include "support/FixtureDatabase.h"
@@ -18,7 +19,7 @@ private slots:
     void translateBeforeLanguageExists();
     void setLanguageReloads();
     void missingTableLeavesEnglish();
-    void messagesUseTranslatedCaption();
+    void messagesCarryTheProgramName();
     void reconnectsWhenClosed();
     void failedReconnectReturnsWithoutEnding();
     void builtCatalogueOpens();
@@ -36,7 +37,7 @@ void LanguageTest::initTestCase()
         "insert into \"_TRANSLATE\" values (2, 'Room', '', NULL)",
         "insert into \"_TRANSLATE\" values (3, 'Floor', 'Etage', 'Etage')",
         "insert into \"_TRANSLATE\" values (4, 'Floor', 'Stockwerk', 'Niveau')",
-        "insert into \"_TRANSLATE\" values (5, 'Lumra System Selection Software 1.0', 'Lumra Auswahl', 'Lumra Choix')",
+        "insert into \"_TRANSLATE\" values (5, 'Lumra System Selection Software', 'Lumra Auswahl', 'Lumra Choix')",
     });
     QVERIFY(QDir(m_dir.path()).mkdir("empty"));
 }
@@ -84,7 +85,7 @@ void LanguageTest::translateBeforeLanguageExists()
     QCOMPARE(Translate("Warning"), QString("Warning"));
     ScriptedMessageSink sink;
     ShowMessage("Database error");
-    QCOMPARE(sink.captions, QStringList({"Lumra System Selection Software 1.0"}));
+    QCOMPARE(sink.captions, QStringList({"Lumra"}));
 }
 
 void LanguageTest::setLanguageReloads()
@@ -113,7 +114,7 @@ void LanguageTest::missingTableLeavesEnglish()
     QVERIFY(sink.messages.isEmpty());
 }
 
-void LanguageTest::messagesUseTranslatedCaption()
+void LanguageTest::messagesCarryTheProgramName()
 {
     CAdoConnection connection;
     QVERIFY(connection.Open(FixtureConnectionString(m_path)));
@@ -122,7 +123,10 @@ void LanguageTest::messagesUseTranslatedCaption()
     object.LoadTranslation();
     ScriptedMessageSink sink;
     ShowMessage("text as passed");
-    QCOMPARE(sink.captions, QStringList({"Lumra Auswahl"}));
+    // The caption is the short name, which no title bar cuts; the title is translated and
+    // carries the build's version.
+    QCOMPARE(sink.captions, QStringList({"Lumra"}));
+    QCOMPARE(ProgramTitle(), "Lumra Auswahl " + ProgramVersion());
     QCOMPARE(sink.messages, QStringList({"text as passed"}));
     sink.okAnswers << true << false;
     QCOMPARE(AskOkCancel(nullptr, Translate("Warning"), "Go on?"), 1);

@@ -140,8 +140,8 @@ void IUSelectionDlgTest::linesOfSharedRooms()
     QCOMPARE(grid.GetColumnCount(), 12);
     QCOMPARE(LineTexts(grid, 0, 1, 11),
              QStringList({"Room", "Floor", "No. of IUs", "Cooling Load kW", "Heating Load kW", "IU Type", "IU Model",
-                          "Cooling Capacity kW", "Heating Capacity kW", "Total Cooling Capacity of IUs",
-                          "Total Heating Capacity of IUs"}));
+                          "Cooling Capacity kW", "Heating Capacity kW", "Total Cooling Capacity of IUs kW",
+                          "Total Heating Capacity of IUs kW"}));
     QCOMPARE(LineTexts(grid, 1, 0, 11),
              QStringList({"!", "1001-1", "Floor1", "3", "6", "3", "", "LVSD-022", "2.2", "2.5", "2.2", "2.5"}));
     QCOMPARE(LineTexts(grid, 2, 1, 3), QStringList({"1001-2", "Floor1", "3"}));

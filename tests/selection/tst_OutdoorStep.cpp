@@ -5,11 +5,13 @@
 
 #include "OutdoorSystems.h"
 #include "SelectionHome.h"
+#include "foundation/Language.h"
 #include "model/project/Project.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 #include "selection/OUSelectionPage.h"
 #include "selection/OutWnd.h"
+#include "shell/main/GeometryReport.h"
 #include "shell/main/HexlonDlg.h"
 #include "shell/steps/StepPageOf.h"
 #include "shell/steps/SubStepBar.h"
@@ -18,6 +20,9 @@
 #include "model/project/ProjectNotices.h"
 #include "support/window/MainWindowFixture.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QLabel>
 #include <QTest>
@@ -143,6 +148,69 @@ private slots:
         window.Project().m_nUnitIndex = 0;
         window.dlg->RefreshAfterUnitChange();
         QCOMPARE(window.Page().Grid().GetItemText(0, 4), QString("Cooling Load Btu/h"));
+    }
+
+    void titlesFollowTheProjectsUnit()
+    {
+        // A project opened in Btu/h in a freshly started program, then one begun in kW.
+        ScriptedMessageSink sink;
+        OutdoorWindow window;
+        SetVxModel(*window.a, "LVX-224H");
+        const CGridCtrl& grid = window.Page().Grid();
+        for (const auto& [unit, suffix] : {std::pair{2, " Btu/h"}, std::pair{0, " kW"}}) {
+            window.dlg->GoToStep(Step::Project);
+            window.Project().m_nUnitIndex = unit;
+            window.dlg->GoToStep(Step::OutdoorUnits);
+            QCOMPARE(window.dlg->m_nStep, Step::OutdoorUnits);
+            for (int column : {4, 5, 8, 9})
+                QVERIFY2(grid.GetItemText(0, column).endsWith(suffix), qPrintable(grid.GetItemText(0, column)));
+        }
+    }
+
+    void summaryStandsBesideThePicture_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Russian") << "Russian";
+        QTest::newRow("German") << "German";
+    }
+
+    void summaryStandsBesideThePicture()
+    {
+        // At 1024 x 768 no line of the summary lies under the outdoor unit's picture, and the
+        // geometry report finds no caption covered on the page.
+        QFETCH(QString, language);
+        m_home.reset();  // its end clears the catalogue the next one sets
+        m_home = std::make_unique<SelectionHome>(language);
+        ScriptedMessageSink sink;
+        OutdoorWindow window;
+        window.dlg->resize(1024, 768);
+        SetVxModel(*window.a, "LVX-224H");
+        window.dlg->GoToStep(Step::OutdoorUnits);
+        QCoreApplication::processEvents();
+        // The catalogue's series name comes in the language, as its other texts do.
+        const QString series = window.Page().SeriesCombo().currentText();
+        QCOMPARE(series, Translate("VX Heat Pump Outdoor Unit"));
+        if (language != "English")
+            QVERIFY(series != "VX Heat Pump Outdoor Unit");
+        const COutWnd& summary = window.Page().Summary();
+        QVERIFY(summary.Picture());
+        const QRect picture = summary.Picture()->geometry();
+        QVERIFY(summary.Labels().size() > 5);
+        for (const QLabel* label : summary.Labels()) {
+            const QRect text(label->pos(), label->sizeHint().boundedTo(label->size()));
+            QVERIFY2(!text.intersects(picture), qPrintable(label->text()));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+        QVERIFY(CGeometryReport(*window.dlg, path).Write());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList parts = row.split(QLatin1Char('\t'));
+            if (parts.size() == 12 && !row.startsWith(QLatin1Char('#')))
+                QVERIFY2(parts[11].isEmpty(), qPrintable(row));
+        }
     }
 
 private:

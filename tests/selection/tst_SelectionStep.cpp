@@ -152,6 +152,23 @@ private slots:
         QCOMPARE(grid.GetItemText(1, 8), QString("9600"));
     }
 
+    void titlesFollowTheProjectsUnit()
+    {
+        // A project opened in Btu/h in a freshly started program, then one begun in kW.
+        ScriptedMessageSink sink;
+        SelectionWindow window;
+        ChooseSlimDuct(window.Row(0), "LVSD-028");
+        CGridCtrl& grid = window.Page().Grid();
+        for (const auto& [unit, suffix] : {std::pair{2, " Btu/h"}, std::pair{0, " kW"}}) {
+            window.dlg->GoToStep(Step::Project);
+            window.Project().m_nUnitIndex = unit;
+            window.GoToSelection();
+            for (int column : {4, 5, 8, 9, 10, 11})
+                QVERIFY2(grid.GetItemText(0, column).endsWith(suffix), qPrintable(grid.GetItemText(0, column)));
+        }
+        QCOMPARE(grid.GetItemText(1, 8), QString("2.8"));
+    }
+
 private:
     std::unique_ptr<SelectionHome> m_home;
 };

@@ -319,9 +319,54 @@ private slots:
         panel.Select(0);
         panel.dlg->OnCopySystem();
         panel.Select(1);
+        sink.okAnswers.enqueue(true);
         panel.dlg->OnPasteSystem();
         QCOMPARE(panel.fixture.System(1)->m_OutUnit.m_szModel, QString("LVX-280H"));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
+    }
+
+    void pasteAsksBeforeReplacingUnits_data()
+    {
+        QTest::addColumn<bool>("targetHasUnits");
+        QTest::addColumn<int>("answer");  // 1 OK, 0 Cancel, -1 no question expected
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("units, OK") << true << 1 << true;
+        QTest::newRow("units, Cancel") << true << 0 << false;
+        QTest::newRow("no units, no question") << false << -1 << true;
+    }
+
+    void pasteAsksBeforeReplacingUnits()
+    {
+        QFETCH(bool, targetHasUnits);
+        QFETCH(int, answer);
+        QFETCH(bool, pasted);
+        ScriptedMessageSink sink;
+        Panel panel({"A", "B"});
+        CUnitSystem& target = *panel.fixture.System(1);
+        panel.fixture.System(0)->m_OutUnit.m_szModel = "LVX-280H";
+        target.m_OutUnit.m_szModel = targetHasUnits ? "LVX-224H" : "";
+        for (CRowData* row : target.m_RowList)
+            row->m_Unit.m_szModel = targetHasUnits ? row->m_Unit.m_szModel : QString();
+        QStringList before;
+        for (const CRowData* row : target.m_RowList)
+            before << row->m_Unit.m_szModel;
+        panel.dlg->RefreshSystemList();
+        panel.Select(0);
+        panel.dlg->OnCopySystem();
+        panel.Select(1);
+        if (answer >= 0)
+            sink.okAnswers.enqueue(answer == 1);
+        panel.dlg->OnPasteSystem();
+        QCOMPARE(sink.questions,
+                 answer >= 0 ? QStringList{"The units of system B will be replaced by those of system A. Continue?"}
+                             : QStringList());
+        QCOMPARE(target.m_OutUnit.m_szModel, pasted ? QString("LVX-280H") : QString("LVX-224H"));
+        if (!pasted) {
+            QStringList after;
+            for (const CRowData* row : target.m_RowList)
+                after << row->m_Unit.m_szModel;
+            QCOMPARE(after, before);
+        }
     }
 
     void doubleClickMakesCurrentAndCopiedAndCalculates()

@@ -81,7 +81,7 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Save Auto', 'Salvataggio automatico', 'Автосохранение', 'Guardado automático', 'Automatisch speichern', 'Enregistrement automatique', '자동 저장', 'Otomatik kaydet', 'Zapis automatyczny', '自动保存', 'Salvamento automático');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Save Manual', 'Salvataggio manuale', 'Сохранение вручную', 'Guardado manual', 'Manuell speichern', 'Enregistrement manuel', '수동 저장', 'Elle kaydet', 'Zapis ręczny', '手动保存', 'Salvamento manual');
+  ('Save Manual', 'Salva a ogni passo', 'Сохранять при каждом шаге', 'Guardar en cada paso', 'Bei jedem Schritt speichern', 'Enregistrer à chaque étape', '단계마다 저장', 'Her adımda kaydet', 'Zapisuj przy każdym kroku', '每一步都保存', 'Salvar a cada etapa');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Unit selection', 'Unità di misura', 'Единицы измерения', 'Unidades de medida', 'Maßeinheiten', 'Unités de mesure', '단위 설정', 'Birim seçimi', 'Jednostki miary', '单位设置', 'Unidades de medida');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES

@@ -20,6 +20,33 @@ UPDATE "_TRANSLATE" SET "English" = 'has no calculated load.' WHERE "Key" = 'Loa
 UPDATE "_TRANSLATE" SET "English" = 'Not every indoor unit has been selected yet.' WHERE "Key" = 'Equipment haven''t been selected fully';
 UPDATE "_TRANSLATE" SET "English" = 'The selected equipment does not match the calculated loads. Continue anyway?' WHERE "Key" = 'Equipment selection exceed the Load calculation.continue?cancel?';
 UPDATE "_TRANSLATE" SET "English" = 'Save changes before closing?' WHERE "Key" = 'Save and exit?';
+-- The catalogue's column names as the catalogue browser shows them.
+UPDATE "_TRANSLATE" SET "English" = 'Power input' WHERE "Key" = 'PowerInput';
+UPDATE "_TRANSLATE" SET "English" = 'Power supply' WHERE "Key" = 'PowerSupply';
+UPDATE "_TRANSLATE" SET "English" = 'Air flow' WHERE "Key" = 'AirFlowVolume';
+UPDATE "_TRANSLATE" SET "English" = 'Noise level' WHERE "Key" = 'NoiseLevel';
+UPDATE "_TRANSLATE" SET "English" = 'Static pressure' WHERE "Key" = 'StaticPressure';
+UPDATE "_TRANSLATE" SET "English" = 'Static pressure range' WHERE "Key" = 'StaticPressureRange';
+UPDATE "_TRANSLATE" SET "English" = 'Net dimensions' WHERE "Key" = 'NetDimension';
+UPDATE "_TRANSLATE" SET "English" = 'Net weight' WHERE "Key" = 'NetWeight';
+UPDATE "_TRANSLATE" SET "English" = 'Pipe diameter' WHERE "Key" = 'PipeDiameter';
+UPDATE "_TRANSLATE" SET "English" = 'Liquid side' WHERE "Key" = 'LiquidSide';
+UPDATE "_TRANSLATE" SET "English" = 'Gas side' WHERE "Key" = 'GasSide';
+UPDATE "_TRANSLATE" SET "English" = 'Drain side' WHERE "Key" = 'DrainageWaterSide';
+UPDATE "_TRANSLATE" SET "English" = 'Discharge gas side' WHERE "Key" = 'DischargeGasSide';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor units at most' WHERE "Key" = 'MaxIndoorUnitNos';
+UPDATE "_TRANSLATE" SET "English" = 'V/ph/Hz' WHERE "Key" = 'V_ph_Hz';
+UPDATE "_TRANSLATE" SET "English" = 'm³/h' WHERE "Key" = 'm^3/h';
+UPDATE "_TRANSLATE" SET "English" = 'Modules' WHERE "Key" = '_Model';
+UPDATE "_TRANSLATE" SET "English" = 'Connection pipes' WHERE "Key" = 'PIPE';
+UPDATE "_TRANSLATE" SET "English" = 'Branch joints' WHERE "Key" = 'BRANCH';
+UPDATE "_TRANSLATE" SET "English" = 'Gas pipes' WHERE "Key" = '_GasPipe';
+UPDATE "_TRANSLATE" SET "English" = 'T-joints' WHERE "Key" = '_TShaps';
+UPDATE "_TRANSLATE" SET "English" = 'Outdoor unit picture' WHERE "Key" = '_OUTBMP';
+UPDATE "_TRANSLATE" SET "English" = 'Gas side picture' WHERE "Key" = '_Gasbmp';
+UPDATE "_TRANSLATE" SET "English" = 'Price' WHERE "Key" = '_PRICE';
+-- The style that writes the project at every step change, whatever its key says.
+UPDATE "_TRANSLATE" SET "English" = 'Save at every step' WHERE "Key" = 'Save Manual';
 UPDATE "_TRANSLATE" SET "English" = 'The current project will be replaced. Continue?' WHERE "Key" = 'Current project will be covered,OK?';
 UPDATE "_TRANSLATE" SET "English" = 'Outdoor Unit Selection' WHERE "Key" = 'OutDoor Unit';
 UPDATE "_TRANSLATE" SET "English" = 'Indoor Unit Selection' WHERE "Key" = 'IU Selection';

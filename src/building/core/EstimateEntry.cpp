@@ -39,7 +39,8 @@ EstimateEntry StoreEstimateEntry(CRoom& room, int column, const QString& typed, 
     const QString number = TypedNumberText(typed);
     if (number.isEmpty())
         return EstimateEntry::NotANumber;
-    const QString stored = column == kEstimateArea ? number : LoadFromDisplayUnit(number, displayUnit);
+    const bool inWatts = column == kEstimateLoad || column == kEstimateHeatLoad;
+    const QString stored = inWatts ? LoadFromDisplayUnit(number, displayUnit) : number;
     if (ReadTypedNumber(stored, FieldOf(column)).verdict != NumberVerdict::Taken)
         return EstimateEntry::OutOfRange;
     switch (column) {
@@ -74,5 +75,12 @@ QString EstimateRefusalText(int column, EstimateEntry entry, int displayUnit)
     if (entry == EstimateEntry::TooLong)
         return Translate(QStringLiteral("The text is too long for the project file."));
     const NumberVerdict verdict = entry == EstimateEntry::OutOfRange ? NumberVerdict::OutOfRange : NumberVerdict::NotANumber;
-    return NumberRefusalText(FieldOf(column), verdict, column == kEstimateArea ? 1.0 : GetLoadUnitFactor(displayUnit));
+    const bool inWatts = column == kEstimateLoad || column == kEstimateHeatLoad;
+    const QString text = NumberRefusalText(FieldOf(column), verdict, inWatts ? GetLoadUnitFactor(displayUnit) : 1.0);
+    const bool index = column == kEstimateIndex || column == kEstimateHeatIndex;
+    if (!index || verdict != NumberVerdict::OutOfRange)
+        return text;
+    // The range of an index names its unit before the closing full stop.
+    const bool stop = text.endsWith(QLatin1Char('.'));
+    return (stop ? text.chopped(1) : text) + QString::fromLatin1(kLoadIndexUnit) + (stop ? QStringLiteral(".") : QString());
 }

@@ -1,14 +1,34 @@
 #include "foundation/catalogue/CatalogueTable.h"
 
-#include "foundation/TextHelpers.h"
 #include "platform/AdoRecordSet.h"
 #include "platform/NumberText.h"
+
+#include <QHash>
 
 namespace {
 bool IsShownColumn(int position, const QString& name)
 {
     return position >= 1 && name.compare(QStringLiteral("_BMP"), Qt::CaseInsensitive) != 0
         && name.compare(QStringLiteral("PERMITTEDCALRULE"), Qt::CaseInsensitive) != 0;
+}
+
+// What a fourth part of a column name qualifies its label with, as a translation key.
+QString Qualifier(const QString& part)
+{
+    static const QHash<QString, QString> qualifiers = {{QStringLiteral("Mid"), QStringLiteral("middle fan speed")},
+                                                       {QStringLiteral("Low"), QStringLiteral("low fan speed")},
+                                                       {QStringLiteral("SH"), QStringLiteral("sensible")}};
+    return qualifiers.value(part, part);
+}
+
+// The header of a column: quantity, label, unit and the label's qualifier, each a translation
+// key. A name without "+" parts is its own key, which the translations make readable.
+QStringList ColumnHeader(const QString& name)
+{
+    const QStringList parts = name.split(QLatin1Char('+'));
+    if (parts.size() < 3)
+        return {name, QString(), QString(), QString()};
+    return {parts[0], parts[1], parts[2], parts.size() > 3 ? Qualifier(parts.mid(3).join(QLatin1Char('+'))) : QString()};
 }
 
 int FieldPosition(const CAdoRecordSet& set, const QString& name)
@@ -33,9 +53,7 @@ bool ReadCatalogueTable(CAdoConnection& connection, const QString& table, CCatal
             continue;
         positions.append(i);
         result.m_arColumns.append(name);
-        QString quantity, label, unit;
-        SplitInThree(name, QLatin1Char('+'), quantity, label, unit);
-        result.m_arHeaders.append({quantity, label, unit});
+        result.m_arHeaders.append(ColumnHeader(name));
     }
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
         QStringList values;

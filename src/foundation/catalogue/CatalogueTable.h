@@ -10,7 +10,10 @@ class CAdoConnection;
 
 struct CCatalogueTable {
     QStringList m_arColumns;          // shown columns, in table order
-    QList<QStringList> m_arHeaders;   // per shown column: quantity, label and unit ("+" parts)
+    // Per shown column, as translation keys: quantity, label, unit (the "+" parts of its name) and
+    // what a fourth part qualifies the label with ("Mid": "middle fan speed"); a column without
+    // "+" parts has its name as its quantity.
+    QList<QStringList> m_arHeaders;
     QList<QStringList> m_arModels;    // per model, in table order: its value of each shown column
 };
 

@@ -61,7 +61,6 @@ public:
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;
-    int LastRowPositionOfRoom(const CRoom* room) const;
     void RenumberRoomRows(CRoom* room);
     void SortRowList();
     void SetRoomRowCount(CRoom* room, int count);

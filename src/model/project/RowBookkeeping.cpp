@@ -37,15 +37,6 @@ int CProject::CountRoomRows(const CRoom* room) const
     return count;
 }
 
-int CProject::LastRowPositionOfRoom(const CRoom* room) const
-{
-    for (qsizetype i = m_RowList.size() - 1; i >= 0; --i) {
-        if (m_RowList[i]->m_pRoom == room)
-            return int(i);
-    }
-    return 0;
-}
-
 void CProject::RenumberRoomRows(CRoom* room)
 {
     room->ClearRowList();
@@ -103,16 +94,10 @@ void CProject::SetRoomRowCount(CRoom* room, int count)
 {
     const int current = CountRoomRows(room);
     if (count > current) {
-        for (int i = current; i < count; ++i) {
-            CRowData* row = CreateRowForRoom(room, count);
-            if (m_RowList.isEmpty())
-                m_RowList.append(row);
-            else
-                m_RowList.insert(LastRowPositionOfRoom(room) + 1, row);
-        }
-        return;
-    }
-    if (count < current) {
+        // New rows go last; the sort below puts them after the room's own rows and numbers them.
+        for (int i = current; i < count; ++i)
+            m_RowList.append(CreateRowForRoom(room, count));
+    } else if (count < current) {
         if (AskOkCancel(GetProjectShell().MainWindow(), Translate("Warning"),
                         Translate("The equipment of this room will be deleted,Confirm?"))) {
             RemoveRowsOfRoom(room);

@@ -9,6 +9,8 @@
 #include "model/systems/UnitSystem.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 // The row takes the other row's unit choice; it keeps its room, its place in the room and the
 // room's count.
@@ -73,6 +75,14 @@ bool RenameSystem(CUnitSystem& system, const QString& typed)
     for (CRowData* row : std::as_const(system.m_RowList))
         row->m_szSystemName = name;
     return true;
+}
+
+bool SystemHasUnits(const CUnitSystem& system)
+{
+    if (system.HasDrawing() || !system.m_OutUnit.m_szModel.isEmpty())
+        return true;
+    return std::any_of(system.m_RowList.cbegin(), system.m_RowList.cend(),
+                       [](const CRowData* row) { return !row->m_Unit.m_szModel.isEmpty(); });
 }
 
 bool PasteSystem(const CUnitSystem& copied, CUnitSystem& target, bool drawDirect)

@@ -17,6 +17,10 @@ bool CheckSystemName(const QString& name, const CUnitSystem* renamed = nullptr);
 // message when the name is refused.
 bool RenameSystem(CUnitSystem& system, const QString& name);
 
+// Whether the system has units a paste would replace: a chosen outdoor or indoor model, or a
+// drawing.
+bool SystemHasUnits(const CUnitSystem& system);
+
 // Copies the copied system's equipment onto the target. Drawing directly, the target becomes a
 // copy of the other system. Otherwise it takes the outdoor unit with its series and, row by row
 // as far as both have rows, the unit choices; each row keeps its room, its place in the room and

@@ -9,6 +9,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/OutUnit.h"
 #include "platform/NumberText.h"
 
 #include <QHash>
@@ -143,6 +144,19 @@ int ValidateSystemGrouping()
                             + Translate(QStringLiteral("The IU series are different.")));
                 return 0;
             }
+    }
+    // A system's series follows its units, which may have changed since they joined it; an
+    // outdoor unit of the series left behind no longer fits.
+    for (CUnitSystem* system : std::as_const(project->m_arSystem)) {
+        if (system->m_RowList.isEmpty())
+            continue;
+        const CRowData& first = *system->m_RowList.first();
+        if (system->m_szContents == first.m_Unit.m_szContents && system->m_szRefrigerant == first.m_Unit.m_szRefrigerant)
+            continue;
+        TakeSeriesOf(*system, first);
+        system->m_szRefrigerant = first.m_Unit.m_szRefrigerant;
+        system->m_OutUnit.CopyFromOutUnit(COutUnit());
+        system->m_bCalculated = 0;
     }
     return 1;
 }

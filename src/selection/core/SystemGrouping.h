@@ -24,7 +24,8 @@ void SyncSystemsWithGroups();
 
 // The check before the outdoor units are chosen: every row has a group and the rows of each
 // system share their unit's series and refrigerant. Syncs first; 0 after the message naming the
-// first problem, 1 when the grouping holds.
+// first problem, 1 when the grouping holds. A system whose units changed series since takes
+// their series and refrigerant and loses its outdoor unit.
 int ValidateSystemGrouping();
 
 // Whether the row may join the group: an empty name or a group no row carries takes it; else its

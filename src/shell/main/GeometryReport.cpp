@@ -77,6 +77,31 @@ QString KindOf(const QWidget& widget)
     return {};
 }
 
+// What the report names a widget by: its caption or text, else its name.
+QString NameOf(const QWidget& widget)
+{
+    const QString text = TextOf(widget);
+    return text.isEmpty() ? widget.objectName() : text;
+}
+
+// The first visible sibling (caption, field or picture) lying over the part of the label its
+// text takes; null for none.
+const QWidget* SiblingOverLabel(const QLabel& label, const QSize& needed)
+{
+    const QWidget* parent = label.parentWidget();
+    if (!parent || label.text().isEmpty())
+        return nullptr;
+    const QRect text(label.pos(), needed.boundedTo(label.size()));
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == &label || !sibling->isVisible() || KindOf(*sibling).isEmpty())
+            continue;
+        if (sibling->geometry().intersects(text))
+            return sibling;
+    }
+    return nullptr;
+}
+
 // Whether a scroll area shows the widget (it may be scrolled out of sight), and whether some
 // ancestor, or the window, cuts a part of it off; within a scroll area it is the area's view
 // that must not be cut.
@@ -136,7 +161,8 @@ bool CGeometryReport::Write() const
         return false;
     QTextStream out(&file);
     out << "window\t" << m_window.width() << '\t' << m_window.height() << '\n';
-    out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off\n";
+    out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off"
+           "\tlabel covered by\n";
     const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
     for (const QWidget* widget : widgets) {
         const QString kind = KindOf(*widget);
@@ -152,11 +178,15 @@ bool CGeometryReport::Write() const
         bool scrolled = false;
         bool outside = false;
         Clipping(*widget, m_window, scrolled, outside);
-        QString shown = text;
-        shown.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        out << kind << '\t' << widget->objectName() << '\t' << shown << '\t' << place.x() << '\t'
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const QWidget* over = label ? SiblingOverLabel(*label, needed) : nullptr;
+        auto oneLine = [](QString value) {
+            return value.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        };
+        out << kind << '\t' << widget->objectName() << '\t' << oneLine(text) << '\t' << place.x() << '\t'
             << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
-            << '\t' << needed.height() << '\t' << (scrolled ? 1 : 0) << '\t' << (outside ? 1 : 0) << '\n';
+            << '\t' << needed.height() << '\t' << (scrolled ? 1 : 0) << '\t' << (outside ? 1 : 0) << '\t'
+            << (over ? oneLine(NameOf(*over)) : QString()) << '\n';
     }
     out.flush();
     return file.commit();

@@ -2,6 +2,7 @@
 
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "foundation/ProgramName.h"
 #include "shell/main/DeleteFolderTree.h"
 #include "shell/main/MainWindowProjectShell.h"
 #include "model/project/RoomLoadCheck.h"
@@ -94,7 +95,7 @@ bool CHexlonDlg::OnInitDialog()
     ToggleMaximize();
     CreateStepPages();
     SetUpButtons();
-    m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
+    m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "shell/main/HexlonDlg.h"
 
 #include "foundation/Language.h"
+#include "foundation/ProgramName.h"
 #include "shell/main/QtTranslations.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/main/StepTable.h"
@@ -130,7 +131,7 @@ void CHexlonDlg::ApplyLanguageCaptions()
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
     for (int id : kStepButtons)
         FitStepCaption(m_buttons[id], m_stepFont);
-    m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
+    m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
         page->ApplyLanguageCaptions();
@@ -220,14 +221,15 @@ void CHexlonDlg::paintEvent(QPaintEvent*)
 void CHexlonDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_strTitle = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
+    m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
 }
 
 void CHexlonDlg::keyPressEvent(QKeyEvent* event)
 {
+    // Escape in a field is no request to close the program.
     if (event->key() == Qt::Key_Escape) {
-        OnCloseProgram();
+        event->accept();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -52,6 +52,11 @@ void CHexlonDlg::OnCloseProgram()
     SaveSettings();
     if (CProjectSetDlg* page = ProjectPage())
         page->SavePageDefaults();
+    // Nothing to lose, nothing to ask.
+    if (CProjectSetDlg* page = ProjectPage(); !page || !page->HasUnsavedChanges()) {
+        EndDialog();
+        return;
+    }
     switch (GetMessageSink().AskYesNoCancel(this, Translate(QStringLiteral("Warning")),
                                             Translate(QStringLiteral("Save and exit?")))) {
     case MessageSink::Yes:

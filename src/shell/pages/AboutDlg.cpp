@@ -1,6 +1,7 @@
 #include "shell/pages/AboutDlg.h"
 
 #include "foundation/Language.h"
+#include "foundation/ProgramName.h"
 #include "shell/pictures/ResourceBundle.h"
 
 #include <QDialogButtonBox>
@@ -11,8 +12,8 @@
 
 QString ProgramVersionText(const char* buildDate, const char* buildTime)
 {
-    return QStringLiteral("Program Version: 2.1\nBuildDate: %1-%2")
-        .arg(QString::fromLatin1(buildDate), QString::fromLatin1(buildTime));
+    return QStringLiteral("Program Version: %1\nBuildDate: %2-%3")
+        .arg(ProgramVersion(), QString::fromLatin1(buildDate), QString::fromLatin1(buildTime));
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent)
@@ -20,7 +21,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     const QIcon icon = LoadResourceIcon(QStringLiteral("ICON_Karvo"));
     setWindowIcon(icon);
-    const QString title = Translate(QStringLiteral("Lumra System Selection Software 1.0"));
+    const QString title = ProgramTitle();
     setWindowTitle(title);
     m_pIcon->setPixmap(icon.pixmap(64, 64));
     m_pIcon->setAlignment(Qt::AlignCenter);

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// "Program Version: 2.1\nBuildDate: <date>-<time>" with the build date as "Dec 25 2012" and the
+// "Program Version: <the build's version>\nBuildDate: <date>-<time>" with the build date as "Dec 25 2012" and the
 // time as "08:06:30".
 QString ProgramVersionText(const char* buildDate, const char* buildTime);
 

@@ -123,10 +123,9 @@ void CBrowseDlg::ExecMaximised()
 void CBrowseDlg::RunModification(QWidget* parent)
 {
     CPasswordDlg password(parent);
-    if (password.exec() != QDialog::Accepted) {
-        ShowMessage(Translate(QStringLiteral("Password incorrect")));
+    // A wrong code was told in the dialog; a cancel needs no answer.
+    if (password.exec() != QDialog::Accepted)
         return;
-    }
     CHexlonCore* core = GetHexlonCore();
     if (!core)
         return;
@@ -192,8 +191,12 @@ void CBrowseDlg::FillRecordGrid(const CCatalogueTable& table)
     m_pGrid->SetColumnCount(kHeaderColumns + int(table.m_arModels.size()));
     m_pGrid->SetFixedColumnCount(kHeaderColumns);
     for (int row = 0; row < table.m_arHeaders.size(); ++row) {
+        const QStringList& header = table.m_arHeaders[row];
         for (int part = 0; part < kHeaderColumns; ++part)
-            m_pGrid->SetItemText(row, part, Translate(table.m_arHeaders[row].value(part)));
+            m_pGrid->SetItemText(row, part, Translate(header.value(part)));
+        if (!header.value(3).isEmpty())
+            m_pGrid->SetItemText(row, 1, Translate(header.value(1)) + QStringLiteral(" (") + Translate(header.value(3))
+                                             + QLatin1Char(')'));
         m_pGrid->SetRowHeight(row, 30);
     }
     for (int model = 0; model < table.m_arModels.size(); ++model)

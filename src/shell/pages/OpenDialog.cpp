@@ -3,6 +3,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "foundation/PlainToolTip.h"
+#include "foundation/ProgramName.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectNotices.h"
 #include "shell/pages/HelpDialog.h"
@@ -75,7 +76,7 @@ void COpenDialog::ApplyLanguageCaptions()
     m_pMain->setText(Translate(QStringLiteral("MAIN")));
     m_pLanguage->setText(Translate(QStringLiteral("LANGUAGE")));
     m_pHelp->setText(Translate(QStringLiteral("HELP")));
-    setWindowTitle(Translate(QStringLiteral("Lumra System Selection Software 1.0")));
+    setWindowTitle(ProgramTitle());
     m_pictures = GetStartPictures(GetLanguageName());
     SetPicture(m_pNew, m_pictures.create);
     SetPicture(m_pOpen, m_pictures.open);

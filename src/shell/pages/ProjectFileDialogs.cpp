@@ -28,10 +28,15 @@ QString SaveFailureText(CProject& project, const QString& lead, const QString& p
 
 QString ProjectFileFolder(const QString& projectPath)
 {
-    if (!projectPath.isEmpty())
-        return QFileInfo(projectPath).absolutePath();
+    // A file dialog given a folder that does not exist starts elsewhere with the folder's name
+    // typed in as the file name.
+    if (!projectPath.isEmpty()) {
+        const QString folder = QFileInfo(projectPath).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QDir().mkpath(documents) ? documents : QDir::homePath();
 }
 
 QString ProposedProjectFile(const QString& projectPath, const QString& projectName)

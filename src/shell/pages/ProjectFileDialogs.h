@@ -11,8 +11,9 @@ class CProject;
 // The message of a failed project save: the lead, the file, and the field whose value the file
 // cannot hold when that is why.
 QString SaveFailureText(CProject& project, const QString& lead, const QString& path);
-// Where the project file dialogs open: the folder of the project's file, else the user's
-// documents folder (never the program folder, which may be read-only).
+// Where the project file dialogs open: the folder of the project's file while it exists, else
+// the user's documents folder, made when missing (never the program folder, which may be
+// read-only).
 QString ProjectFileFolder(const QString& projectPath);
 // What a save dialog proposes: the project's name made a file name, in that folder.
 QString ProposedProjectFile(const QString& projectPath, const QString& projectName);

@@ -10,9 +10,11 @@
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/IconCheckButton.h"
 #include "shell/widgets/PickCombo.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace {
 std::unique_ptr<QFont> g_sectionTitleFont;
@@ -82,6 +85,47 @@ bool IsNumberField(int id)
     default:
         return false;
     }
+}
+
+bool IsTemperatureField(int id)
+{
+    switch (id) {
+    case CProjectSetDlg::IDC_SUMMER_DRY: case CProjectSetDlg::IDC_SUMMER_WET:
+    case CProjectSetDlg::IDC_WINTER_DRY: case CProjectSetDlg::IDC_WINTER_WET:
+    case CProjectSetDlg::IDC_COOL_TEMP: case CProjectSetDlg::IDC_HEAT_TEMP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a number field takes, in the stored unit (°C for temperatures): the extremes met on
+// earth and in buildings, so that only a slip of the keyboard is refused.
+struct NumberFieldRange {
+    int id;
+    double low;
+    double high;
+};
+constexpr NumberFieldRange kNumberFieldRanges[] = {
+    {CProjectSetDlg::IDC_PRESS, 30000.0, 110000.0},  // Pa: the highest summits to below sea level
+    {CProjectSetDlg::IDC_VELOCITY, 0.0, 50.0},        // m/s
+    {CProjectSetDlg::IDC_LONGITUDE, -180.0, 180.0},
+    {CProjectSetDlg::IDC_LATITUDE, -90.0, 90.0},
+    {CProjectSetDlg::IDC_SUMMER_DRY, -20.0, 60.0},
+    {CProjectSetDlg::IDC_SUMMER_WET, -20.0, 45.0},
+    {CProjectSetDlg::IDC_WINTER_DRY, -60.0, 30.0},
+    {CProjectSetDlg::IDC_WINTER_WET, -60.0, 30.0},
+    {CProjectSetDlg::IDC_COOL_TEMP, 10.0, 35.0},
+    {CProjectSetDlg::IDC_HEAT_TEMP, 5.0, 35.0},
+};
+
+const NumberFieldRange* RangeOfField(int id)
+{
+    for (const NumberFieldRange& range : kNumberFieldRanges) {
+        if (range.id == id)
+            return &range;
+    }
+    return nullptr;
 }
 
 // Room for ten digits ("100130" must never show as "130").
@@ -281,8 +325,14 @@ void CProjectSetDlg::BuildControls()
 
 void CProjectSetDlg::ApplyLanguageCaptions()
 {
-    for (const auto& [label, key] : m_labels)
+    for (const auto& [label, key] : m_labels) {
         label->setText(Translate(QString::fromLatin1(key)));
+        // A caption wraps between its words, never inside one ("Außen-Trockenkugeltemperatur"):
+        // the page scrolls sideways before it cuts a word.
+        const QMargins margins = label->contentsMargins();
+        label->setMinimumWidth(LongestWordWidth(label->text(), label->font()) + margins.left() + margins.right()
+                               + 2 * label->margin());
+    }
     const QPair<int, const char*> ledKeys[] = {
         {IDC_CELSIUS, "degree Celsius"}, {IDC_FAHRENHEIT, "degree Fahrenheit"},
         {IDC_LOAD_AND_SELECTION, "Drawing according to Load and Selection"},
@@ -374,7 +424,11 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
                  || id == IDC_WINTER_DRY || id == IDC_WINTER_WET)
             m_host.MarkSubStep(Step::Project, 1);
     } else if (event->type() == QEvent::FocusOut && watched == m_edits.value(IDC_SUMMER_DRY)) {
-        OnSummerDryKillFocus();
+        // A menu opening or a message box taking the window keeps the field: only a real move
+        // away warns, so the warning neither repeats itself nor eats the click that opens a menu.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            OnSummerDryKillFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -398,23 +452,49 @@ void CProjectSetDlg::OnFieldChanged(int id)
     if (number.isEmpty())
         return;
     UserSet(id == IDC_COOL_TEMP || id == IDC_HEAT_TEMP ? kIndoorDefaults : kLocationDefaults);
+    // A refused edit goes back to this value, not to a number its first characters made.
+    if (!m_editStart.contains(id))
+        m_editStart.insert(id, StoredNumber(id));
     StoreNumberField(id, number);
 }
 
 void CProjectSetDlg::StoreNumberField(int id, const QString& number)
 {
+    SetStoredNumber(id, IsTemperatureField(id) ? TypedToCelsius(number) : number);
+}
+
+QString CProjectSetDlg::StoredNumber(int id) const
+{
+    const CProject& project = Project();
+    switch (id) {
+    case IDC_VELOCITY: return project.m_szVelocity;
+    case IDC_COOL_TEMP: return FormatC("%.17g", project.m_dbCoolTemp);
+    case IDC_HEAT_TEMP: return FormatC("%.17g", project.m_dbHeatTemp);
+    case IDC_SUMMER_DRY: return project.m_szSummeryDry;
+    case IDC_WINTER_DRY: return project.m_szWinterDry;
+    case IDC_SUMMER_WET: return project.m_szSummeryWet;
+    case IDC_WINTER_WET: return project.m_szWinterWet;
+    case IDC_PRESS: return project.m_szPress;
+    case IDC_LONGITUDE: return project.m_szLongitude;
+    case IDC_LATITUDE: return project.m_szLatitude;
+    default: return QString();
+    }
+}
+
+void CProjectSetDlg::SetStoredNumber(int id, const QString& stored)
+{
     CProject& project = Project();
     switch (id) {
-    case IDC_VELOCITY: project.m_szVelocity = number; return;
-    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
-    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(TypedToCelsius(number)); return;
-    case IDC_SUMMER_DRY: project.m_szSummeryDry = TypedToCelsius(number); break;
-    case IDC_WINTER_DRY: project.m_szWinterDry = TypedToCelsius(number); break;
-    case IDC_SUMMER_WET: project.m_szSummeryWet = TypedToCelsius(number); break;
-    case IDC_WINTER_WET: project.m_szWinterWet = TypedToCelsius(number); break;
-    case IDC_PRESS: project.m_szPress = number; break;
-    case IDC_LONGITUDE: project.m_szLongitude = number; break;
-    case IDC_LATITUDE: project.m_szLatitude = number; break;
+    case IDC_VELOCITY: project.m_szVelocity = stored; return;
+    case IDC_COOL_TEMP: project.m_dbCoolTemp = ParseLeadingNumber(stored); return;
+    case IDC_HEAT_TEMP: project.m_dbHeatTemp = ParseLeadingNumber(stored); return;
+    case IDC_SUMMER_DRY: project.m_szSummeryDry = stored; break;
+    case IDC_WINTER_DRY: project.m_szWinterDry = stored; break;
+    case IDC_SUMMER_WET: project.m_szSummeryWet = stored; break;
+    case IDC_WINTER_WET: project.m_szWinterWet = stored; break;
+    case IDC_PRESS: project.m_szPress = stored; break;
+    case IDC_LONGITUDE: project.m_szLongitude = stored; break;
+    case IDC_LATITUDE: project.m_szLatitude = stored; break;
     default: return;
     }
     // The climate record follows the site and the outdoor design weather.
@@ -451,6 +531,9 @@ void CProjectSetDlg::OnSummerDryKillFocus()
     if (typed.isEmpty())
         return;
     const double celsius = ParseLeadingNumber(TypedToCelsius(typed));
+    // A figure beyond the field's range is refused as the field is left; no warning before.
+    if (celsius > RangeOfField(IDC_SUMMER_DRY)->high)
+        return;
     // The warning names the limit in the unit the page shows.
     if (celsius > 46.0)
         ShowMessage(Translate(ShowsFahrenheit() ? QStringLiteral("Summer temperatures exceed 114.8 degrees Fahrenheit.")
@@ -460,9 +543,31 @@ void CProjectSetDlg::OnSummerDryKillFocus()
 void CProjectSetDlg::OnNumberEditingFinished(int id)
 {
     QLineEdit* edit = m_edits[id];
-    if (!TypedNumberText(edit->text()).isEmpty() || !GetCurrentProject())
+    const std::optional<QString> before = m_editStart.contains(id) ? std::optional(m_editStart.take(id)) : std::nullopt;
+    if (!GetCurrentProject())
         return;
-    ShowMessage(Translate(QStringLiteral("Please enter a number.")));
+    const QString number = TypedNumberText(edit->text());
+    QString refusal;
+    if (number.isEmpty()) {
+        refusal = Translate(QStringLiteral("Please enter a number."));
+    } else if (const NumberFieldRange* range = RangeOfField(id)) {
+        const bool temperature = IsTemperatureField(id);
+        const double value = ParseLeadingNumber(temperature ? TypedToCelsius(number) : number);
+        if (value < range->low || value > range->high) {
+            auto shown = [temperature](double limit) {
+                const QString text = FormatC("%g", limit);
+                return temperature ? ShownTemperature(text) : text;
+            };
+            refusal = Translate(QStringLiteral("Please enter a number between %1 and %2."))
+                          .arg(shown(range->low), shown(range->high));
+        }
+    }
+    if (refusal.isEmpty())
+        return;
+    ShowMessage(refusal);
+    // The project and the field go back to the value from before the edit.
+    if (before)
+        SetStoredNumber(id, *before);
     const QSignalBlocker blocker(edit);
     edit->setText(ProjectFieldText(id));
 }

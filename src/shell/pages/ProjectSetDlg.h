@@ -137,6 +137,9 @@ private:
     bool FieldReadsAsProject(int id) const;
     // A typed number (C-locale form, in the shown temperature unit) into the project.
     void StoreNumberField(int id, const QString& number);
+    // A number field's project value as stored (°C for temperatures), and back.
+    QString StoredNumber(int id) const;
+    void SetStoredNumber(int id, const QString& stored);
     // The city's weather into the project and the page.
     void ApplyCity();
     // The record's site and outdoor design weather into the project.
@@ -164,4 +167,6 @@ private:
     QList<QPair<QGroupBox*, const char*>> m_sections;
     QByteArray m_baseline;
     int m_nUserDefaults = 0;
+    // A number field's stored value from before the edit under way, by control id.
+    QHash<int, QString> m_editStart;
 };

@@ -22,24 +22,23 @@ QIcon MenuSwatch()
 const QList<StartMenuItem>& StartMenuItems()
 {
     static const QList<StartMenuItem> items = {
-        {ID_NEW_PROJECT, "New Project", true},
-        {ID_OPEN_PROJECT, "Open Project", true},
-        {0, nullptr, false},
-        {ID_SAVE_PROJECT, "Save Project", true},
-        {ID_SAVE_AS, "Save As", true},
-        {0, nullptr, false},
-        {ID_SAVE_AUTO, "Save Auto", true},
-        {0, nullptr, false},
-        {ID_UNIT_SELECTION, "Unit selection", true},
-        {0, nullptr, false},
-        {ID_DATABASE, "Database", true, true},
-        {ID_MODIFY_DATABASE, "Modify database", true, true},
-        {0, nullptr, false},
-        {ID_CLOSE, "Close", true},
-        {0, nullptr, false},
-        // The window has no title bar, so its about box is reached from here; the product's
-        // own word, never translated.
-        {ID_ABOUT, "About", false},
+        {ID_NEW_PROJECT, "New Project"},
+        {ID_OPEN_PROJECT, "Open Project"},
+        {0, nullptr},
+        {ID_SAVE_PROJECT, "Save Project"},
+        {ID_SAVE_AS, "Save As"},
+        {0, nullptr},
+        {ID_SAVE_AUTO, "Save Auto"},
+        {0, nullptr},
+        {ID_UNIT_SELECTION, "Unit selection"},
+        {0, nullptr},
+        {ID_DATABASE, "Database", true},
+        {ID_MODIFY_DATABASE, "Modify database", true},
+        {0, nullptr},
+        {ID_CLOSE, "Close"},
+        {0, nullptr},
+        // The window has no title bar, so its about box is reached from here.
+        {ID_ABOUT, "About"},
     };
     return items;
 }
@@ -58,7 +57,7 @@ int ExecStartMenu(QWidget* anchor, const std::function<bool(const QString& name)
         const QString key = QString::fromLatin1(item.key);
         if (item.served && !isServed(key))
             continue;
-        QAction* action = menu.addAction(swatch, item.translated ? Translate(key) : key);
+        QAction* action = menu.addAction(swatch, Translate(key));
         action->setData(item.command);
     }
     const QAction* chosen = menu.exec(anchor->mapToGlobal(QPoint(0, 0)));

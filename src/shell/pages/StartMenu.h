@@ -24,7 +24,6 @@ enum StartMenuCommand {
 struct StartMenuItem {
     int command;        // 0 for a separator
     const char* key;    // the English text, translated when shown
-    bool translated;
     // The entry is a command a subsystem serves under its text, and is shown only when served.
     bool served = false;
 };

@@ -119,6 +119,25 @@ QRect CBarChart::BarRect(int index) const
     return QRect(left, plot.bottom() + 1 - heights[index], std::max(right - left, 1), heights[index]);
 }
 
+int CBarChart::LabelStep() const
+{
+    const int count = int(m_bars.size());
+    const double slot = count == 0 ? 0 : double(PlotRect().width()) / count;
+    if (slot <= 0)
+        return 1;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const Bar& bar : m_bars)
+        widest = std::max(widest, metrics.horizontalAdvance(bar.label));
+    // Labels that would touch their neighbours are thinned out.
+    const int needed = std::max(1, int((widest + 4) / slot) + 1);
+    for (int step = needed; step <= count; ++step) {
+        if (count % step == 0)
+            return step;
+    }
+    return needed;
+}
+
 void CBarChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -151,12 +170,8 @@ void CBarChart::paintEvent(QPaintEvent*)
                          Qt::AlignRight | Qt::AlignVCenter, axis[i]);
     }
 
-    // Labels that would touch their neighbours are thinned out to every second, third... one.
     const double slot = m_bars.isEmpty() ? 0 : double(plot.width()) / m_bars.size();
-    int widest = 0;
-    for (const Bar& bar : m_bars)
-        widest = std::max(widest, metrics.horizontalAdvance(bar.label));
-    const int every = slot > 0 ? std::max(1, int((widest + 4) / slot) + 1) : 1;
+    const int every = LabelStep();
     for (int i = 0; i < m_bars.size(); ++i) {
         const QRect bar = BarRect(i);
         if (bar.height() > 0) {

@@ -41,6 +41,10 @@ public:
     // Where the bars stand, in the widget; and the rectangle of bar i as drawn.
     QRect PlotRect() const;
     QRect BarRect(int index) const;
+    // Every how many bars a label is written: 1 while the labels fit side by side, else the
+    // smallest step that fits and divides the bar count (24 hours labelled every 2 or 3), so the
+    // labels stand evenly.
+    int LabelStep() const;
 
     QSize sizeHint() const override { return {520, 200}; }
     QSize minimumSizeHint() const override { return {240, 120}; }

@@ -247,17 +247,26 @@ void CGridCtrl::AutoSizeRow(int row)
         return;
     int height = 1;
     for (int column = 0; column < GetColumnCount(); ++column) {
-        const int width = GetColumnWidth(column);
+        int width = GetColumnWidth(column);
         if (width <= 0)
             continue;
         const CGridCell* cell = m_model->Cell(row, column);
         const bool checkCell = cell->kind == GridCellKind::Check;
         const QFont font = GetItemFont(row, column);
+        const bool wraps = GetItemFormat(row, column) & Qt::TextWordWrap;
+        // Wrapped text breaks between words only: the column takes its longest word.
+        if (wraps && GetMergedRange(row, column).width() <= 1) {
+            const int margins = width - CGridDelegate::TextRect(QRect(0, 0, width, 1000), checkCell).width();
+            const int longest = LongestWordWidth(cell->text, font);
+            if (longest + margins > width) {
+                width = longest + margins;
+                SetColumnWidth(column, width);
+            }
+        }
         const QRect cellRect(0, 0, width, 1000);
         const QRect textRect = CGridDelegate::TextRect(cellRect, checkCell);
-        const int textHeight = (GetItemFormat(row, column) & Qt::TextWordWrap)
-                                   ? WrappedTextHeight(cell->text, font, textRect.width())
-                                   : QFontMetrics(font).height();
+        const int textHeight = wraps ? WrappedTextHeight(cell->text, font, textRect.width())
+                                     : QFontMetrics(font).height();
         height = qMax(height, textHeight + cellRect.height() - textRect.height() + 1);
         if (checkCell)
             height = qMax(height, CGridDelegate::CheckRect(cellRect).height() + 4);

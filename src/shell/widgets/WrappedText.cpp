@@ -1,11 +1,23 @@
 #include "shell/widgets/WrappedText.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
 #include <QtMath>
 
 namespace {
+constexpr QChar kWordJoiner(0x2060);
+
+// The text as it is laid out: a unit such as "Btu/h" or "W/m^2" stays whole, where the line
+// breaking rules would allow a break after its slash.
+QString KeepUnitsWhole(QString text)
+{
+    static const QRegularExpression slashInWord(QStringLiteral("/(?=\\S)"));
+    return text.replace(slashInWord, QStringLiteral("/") + kWordJoiner);
+}
+
 // Lays the layout's text out in lines of the width; returns their total height.
 qreal LayOut(QTextLayout& layout, qreal width, Qt::Alignment alignment)
 {
@@ -24,20 +36,31 @@ qreal LayOut(QTextLayout& layout, qreal width, Qt::Alignment alignment)
 }
 } // namespace
 
+int LongestWordWidth(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int longest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        longest = qMax(longest, metrics.horizontalAdvance(word));
+    // Rounding of the advances may ask for a pixel more than their sum.
+    return longest + 1;
+}
+
 int WrappedTextHeight(const QString& text, const QFont& font, int width)
 {
-    QTextLayout layout(text, font);
+    QTextLayout layout(KeepUnitsWhole(text), font);
     return qCeil(LayOut(layout, width, Qt::AlignLeft));
 }
 
 QString WrapTextLines(const QString& text, const QFont& font, int width)
 {
-    QTextLayout layout(text, font);
+    const QString laidOut = KeepUnitsWhole(text);
+    QTextLayout layout(laidOut, font);
     LayOut(layout, width, Qt::AlignLeft);
     QStringList lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << laidOut.mid(line.textStart(), line.textLength()).remove(kWordJoiner).trimmed();
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -45,7 +68,7 @@ QString WrapTextLines(const QString& text, const QFont& font, int width)
 void DrawWrappedText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
                      Qt::Alignment alignment)
 {
-    QTextLayout layout(text, font);
+    QTextLayout layout(KeepUnitsWhole(text), font);
     const qreal height = LayOut(layout, rect.width(), alignment);
     qreal top = rect.top();
     if (alignment & Qt::AlignVCenter)

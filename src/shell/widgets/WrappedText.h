@@ -7,6 +7,8 @@
 
 class QPainter;
 
+// The width of the text's widest word (words end at spaces and line breaks).
+int LongestWordWidth(const QString& text, const QFont& font);
 // The height the text needs in lines no wider than width.
 int WrappedTextHeight(const QString& text, const QFont& font, int width);
 // The text with a line break where each wrapped line ends.

@@ -51,10 +51,15 @@ void EstimateEntryTest::entries_data()
     QTest::newRow("empty area") << 1 << int(kEstimateArea) << "" << notNumber << before;
     QTest::newRow("negative area") << 1 << int(kEstimateArea) << "-5" << outOfRange << before;
     QTest::newRow("zero area") << 1 << int(kEstimateArea) << "0" << stored << with(1, "0", 2);
-    QTest::newRow("index in W") << 1 << int(kEstimateIndex) << "150" << stored << with(3, "150");
-    QTest::newRow("index in kW") << 0 << int(kEstimateIndex) << "0,15" << stored << with(3, "150");
+    // Indexes are W/m2 whatever the load unit, as the index list gives them.
+    QTest::newRow("index, load unit W") << 1 << int(kEstimateIndex) << "150" << stored << with(3, "150");
+    QTest::newRow("index, load unit kW") << 0 << int(kEstimateIndex) << "110" << stored << with(3, "110");
+    QTest::newRow("index, load unit Btu/h") << 2 << int(kEstimateIndex) << "12,5" << stored << with(3, "12.5");
     QTest::newRow("negative index") << 0 << int(kEstimateIndex) << "-0.1" << outOfRange << before;
-    QTest::newRow("heating index in kW") << 0 << int(kEstimateHeatIndex) << "0.09" << stored << with(4, "90");
+    QTest::newRow("heating index, load unit kW") << 0 << int(kEstimateHeatIndex) << "90" << stored << with(4, "90");
+    QTest::newRow("highest index") << 0 << int(kEstimateIndex) << "2000" << stored << with(3, "2000");
+    QTest::newRow("index above the range") << 0 << int(kEstimateIndex) << "2000.5" << outOfRange << before;
+    QTest::newRow("heating index in kW/m2 x 1000") << 0 << int(kEstimateHeatIndex) << "90000" << outOfRange << before;
     QTest::newRow("heating index of letters") << 0 << int(kEstimateHeatIndex) << "ninety" << notNumber << before;
     QTest::newRow("cooling load in kW") << 0 << int(kEstimateLoad) << "7.5" << stored << with(5, "7500");
     QTest::newRow("heating load in W") << 1 << int(kEstimateHeatLoad) << "4200" << stored << with(6, "4200");

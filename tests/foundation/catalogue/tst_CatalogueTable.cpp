@@ -54,7 +54,7 @@ void TestCatalogueTable::twoModelsShowTwoRows()
     CCatalogueTable table;
     QVERIFY(ReadCatalogueTable(*fixture.Connection(), "T", table));
     QCOMPARE(table.m_arColumns, QStringList({"Model+Model+Model", "Capacity+Cooling+kW"}));
-    QCOMPARE(table.m_arHeaders, QList<QStringList>({{"Model", "Model", "Model"}, {"Capacity", "Cooling", "kW"}}));
+    QCOMPARE(table.m_arHeaders, QList<QStringList>({{"Model", "Model", "Model", ""}, {"Capacity", "Cooling", "kW", ""}}));
     QCOMPARE(table.m_arModels, QList<QStringList>({{"A1", "2.5"}, {"A2", "3.6"}}));
     QVERIFY(QuantityRuns(table.m_arHeaders).isEmpty());
 }

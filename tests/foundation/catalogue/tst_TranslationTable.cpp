@@ -150,6 +150,8 @@ void TranslationTableTest::englishTexts_data()
     QTest::newRow("congratulation") << "You have successfully completed a air conditioning system selection."
                                     << "You have successfully completed an air conditioning system selection.";
     QTest::newRow("close question") << "Save and exit?" << "Save changes before closing?";
+    // The style saves at every step change: its text says so.
+    QTest::newRow("save style") << "Save Manual" << "Save at every step";
     QTest::newRow("good key kept") << "Project Name:" << "Project Name:";
     QTest::newRow("new key kept") << "The value of \"%1\" is too long for the project file."
                                   << "The value of \"%1\" is too long for the project file.";

@@ -47,6 +47,9 @@ CRoom* AddRoomNumbered(CFloor& floor, int number)
     return room;
 }
 
+// Room index and row count, set one after the other.
+using RowCountSteps = QList<QPair<int, int>>;
+
 QStringList RoomNumbersOfRows(const CProject& project)
 {
     QStringList numbers;
@@ -84,6 +87,8 @@ private slots:
     void roomNumberOverProject();
     void sortRowList();
     void sortKeepsRowsWithoutRoomInTheirOrder();
+    void addedRowsKeepListInOrder_data();
+    void addedRowsKeepListInOrder();
     void rowsMadeForRoomCarryNumberText();
     void lowerRowCount();
     void rowCountZeroLeavesOneRow();
@@ -468,6 +473,38 @@ void ProjectModelTest::sortRowList()
     QCOMPARE(r1001->m_RowList.size(), 2);
     QCOMPARE(GetRowIndex(project.m_RowList[3]), 3);
     QCOMPARE(FindRowOfRoom(r2001), project.m_RowList[3]);
+}
+
+void ProjectModelTest::addedRowsKeepListInOrder_data()
+{
+    // Each step sets one room's row count: room index (0 = 1001, 1 = 1002, 2 = 2001) and count.
+    QTest::addColumn<RowCountSteps>("steps");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("second room after a room of two")
+        << RowCountSteps{{0, 2}, {1, 1}} << QStringList{"1001/1", "1001/2", "1002/1"};
+    QTest::newRow("earlier room added later")
+        << RowCountSteps{{2, 1}, {1, 2}, {0, 1}}
+        << QStringList{"1001/1", "1002/1", "1002/2", "2001/1"};
+    QTest::newRow("room grown after others")
+        << RowCountSteps{{0, 1}, {1, 1}, {2, 1}, {0, 3}}
+        << QStringList{"1001/1", "1001/2", "1001/3", "1002/1", "2001/1"};
+}
+
+void ProjectModelTest::addedRowsKeepListInOrder()
+{
+    QFETCH(RowCountSteps, steps);
+    QFETCH(QStringList, rows);
+    CProject project;
+    CFloor* one = AddFloorNumbered(project, 1);
+    const QList<CRoom*> rooms{one->AddRoom(), one->AddRoom(), AddFloorNumbered(project, 2)->AddRoom()};
+    for (const auto& [room, count] : steps)
+        project.SetRoomRowCount(rooms[room], count);
+    QStringList got;
+    for (const CRowData* row : project.m_RowList) {
+        got << row->m_pRoom->m_szRoomNo + '/' + QString::number(row->m_nRowNo);
+        QCOMPARE(row->m_szNoofIU, QString::number(project.CountRoomRows(row->m_pRoom)));
+    }
+    QCOMPARE(got, rows);
 }
 
 void ProjectModelTest::sortKeepsRowsWithoutRoomInTheirOrder()

@@ -146,6 +146,30 @@ private slots:
         QCOMPARE(RowNames(*fixture.System(0)), QStringList({"1001", "2001"}));
     }
 
+    void aSystemTakesTheNewSeriesOfItsUnits()
+    {
+        // A room grouped alone, then given a unit of another series on the selection step.
+        ScriptedMessageSink sink;
+        GroupingProject fixture;
+        RegroupRows(GroupBy::Room);
+        CUnitSystem& system = *fixture.System(0);
+        QCOMPARE(system.m_szContents, QString("LUMRA VX"));
+        system.m_OutUnit.m_szModel = "LVX-224H";
+        system.m_bCalculated = 1;
+        SetRowUnit(fixture.Row(0), "LUMRA VR", "R32", "LVSD-028");
+        QCOMPARE(ValidateSystemGrouping(), 1);
+        QCOMPARE(system.m_szContents, QString("LUMRA VR"));
+        QCOMPARE(system.m_szRefrigerant, QString("R32"));
+        QCOMPARE(system.m_OutUnit.m_szModel, QString());
+        QCOMPARE(system.m_bCalculated, 0);
+        // A system whose units kept their series keeps its outdoor unit.
+        CUnitSystem& kept = *fixture.System(1);
+        kept.m_OutUnit.m_szModel = "LVX-224H";
+        QCOMPARE(ValidateSystemGrouping(), 1);
+        QCOMPARE(kept.m_OutUnit.m_szModel, QString("LVX-224H"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
     void syncDropsRowsThatNameAnotherSystem()
     {
         GroupingProject fixture;

@@ -325,7 +325,7 @@ void MainLayoutTest::languageChangeRecaptions()
     const QString db = CreateFixtureDatabase(folder.filePath("Product.db"), {
         "CREATE TABLE \"_TRANSLATE\" (\"ID\" INTEGER PRIMARY KEY, \"English\" TEXT, \"Italian\" TEXT)",
         "INSERT INTO \"_TRANSLATE\" (\"English\", \"Italian\") VALUES "
-        "('NEXT', 'AVANTI'), ('Lumra System Selection Software 1.0', 'Lumra Software 1.0'), "
+        "('NEXT', 'AVANTI'), ('Lumra System Selection Software', 'Lumra Software'), "
         "('OutDoor Unit', 'Unità esterna'), ('IU Grouping', 'Raggruppamento'), ('New Project', 'Nuovo progetto')",
     });
     CAdoConnection connection;

@@ -1,17 +1,22 @@
 // The main window's START menu: its entries, the about box, the catalogue browser, and the pages
 // refreshed after the unit dialog.
+#include "support/window/CatalogueHome.h"
 #include "support/window/MainWindowFixture.h"
 #include "support/window/WhenOpened.h"
 #include "support/ScriptedMessageSink.h"
 
+#include "foundation/ProgramName.h"
 #include "shell/pages/AboutDlg.h"
 #include "shell/pages/BrowseDlg.h"
 #include "shell/pages/PasswordDlg.h"
+#include "shell/pages/ProjectSetDlg.h"
+#include "shell/pages/StartMenu.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
@@ -57,7 +62,8 @@ private slots:
     void versionText()
     {
         QCOMPARE(ProgramVersionText("Dec 25 2012", "08:06:30"),
-                 QString("Program Version: 2.1\nBuildDate: Dec 25 2012-08:06:30"));
+                 "Program Version: " + ProgramVersion() + "\nBuildDate: Dec 25 2012-08:06:30");
+        QVERIFY2(QRegularExpression("^[0-9]+\\.[0-9]+").match(ProgramVersion()).hasMatch(), qPrintable(ProgramVersion()));
     }
 
     void aboutBoxFromTheStartMenu()
@@ -74,15 +80,16 @@ private slots:
         ChooseFromMenu(ID_ABOUT, [&](QWidget* opened) {
             auto* about = qobject_cast<CAboutDlg*>(opened);
             QVERIFY(about);
-            QCOMPARE(about->windowTitle(), QString("Lumra System Selection Software 1.0"));
+            QCOMPARE(about->windowTitle(), "Lumra System Selection Software " + ProgramVersion());
             lines = about->TextLabel()->text().split('\n');
             hasIcon = !about->IconLabel()->pixmap().isNull();
             about->accept();
         });
         dlg.Button(CHexlonDlg::IDC_MAIN)->click();
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], QString("Lumra System Selection Software 1.0"));
-        QCOMPARE(lines[1], QString("Program Version: 2.1"));
+        // One name and one version, the build's, in the title and the version line.
+        QCOMPARE(lines[0], "Lumra System Selection Software " + ProgramVersion());
+        QCOMPARE(lines[1], "Program Version: " + ProgramVersion());
         QVERIFY2(QRegularExpression("^BuildDate: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}-[0-9]{2}:[0-9]{2}:[0-9]{2}$")
                      .match(lines[2]).hasMatch(), qPrintable(lines[2]));
         QVERIFY(hasIcon);
@@ -113,8 +120,74 @@ private slots:
         QCOMPARE(last, QString("About"));
     }
 
+    void everyEntryTranslated()
+    {
+        CatalogueHome home(QStringLiteral("Russian"));
+        MainWindow window;
+        CHexlonDlg& dlg = *window.dlg;
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        dlg.show();
+        QStringList untranslated;
+        QString about;
+        WhenOpened([&](QWidget* opened) {
+            auto* menu = qobject_cast<QMenu*>(opened);
+            QVERIFY(menu);
+            const QList<StartMenuItem>& items = StartMenuItems();
+            for (int i = 0; i < items.size() && i < menu->actions().size(); ++i) {
+                if (items[i].key && menu->actions()[i]->text() == QString::fromLatin1(items[i].key))
+                    untranslated << menu->actions()[i]->text();
+            }
+            about = menu->actions().last()->text();
+            menu->close();
+        });
+        dlg.Button(CHexlonDlg::IDC_MAIN)->click();
+        QCOMPARE(untranslated, QStringList());
+        QCOMPARE(about, QString::fromUtf8("О программе"));
+    }
+
+    void summerWarningLetsTheMenuOpen()
+    {
+        // Leaving a summer dry bulb above 46 degrees for the START menu: the menu opens, the
+        // warning waits until the field is really left, and comes once.
+        ProgramFolder folder;
+        ScriptedMessageSink sink;
+        MainWindow window;
+        CHexlonDlg& dlg = *window.dlg;
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        dlg.GoToStep(Step::Project);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        CProjectSetDlg& page = *dlg.ProjectPage();
+        QLineEdit* dry = page.Edit(CProjectSetDlg::IDC_SUMMER_DRY);
+        dry->setFocus();
+        dry->selectAll();
+        QTest::keyClicks(dry, "50");
+        bool menuOpened = false;
+        QStringList whileOpen{"(not run)"};
+        WhenOpened([&](QWidget* opened) {
+            auto* menu = qobject_cast<QMenu*>(opened);
+            menuOpened = menu != nullptr;
+            whileOpen = sink.messages;
+            if (menu)
+                menu->close();
+        });
+        QVERIFY(dry->hasFocus());
+        QTest::mouseClick(dlg.Button(CHexlonDlg::IDC_MAIN), Qt::LeftButton);
+        QVERIFY(menuOpened);
+        QCOMPARE(whileOpen, QStringList());
+        // The offscreen platform gives the window back its activation only when asked.
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(dry->hasFocus());
+        page.Edit(CProjectSetDlg::IDC_PRESS)->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(sink.messages, QStringList{"Summer temperatures exceed 46 degrees."});
+    }
+
     // Database browses at once, filling the screen; Modify database asks for the code first
-    // (cancelled here: refused, nothing opens).
+    // (cancelled here: nothing is said, nothing opens).
     void catalogueEntries()
     {
         ProgramFolder folder;
@@ -150,7 +223,8 @@ private slots:
         });
         dlg.Button(CHexlonDlg::IDC_MAIN)->click();
         QVERIFY(asked);
-        QCOMPARE(sink.messages, QStringList({"Password incorrect"}));
+        // Cancelled, not refused: nothing to tell.
+        QVERIFY(sink.messages.isEmpty());
         QVERIFY(!GetOpenBrowser());
     }
 

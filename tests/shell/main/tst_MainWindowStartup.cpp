@@ -24,7 +24,7 @@ void CreateCatalogue(const ProgramFolder& folder)
     CreateFixtureDatabase(folder.filePath("Product.db"), {
         "CREATE TABLE \"_TRANSLATE\" (\"ID\" INTEGER PRIMARY KEY, \"English\" TEXT, \"Russian\" TEXT)",
         "INSERT INTO \"_TRANSLATE\" (\"English\", \"Russian\") VALUES "
-        "('Lumra System Selection Software 1.0', 'Lumra Программа подбора систем 1.0'), "
+        "('Lumra System Selection Software', 'Lumra Программа подбора систем'), "
         "('NEXT', 'ДАЛЕЕ'), ('IU Selection', 'Подбор внутренних блоков')",
         "CREATE TABLE \"_INDEX\" (\"Series\" TEXT)",
     });

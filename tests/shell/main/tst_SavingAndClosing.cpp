@@ -23,7 +23,8 @@ private slots:
     void failedManualSaveIsReportedEachTime();
     void closing_data();
     void closing();
-    void escapeAsksBeforeClosing();
+    void escapeNeverCloses();
+    void unchangedProjectClosesWithoutAsking();
     void openKeepsProjectUntilFileChosen_data();
     void openKeepsProjectUntilFileChosen();
     void failedOpenKeepsTheOpenProject();
@@ -159,6 +160,8 @@ void SavingAndClosingTest::closing()
     QSignalSpy ended(&dlg, &CHexlonDlg::ended);
     if (path)
         window.project->m_szFilePath = folder.filePath("p.csp");
+    // Something to lose, so closing asks.
+    window.project->m_szProjectSite = QStringLiteral("changed since the last save");
     window.project->saveSucceeds = saveWorks;
     sink.answers.enqueue(MessageSink::Answer(answer));
     if (!chosenFile.isEmpty())
@@ -177,7 +180,7 @@ void SavingAndClosingTest::closing()
     QVERIFY(QFile::exists(folder.filePath("default.ini")));
 }
 
-void SavingAndClosingTest::escapeAsksBeforeClosing()
+void SavingAndClosingTest::escapeNeverCloses()
 {
     ProgramFolder folder;
     ScriptedMessageSink sink;
@@ -185,12 +188,31 @@ void SavingAndClosingTest::escapeAsksBeforeClosing()
     CHexlonDlg& dlg = *window.dlg;
     dlg.show();
     QTest::keyClick(&dlg, Qt::Key_Escape);
-    QCOMPARE(sink.questions, QStringList{"Save and exit?"});
+    QVERIFY(sink.questions.isEmpty());
     QVERIFY(!dlg.IsEnded());
-    // The window manager's close goes through the same question.
-    dlg.close();
-    QCOMPARE(sink.questions.size(), 2);
     QVERIFY(dlg.isVisible());
+    // The window manager's close asks once something would be lost.
+    window.project->m_szProjectSite = QStringLiteral("changed since the last save");
+    dlg.close();
+    QCOMPARE(sink.questions, QStringList{"Save and exit?"});
+    QVERIFY(dlg.isVisible());
+}
+
+void SavingAndClosingTest::unchangedProjectClosesWithoutAsking()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    QSignalSpy ended(&dlg, &CHexlonDlg::ended);
+    window.project->m_szFilePath = folder.filePath("opened.csp");
+    dlg.ProjectPage()->TakeBaseline();
+    dlg.OnCloseProgram();
+    QVERIFY(sink.questions.isEmpty());
+    QVERIFY(dlg.IsEnded());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(window.project->saves.isEmpty());
+    QVERIFY(QFile::exists(folder.filePath("default.ini")));
 }
 
 void SavingAndClosingTest::openKeepsProjectUntilFileChosen_data()

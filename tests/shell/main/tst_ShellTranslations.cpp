@@ -19,6 +19,9 @@ void ShellTranslationsTest::translated_data()
     QTest::newRow("failed save") << "The project could not be saved to this file:"
                                  << "Не удалось сохранить проект в этот файл:";
     QTest::newRow("room without load") << "Load haven't been calculated" << "нагрузка не рассчитана";
+    // The save style writes the project at every step change, as its text says in every language.
+    QTest::newRow("save style") << "Save Manual" << "Сохранять при каждом шаге";
+    QTest::newRow("menu's about entry") << "About" << "О программе";
 }
 
 void ShellTranslationsTest::translated()

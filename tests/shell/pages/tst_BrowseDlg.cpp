@@ -124,6 +124,34 @@ private slots:
         QCOMPARE(grid.GetRowHeight(1), 30);
     }
 
+    void everyDeliveredColumnHasADistinctReadableCaption_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("four-way cassettes") << "LVI_4WAY";
+        QTest::newRow("outdoor units with combinations") << "LVX_ODU";
+    }
+
+    void everyDeliveredColumnHasADistinctReadableCaption()
+    {
+        QFETCH(QString, table);
+        CatalogueHome home;
+        CBrowseDlg browser(CBrowseDlg::Browse);
+        QVERIFY(browser.ShowTable(table));
+        const CGridCtrl& grid = *browser.Grid();
+        QStringList captions;
+        for (int row = 0; row < grid.GetRowCount(); ++row) {
+            // A merged quantity shows in the first row of its run.
+            QString quantity = grid.GetItemText(row, 0);
+            for (int above = row - 1; quantity.isEmpty() && above >= 0; --above)
+                quantity = grid.GetItemText(above, 0);
+            const QString caption = QStringList{quantity, grid.GetItemText(row, 1), grid.GetItemText(row, 2)}.join(' ');
+            QVERIFY2(!caption.contains('_') && !caption.contains('+'), qPrintable(caption));
+            QVERIFY2(!captions.contains(caption), qPrintable(caption));
+            captions << caption;
+        }
+        QVERIFY(captions.size() > 10);
+    }
+
     // Catalogue texts in the copy notice and the access code prompt are shown as written, never
     // read as markup.
     void catalogueTextsAreNeverMarkup()
@@ -338,7 +366,8 @@ private slots:
         ScriptedMessageSink sink;
         AnswerAccessCode(std::nullopt);
         CBrowseDlg::RunModification(nullptr);
-        QCOMPARE(sink.messages, QStringList({"Password incorrect"}));
+        // Cancelled, not refused: nothing to tell.
+        QVERIFY(sink.messages.isEmpty());
         QVERIFY(!IsUserCatalogueInUse());
         QVERIFY(!fixture.Connection()->IsWritable());
     }

@@ -3,15 +3,20 @@
 #include "support/window/PagesFixture.h"
 #include "shell/pages/SettingsPath.h"
 #include "support/ScriptedMessageSink.h"
+#include "support/window/WhenOpened.h"
 
 #include "model/project/Floor.h"
 #include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/ProjectSetDlg.h"
+#include "shell/main/DialogMessageSink.h"
 #include "shell/pages/OpenDialog.h"
+#include "shell/pages/ProjectFileDialogs.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QComboBox>
 #include <QLineEdit>
@@ -131,6 +136,59 @@ private slots:
         QVERIFY(!pages.project.SaveProjectFileAs());
         QVERIFY(!pages.project.OpenProjectFile());
         QCOMPARE(sink.dialogFolders, QStringList({folder + QStringLiteral("/Tower_ A_B.csp"), folder}));
+    }
+
+    void realFileDialogsStartInAFolderWithoutATypedName_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("projectFolder");  // "" never saved, "gone" a folder since removed
+        QTest::addColumn<QString>("folder");         // below the home folder
+        QTest::addColumn<QString>("name");
+        QTest::newRow("open, never saved") << false << "" << "Documents" << "";
+        QTest::newRow("save, never saved") << true << "" << "Documents" << "Tower.csp";
+        QTest::newRow("open, project's folder") << false << "projects" << "projects" << "";
+        QTest::newRow("save, project's folder") << true << "projects" << "projects" << "Tower.csp";
+        QTest::newRow("open, folder gone") << false << "gone" << "Documents" << "";
+    }
+
+    void realFileDialogsStartInAFolderWithoutATypedName()
+    {
+        // A home without a documents folder, as a fresh account has.
+        QFETCH(bool, save);
+        QFETCH(QString, projectFolder);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        QString projectPath;
+        if (!projectFolder.isEmpty()) {
+            if (projectFolder != "gone")
+                QVERIFY(QDir(home.path()).mkpath(projectFolder));
+            projectPath = home.filePath(projectFolder + "/old.csp");
+        }
+        QString shownFolder;
+        QString shownName = "(no dialog)";
+        WhenOpened([&](QWidget* opened) {
+            auto* dialog = qobject_cast<QFileDialog*>(opened);
+            QVERIFY(dialog);
+            shownFolder = dialog->directory().absolutePath();
+            const auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            shownName = edit ? edit->text() : QString();
+            dialog->reject();
+        });
+        DialogMessageSink sink;
+        if (save)
+            sink.GetSaveFileName(nullptr, "Save", ProposedProjectFile(projectPath, "Tower"), ProjectFileFilter("datafile"));
+        else
+            sink.GetOpenFileName(nullptr, "Open", ProjectFileFolder(projectPath), ProjectFileFilter("datafile"));
+        qputenv("HOME", oldHome);
+        if (!oldConfig.isNull())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(QDir(shownFolder).canonicalPath(), QDir(home.filePath(folder)).canonicalPath());
+        QCOMPARE(shownName, name);
     }
 
     void valueTooLongForTheFileIsNamed()

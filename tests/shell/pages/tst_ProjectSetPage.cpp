@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -175,6 +176,121 @@ private slots:
         QCOMPARE(sink.messages, QStringList{QStringLiteral("Please enter a number.")});
         QCOMPARE(Shown(page, id), kept);
         QVERIFY(fixture.Project().ProjectImage() == before);
+    }
+
+    void refusedEditShowsTheValueFromBefore_data()
+    {
+        // Typed key by key: the text's first characters read as a number before the whole is
+        // refused, and the field and project go back to the value from before the edit.
+        const QString notANumber = QStringLiteral("Please enter a number.");
+        auto between = [](const char* low, const char* high) {
+            return QStringLiteral("Please enter a number between %1 and %2.").arg(low, high);
+        };
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("overflowing dry bulb") << int(CProjectSetDlg::IDC_SUMMER_DRY) << false << "1e400" << notANumber
+                                              << "35";
+        QTest::newRow("hexadecimal longitude") << int(CProjectSetDlg::IDC_LONGITUDE) << false << "0x10" << notANumber
+                                               << "113";
+        QTest::newRow("negative pressure") << int(CProjectSetDlg::IDC_PRESS) << false << "-5"
+                                           << between("30000", "110000") << "98503";
+        QTest::newRow("zero pressure") << int(CProjectSetDlg::IDC_PRESS) << false << "0" << between("30000", "110000")
+                                       << "98503";
+        QTest::newRow("latitude 200") << int(CProjectSetDlg::IDC_LATITUDE) << false << "200" << between("-90", "90")
+                                      << "23";
+        QTest::newRow("longitude -181") << int(CProjectSetDlg::IDC_LONGITUDE) << false << "-181"
+                                        << between("-180", "180") << "113";
+        QTest::newRow("velocity 80") << int(CProjectSetDlg::IDC_VELOCITY) << false << "80" << between("0", "50")
+                                     << "0.7";
+        QTest::newRow("indoor -40 C") << int(CProjectSetDlg::IDC_COOL_TEMP) << false << "-40" << between("10", "35")
+                                      << "19.0";
+        QTest::newRow("indoor heating 100 F") << int(CProjectSetDlg::IDC_HEAT_TEMP) << true << "100"
+                                             << between("41.0", "95.0") << "68.0";
+        QTest::newRow("summer dry 1e40") << int(CProjectSetDlg::IDC_SUMMER_DRY) << false << "1e40"
+                                         << between("-20", "60") << "35";
+        QTest::newRow("winter wet -70") << int(CProjectSetDlg::IDC_WINTER_WET) << false << "-70"
+                                        << between("-60", "30") << "6";
+    }
+    void refusedEditShowsTheValueFromBefore()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, fahrenheit);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, kept);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        if (fahrenheit)
+            page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        const QByteArray before = fixture.Project().ProjectImage();
+        Type(page.Edit(id), typed);
+        QTest::keyClick(page.Edit(id), Qt::Key_Return);
+        QCOMPARE(sink.messages, QStringList{message});
+        QCOMPARE(Shown(page, id), kept);
+        QVERIFY(fixture.Project().ProjectImage() == before);
+    }
+
+    void figuresWithinTheRangeAreTaken_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Munich's pressure") << int(CProjectSetDlg::IDC_PRESS) << "95500";
+        QTest::newRow("southern latitude") << int(CProjectSetDlg::IDC_LATITUDE) << "-33.9";
+        QTest::newRow("still air") << int(CProjectSetDlg::IDC_VELOCITY) << "0";
+        QTest::newRow("hot summer") << int(CProjectSetDlg::IDC_SUMMER_DRY) << "48";
+        QTest::newRow("Siberian winter") << int(CProjectSetDlg::IDC_WINTER_DRY) << "-55";
+    }
+    void figuresWithinTheRangeAreTaken()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, typed);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        Type(page.Edit(id), typed);
+        QTest::keyClick(page.Edit(id), Qt::Key_Return);
+        QVERIFY(sink.messages.isEmpty());
+        QCOMPARE(Shown(page, id), typed);
+        page.ShowProjectValues();
+        QCOMPARE(Shown(page, id), typed);
+    }
+
+    void captionsKeepTheirWordsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "German";
+        QTest::newRow("Russian") << "Russian";
+    }
+    void captionsKeepTheirWordsWhole()
+    {
+        // At 1024 pixels each caption is as wide as its longest word, so no word is broken.
+        QFETCH(QString, language);
+        PagesFixture fixture(language);
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.ApplyLanguageCaptions();
+        page.resize(1000, 560);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QString dryBulb = Translate(QStringLiteral("Summer OutDoor Dry-bulb:"));
+        QVERIFY(dryBulb != QStringLiteral("Summer OutDoor Dry-bulb:"));
+        int checked = 0;
+        for (const QLabel* label : page.findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+                continue;
+            const QFontMetrics metrics(label->font());
+            for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(metrics.horizontalAdvance(word) <= label->contentsRect().width(),
+                         qPrintable(word + " in " + QString::number(label->width())));
+            ++checked;
+        }
+        QVERIFY(checked > 10);
     }
 
     void switchingUnitsNeverReadsLetters()

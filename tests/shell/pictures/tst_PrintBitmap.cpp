@@ -58,7 +58,7 @@ void PrintBitmapTest::unreadableBitmap()
     ScriptedMessageSink sink;
     QVERIFY(!PrintBitmapOnPrinter(m_dir.filePath("missing.bmp"), printer));
     QCOMPARE(sink.messages, QStringList("Error loading bitmap!"));
-    QCOMPARE(sink.captions, QStringList("Lumra System Selection Software 1.0"));
+    QCOMPARE(sink.captions, QStringList("Lumra"));
     QVERIFY(!QFile::exists(pdf));
 }
 

@@ -30,7 +30,7 @@ void ResourceBundleTest::missingBundleGivesItsMessage()
     ScriptedMessageSink sink;
     QVERIFY(!LoadResourceBundle());
     QCOMPARE(sink.messages, QStringList(kFailure));
-    QCOMPARE(sink.captions, QStringList("Lumra System Selection Software 1.0"));
+    QCOMPARE(sink.captions, QStringList("Lumra"));
     QVERIFY(!IsResourceBundleLoaded());
     // The program goes on; its pictures are simply missing, with no further message.
     QVERIFY(LoadResourceIcon("ICON_Karvo").isNull());

@@ -9,6 +9,8 @@ private slots:
     void scaling();
     void tallestBarFillsThePlot();
     void barsChangeOnlyWhenAsked();
+    void hourLabelsStandEvenly_data();
+    void hourLabelsStandEvenly();
 };
 
 void BarChartTest::scaling_data()
@@ -75,6 +77,38 @@ void BarChartTest::barsChangeOnlyWhenAsked()
     QCOMPARE(chart.HorizontalGridLines(), 1);
     chart.SetBackgroundColor(QColor(255, 255, 240));
     QCOMPARE(chart.BackgroundColor(), QColor(255, 255, 240));
+}
+
+void BarChartTest::hourLabelsStandEvenly_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("normal text") << 9;
+    QTest::newRow("large text, as at 150 %") << 14;
+    QTest::newRow("very large text") << 20;
+}
+
+void BarChartTest::hourLabelsStandEvenly()
+{
+    // At any width the 24 hours are labelled every 1, 2, 3, 4, 6... hours, never every 5 or 7,
+    // and the labels written do not touch.
+    QFETCH(int, pointSize);
+    CBarChart chart;
+    QFont font = chart.font();
+    font.setPointSize(pointSize);
+    chart.setFont(font);
+    for (int hour = 0; hour < 24; ++hour)
+        chart.AddBar(100 * hour, QString::number(hour), Qt::green);
+    const QFontMetrics metrics(font);
+    for (int width = 150; width <= 1000; width += 5) {
+        chart.resize(width, 220);
+        const int step = chart.LabelStep();
+        QVERIFY2(24 % step == 0, qPrintable(QStringLiteral("width %1: every %2").arg(width).arg(step)));
+        if (step < 24) {
+            const double slot = double(chart.PlotRect().width()) / 24;
+            QVERIFY2(metrics.horizontalAdvance(QStringLiteral("23")) + 4 <= step * slot,
+                     qPrintable(QStringLiteral("width %1: every %2").arg(width).arg(step)));
+        }
+    }
 }
 
 QTEST_MAIN(BarChartTest)

@@ -4,6 +4,7 @@
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/GridDelegate.h"
 #include "shell/widgets/GridPicture.h"
+#include "shell/widgets/WrappedText.h"
 #include "shell/widgets/XInfoTip.h"
 #include "support/window/GridDriver.h"
 
@@ -82,6 +83,8 @@ private slots:
     void fixedCellsStayWhileScrolling();
     void keysStayOutOfFixedCells();
     void wrappedTitleRowSizesToItsText();
+    void wrappedTitlesBreakBetweenWords_data();
+    void wrappedTitlesBreakBetweenWords();
     void autoSizedColumnShowsItsTextsWhole();
     void appearanceReadsBack();
     void listModeSelectsTheRow();
@@ -521,6 +524,35 @@ void GridCtrlTest::wrappedTitleRowSizesToItsText()
     grid->SetItemText(0, 0, "No.");
     grid->AutoSizeRow(0);
     QVERIFY(grid->GetRowHeight(0) < 2 * lineHeight);
+}
+
+void GridCtrlTest::wrappedTitlesBreakBetweenWords_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German room name") << QString("Raumname");
+    QTest::newRow("Russian name") << QString::fromUtf8("Название");
+    QTest::newRow("long last word") << QString("Estimated Cooling Load Index Kühllastkennzahl");
+    QTest::newRow("unit after a long word") << QString::fromUtf8("Холодильная нагрузка Btu/h");
+}
+
+void GridCtrlTest::wrappedTitlesBreakBetweenWords()
+{
+    // A narrow title column widens to its longest word; every line then ends at a space.
+    QFETCH(QString, title);
+    auto grid = MakeGrid(2, 2);
+    grid->SetColumnWidth(1, 50);
+    grid->SetItemText(0, 1, title);
+    grid->AutoSizeRow(0);
+    const QFont font = grid->GetItemFont(0, 1);
+    const int textWidth = CGridDelegate::TextRect(QRect(0, 0, grid->GetColumnWidth(1), 100), false).width();
+    const QStringList lines = WrapTextLines(title, font, textWidth).split('\n');
+    QCOMPARE(lines.join(' '), title);
+    QVERIFY2(!lines.contains("h"), qPrintable(lines.join('|')));
+    QVERIFY(grid->GetRowHeight(0) >= WrappedTextHeight(title, font, textWidth));
+    // A column wide enough keeps its width.
+    grid->SetColumnWidth(1, 400);
+    grid->AutoSizeRow(0);
+    QCOMPARE(grid->GetColumnWidth(1), 400);
 }
 
 void GridCtrlTest::autoSizedColumnShowsItsTextsWhole()

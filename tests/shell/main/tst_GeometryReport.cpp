@@ -1,0 +1,81 @@
+// The geometry report of the end-to-end runs and its check: a caption whose text lies under a
+// sibling caption or picture is named in the report, and the check then fails.
+#include "shell/main/GeometryReport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class GeometryReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionUnderASiblingFailsTheCheck_data();
+    void captionUnderASiblingFailsTheCheck();
+};
+
+void GeometryReportTest::captionUnderASiblingFailsTheCheck_data()
+{
+    QTest::addColumn<QRect>("picture");    // where the picture stands beside the caption
+    QTest::addColumn<QString>("coveredBy");  // what the report says lies over the caption
+    const QString line = QStringLiteral("Maximum number of indoor units:13");
+    QTest::newRow("picture over the end of the line") << QRect(120, 0, 160, 160) << "picture";
+    QTest::newRow("picture beside the line") << QRect(400, 0, 160, 160) << "";
+    QTest::newRow("next line's text over it") << QRect() << line;
+}
+
+void GeometryReportTest::captionUnderASiblingFailsTheCheck()
+{
+    QFETCH(QRect, picture);
+    QFETCH(QString, coveredBy);
+    QWidget window;
+    window.resize(640, 300);
+    const QString text = QStringLiteral("Maximum number of indoor units:13");
+    auto* caption = new QLabel(text, &window);
+    caption->setGeometry(10, 20, 12 * int(text.size()), 20);
+    if (picture.isValid()) {
+        auto* box = new QLabel(&window);
+        box->setObjectName(QStringLiteral("picture"));
+        box->setGeometry(picture);
+    } else {
+        // Lines closer than their text is high.
+        (new QLabel(text, &window))->setGeometry(10, 30, 12 * int(text.size()), 20);
+    }
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    CGeometryReport report(window, path);
+    QVERIFY(report.Write());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString reported = QStringLiteral("(the caption is not reported)");
+    for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = row.split(QLatin1Char('\t'));
+        if (parts.size() == 12 && parts[0] == QLatin1String("label") && parts[2] == text
+            && parts[4] == QLatin1String("20")) {
+            reported = parts[11];
+        }
+    }
+    QCOMPARE(reported, coveredBy);
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is missing");
+    QProcess check;
+    check.start(python, {QStringLiteral(LUMRA_SOURCE_DIR "/tests/e2e/geometry_check.py"), path, QStringLiteral("fits")});
+    QVERIFY(check.waitForFinished(30000));
+    const QString said = QString::fromUtf8(check.readAllStandardOutput());
+    QCOMPARE(check.exitCode(), coveredBy.isEmpty() ? 0 : 1);
+    QCOMPARE(said.contains(QStringLiteral("lies under")), !coveredBy.isEmpty());
+}
+
+QTEST_MAIN(GeometryReportTest)
+#include "tst_GeometryReport.moc"
