@@ -4,6 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${LUMRA_BUILD_DIR:-$ROOT/build}"
 
 BUILD_PACKAGES=(g++ cmake ninja-build lld pkgconf qt6-base-dev qt6-svg-dev libqt6sql6-sqlite sqlite3
+                libxlsxwriter-dev libzip-dev
                 fonts-liberation fonts-wqy-microhei qt6-translations-l10n)
 WINDOW_PACKAGES=(xvfb xauth xdotool imagemagick)
 

@@ -1,0 +1,525 @@
+#include "platform/WordDocument.h"
+
+#include "platform/XmlElement.h"
+#include "platform/XmlText.h"
+
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QtEndian>
+
+namespace {
+const QString kDocumentPart = QStringLiteral("word/document.xml");
+const QString kStylesPart = QStringLiteral("word/styles.xml");
+const QString kRelationshipsPart = QStringLiteral("word/_rels/document.xml.rels");
+const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
+const QString kDocumentContentType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+const QString kRelationshipsNamespace =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString kImageRelationship =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+const QString kDrawingNamespace = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+const QString kPictureNamespace = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
+const QString kWordDrawingNamespace =
+    QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+constexpr qint64 kEmuPerTwip = 635;
+constexpr qint64 kEmuPerInch = 914400;
+
+// A4 portrait with 2 cm margins, for a template without section properties.
+std::unique_ptr<CXmlElement> DefaultSection()
+{
+    auto section = std::make_unique<CXmlElement>(QStringLiteral("w:sectPr"));
+    CXmlElement* size = section->Append(QStringLiteral("w:pgSz"));
+    size->SetAttribute(QStringLiteral("w:w"), QStringLiteral("11906"));
+    size->SetAttribute(QStringLiteral("w:h"), QStringLiteral("16838"));
+    CXmlElement* margins = section->Append(QStringLiteral("w:pgMar"));
+    for (const char* side : {"w:top", "w:right", "w:bottom", "w:left"})
+        margins->SetAttribute(QLatin1String(side), QStringLiteral("1134"));
+    return section;
+}
+
+bool IsOccupied(const QString& cellText)
+{
+    const QString trimmed = cellText.trimmed();
+    return !trimmed.isEmpty() && trimmed != QStringLiteral("\a");
+}
+
+CXmlElement* AppendRun(CXmlElement* paragraph, const QString& text)
+{
+    CXmlElement* run = paragraph->Append(QStringLiteral("w:r"));
+    const QStringList pieces = text.split(QLatin1Char('\t'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            run->Append(QStringLiteral("w:tab"));
+        if (pieces[i].isEmpty())
+            continue;
+        CXmlElement* textElement = run->Append(QStringLiteral("w:t"));
+        textElement->SetAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        textElement->SetText(pieces[i]);
+    }
+    return run;
+}
+
+// Pixel size and resolution (dots per inch, 96 when unstated) of a PNG image.
+bool ReadPngSize(const QByteArray& png, int* width, int* height, double* dpi)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature) || png.size() < 33 || png.mid(12, 4) != "IHDR")
+        return false;
+    const auto* bytes = reinterpret_cast<const uchar*>(png.constData());
+    *width = int(qFromBigEndian<quint32>(bytes + 16));
+    *height = int(qFromBigEndian<quint32>(bytes + 20));
+    *dpi = 96;
+    qsizetype offset = 8;
+    while (offset + 8 <= png.size()) {
+        const qsizetype length = qFromBigEndian<quint32>(bytes + offset);
+        const QByteArray type = png.mid(offset + 4, 4);
+        if (type == "pHYs" && length >= 9 && offset + 17 <= png.size()) {
+            const quint32 perMetre = qFromBigEndian<quint32>(bytes + offset + 8);
+            if (bytes[offset + 16] == 1 && perMetre > 0)
+                *dpi = perMetre * 0.0254;
+            break;
+        }
+        if (type == "IDAT" || type == "IEND")
+            break;
+        offset += 12 + length;
+    }
+    return *width > 0 && *height > 0;
+}
+}  // namespace
+
+int CWordTable::RowCount() const
+{
+    return m_pTable ? int(m_pTable->Children(QStringLiteral("w:tr")).size()) : 0;
+}
+
+int CWordTable::ColumnCount() const
+{
+    if (!m_pTable)
+        return 0;
+    const CXmlElement* grid = m_pTable->FirstChild(QStringLiteral("w:tblGrid"));
+    return grid ? int(grid->Children(QStringLiteral("w:gridCol")).size()) : 0;
+}
+
+CXmlElement* CWordTable::Cell(int row, int column) const
+{
+    if (!m_pTable || row < 1 || column < 1)
+        return nullptr;
+    const QList<CXmlElement*> rows = m_pTable->Children(QStringLiteral("w:tr"));
+    if (row > rows.size())
+        return nullptr;
+    const QList<CXmlElement*> cells = rows[row - 1]->Children(QStringLiteral("w:tc"));
+    return column <= cells.size() ? cells[column - 1] : nullptr;
+}
+
+QString CWordTable::CellText(int row, int column) const
+{
+    const CXmlElement* cell = Cell(row, column);
+    if (!cell)
+        return QString();
+    QStringList paragraphs;
+    for (const CXmlElement* paragraph : cell->Children(QStringLiteral("w:p")))
+        paragraphs.append(paragraph->InnerText());
+    return paragraphs.join(QLatin1Char('\r'));
+}
+
+bool CWordTable::SetCellText(int row, int column, const QString& text)
+{
+    CXmlElement* cell = Cell(row, column);
+    if (!cell)
+        return false;
+    std::unique_ptr<CXmlElement> paragraphFormat;
+    if (const CXmlElement* first = cell->FirstChild(QStringLiteral("w:p"))) {
+        if (const CXmlElement* format = first->FirstChild(QStringLiteral("w:pPr")))
+            paragraphFormat = format->Clone();
+    }
+    for (int i = cell->ChildCount() - 1; i >= 0; --i) {
+        if (cell->Child(i)->Name() != QLatin1String("w:tcPr"))
+            cell->Take(i);
+    }
+    const QStringList lines = ReplaceXmlForbidden(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        CXmlElement* paragraph = cell->Append(QStringLiteral("w:p"));
+        if (paragraphFormat)
+            paragraph->Append(paragraphFormat->Clone());
+        if (!line.isEmpty())
+            AppendRun(paragraph, line);
+    }
+    return true;
+}
+
+void SetWordTableCell(int row, int column, const QString& text, CWordTable& table)
+{
+    const int columns = table.ColumnCount();
+    if (row < 1 || row > table.RowCount() || column < 1 || column > columns)
+        return;
+    int target = column;
+    if (IsOccupied(table.CellText(row, column)) && column != columns &&
+        !IsOccupied(table.CellText(row, column + 1)))
+        target = column + 1;
+    table.SetCellText(row, target, text);
+}
+
+CWordDocument::CWordDocument() = default;
+CWordDocument::~CWordDocument() = default;
+
+bool CWordDocument::Fail(const QString& message)
+{
+    if (m_error.isEmpty())
+        m_error = message;
+    return false;
+}
+
+bool CWordDocument::Open(const QString& templatePath)
+{
+    m_error.clear();
+    QString error;
+    if (!ReadZipPackage(templatePath, &m_parts, &error))
+        return Fail(QStringLiteral("The template \"%1\" cannot be read: %2").arg(templatePath, error));
+    if (!m_parts.contains(kDocumentPart) || !m_parts.contains(kContentTypesPart))
+        return Fail(QStringLiteral("The template \"%1\" is not a Word template.").arg(templatePath));
+
+    m_document = CXmlElement::Parse(m_parts[kDocumentPart], &error);
+    const QByteArray relationships = m_parts.value(
+        kRelationshipsPart,
+        QByteArrayLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>"));
+    m_relationships = CXmlElement::Parse(relationships, &error);
+    if (!m_document || !m_relationships || !m_document->FirstChild(QStringLiteral("w:body")))
+        return Fail(QStringLiteral("The template \"%1\" is damaged: %2").arg(templatePath, error));
+
+    // pictures need these prefixes on the root
+    for (const auto& [prefix, uri] : {std::pair{QStringLiteral("xmlns:r"), kRelationshipsNamespace},
+                                      std::pair{QStringLiteral("xmlns:wp"), kWordDrawingNamespace}}) {
+        if (!m_document->HasAttribute(prefix))
+            m_document->SetAttribute(prefix, uri);
+        else if (m_document->Attribute(prefix) != uri)
+            return Fail(QStringLiteral("The template \"%1\" is not supported.").arg(templatePath));
+    }
+
+    m_styleIds.clear();
+    QXmlStreamReader styles(m_parts.value(kStylesPart));
+    QString styleId;
+    while (!styles.atEnd()) {
+        if (styles.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (styles.qualifiedName() == QLatin1String("w:style"))
+            styleId = styles.attributes().value(QStringLiteral("w:styleId")).toString();
+        else if (styles.qualifiedName() == QLatin1String("w:name") && !styleId.isEmpty())
+            m_styleIds.insert(styles.attributes().value(QStringLiteral("w:val")).toString(), styleId);
+    }
+    if (styles.hasError())
+        return Fail(QStringLiteral("The template \"%1\" is damaged: %2").arg(templatePath, styles.errorString()));
+
+    // the body ends in its section properties, after the paragraph where the text goes
+    CXmlElement* body = Body();
+    if (body->ChildCount() == 0 || body->Child(body->ChildCount() - 1)->Name() != QLatin1String("w:sectPr"))
+        body->Append(DefaultSection());
+    const int last = body->ChildCount() - 1;
+    if (last == 0 || body->Child(last - 1)->Name() != QLatin1String("w:p"))
+        body->Insert(last, std::make_unique<CXmlElement>(QStringLiteral("w:p")));
+    return true;
+}
+
+CXmlElement* CWordDocument::Body() const
+{
+    return m_document ? m_document->FirstChild(QStringLiteral("w:body")) : nullptr;
+}
+
+CXmlElement* CWordDocument::CurrentParagraph()
+{
+    CXmlElement* body = Body();
+    return body->Child(body->ChildCount() - 2);
+}
+
+QString CWordDocument::ParagraphStyle(CXmlElement* paragraph) const
+{
+    const CXmlElement* format = paragraph->FirstChild(QStringLiteral("w:pPr"));
+    const CXmlElement* style = format ? format->FirstChild(QStringLiteral("w:pStyle")) : nullptr;
+    return style ? style->Attribute(QStringLiteral("w:val")) : QString();
+}
+
+void CWordDocument::SetParagraphStyle(CXmlElement* paragraph, const QString& styleId)
+{
+    if (styleId.isEmpty()) {
+        if (CXmlElement* format = paragraph->FirstChild(QStringLiteral("w:pPr")))
+            format->RemoveChildren(QStringLiteral("w:pStyle"));
+        return;
+    }
+    CXmlElement* format = paragraph->Ensure(QStringLiteral("w:pPr"), 0);
+    format->Ensure(QStringLiteral("w:pStyle"), 0)->SetAttribute(QStringLiteral("w:val"), styleId);
+}
+
+void CWordDocument::EndParagraph()
+{
+    CXmlElement* current = CurrentParagraph();
+    auto next = std::make_unique<CXmlElement>(QStringLiteral("w:p"));
+    if (const CXmlElement* format = current->FirstChild(QStringLiteral("w:pPr"))) {
+        std::unique_ptr<CXmlElement> copy = format->Clone();
+        copy->RemoveChildren(QStringLiteral("w:sectPr"));
+        next->Append(std::move(copy));
+    }
+    CXmlElement* body = Body();
+    body->Insert(body->IndexOf(current) + 1, std::move(next));
+}
+
+void CWordDocument::TypeText(const QString& text, const QString& styleName)
+{
+    if (!m_document || HasError())
+        return;
+    QString styleId;
+    if (!styleName.isEmpty()) {
+        styleId = m_styleIds.value(styleName);
+        if (styleId.isEmpty()) {
+            Fail(QStringLiteral("The style \"%1\" is not in the template.").arg(styleName));
+            return;
+        }
+    }
+    const QString earlierStyle = ParagraphStyle(CurrentParagraph());
+    const QStringList pieces = ReplaceXmlForbidden(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i].isEmpty())
+            AppendRun(CurrentParagraph(), pieces[i]);
+        if (i + 1 < pieces.size()) {
+            if (!styleId.isEmpty())
+                SetParagraphStyle(CurrentParagraph(), styleId);
+            EndParagraph();
+        }
+    }
+    // the paragraph left open goes back to the style it had
+    if (!styleId.isEmpty())
+        SetParagraphStyle(CurrentParagraph(), earlierStyle);
+}
+
+int CWordDocument::TextWidth() const
+{
+    const CXmlElement* body = Body();
+    const CXmlElement* section = body->Child(body->ChildCount() - 1);
+    const CXmlElement* size = section->FirstChild(QStringLiteral("w:pgSz"));
+    const CXmlElement* margins = section->FirstChild(QStringLiteral("w:pgMar"));
+    const int page = size ? size->Attribute(QStringLiteral("w:w")).toInt() : 11906;
+    const int left = margins ? margins->Attribute(QStringLiteral("w:left")).toInt() : 1134;
+    const int right = margins ? margins->Attribute(QStringLiteral("w:right")).toInt() : 1134;
+    return qMax(1440, page - left - right);
+}
+
+int CWordDocument::TableCount() const
+{
+    return Body() ? int(Body()->Children(QStringLiteral("w:tbl")).size()) : 0;
+}
+
+CWordTable CWordDocument::Table(int index) const
+{
+    if (!Body())
+        return CWordTable();
+    const QList<CXmlElement*> tables = Body()->Children(QStringLiteral("w:tbl"));
+    return index >= 1 && index <= tables.size() ? CWordTable(tables[index - 1]) : CWordTable();
+}
+
+CWordTable CWordDocument::AddTable(int rows, int columns)
+{
+    if (!m_document || HasError())
+        return CWordTable();
+    if (rows < 1 || columns < 1) {
+        Fail(QStringLiteral("A table of %1 x %2 cells cannot be made.").arg(rows).arg(columns));
+        return CWordTable();
+    }
+    // a table cannot split a paragraph: text typed before it keeps its own paragraph
+    if (CurrentParagraph()->FirstChild(QStringLiteral("w:r")))
+        EndParagraph();
+
+    const int width = TextWidth();
+    const QString columnWidth = QString::number(width / columns);
+    auto table = std::make_unique<CXmlElement>(QStringLiteral("w:tbl"));
+    CXmlElement* format = table->Append(QStringLiteral("w:tblPr"));
+    CXmlElement* tableWidth = format->Append(QStringLiteral("w:tblW"));
+    tableWidth->SetAttribute(QStringLiteral("w:w"), QString::number(width));
+    tableWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    const CWordTable first = Table(1);
+    const CXmlElement* firstFormat =
+        first.IsValid() ? first.Element()->FirstChild(QStringLiteral("w:tblPr")) : nullptr;
+    const CXmlElement* firstBorders = firstFormat ? firstFormat->FirstChild(QStringLiteral("w:tblBorders")) : nullptr;
+    if (firstBorders) {
+        format->Append(firstBorders->Clone());
+    } else if (!first.IsValid()) {
+        CXmlElement* borders = format->Append(QStringLiteral("w:tblBorders"));
+        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+            CXmlElement* border = borders->Append(QLatin1String(side));
+            border->SetAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+            border->SetAttribute(QStringLiteral("w:sz"), QStringLiteral("4"));
+            border->SetAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
+            border->SetAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
+        }
+    }
+    CXmlElement* grid = table->Append(QStringLiteral("w:tblGrid"));
+    for (int c = 0; c < columns; ++c)
+        grid->Append(QStringLiteral("w:gridCol"))->SetAttribute(QStringLiteral("w:w"), columnWidth);
+    for (int r = 0; r < rows; ++r) {
+        CXmlElement* row = table->Append(QStringLiteral("w:tr"));
+        for (int c = 0; c < columns; ++c) {
+            CXmlElement* cell = row->Append(QStringLiteral("w:tc"));
+            CXmlElement* cellWidth = cell->Append(QStringLiteral("w:tcPr"))->Append(QStringLiteral("w:tcW"));
+            cellWidth->SetAttribute(QStringLiteral("w:w"), columnWidth);
+            cellWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+            cell->Append(QStringLiteral("w:p"));
+        }
+    }
+    CXmlElement* body = Body();
+    return CWordTable(body->Insert(body->IndexOf(CurrentParagraph()), std::move(table)));
+}
+
+QString CWordDocument::AddRelationship(const QString& type, const QString& target)
+{
+    QSet<QString> used;
+    for (int i = 0; i < m_relationships->ChildCount(); ++i)
+        used.insert(m_relationships->Child(i)->Attribute(QStringLiteral("Id")));
+    int number = m_relationships->ChildCount() + 1;
+    while (used.contains(QStringLiteral("rId%1").arg(number)))
+        ++number;
+    const QString id = QStringLiteral("rId%1").arg(number);
+    CXmlElement* relationship = m_relationships->Append(QStringLiteral("Relationship"));
+    relationship->SetAttribute(QStringLiteral("Id"), id);
+    relationship->SetAttribute(QStringLiteral("Type"), type);
+    relationship->SetAttribute(QStringLiteral("Target"), target);
+    return id;
+}
+
+void CWordDocument::InsertPicture(const QByteArray& png)
+{
+    if (!m_document || HasError())
+        return;
+    int width = 0;
+    int height = 0;
+    double dpi = 96;
+    if (!ReadPngSize(png, &width, &height, &dpi)) {
+        Fail(QStringLiteral("A picture of the document is not a PNG image."));
+        return;
+    }
+    qint64 cx = qint64(width * kEmuPerInch / dpi);
+    qint64 cy = qint64(height * kEmuPerInch / dpi);
+    const qint64 maximum = TextWidth() * kEmuPerTwip;
+    if (cx > maximum) {
+        cy = cy * maximum / cx;
+        cx = maximum;
+    }
+    int number = ++m_pictureCount;
+    while (m_parts.contains(QStringLiteral("word/media/image%1.png").arg(number)))
+        number = ++m_pictureCount;
+    const QString fileName = QStringLiteral("image%1.png").arg(number);
+    m_parts.insert(QStringLiteral("word/media/") + fileName, png);
+    const QString id = AddRelationship(kImageRelationship, QStringLiteral("media/") + fileName);
+
+    auto extent = [&](CXmlElement* element) {
+        element->SetAttribute(QStringLiteral("cx"), QString::number(cx));
+        element->SetAttribute(QStringLiteral("cy"), QString::number(cy));
+    };
+    CXmlElement* run = CurrentParagraph()->Append(QStringLiteral("w:r"));
+    CXmlElement* inlined = run->Append(QStringLiteral("w:drawing"))->Append(QStringLiteral("wp:inline"));
+    for (const char* distance : {"distT", "distB", "distL", "distR"})
+        inlined->SetAttribute(QLatin1String(distance), QStringLiteral("0"));
+    extent(inlined->Append(QStringLiteral("wp:extent")));
+    CXmlElement* properties = inlined->Append(QStringLiteral("wp:docPr"));
+    properties->SetAttribute(QStringLiteral("id"), QString::number(number));
+    properties->SetAttribute(QStringLiteral("name"), QStringLiteral("Picture %1").arg(number));
+    CXmlElement* locks =
+        inlined->Append(QStringLiteral("wp:cNvGraphicFramePr"))->Append(QStringLiteral("a:graphicFrameLocks"));
+    locks->SetAttribute(QStringLiteral("xmlns:a"), kDrawingNamespace);
+    locks->SetAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    CXmlElement* graphic = inlined->Append(QStringLiteral("a:graphic"));
+    graphic->SetAttribute(QStringLiteral("xmlns:a"), kDrawingNamespace);
+    CXmlElement* data = graphic->Append(QStringLiteral("a:graphicData"));
+    data->SetAttribute(QStringLiteral("uri"), kPictureNamespace);
+    CXmlElement* picture = data->Append(QStringLiteral("pic:pic"));
+    picture->SetAttribute(QStringLiteral("xmlns:pic"), kPictureNamespace);
+    CXmlElement* names = picture->Append(QStringLiteral("pic:nvPicPr"));
+    CXmlElement* name = names->Append(QStringLiteral("pic:cNvPr"));
+    name->SetAttribute(QStringLiteral("id"), QStringLiteral("0"));
+    name->SetAttribute(QStringLiteral("name"), fileName);
+    names->Append(QStringLiteral("pic:cNvPicPr"));
+    CXmlElement* fill = picture->Append(QStringLiteral("pic:blipFill"));
+    fill->Append(QStringLiteral("a:blip"))->SetAttribute(QStringLiteral("r:embed"), id);
+    fill->Append(QStringLiteral("a:stretch"))->Append(QStringLiteral("a:fillRect"));
+    CXmlElement* shape = picture->Append(QStringLiteral("pic:spPr"));
+    CXmlElement* transform = shape->Append(QStringLiteral("a:xfrm"));
+    CXmlElement* offset = transform->Append(QStringLiteral("a:off"));
+    offset->SetAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    offset->SetAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    extent(transform->Append(QStringLiteral("a:ext")));
+    CXmlElement* geometry = shape->Append(QStringLiteral("a:prstGeom"));
+    geometry->SetAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    geometry->Append(QStringLiteral("a:avLst"));
+
+    // what follows starts on the next line
+    TypeText(QStringLiteral("\n"));
+}
+
+void CWordDocument::StartSection(WordOrientation orientation)
+{
+    if (!m_document || HasError())
+        return;
+    CXmlElement* body = Body();
+    CXmlElement* lastSection = body->Child(body->ChildCount() - 1);
+    // the section ending here keeps its page; its properties move into its last paragraph
+    CurrentParagraph()->Ensure(QStringLiteral("w:pPr"), 0)->Append(lastSection->Clone());
+    EndParagraph();
+
+    CXmlElement* type = lastSection->FirstChild(QStringLiteral("w:type"));
+    if (!type) {
+        int position = 0;
+        while (position < lastSection->ChildCount() &&
+               lastSection->Child(position)->Name().contains(QLatin1String("Reference")))
+            ++position;
+        type = lastSection->Insert(position, std::make_unique<CXmlElement>(QStringLiteral("w:type")));
+    }
+    type->SetAttribute(QStringLiteral("w:val"), QStringLiteral("nextPage"));
+
+    CXmlElement* size = lastSection->Ensure(QStringLiteral("w:pgSz"), lastSection->IndexOf(type) + 1);
+    const bool landscape = size->Attribute(QStringLiteral("w:orient")) == QLatin1String("landscape");
+    const bool wantLandscape = orientation == WordOrientation::Landscape;
+    if (landscape != wantLandscape) {
+        const QString width = size->Attribute(QStringLiteral("w:w"));
+        size->SetAttribute(QStringLiteral("w:w"), size->Attribute(QStringLiteral("w:h")));
+        size->SetAttribute(QStringLiteral("w:h"), width);
+    }
+    size->SetAttribute(QStringLiteral("w:orient"), wantLandscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+}
+
+bool CWordDocument::Save(const QString& path)
+{
+    if (!m_document)
+        return Fail(QStringLiteral("No document was made."));
+    if (HasError())
+        return false;
+    QString error;
+    std::unique_ptr<CXmlElement> contentTypes = CXmlElement::Parse(m_parts.value(kContentTypesPart), &error);
+    if (!contentTypes)
+        return Fail(QStringLiteral("The template's content types are damaged: %1").arg(error));
+    // a document made from a template is a document, not a template
+    bool declared = false;
+    for (CXmlElement* override : contentTypes->Children(QStringLiteral("Override"))) {
+        if (override->Attribute(QStringLiteral("PartName")) == QLatin1String("/word/document.xml")) {
+            override->SetAttribute(QStringLiteral("ContentType"), kDocumentContentType);
+            declared = true;
+        }
+    }
+    if (!declared) {
+        CXmlElement* override = contentTypes->Append(QStringLiteral("Override"));
+        override->SetAttribute(QStringLiteral("PartName"), QStringLiteral("/word/document.xml"));
+        override->SetAttribute(QStringLiteral("ContentType"), kDocumentContentType);
+    }
+    bool hasPng = false;
+    for (const CXmlElement* fallback : contentTypes->Children(QStringLiteral("Default")))
+        hasPng = hasPng || fallback->Attribute(QStringLiteral("Extension")).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    if (!hasPng) {
+        CXmlElement* fallback = contentTypes->Insert(0, std::make_unique<CXmlElement>(QStringLiteral("Default")));
+        fallback->SetAttribute(QStringLiteral("Extension"), QStringLiteral("png"));
+        fallback->SetAttribute(QStringLiteral("ContentType"), QStringLiteral("image/png"));
+    }
+
+    ZipParts parts = m_parts;
+    if (!contentTypes->Write(&parts[kContentTypesPart]) || !m_relationships->Write(&parts[kRelationshipsPart]) ||
+        !m_document->Write(&parts[kDocumentPart]))
+        return Fail(QStringLiteral("The document \"%1\" could not be written: it holds text XML does not allow.").arg(path));
+    if (!WriteZipPackage(path, parts, &error))
+        return Fail(QStringLiteral("The document \"%1\" could not be written: %2").arg(path, error));
+    return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// A Word document made from a template (.dotx) and written as .docx. Everything is appended at
+// the end of the document: paragraphs in a named style, tables, pictures and page sections.
+// The first failing operation is kept: later ones do nothing and Save reports it.
+#include "platform/ZipPackage.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class CXmlElement;
+
+// A table of the document; valid while its document lives.
+class CWordTable {
+public:
+    CWordTable() = default;
+    explicit CWordTable(CXmlElement* table) : m_pTable(table) {}
+    bool IsValid() const { return m_pTable != nullptr; }
+    int RowCount() const;
+    int ColumnCount() const;
+    // The cell's text (its paragraphs joined by "\r"); empty outside the table.
+    QString CellText(int row, int column) const;
+    // Replaces the cell's content by the text, one paragraph per line; false outside the table.
+    bool SetCellText(int row, int column, const QString& text);
+    CXmlElement* Element() const { return m_pTable; }
+
+private:
+    CXmlElement* Cell(int row, int column) const;
+    CXmlElement* m_pTable = nullptr;
+};
+
+// Writes the text into a cell (rows and columns from 1); nothing outside the table. When the
+// cell already holds text and is not in the last column, the text goes to its right neighbour
+// if that one is empty, otherwise it replaces the cell's text.
+void SetWordTableCell(int row, int column, const QString& text, CWordTable& table);
+
+enum class WordOrientation { Portrait, Landscape };
+
+class CWordDocument {
+public:
+    CWordDocument();
+    ~CWordDocument();
+    CWordDocument(const CWordDocument&) = delete;
+    CWordDocument& operator=(const CWordDocument&) = delete;
+
+    // A new document from the template; false with ErrorText() when it cannot be read.
+    bool Open(const QString& templatePath);
+
+    // Appends the text; every "\n" ends a paragraph. With a style name (found by its name, not
+    // its id) the paragraphs the text ends take the style, and the paragraph the text leaves
+    // open keeps the style it had.
+    void TypeText(const QString& text, const QString& styleName = QString());
+    // Appends a table; its borders copy those of the document's first table.
+    CWordTable AddTable(int rows, int columns);
+    // Appends the PNG picture on its own line, shrunk to the text width when wider.
+    void InsertPicture(const QByteArray& png);
+    // Ends the section on a page break; the next section has the given orientation.
+    void StartSection(WordOrientation orientation);
+
+    int TableCount() const;
+    CWordTable Table(int index) const;  // from 1, in document order
+
+    // Writes the .docx atomically; false with ErrorText() when anything failed.
+    bool Save(const QString& path);
+    bool HasError() const { return !m_error.isEmpty(); }
+    QString ErrorText() const { return m_error; }
+
+private:
+    bool Fail(const QString& message);
+    CXmlElement* CurrentParagraph();
+    CXmlElement* Body() const;
+    void EndParagraph();
+    void SetParagraphStyle(CXmlElement* paragraph, const QString& styleId);
+    QString ParagraphStyle(CXmlElement* paragraph) const;
+    int TextWidth() const;  // of the current section, in twips
+    QString AddRelationship(const QString& type, const QString& target);
+
+    ZipParts m_parts;
+    std::unique_ptr<CXmlElement> m_document;
+    std::unique_ptr<CXmlElement> m_relationships;
+    QHash<QString, QString> m_styleIds;  // style name -> id
+    int m_pictureCount = 0;
+    QString m_error;
+};

@@ -1,0 +1,196 @@
+#include "platform/XmlElement.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+CXmlElement::CXmlElement(const QString& name) : m_name(name) {}
+
+std::unique_ptr<CXmlElement> CXmlElement::Parse(const QByteArray& xml, QString* error)
+{
+    QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
+    std::unique_ptr<CXmlElement> root;
+    CXmlElement* current = nullptr;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            auto element = std::make_unique<CXmlElement>(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
+                const QString name = declaration.prefix().isEmpty()
+                                         ? QStringLiteral("xmlns")
+                                         : QStringLiteral("xmlns:") + declaration.prefix().toString();
+                element->SetAttribute(name, declaration.namespaceUri().toString());
+            }
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                element->SetAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            if (current) {
+                current = current->Append(std::move(element));
+            } else {
+                root = std::move(element);
+                current = root.get();
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            current = current->Parent();
+            break;
+        case QXmlStreamReader::Characters:
+            if (current)
+                current->m_text += reader.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || !root) {
+        if (error)
+            *error = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        return nullptr;
+    }
+    return root;
+}
+
+namespace {
+void WriteElement(QXmlStreamWriter& writer, const CXmlElement& element);
+}
+
+bool CXmlElement::Write(QByteArray* xml) const
+{
+    xml->clear();
+    QXmlStreamWriter writer(xml);
+    writer.writeStartDocument(QStringLiteral("1.0"), true);
+    WriteElement(writer, *this);
+    writer.writeEndDocument();
+    return !writer.hasError();
+}
+
+namespace {
+void WriteElement(QXmlStreamWriter& writer, const CXmlElement& element)
+{
+    writer.writeStartElement(element.Name());
+    // attributes are written through the element's own accessors to keep their order
+    element.ForEachAttribute([&](const QString& name, const QString& value) { writer.writeAttribute(name, value); });
+    if (element.ChildCount() == 0) {
+        if (!element.Text().isEmpty())
+            writer.writeCharacters(element.Text());
+    } else {
+        for (int i = 0; i < element.ChildCount(); ++i)
+            WriteElement(writer, *element.Child(i));
+    }
+    writer.writeEndElement();
+}
+}  // namespace
+
+std::unique_ptr<CXmlElement> CXmlElement::Clone() const
+{
+    auto copy = std::make_unique<CXmlElement>(m_name);
+    copy->m_attributes = m_attributes;
+    copy->m_text = m_text;
+    for (const auto& child : m_children)
+        copy->Append(child->Clone());
+    return copy;
+}
+
+QString CXmlElement::Attribute(const QString& name) const
+{
+    for (const auto& [key, value] : m_attributes) {
+        if (key == name)
+            return value;
+    }
+    return QString();
+}
+
+bool CXmlElement::HasAttribute(const QString& name) const
+{
+    for (const auto& attribute : m_attributes) {
+        if (attribute.first == name)
+            return true;
+    }
+    return false;
+}
+
+void CXmlElement::SetAttribute(const QString& name, const QString& value)
+{
+    for (auto& attribute : m_attributes) {
+        if (attribute.first == name) {
+            attribute.second = value;
+            return;
+        }
+    }
+    m_attributes.append({name, value});
+}
+
+QString CXmlElement::InnerText() const
+{
+    if (m_children.empty())
+        return m_text;
+    QString text;
+    for (const auto& child : m_children)
+        text += child->InnerText();
+    return text;
+}
+
+int CXmlElement::IndexOf(const CXmlElement* child) const
+{
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i].get() == child)
+            return int(i);
+    }
+    return -1;
+}
+
+CXmlElement* CXmlElement::FirstChild(const QString& name) const
+{
+    for (const auto& child : m_children) {
+        if (child->m_name == name)
+            return child.get();
+    }
+    return nullptr;
+}
+
+QList<CXmlElement*> CXmlElement::Children(const QString& name) const
+{
+    QList<CXmlElement*> found;
+    for (const auto& child : m_children) {
+        if (child->m_name == name)
+            found.append(child.get());
+    }
+    return found;
+}
+
+CXmlElement* CXmlElement::Ensure(const QString& name, int position)
+{
+    if (CXmlElement* existing = FirstChild(name))
+        return existing;
+    auto element = std::make_unique<CXmlElement>(name);
+    return position < 0 ? Append(std::move(element)) : Insert(position, std::move(element));
+}
+
+CXmlElement* CXmlElement::Append(std::unique_ptr<CXmlElement> child)
+{
+    return Insert(ChildCount(), std::move(child));
+}
+
+CXmlElement* CXmlElement::Insert(int index, std::unique_ptr<CXmlElement> child)
+{
+    child->m_pParent = this;
+    CXmlElement* raw = child.get();
+    m_children.insert(m_children.begin() + qBound(0, index, ChildCount()), std::move(child));
+    return raw;
+}
+
+std::unique_ptr<CXmlElement> CXmlElement::Take(int index)
+{
+    std::unique_ptr<CXmlElement> child = std::move(m_children[size_t(index)]);
+    m_children.erase(m_children.begin() + index);
+    child->m_pParent = nullptr;
+    return child;
+}
+
+void CXmlElement::RemoveChildren(const QString& name)
+{
+    for (int i = ChildCount() - 1; i >= 0; --i) {
+        if (m_children[size_t(i)]->m_name == name)
+            Take(i);
+    }
+}

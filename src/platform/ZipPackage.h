@@ -1,0 +1,18 @@
+#pragma once
+// The parts of a zip package (an office document) in memory, read and written through libzip.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+using ZipParts = QMap<QString, QByteArray>;  // part name ("word/document.xml") -> bytes
+
+// Every file of the archive; false with a message in *error when it cannot be read.
+bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error);
+
+// The archive of the parts, "[Content_Types].xml" first as office programs expect; false with a
+// message when libzip fails.
+bool PackZip(const ZipParts& parts, QByteArray* archive, QString* error);
+
+// The archive written under a temporary name and renamed when complete: a failure leaves no
+// file (and an older file as it was) and gives a message.
+bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error);

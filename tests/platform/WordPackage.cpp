@@ -1,0 +1,68 @@
+#include "WordPackage.h"
+
+#include <QtEndian>
+
+namespace {
+quint32 Crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray BigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    return BigEndian(quint32(data.size())) + type + data + BigEndian(Crc32(type + data));
+}
+
+void Collect(const CXmlElement& element, const QString& name, QList<const CXmlElement*>* found)
+{
+    for (int i = 0; i < element.ChildCount(); ++i) {
+        if (element.Child(i)->Name() == name)
+            found->append(element.Child(i));
+        Collect(*element.Child(i), name, found);
+    }
+}
+}  // namespace
+
+QByteArray MakePng(int width, int height, int dotsPerMetre)
+{
+    QByteArray header = BigEndian(quint32(width)) + BigEndian(quint32(height));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        pixels += '\0';
+        for (int x = 0; x < width; ++x)
+            pixels += QByteArray("\xff\x00\x00", 3);
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += Chunk("IHDR", header);
+    if (dotsPerMetre > 0)
+        png += Chunk("pHYs", BigEndian(quint32(dotsPerMetre)) + BigEndian(quint32(dotsPerMetre)) + QByteArray(1, '\1'));
+    png += Chunk("IDAT", qCompress(pixels).mid(4));  // qCompress puts the size before the zlib stream
+    png += Chunk("IEND", QByteArray());
+    return png;
+}
+
+QList<const CXmlElement*> FindAll(const CXmlElement& root, const QString& name)
+{
+    QList<const CXmlElement*> found;
+    Collect(root, name, &found);
+    return found;
+}
+
+QString BuiltTemplate(const QString& fileName)
+{
+    return QStringLiteral(LUMRA_BIN_DIR "/templates/") + fileName;
+}

@@ -1,0 +1,434 @@
+// The Word writer's documents read back from the written .docx: every part well-formed, content
+// types and relationships that resolve, styles that exist, and the cell, picture, section and
+// failure rules.
+#include "WordPackage.h"
+#include "platform/WordDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+const QString kReportTemplate = QStringLiteral("Calculate And Selection Result.dotx");
+const QString kCapacityTemplate = QStringLiteral("Capacity Table.dotx");
+
+struct WrittenDocument {
+    ZipParts parts;
+    std::unique_ptr<CXmlElement> document;
+    QList<const CXmlElement*> paragraphs;  // of the body, in order
+
+    // The paragraph's style id and text.
+    static QString Style(const CXmlElement* paragraph)
+    {
+        const CXmlElement* format = paragraph->FirstChild(QStringLiteral("w:pPr"));
+        const CXmlElement* style = format ? format->FirstChild(QStringLiteral("w:pStyle")) : nullptr;
+        return style ? style->Attribute(QStringLiteral("w:val")) : QString();
+    }
+    const CXmlElement* ParagraphWithText(const QString& text) const
+    {
+        for (const CXmlElement* paragraph : paragraphs) {
+            if (paragraph->InnerText() == text)
+                return paragraph;
+        }
+        return nullptr;
+    }
+};
+}  // namespace
+
+class TestWordDocument : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    // Saves the document and reads the written package back.
+    WrittenDocument SaveAndRead(CWordDocument& document, const QString& name = QStringLiteral("out.docx"))
+    {
+        WrittenDocument written;
+        if (!document.Save(Path(name))) {
+            qWarning() << document.ErrorText();
+            return written;
+        }
+        QString error;
+        if (!ReadZipPackage(Path(name), &written.parts, &error)) {
+            qWarning() << error;
+            return written;
+        }
+        written.document = CXmlElement::Parse(written.parts.value(QStringLiteral("word/document.xml")), &error);
+        if (written.document) {
+            const CXmlElement* body = written.document->FirstChild(QStringLiteral("w:body"));
+            for (CXmlElement* paragraph : body->Children(QStringLiteral("w:p")))
+                written.paragraphs.append(paragraph);
+        }
+        return written;
+    }
+
+    // A document with every kind of content: headings, legend, a table, a picture, sections.
+    WrittenDocument WriteFullDocument()
+    {
+        CWordDocument document;
+        if (!document.Open(BuiltTemplate(kReportTemplate)))
+            return {};
+        CWordTable project = document.Table(document.TableCount());
+        SetWordTableCell(1, 1, QStringLiteral("Project Name:"), project);
+        SetWordTableCell(1, 1, QStringLiteral("Tower <A> & B"), project);
+        document.TypeText(QStringLiteral("2.Material List\n"), QStringLiteral("TITLE 2"));
+        CWordTable table = document.AddTable(2, 3);
+        SetWordTableCell(1, 1, QStringLiteral("Model"), table);
+        document.TypeText(QStringLiteral("Legend\n"), QStringLiteral("TEXT"));
+        document.StartSection(WordOrientation::Landscape);
+        document.TypeText(QStringLiteral("3.4 Drawing\n"), QStringLiteral("TITLE 2"));
+        document.InsertPicture(MakePng(3, 2));
+        document.StartSection(WordOrientation::Portrait);
+        document.TypeText(QStringLiteral("3.5 Optional controller\n"), QStringLiteral("TITLE 2"));
+        return SaveAndRead(document);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_folder.isValid()); m_folder.setAutoRemove(false); qWarning() << m_folder.path(); }
+
+    void everyPartIsWellFormedWithDeclaredPrefixes()
+    {
+        const WrittenDocument written = WriteFullDocument();
+        QVERIFY(written.document);
+        for (auto part = written.parts.cbegin(); part != written.parts.cend(); ++part) {
+            if (!part.key().endsWith(QLatin1String(".xml")) && !part.key().endsWith(QLatin1String(".rels")))
+                continue;
+            QXmlStreamReader reader(part.value());  // namespace processing finds undeclared prefixes
+            while (!reader.atEnd())
+                reader.readNext();
+            QVERIFY2(!reader.hasError(), qPrintable(part.key() + QStringLiteral(": ") + reader.errorString()));
+        }
+    }
+
+    void contentTypesAndRelationshipsResolve()
+    {
+        const WrittenDocument written = WriteFullDocument();
+        QVERIFY(written.document);
+        QString error;
+        const auto types = CXmlElement::Parse(written.parts.value(QStringLiteral("[Content_Types].xml")), &error);
+        QVERIFY2(types, qPrintable(error));
+        QHash<QString, QString> overrides;
+        QHash<QString, QString> defaults;
+        for (const CXmlElement* entry : types->Children(QStringLiteral("Override")))
+            overrides.insert(entry->Attribute(QStringLiteral("PartName")), entry->Attribute(QStringLiteral("ContentType")));
+        for (const CXmlElement* entry : types->Children(QStringLiteral("Default")))
+            defaults.insert(entry->Attribute(QStringLiteral("Extension")).toLower(),
+                            entry->Attribute(QStringLiteral("ContentType")));
+        // made from a template, written as a document
+        QCOMPARE(overrides.value(QStringLiteral("/word/document.xml")),
+                 QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
+        for (const QString& name : written.parts.keys()) {
+            if (name == QLatin1String("[Content_Types].xml"))
+                continue;
+            const bool typed = overrides.contains(QLatin1Char('/') + name) ||
+                               defaults.contains(QFileInfo(name).suffix().toLower());
+            QVERIFY2(typed, qPrintable(name + QStringLiteral(" has no content type")));
+        }
+
+        QSet<QString> relationshipIds;
+        for (auto part = written.parts.cbegin(); part != written.parts.cend(); ++part) {
+            if (!part.key().endsWith(QLatin1String(".rels")))
+                continue;
+            // "word/_rels/document.xml.rels" speaks for "word/document.xml": targets are relative to "word/"
+            const QString sourceFolder = QFileInfo(QFileInfo(part.key()).path()).path();
+            const auto relationships = CXmlElement::Parse(part.value(), &error);
+            QVERIFY2(relationships, qPrintable(error));
+            for (const CXmlElement* relationship : relationships->Children(QStringLiteral("Relationship"))) {
+                QVERIFY(relationship->Attribute(QStringLiteral("TargetMode")) != QLatin1String("External"));
+                const QString target = QDir::cleanPath(
+                    (sourceFolder == QLatin1String(".") ? QString() : sourceFolder + QLatin1Char('/')) +
+                    relationship->Attribute(QStringLiteral("Target")));
+                QVERIFY2(written.parts.contains(target), qPrintable(target + QStringLiteral(" is missing")));
+                if (part.key() == QLatin1String("word/_rels/document.xml.rels"))
+                    relationshipIds.insert(relationship->Attribute(QStringLiteral("Id")));
+            }
+        }
+        const QList<const CXmlElement*> blips = FindAll(*written.document, QStringLiteral("a:blip"));
+        QCOMPARE(blips.size(), 1);
+        QVERIFY(relationshipIds.contains(blips[0]->Attribute(QStringLiteral("r:embed"))));
+    }
+
+    void stylesUsedExistAndAreFoundByName()
+    {
+        const WrittenDocument written = WriteFullDocument();
+        QVERIFY(written.document);
+        QString error;
+        const auto styles = CXmlElement::Parse(written.parts.value(QStringLiteral("word/styles.xml")), &error);
+        QVERIFY2(styles, qPrintable(error));
+        QHash<QString, QString> nameById;
+        for (const CXmlElement* style : styles->Children(QStringLiteral("w:style")))
+            nameById.insert(style->Attribute(QStringLiteral("w:styleId")),
+                            style->FirstChild(QStringLiteral("w:name"))->Attribute(QStringLiteral("w:val")));
+        for (const CXmlElement* used : FindAll(*written.document, QStringLiteral("w:pStyle")))
+            QVERIFY2(nameById.contains(used->Attribute(QStringLiteral("w:val"))), qPrintable(used->Attribute(QStringLiteral("w:val"))));
+        const CXmlElement* heading = written.ParagraphWithText(QStringLiteral("2.Material List"));
+        QVERIFY(heading);
+        QCOMPARE(nameById.value(WrittenDocument::Style(heading)), QStringLiteral("TITLE 2"));
+        const CXmlElement* legend = written.ParagraphWithText(QStringLiteral("Legend"));
+        QVERIFY(legend);
+        QCOMPARE(nameById.value(WrittenDocument::Style(legend)), QStringLiteral("TEXT"));
+    }
+
+    void styledParagraphLeavesTheNextInTheEarlierStyle()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.TypeText(QStringLiteral("Heading\n"), QStringLiteral("TITLE 2"));
+        document.TypeText(QStringLiteral("plain"));
+        document.TypeText(QStringLiteral(" text\n"));
+        // a styled text without a line end leaves its paragraph in the earlier style
+        document.TypeText(QStringLiteral("same line"), QStringLiteral("TEXT"));
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        QCOMPARE(WrittenDocument::Style(written.ParagraphWithText(QStringLiteral("Heading"))), QStringLiteral("ChapterHeading"));
+        QVERIFY(written.ParagraphWithText(QStringLiteral("plain text")));
+        QCOMPARE(WrittenDocument::Style(written.ParagraphWithText(QStringLiteral("plain text"))), QString());
+        QCOMPARE(WrittenDocument::Style(written.ParagraphWithText(QStringLiteral("same line"))), QString());
+    }
+
+    void unknownStyleFailsTheDocument()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.TypeText(QStringLiteral("x\n"), QStringLiteral("Heading 9"));
+        QVERIFY(document.HasError());
+        QVERIFY(!document.Save(Path(QStringLiteral("unknown_style.docx"))));
+        QVERIFY(document.ErrorText().contains(QStringLiteral("Heading 9")));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("unknown_style.docx"))));
+    }
+
+    // Writes ("row,column,text") go into a fresh 2 x 2 table; the cells are then read row by row.
+    void setWordTableCell_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("first write") << QStringList{"1,1,a"} << QStringList{"a", "", "", ""};
+        QTest::newRow("occupied cell, empty neighbour: goes right")
+            << QStringList{"1,1,a", "1,1,b"} << QStringList{"a", "b", "", ""};
+        QTest::newRow("occupied cell and neighbour: overwrites the cell")
+            << QStringList{"1,1,a", "1,2,c", "1,1,b"} << QStringList{"b", "c", "", ""};
+        QTest::newRow("occupied last column: overwrites") << QStringList{"2,2,a", "2,2,b"} << QStringList{"", "", "", "b"};
+        QTest::newRow("white space counts as empty") << QStringList{"1,1, ", "1,1,b"} << QStringList{"b", "", "", ""};
+        QTest::newRow("row 0") << QStringList{"0,1,a"} << QStringList{"", "", "", ""};
+        QTest::newRow("column 0") << QStringList{"1,0,a"} << QStringList{"", "", "", ""};
+        QTest::newRow("row beyond the table") << QStringList{"3,1,a"} << QStringList{"", "", "", ""};
+        QTest::newRow("column beyond the table") << QStringList{"1,3,a"} << QStringList{"", "", "", ""};
+    }
+
+    void setWordTableCell()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(QStringList, cells);
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        CWordTable table = document.AddTable(2, 2);
+        for (const QString& write : writes) {
+            const QStringList fields = write.split(QLatin1Char(','));
+            SetWordTableCell(fields[0].toInt(), fields[1].toInt(), fields[2], table);
+        }
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> cellElements = FindAll(*written.document, QStringLiteral("w:tc"));
+        QStringList texts;
+        for (const CXmlElement* cell : cellElements)
+            texts.append(cell->InnerText());
+        QCOMPARE(texts, cells);
+        // every cell keeps a paragraph, which Word requires
+        for (const CXmlElement* cell : cellElements)
+            QVERIFY(cell->FirstChild(QStringLiteral("w:p")));
+    }
+
+    void pictureFollowedByHeadingStartsANewParagraph()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.InsertPicture(MakePng(4, 4));
+        document.TypeText(QStringLiteral("3.5 Optional controller\n"), QStringLiteral("TITLE 2"));
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        int pictureParagraph = -1;
+        for (int i = 0; i < written.paragraphs.size(); ++i) {
+            if (!FindAll(*written.paragraphs[i], QStringLiteral("w:drawing")).isEmpty())
+                pictureParagraph = i;
+        }
+        QVERIFY(pictureParagraph >= 0);
+        QCOMPARE(written.paragraphs[pictureParagraph]->InnerText(), QString());
+        QVERIFY(pictureParagraph + 1 < written.paragraphs.size());
+        const CXmlElement* heading = written.paragraphs[pictureParagraph + 1];
+        QCOMPARE(heading->InnerText(), QStringLiteral("3.5 Optional controller"));
+        QCOMPARE(WrittenDocument::Style(heading), QStringLiteral("ChapterHeading"));
+        QVERIFY(written.parts.contains(QStringLiteral("word/media/image1.png")));
+    }
+
+    void pictureSize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("dotsPerMetre");
+        QTest::addColumn<qint64>("cx");
+        QTest::addColumn<qint64>("cy");
+        // 96 dots per inch unless the picture says otherwise; A4 less 2 cm margins is 9638 twips
+        QTest::newRow("96 dpi") << 96 << 0 << qint64(914400) << qint64(457200);
+        QTest::newRow("stated 3780 dots per metre") << 96 << 3780 << qint64(914400) << qint64(457200);
+        QTest::newRow("wider than the text: shrunk") << 2000 << 0 << qint64(9638 * 635) << qint64(9638 * 635 / 2);
+    }
+
+    void pictureSize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, dotsPerMetre);
+        QFETCH(qint64, cx);
+        QFETCH(qint64, cy);
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.InsertPicture(MakePng(width, width / 2, dotsPerMetre));
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> extents = FindAll(*written.document, QStringLiteral("wp:extent"));
+        QCOMPARE(extents.size(), 1);
+        QVERIFY(qAbs(extents[0]->Attribute(QStringLiteral("cx")).toLongLong() - cx) <= 1000);
+        QVERIFY(qAbs(extents[0]->Attribute(QStringLiteral("cy")).toLongLong() - cy) <= 1000);
+    }
+
+    void notAPngFailsTheDocument()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.InsertPicture(QByteArray("<svg/>"));
+        QVERIFY(!document.Save(Path(QStringLiteral("svg.docx"))));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("svg.docx"))));
+    }
+
+    void addedTablesCopyTheFirstTablesBorders()
+    {
+        const WrittenDocument written = WriteFullDocument();
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> tables = FindAll(*written.document, QStringLiteral("w:tbl"));
+        QCOMPARE(tables.size(), 2);
+        QByteArray first;
+        QByteArray added;
+        const CXmlElement* firstBorders = tables[0]->FirstChild(QStringLiteral("w:tblPr"))->FirstChild(QStringLiteral("w:tblBorders"));
+        const CXmlElement* addedBorders = tables[1]->FirstChild(QStringLiteral("w:tblPr"))->FirstChild(QStringLiteral("w:tblBorders"));
+        QVERIFY(firstBorders && addedBorders);
+        QVERIFY(firstBorders->Write(&first) && addedBorders->Write(&added));
+        QCOMPARE(added, first);
+        QCOMPARE(addedBorders->FirstChild(QStringLiteral("w:top"))->Attribute(QStringLiteral("w:sz")), QStringLiteral("6"));
+        // the project table, the template's last, got the text
+        QCOMPARE(FindAll(*tables[0], QStringLiteral("w:tc"))[0]->InnerText(), QStringLiteral("Project Name:"));
+        QCOMPARE(FindAll(*tables[0], QStringLiteral("w:tc"))[1]->InnerText(), QStringLiteral("Tower <A> & B"));
+    }
+
+    void documentWithoutTablesKeepsTheFirstAddedTablesBorders()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        QCOMPARE(document.TableCount(), 0);
+        document.AddTable(1, 1);
+        document.AddTable(1, 1);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> borders = FindAll(*written.document, QStringLiteral("w:tblBorders"));
+        QCOMPARE(borders.size(), 2);
+        for (const CXmlElement* tableBorders : borders)
+            QCOMPARE(tableBorders->FirstChild(QStringLiteral("w:insideV"))->Attribute(QStringLiteral("w:val")), QStringLiteral("single"));
+    }
+
+    void sectionsStartOnANewPageWithTheirOrientation()
+    {
+        const WrittenDocument written = WriteFullDocument();
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> sections = FindAll(*written.document, QStringLiteral("w:sectPr"));
+        QCOMPARE(sections.size(), 3);  // two ended by breaks, the last one in the body
+        const QStringList orientations = {QStringLiteral("portrait"), QStringLiteral("landscape"), QStringLiteral("portrait")};
+        for (int i = 0; i < sections.size(); ++i) {
+            const CXmlElement* size = sections[i]->FirstChild(QStringLiteral("w:pgSz"));
+            const bool landscape = size->Attribute(QStringLiteral("w:w")).toInt() > size->Attribute(QStringLiteral("w:h")).toInt();
+            QCOMPARE(landscape, orientations[i] == QLatin1String("landscape"));
+            if (i > 0) {
+                QCOMPARE(size->Attribute(QStringLiteral("w:orient")), orientations[i]);
+                QCOMPARE(sections[i]->FirstChild(QStringLiteral("w:type"))->Attribute(QStringLiteral("w:val")), QStringLiteral("nextPage"));
+            }
+        }
+        // the picture is in the landscape section, whose properties end it
+        const CXmlElement* body = written.document->FirstChild(QStringLiteral("w:body"));
+        QCOMPARE(body->Child(body->ChildCount() - 1)->Name(), QStringLiteral("w:sectPr"));
+    }
+
+    void forbiddenCharactersAreReplaced()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.TypeText(QStringLiteral("line\u000Bbreak\n"), QStringLiteral("TEXT"));
+        CWordTable table = document.AddTable(1, 1);
+        SetWordTableCell(1, 1, QStringLiteral("cell\u000B") + QChar(0xFFFF) + QChar(0xD800), table);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        QVERIFY(written.ParagraphWithText(QStringLiteral("line break")));
+        QCOMPARE(FindAll(*written.document, QStringLiteral("w:tc"))[0]->InnerText(), QStringLiteral("cell   "));
+    }
+
+    void failedWriteLeavesNoFile()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kReportTemplate)));
+        document.TypeText(QStringLiteral("text\n"), QStringLiteral("TEXT"));
+        // a folder that does not exist
+        const QString missingFolder = Path(QStringLiteral("missing/out.docx"));
+        QVERIFY(!document.Save(missingFolder));
+        QVERIFY(!document.ErrorText().isEmpty());
+        QVERIFY(!QFileInfo::exists(missingFolder));
+    }
+
+    void failedWriteKeepsTheOlderFileAndLeavesNoTemporary()
+    {
+        const QString folder = Path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        // a folder in the file's place cannot be replaced
+        const QString target = folder + QStringLiteral("/out.docx");
+        QVERIFY(QDir().mkpath(target));
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kReportTemplate)));
+        QVERIFY(!document.Save(target));
+        QVERIFY(!document.ErrorText().isEmpty());
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"out.docx"});
+    }
+
+    void missingTemplateIsReported()
+    {
+        CWordDocument document;
+        QVERIFY(!document.Open(Path(QStringLiteral("none.dotx"))));
+        QVERIFY(document.ErrorText().contains(QStringLiteral("none.dotx")));
+        QVERIFY(!document.Save(Path(QStringLiteral("none.docx"))));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("none.docx"))));
+    }
+
+    void everyLanguageTemplateOpens_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        const QDir templates(BuiltTemplate(QString()));
+        for (const QString& name : templates.entryList({QStringLiteral("*.dotx")}))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyLanguageTemplateOpens()
+    {
+        QFETCH(QString, fileName);
+        CWordDocument document;
+        QVERIFY2(document.Open(BuiltTemplate(fileName)), qPrintable(document.ErrorText()));
+        document.TypeText(QStringLiteral("x\n"), QStringLiteral("TITLE 2"));
+        document.TypeText(QStringLiteral("y\n"), QStringLiteral("TEXT"));
+        QVERIFY2(!document.HasError(), qPrintable(document.ErrorText()));
+        if (fileName.startsWith(QLatin1String("Calculate"))) {
+            const CWordTable project = document.Table(document.TableCount());
+            QCOMPARE(project.RowCount(), 12);
+            QCOMPARE(project.ColumnCount(), 2);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordDocument)
+#include "tst_WordDocument.moc"
