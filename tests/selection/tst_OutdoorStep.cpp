@@ -161,7 +161,7 @@ private slots:
             window.dlg->GoToStep(Step::Project);
             window.Project().m_nUnitIndex = unit;
             window.dlg->GoToStep(Step::OutdoorUnits);
-            QCOMPARE(window.dlg->m_nStep, Step::OutdoorUnits);
+            QCOMPARE(window.dlg->CurrentStep(), Step::OutdoorUnits);
             for (int column : {4, 5, 8, 9})
                 QVERIFY2(grid.GetItemText(0, column).endsWith(suffix), qPrintable(grid.GetItemText(0, column)));
         }

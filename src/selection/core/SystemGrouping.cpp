@@ -156,7 +156,7 @@ int ValidateSystemGrouping()
         TakeSeriesOf(*system, first);
         system->m_szRefrigerant = first.m_Unit.m_szRefrigerant;
         system->m_OutUnit.CopyFromOutUnit(COutUnit());
-        system->m_bCalculated = 0;
+        system->SetCalculated(false);
     }
     return 1;
 }

@@ -155,13 +155,13 @@ private slots:
         CUnitSystem& system = *fixture.System(0);
         QCOMPARE(system.m_szContents, QString("LUMRA VX"));
         system.m_OutUnit.m_szModel = "LVX-224H";
-        system.m_bCalculated = 1;
+        system.SetCalculated(true);
         SetRowUnit(fixture.Row(0), "LUMRA VR", "R32", "LVSD-028");
         QCOMPARE(ValidateSystemGrouping(), 1);
         QCOMPARE(system.m_szContents, QString("LUMRA VR"));
         QCOMPARE(system.m_szRefrigerant, QString("R32"));
         QCOMPARE(system.m_OutUnit.m_szModel, QString());
-        QCOMPARE(system.m_bCalculated, 0);
+        QVERIFY(!system.IsCalculated());
         // A system whose units kept their series keeps its outdoor unit.
         CUnitSystem& kept = *fixture.System(1);
         kept.m_OutUnit.m_szModel = "LVX-224H";
