@@ -200,6 +200,10 @@ step "opened again: the same items and loads"
 start_program
 open_project "$work/projects/room_saved.csp"
 show_room
+# MODIFY left the window's row selected before the save, with the focus on its button: select
+# the row here too and move the focus on, so the lists compare.
+select_row 3
+xdotool key Tab
 park_pointer
 shoot "$out_dir/editor_reopened.png"
 crop "$out_dir/editor_reopened.png" "$(list_region)" "$work/list_reopened.png"

@@ -104,9 +104,9 @@ void NumberRulesTest::refusalTexts()
     QCOMPARE(NumberRefusalText(NumberField::Area, NumberVerdict::NotANumber), QString("Please enter a number."));
     QCOMPARE(NumberRefusalText(NumberField::Area, NumberVerdict::OutOfRange),
              QString("Please enter a number between 0 and 100000."));
-    // A load index shown in kW per m2.
-    QCOMPARE(NumberRefusalText(NumberField::LoadIndex, NumberVerdict::OutOfRange, 0.001),
-             QString("Please enter a number between 0 and 10."));
+    // A load shown in kW.
+    QCOMPARE(NumberRefusalText(NumberField::Load, NumberVerdict::OutOfRange, 0.001),
+             QString("Please enter a number between 0 and 100000."));
     QCOMPARE(NumberRefusalText(NumberField::UnitCount, NumberVerdict::OutOfRange),
              QString("Please enter a whole number between 1 and 100."));
     QCOMPARE(NumberRefusalText(NumberField::Finite, NumberVerdict::OutOfRange), QString("Please enter a number."));

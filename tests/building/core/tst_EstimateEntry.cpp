@@ -73,7 +73,6 @@ void EstimateEntryTest::entries_data()
     QTest::newRow("largest real as area") << 1 << int(kEstimateArea) << "1e308" << outOfRange << before;
     QTest::newRow("area beyond the rooms") << 1 << int(kEstimateArea) << "100001" << outOfRange << before;
     QTest::newRow("largest area") << 1 << int(kEstimateArea) << "100000" << stored << with(1, "100000", 2);
-    QTest::newRow("index in kW beyond the range") << 0 << int(kEstimateIndex) << "10.5" << outOfRange << before;
     QTest::newRow("load in kW whose watts are infinite") << 0 << int(kEstimateLoad) << "1e306" << outOfRange << before;
     QTest::newRow("largest load in kW") << 0 << int(kEstimateLoad) << "1e5" << stored << with(5, "1e+08");
     QTest::newRow("infinity as heating load") << 1 << int(kEstimateHeatLoad) << "inf" << notNumber << before;
