@@ -44,10 +44,12 @@ void AddCapacityTables(CatalogueFixture& catalogue)
 }
 } // namespace
 
-void FakePipingView::RunComplete(const CUnitSystem& system, const QString& picturePath)
+bool FakePipingView::RunComplete(const CUnitSystem& system, const QString& picturePath)
 {
     picturePaths << picturePath;
     shownLines = system.m_arResultLine;
+    verdictsAtPicture << system.m_bCalculated;
+    return picturesWritten;
 }
 
 PipingFixture::PipingFixture()
