@@ -1,0 +1,9 @@
+#include "piping/DocumentOpening.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void OpenDocumentFile(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
