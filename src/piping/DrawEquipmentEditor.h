@@ -110,6 +110,7 @@ private:
     void BuildPipes(CEquipmentMap* node);
     void AddPipe(const QList<QPoint>& points, CEquipmentMap* child);
     void ClearPipeLines();
+    void FitPaper();
 
     // The editor's node operations on its map.
     CEquipmentEntity* CreateDrawEntity(CEquipmentMap* node);

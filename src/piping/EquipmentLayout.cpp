@@ -16,6 +16,8 @@
 namespace {
 constexpr QPoint kOutdoorPosition(50, 80);
 constexpr int kStep = 120;
+// Room right of and below the symbols for their captions.
+constexpr QSize kPaperRoom(140, 40);
 
 // Drawing rows a slot's content takes below a joint's right branch.
 int SlotRows(const CEquipmentMap* node)
@@ -103,7 +105,18 @@ void CDrawEquipmentEditor::LayoutSystem()
         return;
     for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment))
         BuildPipes(node);
+    FitPaper();
     viewport()->update();
+}
+
+void CDrawEquipmentEditor::FitPaper()
+{
+    // The paper is the window unless the drawing with its captions needs more.
+    const QPointF extent = GetDrawingExtent();
+    const QSize client = viewport()->size();
+    const int width = Truncate(extent.x()) + kPaperRoom.width();
+    const int height = Truncate(extent.y()) + kPaperRoom.height();
+    SetPaperSize(QSize(width > client.width() ? width : 0, height > client.height() ? height : 0));
 }
 
 void CDrawEquipmentEditor::PlaceChildren(CEquipmentMap* node)
