@@ -3,6 +3,8 @@
 // installed catalogue. The catalogue is read a bounded number of times per run, so eight times
 // the units must cost well under ten times the time. Run with LUMRA_HOME naming a program folder
 // (scripts/bench does).
+// Then the piping editor on the same two systems: one layout, and one paint of the whole drawing,
+// of 64 units against 8, each at most ten times the time.
 #include "BenchTiming.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
@@ -10,9 +12,12 @@
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "piping/DrawEquipmentEditor.h"
 #include "piping/core/PipingCalculator.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -85,11 +90,43 @@ double TimeCalculation(CUnitSystem& system)
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
+
+struct EditorTimes {
+    double layout = 0;
+    double paint = 0;
+};
+
+// Best milliseconds of one layout and of one paint of the whole drawing.
+EditorTimes TimeEditor(CUnitSystem& system)
+{
+    CDrawEquipmentEditor editor;
+    editor.Create(QRect(0, 0, 800, 600), nullptr, nullptr);
+    editor.SetCurrentSystem(&system);
+    EditorTimes times;
+    // A layout takes microseconds: timed in batches, so the timer's own cost does not count.
+    constexpr int kBatch = 100;
+    times.layout = BestMs(kRuns, [&] {
+        for (int i = 0; i < kBatch; ++i)
+            editor.LayoutSystem();
+    }) / kBatch;
+    const QPointF extent = editor.GetDrawingExtent();
+    QImage page(int(extent.x()) + 140, int(extent.y()) + 40, QImage::Format_RGB32);
+    times.paint = BestMs(kRuns, [&] {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        editor.Print(painter, 1.0);
+    });
+    editor.ResetDrawing();
+    return times;
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The editor is a widget; no screen is needed to time it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     CHexlonCore core;
     SetHexlonCore(&core);
     if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
@@ -117,6 +154,12 @@ int main(int argc, char* argv[])
                         whole);
             std::printf("ratio 64 units / 8 units: %.2f (target at most 10)\n", whole / floor);
         }
+        const EditorTimes eight = TimeEditor(*small);
+        const EditorTimes sixtyFour = TimeEditor(*large);
+        std::printf("LayoutSystem, best of %d runs: 8 units %.3f ms, 64 units %.3f ms, ratio %.2f (target at most 10)\n",
+                    kRuns, eight.layout, sixtyFour.layout, sixtyFour.layout / eight.layout);
+        std::printf("paint of the drawing, best of %d runs: 8 units %.3f ms, 64 units %.3f ms, ratio %.2f (target at "
+                    "most 10)\n", kRuns, eight.paint, sixtyFour.paint, sixtyFour.paint / eight.paint);
     }
     SetLanguageObject(nullptr);
     SetHexlonCore(nullptr);

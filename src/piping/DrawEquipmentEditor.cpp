@@ -37,6 +37,8 @@ CDrawEquipmentEditor::CDrawEquipmentEditor(QWidget* parent) : CDrawEditor(parent
 {
     // The framework's editing keys change entities, not the network the drawing comes from.
     m_nKeyboardMask = 0;
+    // Nothing is placed by hand on this drawing: no grid to align to.
+    m_bShowGrid = false;
     g_pPipingEditor = this;
 }
 

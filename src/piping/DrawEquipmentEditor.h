@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CEquipmentEntity;
 class CEquipmentMap;
@@ -102,8 +103,8 @@ private:
     CPipingPageLink& Page() const;
 
     // Layout steps.
-    void PlaceChildren(CEquipmentMap* node);
-    int ChildX(const CEquipmentMap* fitting, const CEquipmentMap* child, int defaultX) const;
+    // Places the node and its subtree; the drawing rows the subtree takes.
+    int PlaceNode(CEquipmentMap* node, QPoint at);
     bool PlaceSymbols();
     void ShowSymbol(CEquipmentMap* node);
     void DropUnusedDistributorSlots();
@@ -141,6 +142,8 @@ private:
     // A copy: the copied unit may go with its row.
     std::unique_ptr<CUnit> m_pClipboardUnit;
     QHash<const CEquipmentMap*, CEquipmentEntity*> m_Symbols;
+    std::vector<const CEquipmentMap*> m_LiveNodes;
+    std::vector<const CEquipmentMap*> m_StaleNodes;
     CPipingPageLink* m_pPage = nullptr;
 };
 

@@ -11,7 +11,7 @@
 #include "piping/NetworkEdits.h"
 #include "piping/PipeLineEntity.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace {
 constexpr QPoint kOutdoorPosition(50, 80);
@@ -19,31 +19,11 @@ constexpr int kStep = 120;
 // Room right of and below the symbols for their captions.
 constexpr QSize kPaperRoom(140, 40);
 
-// Drawing rows a slot's content takes below a joint's right branch.
-int SlotRows(const CEquipmentMap* node)
+// The first row of a joint's left branch lies this far below its right point, by the rows its
+// right branch takes.
+int LeftBranchDrop(int rightRows)
 {
-    if (!node)
-        return 1;
-    switch (node->m_nStyle) {
-    case kInUnitNode:
-    case kEmptySlotNode:
-        return 1;
-    case kTwoWayJointNode:
-        return static_cast<const CMP2Map*>(node)->CountRows();
-    case kFourWayNode:
-        return 4;
-    case kMSBoxNode:
-        return static_cast<const CMSMap*>(node)->CountRows();
-    default:
-        return 0;
-    }
-}
-
-// How far below a joint's right point its left branch lies.
-int LeftBranchDrop(const CEquipmentMap* joint)
-{
-    const int rows = SlotRows(joint->GetSlot(CMP2Map::kRight));
-    return rows == 1 ? 69 : 72 * rows + 9;
+    return rightRows == 1 ? 69 : 72 * rightRows + 9;
 }
 
 bool IsFitting(const CEquipmentMap* node)
@@ -88,8 +68,7 @@ void CDrawEquipmentEditor::LayoutSystem()
     CPipeNetwork(m_pSystem->m_arEquipment).NumberNodes();
 
     CEquipmentMap* outdoor = m_pSystem->m_arEquipment.first();
-    outdoor->MoveTo(kOutdoorPosition.x(), kOutdoorPosition.y());
-    PlaceChildren(outdoor);
+    PlaceNode(outdoor, kOutdoorPosition);
     if (DrawsInOneColumn()) {
         // Units hanging from joints and MS boxes line up at the rightmost unit's x.
         const int x = m_pSystem->GetMaxIndoorUnitNo();
@@ -119,36 +98,39 @@ void CDrawEquipmentEditor::FitPaper()
     SetPaperSize(QSize(width > client.width() ? width : 0, height > client.height() ? height : 0));
 }
 
-void CDrawEquipmentEditor::PlaceChildren(CEquipmentMap* node)
+int CDrawEquipmentEditor::PlaceNode(CEquipmentMap* node, QPoint at)
 {
+    // Depth first; each subtree's rows come back, so a joint knows where its left branch goes
+    // without counting its right branch again.
+    if (!node)
+        return 1;
+    node->MoveTo(at.x(), at.y());
     const QPoint r = node->m_RightPt;
     const QPoint b = node->m_BottomPt;
-    const auto place = [this](CEquipmentMap* child, int x, int y) {
-        if (!child)
-            return;
-        child->MoveTo(x, y);
-        if (IsFitting(child))
-            PlaceChildren(child);
-    };
     switch (node->m_nStyle) {
     case kOutUnitNode:
-        place(node->GetSlot(COutUnitMap::kNext), b.x() + 90, b.y() + 40);
-        break;
-    case kTwoWayJointNode:
-        place(node->GetSlot(CMP2Map::kRight), r.x() + kStep, r.y());
-        place(node->GetSlot(CMP2Map::kLeft), r.x() + kStep, r.y() + LeftBranchDrop(node));
-        break;
-    case kMSBoxNode:
-        place(node->GetSlot(CMSMap::kNext), r.x() + kStep, r.y());
-        break;
+        PlaceNode(node->GetSlot(COutUnitMap::kNext), QPoint(b.x() + 90, b.y() + 40));
+        return 0;
+    case kTwoWayJointNode: {
+        const int right = PlaceNode(node->GetSlot(CMP2Map::kRight), QPoint(r.x() + kStep, r.y()));
+        const int left = PlaceNode(node->GetSlot(CMP2Map::kLeft), QPoint(r.x() + kStep, r.y() + LeftBranchDrop(right)));
+        return right + left;
+    }
+    case kMSBoxNode: {
+        const CEquipmentMap* child = node->GetSlot(CMSMap::kNext);
+        const int rows = PlaceNode(node->GetSlot(CMSMap::kNext), QPoint(r.x() + kStep, r.y()));
+        // Below an MS box only units, slots, joints and further boxes take rows.
+        return child && child->m_nStyle == kFourWayNode ? 0 : rows;
+    }
     case kFourWayNode:
-        for (int s = 0; s < node->SlotCount(); ++s) {
-            const QPoint slot = DistributorOutlet(node, s).slot;
-            place(node->GetSlot(s), slot.x(), slot.y());
-        }
-        break;
+        for (int s = 0; s < node->SlotCount(); ++s)
+            PlaceNode(node->GetSlot(s), DistributorOutlet(node, s).slot);
+        return 4;
+    case kInUnitNode:
+    case kEmptySlotNode:
+        return 1;
     default:
-        break;
+        return 0;
     }
 }
 
@@ -180,17 +162,21 @@ void CDrawEquipmentEditor::DropUnusedDistributorSlots()
 
 bool CDrawEquipmentEditor::PlaceSymbols()
 {
-    // Symbols of nodes that left the network another way go now.
-    QSet<const CEquipmentMap*> live;
+    // Symbols of nodes that left the network another way go now. The buffers are kept between
+    // layouts: a layout allocates nothing it does not keep.
+    m_LiveNodes.clear();
     for (const CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
-        live.insert(node);
+        m_LiveNodes.push_back(node);
         for (int s = 0; s < node->SlotCount(); ++s)
-            live.insert(node->GetSlot(s));
+            m_LiveNodes.push_back(node->GetSlot(s));
     }
-    const QList<const CEquipmentMap*> shown = m_Symbols.keys();
-    for (const CEquipmentMap* node : shown)
-        if (!live.contains(node))
-            DeleteEntity(m_Symbols.take(node));
+    std::sort(m_LiveNodes.begin(), m_LiveNodes.end());
+    m_StaleNodes.clear();
+    for (auto it = m_Symbols.cbegin(); it != m_Symbols.cend(); ++it)
+        if (!std::binary_search(m_LiveNodes.cbegin(), m_LiveNodes.cend(), it.key()))
+            m_StaleNodes.push_back(it.key());
+    for (const CEquipmentMap* node : m_StaleNodes)
+        RemoveDrawEntity(node);
 
     for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
         if (node->m_nStyle == kOutUnitNode && !static_cast<const COutUnitMap*>(node)->m_pUnit)
@@ -258,8 +244,9 @@ void CDrawEquipmentEditor::RemoveDrawEntities(const CEquipmentMap* node)
 void CDrawEquipmentEditor::ClearPipeLines()
 {
     const QList<CPipeLineEntity*> lines = std::exchange(m_arPipeLines, {});
-    for (CPipeLineEntity* line : lines)
-        DeleteEntity(line);
+    // The pipe lines end the drawing order: taken from the last, each is found at once.
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        DeleteEntity(*line);
 }
 
 void CDrawEquipmentEditor::AddPipe(const QList<QPoint>& points, CEquipmentMap* child)
