@@ -68,7 +68,7 @@ void CDrawEquipmentEditor::InitSystemDrawing()
     if (m_pSystem && m_pSystem->m_arEquipment.isEmpty()) {
         auto* outdoor = new COutUnitMap;
         const CIndexContent entry = FindCatalogueEntry(&m_pSystem->m_OutUnit);
-        outdoor->m_szFileName = GetBmpFolder() + entry.m_szBmp;
+        outdoor->m_szFileName = GetBmpPath(entry.m_szBmp);
         outdoor->MoveTo(20, 53);
         outdoor->m_pUnit = &m_pSystem->m_OutUnit;
         const int style = entry.m_szStyle == QLatin1String("MULTI") ? 1 : entry.m_szStyle == QLatin1String("UNIT") ? 0 : 2;

@@ -83,7 +83,6 @@ public:
     // Input overrides: no free editing.
     void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point) override;
     void OnLButtonUp(Qt::KeyboardModifiers modifiers, QPoint point) override;
-    void OnLButtonDblClk(Qt::KeyboardModifiers modifiers, QPoint point) override;
     void OnRButtonDown(Qt::KeyboardModifiers modifiers, QPoint point) override;
     void OnRButtonUp(Qt::KeyboardModifiers modifiers, QPoint point) override;
     void OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point) override;

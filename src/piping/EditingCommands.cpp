@@ -42,7 +42,8 @@ bool IsKind(const CEquipmentMap* node, int kind)
     return node && node->m_nStyle == kind;
 }
 
-bool IsInProject()
+// The project is drawn from its loads and selection, not directly.
+bool IsDrawnFromLoads()
 {
     const CProject* project = GetCurrentProject();
     return project && project->m_nSelection == 0;
@@ -161,7 +162,7 @@ void CDrawEquipmentEditor::OnDrop(QPoint client)
         Page().MarkDraggedPlaced();
     EndDrag();
     LayoutSystem();
-    if (IsInProject())
+    if (IsDrawnFromLoads())
         Page().BuildPalette();
     viewport()->update();
 }
@@ -439,7 +440,7 @@ void CDrawEquipmentEditor::OnDelete()
     default:
         break;
     }
-    if (IsInProject())
+    if (IsDrawnFromLoads())
         Page().BuildPalette();
     LayoutSystem();
     viewport()->update();

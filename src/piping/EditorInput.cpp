@@ -97,11 +97,6 @@ void CDrawEquipmentEditor::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)
     viewport()->update();
 }
 
-void CDrawEquipmentEditor::OnLButtonDblClk(Qt::KeyboardModifiers modifiers, QPoint point)
-{
-    CDrawEntityWnd::OnLButtonDblClk(modifiers, point);
-}
-
 void CDrawEquipmentEditor::OnRButtonDown(Qt::KeyboardModifiers, QPoint)
 {
     StopPanning();
