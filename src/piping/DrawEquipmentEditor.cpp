@@ -115,7 +115,7 @@ void CDrawEquipmentEditor::RemoveEntity(CEntity* entity)
     if (!entity)
         return;
     for (auto it = m_Symbols.begin(); it != m_Symbols.end(); ++it) {
-        if (it.value() == entity) {
+        if (it.value().symbol == entity) {
             m_Symbols.erase(it);
             break;
         }

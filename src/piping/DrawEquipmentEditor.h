@@ -46,7 +46,7 @@ public:
     void SetSelected(CEntity* entity);
     const QList<CPipeLineEntity*>& GetPipeLines() const { return m_arPipeLines; }
     // The node's symbol; none when the node has none.
-    CEquipmentEntity* GetSymbol(const CEquipmentMap* node) const { return m_Symbols.value(node); }
+    CEquipmentEntity* GetSymbol(const CEquipmentMap* node) const { return m_Symbols.value(node).symbol; }
     const CUnit* GetClipboardUnit() const { return m_pClipboardUnit.get(); }
 
     // The system's drawing goes (the system is about to be deleted or regrouped): every entity,
@@ -140,8 +140,13 @@ private:
     QList<CPipeLineEntity*> m_arPipeLines;
     // A copy: the copied unit may go with its row.
     std::unique_ptr<CUnit> m_pClipboardUnit;
-    QHash<const CEquipmentMap*, CEquipmentEntity*> m_Symbols;
-    std::vector<const CEquipmentMap*> m_LiveNodes;
+    // Each symbol with the last layout that showed it.
+    struct Shown {
+        CEquipmentEntity* symbol = nullptr;
+        quint32 layout = 0;
+    };
+    QHash<const CEquipmentMap*, Shown> m_Symbols;
+    quint32 m_nLayout = 0;
     std::vector<const CEquipmentMap*> m_StaleNodes;
     CPipingPageLink* m_pPage = nullptr;
 };

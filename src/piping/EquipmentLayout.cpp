@@ -11,7 +11,6 @@
 #include "piping/NetworkEdits.h"
 #include "piping/PipeLineEntity.h"
 
-#include <algorithm>
 
 namespace {
 constexpr QPoint kOutdoorPosition(50, 80);
@@ -24,6 +23,12 @@ constexpr QSize kPaperRoom(140, 40);
 int LeftBranchDrop(int rightRows)
 {
     return rightRows == 1 ? 69 : 72 * rightRows + 9;
+}
+
+// The symbol kind that shows the node's kind.
+int EntityKindOf(const CEquipmentMap* node)
+{
+    return node->m_nStyle == kMSBoxNode ? kEntityMSBox : node->m_nStyle;
 }
 
 bool IsFitting(const CEquipmentMap* node)
@@ -162,22 +167,7 @@ void CDrawEquipmentEditor::DropUnusedDistributorSlots()
 
 bool CDrawEquipmentEditor::PlaceSymbols()
 {
-    // Symbols of nodes that left the network another way go now. The buffers are kept between
-    // layouts: a layout allocates nothing it does not keep.
-    m_LiveNodes.clear();
-    for (const CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
-        m_LiveNodes.push_back(node);
-        for (int s = 0; s < node->SlotCount(); ++s)
-            m_LiveNodes.push_back(node->GetSlot(s));
-    }
-    std::sort(m_LiveNodes.begin(), m_LiveNodes.end());
-    m_StaleNodes.clear();
-    for (auto it = m_Symbols.cbegin(); it != m_Symbols.cend(); ++it)
-        if (!std::binary_search(m_LiveNodes.cbegin(), m_LiveNodes.cend(), it.key()))
-            m_StaleNodes.push_back(it.key());
-    for (const CEquipmentMap* node : m_StaleNodes)
-        RemoveDrawEntity(node);
-
+    ++m_nLayout;
     for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
         if (node->m_nStyle == kOutUnitNode && !static_cast<const COutUnitMap*>(node)->m_pUnit)
             return false;
@@ -191,16 +181,27 @@ bool CDrawEquipmentEditor::PlaceSymbols()
                 ShowSymbol(child);
         }
     }
+    // Symbols no layout showed belong to nodes that left the network another way. The buffer is
+    // kept between layouts: a layout allocates nothing it does not keep.
+    m_StaleNodes.clear();
+    for (auto it = m_Symbols.cbegin(); it != m_Symbols.cend(); ++it)
+        if (it.value().layout != m_nLayout)
+            m_StaleNodes.push_back(it.key());
+    for (const CEquipmentMap* node : m_StaleNodes)
+        RemoveDrawEntity(node);
     return true;
 }
 
 void CDrawEquipmentEditor::ShowSymbol(CEquipmentMap* node)
 {
-    CEquipmentEntity* symbol = m_Symbols.value(node);
-    if (!symbol) {
+    const auto shown = m_Symbols.find(node);
+    // A node made where a gone one was may find that one's symbol, of another kind.
+    if (shown == m_Symbols.end() || shown->symbol->m_nKind != EntityKindOf(node)) {
         CreateDrawEntity(node);
         return;
     }
+    shown->layout = m_nLayout;
+    CEquipmentEntity* symbol = shown->symbol;
     if (IsFitting(node))
         symbol->MoveToFitting(node->m_LeftPt.x(), node->m_LeftPt.y());
     else
@@ -217,14 +218,14 @@ CEquipmentEntity* CDrawEquipmentEditor::CreateDrawEntity(CEquipmentMap* node)
         symbol->MoveToFitting(node->m_LeftPt.x(), node->m_LeftPt.y());
     else
         symbol->MoveTo(node->m_LeftPt.x(), node->m_LeftPt.y());
-    m_Symbols.insert(node, symbol);
+    m_Symbols.insert(node, Shown{symbol, m_nLayout});
     AddEntity(symbol);
     return symbol;
 }
 
 void CDrawEquipmentEditor::RemoveDrawEntity(const CEquipmentMap* node)
 {
-    DeleteEntity(m_Symbols.take(node));
+    DeleteEntity(m_Symbols.take(node).symbol);
 }
 
 void CDrawEquipmentEditor::RemoveDrawEntities(const CEquipmentMap* node)
