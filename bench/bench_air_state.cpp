@@ -1,7 +1,8 @@
 // One moist-air state from dry bulb and relative humidity (CAirState::SetFromRelativeHumidity),
 // against a floor: a plain evaluation of the same quantities from the ASHRAE Handbook's
 // equations (chapter 1, SI) written out here: humidity ratio, enthalpy, dew point, and the wet
-// bulb by Newton's iteration to the same tolerance. Prints both times per state and their ratio.
+// bulb by Newton's iteration to the same tolerance.
+#include "BenchTiming.h"
 #include "model/load/AirState.h"
 
 #include <QElapsedTimer>
@@ -77,33 +78,29 @@ int main()
     for (int i = 0; i < 1000; ++i)
         inputs.push_back({5.0 + (i * 37) % 400 * 0.1, 0.15 + (i * 53) % 80 * 0.01, 95000.0 + (i * 71) % 70 * 100.0});
 
-    constexpr int rounds = 200;
+    constexpr int repeats = 200;
     double checkState = 0.0;
     double checkPlain = 0.0;
-    double stateNs = 1e300;
-    double plainNs = 1e300;
-    // Alternated, best of each: the machine's load falls on both alike.
-    for (int trial = 0; trial < 9; ++trial) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int r = 0; r < rounds; ++r)
-            for (const Input& in : inputs) {
-                CAirState air;
-                air.m_dbPressure = in.p;
-                air.SetFromRelativeHumidity(in.t, in.phi);
-                checkState += air.m_dbWetBulb + air.m_dbDewPoint + air.m_dbEnthalpy;
-            }
-        stateNs = std::min(stateNs, double(timer.nsecsElapsed()) / (rounds * inputs.size()));
-        timer.restart();
-        for (int r = 0; r < rounds; ++r)
-            for (const Input& in : inputs) {
-                const Plain plain = Evaluate(in);
-                checkPlain += plain.wetBulb + plain.dewPoint + plain.enthalpy;
-            }
-        plainNs = std::min(plainNs, double(timer.nsecsElapsed()) / (rounds * inputs.size()));
-    }
-    std::printf("moist-air state from dry bulb and relative humidity: %.0f ns; plain ASHRAE evaluation: %.0f ns; "
-                "ratio %.2f (at most 1.5)  [checks %.6g %.6g]\n",
-                stateNs, plainNs, stateNs / plainNs, checkState, checkPlain);
-    return 0;
+    CBenchFigure figure("moist-air state / plain ASHRAE evaluation", 1.5);
+    figure.Interleave(
+        kBenchRounds,
+        [&] {
+            for (int r = 0; r < repeats; ++r)
+                for (const Input& in : inputs) {
+                    CAirState air;
+                    air.m_dbPressure = in.p;
+                    air.SetFromRelativeHumidity(in.t, in.phi);
+                    checkState += air.m_dbWetBulb + air.m_dbDewPoint + air.m_dbEnthalpy;
+                }
+        },
+        [&] {
+            for (int r = 0; r < repeats; ++r)
+                for (const Input& in : inputs) {
+                    const Plain plain = Evaluate(in);
+                    checkPlain += plain.wetBulb + plain.dewPoint + plain.enthalpy;
+                }
+        });
+    std::printf("moist-air state from dry bulb and relative humidity, %d states a round  [checks %.6g %.6g]\n",
+                int(repeats * inputs.size()), checkState, checkPlain);
+    return figure.Report() ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The building page on 50 floors of 40 rooms: the tree built and NEXT passed (every room's load,
 // then one indoor-unit row per room), against the load calculation alone, for the detailed
-// calculation (twelve load items per room) and the estimate by area. Best of five runs each; the
-// ratio shows what the page adds to the calculation.
+// calculation (twelve load items per room) and the estimate by area. The ratio shows what the
+// page adds to the calculation; it has no limit.
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
@@ -18,49 +18,28 @@
 #include <cstdio>
 
 namespace {
-constexpr int kRuns = 5;
-
-double CalculateRooms(const CProject& project)
+void CalculateRooms(const CProject& project)
 {
-    QElapsedTimer timer;
-    timer.start();
     for (const CFloor* floor : project.m_arFloor)
         for (CRoom* room : floor->m_RoomList)
             room->Calculate();
-    return Milliseconds(timer);
 }
 
-struct Timings {
-    double loads = 1e300;
-    double tree = 1e300;
-    double next = 1e300;
+// Each round the load calculation, then the tree and NEXT; false when NEXT did not pass.
+bool Measure(CProject& project, CLoadDialog& page, CBenchFigure& figure)
+{
     bool passed = true;
-};
-
-Timings Measure(CProject& project, CLoadDialog& page)
-{
-    Timings best;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int round = 0; round < kBenchRounds; ++round) {
         project.DeleteRows();
-        best.loads = std::min(best.loads, CalculateRooms(project));
-        QElapsedTimer timer;
-        timer.start();
-        page.RebuildTree();
-        const double tree = Milliseconds(timer);
-        timer.restart();
-        const bool passed = page.CheckStepComplete();
-        best.next = std::min(best.next, Milliseconds(timer));
-        best.tree = std::min(best.tree, tree);
-        best.passed = best.passed && passed && project.m_RowList.size() == kLargeProjectRooms;
+        const double loads = BestMs(1, [&] { CalculateRooms(project); });
+        const double pageMs = BestMs(1, [&] {
+            page.RebuildTree();
+            passed = page.CheckStepComplete() && passed;
+        });
+        passed = passed && project.m_RowList.size() == kLargeProjectRooms;
+        figure.AddRound(pageMs, loads);
     }
-    return best;
-}
-
-void Print(const char* method, const Timings& t)
-{
-    const double page = t.tree + t.next;
-    std::printf("%s: tree %.1f ms + NEXT %.1f ms = %.1f ms; load calculation alone %.1f ms; ratio %.2f%s\n", method,
-                t.tree, t.next, page, t.loads, page / t.loads, t.passed ? "" : "  FAILED");
+    return passed;
 }
 } // namespace
 
@@ -77,8 +56,9 @@ int main(int argc, char** argv)
     std::printf("%d floors x %d rooms\n", kLargeProjectFloors, kLargeProjectRoomsPerFloor);
 
     project.m_nLoadCalculation = 0;
-    const Timings detailed = Measure(project, page);
-    Print("detailed, 12 items a room", detailed);
+    CBenchFigure detailed("building page (tree + NEXT) / load calculation, detailed, 12 items a room",
+                          CBenchFigure::kNoLimit);
+    const bool detailedPassed = Measure(project, page, detailed);
 
     // By area every room's load is its estimated area times its index.
     for (const CFloor* floor : std::as_const(project.m_arFloor))
@@ -87,7 +67,11 @@ int main(int argc, char** argv)
             room->m_szIndex = "150";
         }
     project.m_nLoadCalculation = 1;
-    const Timings estimate = Measure(project, page);
-    Print("estimate by area         ", estimate);
-    return detailed.passed && estimate.passed ? 0 : 1;
+    CBenchFigure estimate("building page (tree + NEXT) / load calculation, estimate by area", CBenchFigure::kNoLimit);
+    const bool estimatePassed = Measure(project, page, estimate);
+    detailed.Report();
+    estimate.Report();
+    if (!detailedPassed || !estimatePassed)
+        std::fprintf(stderr, "NEXT did not pass or did not make one row a room\n");
+    return detailedPassed && estimatePassed ? 0 : 1;
 }

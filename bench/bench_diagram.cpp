@@ -27,29 +27,28 @@ void Fill(CContainer& container, int count)
     }
 }
 
-double SnapshotAndUndoMs(int count)
+void SnapshotAndUndo(CContainer& container)
 {
-    CContainer container;
-    Fill(container, count);
-    return BestMs(50, [&] {
-        container.Snapshot();
-        container.Undo();
-    });
+    container.Snapshot();
+    container.Undo();
 }
 
-double PaintMs(QSize paper)
-{
+// An editor showing 2,000 entities on a paper of that size.
+struct PaintedDrawing {
+    explicit PaintedDrawing(QSize paper)
+    {
+        container.SetPaperSize(paper);
+        Fill(container, 2000);
+        editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
+        editor.m_GridSize = QSize(50, 50);
+        editor.m_bShowMargins = true;
+        editor.show();
+        QCoreApplication::processEvents();
+    }
+    void Paint() { editor.viewport()->repaint(); }
     CContainer container;
-    container.SetPaperSize(paper);
-    Fill(container, 2000);
     CDrawEditor editor;
-    editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
-    editor.m_GridSize = QSize(50, 50);
-    editor.m_bShowMargins = true;
-    editor.show();
-    QCoreApplication::processEvents();
-    return BestMs(30, [&] { editor.viewport()->repaint(); });
-}
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,15 +57,18 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    const double undoSmall = SnapshotAndUndoMs(200);
-    const double undoLarge = SnapshotAndUndoMs(2000);
-    const double paintSmall = PaintMs(QSize(1000, 1000));
-    const double paintLarge = PaintMs(QSize(15000, 15000));
+    CContainer small;
+    Fill(small, 200);
+    CContainer large;
+    Fill(large, 2000);
+    CBenchFigure undo("diagram snapshot + undo, 2,000 / 200 entities", 12);
+    undo.Interleave(kBenchRounds, [&] { SnapshotAndUndo(large); }, [&] { SnapshotAndUndo(small); }, 10);
 
-    std::printf("diagram editor\n");
-    std::printf("  snapshot + undo   200 entities %8.3f ms   2,000 entities %8.3f ms   ratio %5.2f (target <= 12)\n",
-                undoSmall, undoLarge, undoLarge / undoSmall);
-    std::printf("  paint 2,000 entities, grid 50: paper 1000 x 1000 %8.3f ms   15000 x 15000 %8.3f ms   ratio %5.2f (target <= 2)\n",
-                paintSmall, paintLarge, paintLarge / paintSmall);
-    return 0;
+    PaintedDrawing smallPaper(QSize(1000, 1000));
+    PaintedDrawing largePaper(QSize(15000, 15000));
+    CBenchFigure paint("diagram paint of 2,000 entities, grid 50, paper 15000 x 15000 / 1000 x 1000", 2);
+    paint.Interleave(kBenchRounds, [&] { largePaper.Paint(); }, [&] { smallPaper.Paint(); }, 5);
+
+    const bool undoPassed = undo.Report();
+    return paint.Report() && undoPassed ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // "By Room" on the large building: every row's group named after its room and the systems built
 // again, one per room. Timed on 2,000 rooms against the same on 500 (50 floors of 10 rooms), the
-// floor; four times the rooms should cost at most six times as much.
+// floor; four times the rooms should cost at most six times as much. Two figures: the first call
+// on a project just built in a process of its own, whose systems take memory the process has not
+// used yet, and a call that replaces systems built before (warm memory).
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
@@ -12,21 +14,31 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
 constexpr int kSmallRoomsPerFloor = 10;
-constexpr int kRounds = 3;
-constexpr int kRunsPerRound = 3;
+constexpr int kWarmRuns = 3;
 constexpr double kAllowedRatio = 6.0;
 
-// The best of the runs of "By Room" on a fresh project of that many rooms per floor.
-double TimeByRoom(int roomsPerFloor, int& systems)
+long MinorFaults()
 {
-    CProject project;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// A project of that many rooms per floor, one row a room, every row with the same unit.
+void BuildRooms(CProject& project, int roomsPerFloor)
+{
     BuildLargeBuilding(project, kLargeProjectFloors, roomsPerFloor);
     for (CFloor* floor : std::as_const(project.m_arFloor))
         for (CRoom* room : std::as_const(floor->m_RoomList))
@@ -38,36 +50,76 @@ double TimeByRoom(int roomsPerFloor, int& systems)
         row->m_Unit.m_szRefrigerant = "R410A";
         row->m_Unit.m_nStyle = 2;
     }
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < kRunsPerRound; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        RegroupRows(GroupBy::Room);
-        best = std::min(best, Milliseconds(timer));
+}
+
+// "By Room" on a project just built: the best of the calls after the first.
+double WarmByRoomMs(int roomsPerFloor)
+{
+    CProject project;
+    BuildRooms(project, roomsPerFloor);
+    RegroupRows(GroupBy::Room);
+    return BestMs(kWarmRuns, [] { RegroupRows(GroupBy::Room); });
+}
+
+// The child's part: the first "By Room" on a project just built, its time and page faults printed.
+int PrintFirstCall(int roomsPerFloor)
+{
+    CProject project;
+    BuildRooms(project, roomsPerFloor);
+    const long faults = MinorFaults();
+    const double ms = BestMs(1, [] { RegroupRows(GroupBy::Room); });
+    std::printf("%.6f %ld %lld\n", ms, MinorFaults() - faults, static_cast<long long>(project.m_arSystem.size()));
+    return 0;
+}
+
+struct FirstCall {
+    double ms = -1;
+    long faults = 0;
+};
+
+// The first call timed in a process of its own; a negative time when that failed.
+FirstCall FirstCallInOwnProcess(int roomsPerFloor)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--first-call", QString::number(roomsPerFloor)});
+    FirstCall call;
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return call;
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (parts.size() == 3) {
+        call.ms = parts[0].toDouble();
+        call.faults = parts[1].toLong();
     }
-    systems = int(project.m_arSystem.size());
-    return best;
+    return call;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--first-call") == 0)
+        return PrintFirstCall(std::atoi(argv[2]));
+    CBenchFigure first("\"By Room\" first call in a new process, 2,000 rooms / 500 rooms", kAllowedRatio);
+    CBenchFigure warm("\"By Room\" on warm memory, 2,000 rooms / 500 rooms", kAllowedRatio);
+    CRoundValues smallFaults;
+    CRoundValues largeFaults;
     // The two sizes are timed in turns, so that a busy machine slows both alike.
-    double small = std::numeric_limits<double>::infinity();
-    double large = small;
-    int smallSystems = 0;
-    int largeSystems = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        small = std::min(small, TimeByRoom(kSmallRoomsPerFloor, smallSystems));
-        large = std::min(large, TimeByRoom(kLargeProjectRoomsPerFloor, largeSystems));
+    for (int round = 0; round < kBenchRounds; ++round) {
+        const FirstCall small = FirstCallInOwnProcess(kSmallRoomsPerFloor);
+        const FirstCall large = FirstCallInOwnProcess(kLargeProjectRoomsPerFloor);
+        if (small.ms < 0 || large.ms < 0) {
+            std::fprintf(stderr, "the first call could not be timed in a process of its own\n");
+            return 1;
+        }
+        first.AddRound(large.ms, small.ms);
+        smallFaults.Add(double(small.faults));
+        largeFaults.Add(double(large.faults));
+        const double smallWarm = WarmByRoomMs(kSmallRoomsPerFloor);
+        warm.AddRound(WarmByRoomMs(kLargeProjectRoomsPerFloor), smallWarm);
     }
-    const double ratio = large / small;
-    std::printf("floor: \"By Room\" on %d rooms (%d systems)   %.2f ms\n", kLargeProjectFloors * kSmallRoomsPerFloor,
-                smallSystems, small);
-    std::printf("large: \"By Room\" on %d rooms (%d systems)  %.2f ms\n", kLargeProjectRooms, largeSystems,
-                large);
-    std::printf("ratio large / floor: %.2f (allowed %.1f)%s\n", ratio, kAllowedRatio,
-                ratio <= kAllowedRatio ? "" : "  TOO SLOW");
-    return ratio <= kAllowedRatio ? 0 : 1;
+    std::printf("page faults of the first call: %d rooms median %.0f, %d rooms median %.0f\n",
+                kLargeProjectFloors * kSmallRoomsPerFloor, smallFaults.Median(), kLargeProjectRooms,
+                largeFaults.Median());
+    const bool firstPassed = first.Report();
+    return warm.Report() && firstPassed ? 0 : 1;
 }

@@ -40,12 +40,12 @@ int main(int argc, char** argv)
 
     CIDPEx store;
     const double fillMs = BestMs(3, [&] { store.Node()->Clear(); Fill(store); });
-    const double saveMs = BestMs(3, [&] { (void)store.Save(treePath); });
+    (void)store.Save(treePath);
     QByteArray image;
     const double serializeMs = BestMs(3, [&] { store.Node()->SaveBytes(image); });
     const qint64 size = QFileInfo(treePath).size();
     CIDPEx loaded;
-    const double loadMs = BestMs(3, [&] { (void)loaded.Load(treePath); });
+    (void)loaded.Load(treePath);
     if (!(*loaded.Node() == *store.Node())) {
         std::fprintf(stderr, "loaded tree differs from the saved one\n");
         return 1;
@@ -58,18 +58,15 @@ int main(int argc, char** argv)
     });
 
     const QByteArray bytes(size, 'x');
-    const double plainWriteMs = BestMs(3, [&] {
-        QFile file(plainPath);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    });
     // The tree's save is atomic: a temporary file, flushed to disk, renamed over the old one.
-    const double plainAtomicMs = BestMs(3, [&] {
+    CBenchFigure save("keyed tree save / atomic write of as many bytes", CBenchFigure::kNoLimit);
+    save.Interleave(kBenchRounds, [&] { (void)store.Save(treePath); }, [&] {
         QSaveFile file(plainPath);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
             file.commit();
     });
-    const double plainReadMs = BestMs(3, [&] {
+    CBenchFigure load("keyed tree load / plain read of as many bytes", CBenchFigure::kNoLimit);
+    load.Interleave(kBenchRounds, [&] { (void)loaded.Load(treePath); }, [&] {
         QFile file(plainPath);
         if (file.open(QIODevice::ReadOnly))
             (void)file.readAll();
@@ -77,10 +74,9 @@ int main(int argc, char** argv)
 
     std::printf("keyed tree: %d nodes, %lld bytes\n", kRows * (kKeysPerRow + 1), size);
     std::printf("  fill with setters   %8.1f ms\n", fillMs);
-    std::printf("  save                %8.1f ms   plain file write %8.1f ms, atomic %8.1f ms\n", saveMs,
-                plainWriteMs, plainAtomicMs);
-    std::printf("    of which bytes    %8.1f ms\n", serializeMs);
-    std::printf("  load                %8.1f ms   plain file read  %8.1f ms\n", loadMs, plainReadMs);
+    std::printf("  bytes of the save   %8.1f ms\n", serializeMs);
     std::printf("  read every text     %8.1f ms\n", readMs);
+    save.Report();
+    load.Report();
     return 0;
 }

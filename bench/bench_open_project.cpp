@@ -5,7 +5,7 @@
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
-#include "app/SubsystemPages.h"
+#include "app/Subsystems.h"
 #include "foundation/MessageSink.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -22,7 +22,6 @@
 #include <memory>
 
 namespace {
-constexpr int kRounds = 5;
 
 // Answers the open dialog with the project file and every question with No.
 class OpenFileSink : public MessageSink {
@@ -36,6 +35,7 @@ public:
     Answer AskYesNoCancel(QObject*, const QString&, const QString&) override { return No; }
     QString GetOpenFileName(QObject*, const QString&, const QString&, const QString&) override { return m_path; }
     QString GetSaveFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
+    void OpenDocument(const QUrl&) override {}
 
 private:
     QString m_path;
@@ -45,7 +45,7 @@ private:
 std::unique_ptr<CHexlonDlg> StartWindow()
 {
     auto window = std::make_unique<CHexlonDlg>();
-    RegisterSubsystemPages(*window);
+    RegisterSubsystems(*window);
     if (!window->OnInitDialog())
         return nullptr;
     window->show();
@@ -81,11 +81,12 @@ int main(int argc, char* argv[])
     OpenFileSink sink(path);
     MessageSink* previous = SetMessageSink(&sink);
 
-    double startMs = 1e300;
-    double openMs = 1e300;
+    CBenchFigure figure("opening the 2,000-room project to the painted project page / start-up to the painted start "
+                        "page",
+                        2);
     bool ok = true;
-    // Alternated, best of each: the machine's load falls on both alike.
-    for (int round = 0; round < kRounds && ok; ++round) {
+    // The first round warms the caches and is not counted.
+    for (int round = 0; round <= kBenchRounds && ok; ++round) {
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<CHexlonDlg> window = StartWindow();
@@ -101,19 +102,13 @@ int main(int argc, char* argv[])
         const double open = Milliseconds(timer);
         const CStepPage* page = window->Page(Step::Project);
         ok = page && page->IsPageVisible() && RoomCount(window->Project()) == kLargeProjectRooms;
-        // The first round warms the caches and is not counted.
-        if (round > 0) {
-            startMs = std::min(startMs, start);
-            openMs = std::min(openMs, open);
-        }
+        if (round > 0)
+            figure.AddRound(open, start);
     }
     SetMessageSink(previous);
     if (!ok) {
         std::fprintf(stderr, "start-up or opening failed: is LUMRA_HOME a program folder with Product.db?\n");
         return 1;
     }
-    std::printf("opening the project of %d rooms to the painted project page %.1f ms; start-up to the painted "
-                "start page %.1f ms; ratio %.2f (at most 2)\n",
-                kLargeProjectRooms, openMs, startMs, openMs / startMs);
-    return 0;
+    return figure.Report() ? 0 : 1;
 }

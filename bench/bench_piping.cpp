@@ -25,7 +25,6 @@
 #include <vector>
 
 namespace {
-constexpr int kRuns = 15;
 
 CUnitSystem* AddSystem(CProject& project, const QString& model, const QString& cooling)
 {
@@ -75,20 +74,12 @@ void HangUnits(CProject& project, CUnitSystem& system, CEquipmentMap* parent, in
     HangUnits(project, system, joint, CMP2Map::kLeft, count - count / 2);
 }
 
-// Median milliseconds of a whole calculation with sizing; negative when it does not pass.
-double TimeCalculation(CUnitSystem& system)
+// One whole calculation with sizing, best of three; false when it does not pass.
+bool Calculate(CPipingCalculator& calculator)
 {
-    CPipingCalculator calculator(&system);
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (calculator.CalculateSystem(1) != 1)
-            return -1;
-        times.push_back(Milliseconds(timer));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    bool passed = true;
+    BestMs(3, [&] { passed = calculator.CalculateSystem(1) == 1 && passed; });
+    return passed;
 }
 
 struct EditorTimes {
@@ -144,15 +135,17 @@ int main(int argc, char* argv[])
         CUnitSystem* large = AddSystem(project, QStringLiteral("LVX-1680H"), QStringLiteral("168.0"));
         HangUnits(project, *large, large->m_arEquipment.first(), COutUnitMap::kNext, 64);
 
-        const double floor = TimeCalculation(*small);
-        const double whole = TimeCalculation(*large);
-        if (floor <= 0 || whole <= 0) {
+        CPipingCalculator smallCalculator(small);
+        CPipingCalculator largeCalculator(large);
+        bool passed = true;
+        CBenchFigure figure("CalculateSystem(1), 64 units / 8 units", 10);
+        figure.Interleave(kBenchRounds, [&] { passed = Calculate(largeCalculator) && passed; },
+                          [&] { passed = Calculate(smallCalculator) && passed; });
+        if (!passed) {
             std::fprintf(stderr, "a calculation did not pass its checks\n");
             status = 1;
-        } else {
-            std::printf("CalculateSystem(1), median of %d runs: 8 units %.2f ms, 64 units %.2f ms\n", kRuns, floor,
-                        whole);
-            std::printf("ratio 64 units / 8 units: %.2f (target at most 10)\n", whole / floor);
+        } else if (!figure.Report()) {
+            status = 1;
         }
         const EditorTimes eight = TimeEditor(*small);
         const EditorTimes sixtyFour = TimeEditor(*large);

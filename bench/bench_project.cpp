@@ -1,6 +1,6 @@
 // Saving and opening the 2,000-room project as the program does (CProject::SaveProject and
 // LoadProject), against a floor: an atomic write (QSaveFile: temporary file, flush, rename) and
-// a plain read of the same bytes. Prints both times and their ratio.
+// a plain read of the same bytes; and opening alone against the plain read alone.
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
@@ -27,32 +27,31 @@ int main(int argc, char** argv)
     BuildLargeProject(*project);
     const QByteArray bytes = project->ProjectImage();
 
-    double saveMs = 1e300;
-    double loadMs = 1e300;
-    double writeMs = 1e300;
-    double readMs = 1e300;
+    CBenchFigure both("save + open of the 2,000-room project / atomic write + plain read of its bytes", 4);
+    CBenchFigure open("open of the 2,000-room project / plain read of its bytes", 8);
     bool ok = !bytes.isEmpty();
-    // Alternated, best of each: the machine's load falls on both alike.
-    for (int round = 0; round < 9 && ok; ++round) {
+    for (int round = 0; round < kBenchRounds && ok; ++round) {
         QElapsedTimer timer;
         timer.start();
         ok = project->SaveProject(projectPath);
-        saveMs = std::min(saveMs, Milliseconds(timer));
+        const double saveMs = Milliseconds(timer);
 
         timer.restart();
         ok = ok && WriteFileAtomically(plainPath, bytes);
-        writeMs = std::min(writeMs, Milliseconds(timer));
+        const double writeMs = Milliseconds(timer);
 
         timer.restart();
         QFile file(plainPath);
         ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().size() == bytes.size();
-        readMs = std::min(readMs, Milliseconds(timer));
+        const double readMs = Milliseconds(timer);
 
         project.reset();
         project = std::make_unique<CProject>();
         timer.restart();
         ok = ok && project->LoadProject(projectPath);
-        loadMs = std::min(loadMs, Milliseconds(timer));
+        const double loadMs = Milliseconds(timer);
+        both.AddRound(saveMs + loadMs, writeMs + readMs);
+        open.AddRound(loadMs, readMs);
     }
     QFile saved(projectPath);
     ok = ok && saved.open(QIODevice::ReadOnly) && saved.readAll() == bytes;
@@ -60,9 +59,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "saving or opening the project failed, or the saved bytes changed\n");
         return 1;
     }
-    std::printf("project of %d rooms, %lld bytes: save %.1f ms + open %.1f ms = %.1f ms; atomic write %.1f ms + "
-                "plain read %.1f ms = %.1f ms; ratio %.2f (at most 4)\n",
-                kLargeProjectRooms, static_cast<long long>(bytes.size()), saveMs, loadMs, saveMs + loadMs, writeMs,
-                readMs, writeMs + readMs, (saveMs + loadMs) / (writeMs + readMs));
-    return 0;
+    std::printf("project of %d rooms, %lld bytes\n", kLargeProjectRooms, static_cast<long long>(bytes.size()));
+    const bool bothPassed = both.Report();
+    return open.Report() && bothPassed ? 0 : 1;
 }

@@ -22,7 +22,6 @@ namespace {
 constexpr int kFloors = 10;
 constexpr int kRoomsPerFloor = 30;
 constexpr int kRowsPerRoom = 3;
-constexpr int kRuns = 30;
 constexpr double kAllowedRatio = 1.5;
 
 void ChooseUnits(CProject& project)
@@ -55,26 +54,17 @@ int main(int argc, char** argv)
     project.SortRowList();
     ChooseUnits(project);
 
-    // The two are timed in turns, so that a busy machine slows both alike; the best of each counts.
-    double calculation = std::numeric_limits<double>::infinity();
-    double fill = calculation;
     int lines = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        for (CFloor* floor : std::as_const(project.m_arFloor))
-            for (CRoom* room : std::as_const(floor->m_RoomList))
-                room->Calculate();
-        calculation = std::min(calculation, Milliseconds(timer));
-        timer.restart();
-        lines = int(BuildSelectionLines(project).size());
-        fill = std::min(fill, Milliseconds(timer));
-    }
-    const double ratio = fill / calculation;
+    CBenchFigure figure("selection fill, every row refreshed and lines built / one load calculation of every room",
+                        kAllowedRatio);
+    figure.Interleave(
+        kBenchRounds, [&] { lines = int(BuildSelectionLines(project).size()); },
+        [&] {
+            for (CFloor* floor : std::as_const(project.m_arFloor))
+                for (CRoom* room : std::as_const(floor->m_RoomList))
+                    room->Calculate();
+        },
+        3);
     std::printf("rooms %d, rows %d\n", kFloors * kRoomsPerFloor, lines);
-    std::printf("floor: one load calculation of every room  %.2f ms\n", calculation);
-    std::printf("fill: every row refreshed, lines built     %.2f ms\n", fill);
-    std::printf("ratio fill / floor: %.2f (allowed %.1f)%s\n", ratio, kAllowedRatio,
-                ratio <= kAllowedRatio ? "" : "  TOO SLOW");
-    return ratio <= kAllowedRatio ? 0 : 1;
+    return figure.Report() ? 0 : 1;
 }

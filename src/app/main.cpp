@@ -1,4 +1,4 @@
-#include "SubsystemPages.h"
+#include "Subsystems.h"
 #include "shell/main/DialogMessageSink.h"
 #include "shell/main/GeometryReport.h"
 #include "shell/main/HexlonDlg.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     int result = 1;
     {
         CHexlonDlg dialog;
-        RegisterSubsystemPages(dialog);
+        RegisterSubsystems(dialog);
         // Nothing works without the catalogue: end before any window when it cannot be opened.
         if (dialog.OnInitDialog()) {
             QObject::connect(&dialog, &CHexlonDlg::ended, &app, &QApplication::quit);

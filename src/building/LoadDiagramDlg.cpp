@@ -3,6 +3,7 @@
 #include "foundation/Language.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/ParameterBase.h"
+#include "model/project/Project.h"
 #include "platform/NumberText.h"
 #include "shell/widgets/BarChart.h"
 #include "shell/widgets/Colours.h"
@@ -19,11 +20,12 @@ CLoadDiagramDlg::CLoadDiagramDlg(const double (&watts)[24], QWidget* parent)
     static_assert(sizeof(watts) / sizeof(watts[0]) == kHoursPerDay);
     setWindowTitle(Translate(QStringLiteral("CoolLoad Diagram")));
     m_pChart->setMinimumSize(460, 190);
-    const QString unit = GetLoadUnitSuffix().trimmed();
+    const int displayUnit = DisplayUnitOf(GetCurrentProject());
+    const QString unit = GetLoadUnitSuffix(displayUnit).trimmed();
     m_pChart->SetTitle(Translate(QStringLiteral("Load")) +
                        (unit.isEmpty() ? QString() : QStringLiteral(" (") + unit + QLatin1Char(')')));
     m_pChart->SetBackgroundColor(kChartBackground);
-    const double factor = GetLoadUnitFactor();
+    const double factor = GetLoadUnitFactor(displayUnit);
     for (int hour = 0; hour < kHoursPerDay; ++hour)
         m_pChart->AddBar(watts[hour] * factor, FormatC("%d", hour), kLoadBar);
     auto* layout = new QVBoxLayout(this);

@@ -107,7 +107,7 @@ bool CLoadDialog::CheckStepComplete()
 
 QString CLoadDialog::HelpFileName() const
 {
-    return DetailedCalculation() ? QStringLiteral("Xiangxi Calculation.html") : QStringLiteral("Load Calculation.html");
+    return DetailedCalculation() ? QStringLiteral("Xiangxi Calculation.html") : QString();
 }
 
 void CLoadDialog::ShowPaneOfMethod()

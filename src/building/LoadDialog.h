@@ -46,6 +46,7 @@ public:
     void OnNextOrPrevious();
     // The project step may bring another project: the estimate pane lets its room go.
     void OnStepShown(Step step);
+    // The detailed calculation's own help page; empty for the step's.
     QString HelpFileName() const;
 
     // Empties the tree and fills it again from the project, its floors sorted by number; the root

@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/project/DisplayUnits.h"
+#include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
@@ -60,7 +61,7 @@ CLoadEstimateDlg::~CLoadEstimateDlg() = default;
 void CLoadEstimateDlg::ApplyLanguageCaptions()
 {
     m_pDirectEntry->setText(Translate(QStringLiteral("Input Room Load Directly")));
-    const QString unit = GetLoadUnitSuffix();
+    const QString unit = GetLoadUnitSuffix(DisplayUnitOf(GetCurrentProject()));
     const QString titles[kEstimateColumns] = {
         Translate(QStringLiteral("No.")),
         Translate(QStringLiteral("Room Name")),
@@ -102,10 +103,11 @@ void CLoadEstimateDlg::RefreshGrid()
     grid.SetItemText(1, kEstimateNo, QStringLiteral("1"));
     grid.SetItemText(1, kEstimateName, room.m_szRoomName);
     grid.SetItemText(1, kEstimateArea, room.m_szEstimateArea);
-    grid.SetItemText(1, kEstimateIndex, LoadToDisplayUnit(room.m_szIndex));
-    grid.SetItemText(1, kEstimateHeatIndex, LoadToDisplayUnit(room.m_szHeatIndex));
-    grid.SetItemText(1, kEstimateLoad, LoadToDisplayUnit(room.m_szLoad));
-    grid.SetItemText(1, kEstimateHeatLoad, LoadToDisplayUnit(room.m_szHeatLoad));
+    const int unit = DisplayUnitOf(GetCurrentProject());
+    grid.SetItemText(1, kEstimateIndex, LoadToDisplayUnit(room.m_szIndex, unit));
+    grid.SetItemText(1, kEstimateHeatIndex, LoadToDisplayUnit(room.m_szHeatIndex, unit));
+    grid.SetItemText(1, kEstimateLoad, LoadToDisplayUnit(room.m_szLoad, unit));
+    grid.SetItemText(1, kEstimateHeatLoad, LoadToDisplayUnit(room.m_szHeatLoad, unit));
     grid.SetRowHeight(1, kRowHeight);
     FitGridHeight();
 
@@ -159,15 +161,14 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
 {
     if (!m_pRoom || row != 1)
         return;
-    const EstimateEntry entry = StoreEstimateEntry(*m_pRoom, column, m_pGrid->GetItemText(row, column));
+    const EstimateEntry entry = StoreEstimateEntry(*m_pRoom, column, m_pGrid->GetItemText(row, column),
+                                                   DisplayUnitOf(GetCurrentProject()));
     if (entry == EstimateEntry::Stored)
         m_pRoom->Calculate();
     // A refused text gives way to the value kept before the message.
     RefreshGrid();
-    if (entry == EstimateEntry::NotANumber)
-        ShowMessage(Translate(QStringLiteral("Please enter a number.")));
-    else if (entry == EstimateEntry::Negative)
-        ShowMessage(Translate(QStringLiteral("Please enter a number of 0 or more.")));
+    if (entry == EstimateEntry::NotANumber || entry == EstimateEntry::OutOfRange || entry == EstimateEntry::TooLong)
+        ShowMessage(EstimateRefusalText(column, entry, DisplayUnitOf(GetCurrentProject())));
     else if (entry == EstimateEntry::Stored)
         emit roomEdited();
 }

@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/LoadItems.h"
+#include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "shell/widgets/OptionTree.h"
 #include "shell/widgets/OptionTreeItemHyperLink.h"
@@ -145,7 +146,7 @@ void CRoomSetDlg::SetColumnTitles(bool withUnit)
 {
     // A title wraps at its spaces; its column widens only for a word longer than the usual width.
     constexpr int kPadding = 14;
-    const QString unit = withUnit ? GetLoadUnitSuffix() : QString();
+    const QString unit = withUnit ? GetLoadUnitSuffix(DisplayUnitOf(GetCurrentProject())) : QString();
     const QFontMetrics metrics(m_pLoadTree->header()->font());
     QStringList titles;
     for (int column = 0; column < 4; ++column) {
@@ -180,20 +181,22 @@ void CRoomSetDlg::RefreshLoadTree()
     SetColumnTitles(true);
     const QSignalBlocker blocker(m_pLoadTree);
     m_pLoadTree->clear();
+    const int unit = DisplayUnitOf(GetCurrentProject());
+    const auto shown = [unit](const QString& watts) { return LoadToDisplayUnit(watts, unit); };
     auto* roomRow = new QTreeWidgetItem(m_pLoadTree, {m_pRoom->m_szRoomNo});
     for (CParameterBase* item : std::as_const(m_pRoom->m_ParameterList)) {
         if (!IsLoadItemKind(item->m_nStyle))
             continue;
-        auto* row = new QTreeWidgetItem(roomRow, {RowText(*item), LoadToDisplayUnit(item->FormatCoolLoad())});
+        auto* row = new QTreeWidgetItem(roomRow, {RowText(*item), shown(item->FormatCoolLoad())});
         if (ShowsHeating(item->m_nStyle))
-            row->setText(2, LoadToDisplayUnit(item->m_szHeatLoad));
+            row->setText(2, shown(item->m_szHeatLoad));
         if (ShowsSensible(item->m_nStyle))
-            row->setText(3, LoadToDisplayUnit(item->FormatSensibleLoad()));
+            row->setText(3, shown(item->FormatSensibleLoad()));
         row->setData(0, kItemRole, QVariant::fromValue(quintptr(item)));
     }
-    roomRow->setText(1, LoadToDisplayUnit(m_pRoom->FormatCoolLoad()));
-    roomRow->setText(2, LoadToDisplayUnit(m_pRoom->m_szHeatLoad));
-    roomRow->setText(3, LoadToDisplayUnit(m_pRoom->FormatSensibleLoad()));
+    roomRow->setText(1, shown(m_pRoom->FormatCoolLoad()));
+    roomRow->setText(2, shown(m_pRoom->m_szHeatLoad));
+    roomRow->setText(3, shown(m_pRoom->FormatSensibleLoad()));
     roomRow->setExpanded(true);
     // Loads right-aligned; the first column as wide as its longest row ("SOUTHWEST Window").
     int widest = m_pLoadTree->columnWidth(0);
@@ -263,6 +266,33 @@ QList<PageValue> CRoomSetDlg::ReadPageValues() const
     return values;
 }
 
+bool CRoomSetDlg::NumbersTaken(const PageLayout& page, const QList<PageValue>& values, const QList<PageValue>& kept)
+{
+    const std::optional<PageRefusal> refusal = RefusedPageNumber(page, values, kept);
+    if (!refusal)
+        return true;
+    ShowMessage(refusal->message);
+    QTreeWidgetItem* heading = m_pOptions->Heading(0);
+    if (auto* edit = qobject_cast<QLineEdit*>(heading ? m_pOptions->ValueControl(heading->child(refusal->row)) : nullptr)) {
+        const QSignalBlocker blocker(edit);
+        edit->setText(kept.value(refusal->row).text);
+    }
+    return false;
+}
+
+bool CRoomSetDlg::StoreRoomPage()
+{
+    const QList<PageValue> values = ReadPageValues();
+    return NumbersTaken(*PageOfKind(kRoomPage), values, RoomPageValues(m_pRoom)) && ReadRoomPage(values, *m_pRoom);
+}
+
+bool CRoomSetDlg::StoreItemPage(const PageLayout& page, CParameterBase& item, bool existing)
+{
+    const QList<PageValue> values = ReadPageValues();
+    return NumbersTaken(page, values, ItemPageValues(page, existing ? &item : nullptr))
+        && ReadItemPage(page, values, item);
+}
+
 void CRoomSetDlg::ShowRoomPage()
 {
     ShowPage(*PageOfKind(kRoomPage), RoomPageValues(m_pRoom), m_pRoom != nullptr);
@@ -320,12 +350,12 @@ void CRoomSetDlg::OnAdd()
     if (!PageShownIs(page.kind, kAddRefused))
         return;
     if (page.kind == kRoomPage) {
-        ReadRoomPage(ReadPageValues(), *m_pRoom);
-        RefreshLoadTree();
+        if (StoreRoomPage())
+            RefreshLoadTree();
         return;
     }
     std::unique_ptr<CParameterBase> item(CreateLoadItem(page.kind));
-    if (!item || !ReadItemPage(page, ReadPageValues(), *item))
+    if (!item || !StoreItemPage(page, *item, false))
         return;
     CParameterBase* added = item.release();
     m_pRoom->AddItem(added);
@@ -341,7 +371,7 @@ void CRoomSetDlg::OnModify()
     if (index == 0) {
         // The room's own data; the loads shown stay until the next rebuild.
         if (PageShownIs(kRoomPage, kAddRefused))
-            ReadRoomPage(ReadPageValues(), *m_pRoom);
+            StoreRoomPage();
         return;
     }
     QTreeWidgetItem* row = SelectedRow();
@@ -349,13 +379,13 @@ void CRoomSetDlg::OnModify()
         return;
     if (!row->parent()) {
         if (PageShownIs(kRoomPage, kModifyRefused))
-            ReadRoomPage(ReadPageValues(), *m_pRoom);
+            StoreRoomPage();
         return;
     }
     CParameterBase* item = ItemOfRow(row);
     if (!item || !PageShownIs(item->m_nStyle, kModifyRefused))
         return;
-    if (!ReadItemPage(*PageOfKind(item->m_nStyle), ReadPageValues(), *item))
+    if (!StoreItemPage(*PageOfKind(item->m_nStyle), *item, true))
         return;
     item->Calculate();
     RefreshLoadTree();

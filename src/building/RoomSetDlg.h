@@ -73,6 +73,12 @@ protected:
 private:
     void ShowPage(const PageLayout& page, const QList<PageValue>& values, bool existing);
     QList<PageValue> ReadPageValues() const;
+    // Read the page on display into the room or item. A typed number the rule refuses is told, its
+    // row gets back the value the page showed (an existing item's, else a new item's), and nothing
+    // changes.
+    bool StoreRoomPage();
+    bool StoreItemPage(const PageLayout& page, CParameterBase& item, bool existing);
+    bool NumbersTaken(const PageLayout& page, const QList<PageValue>& values, const QList<PageValue>& kept);
     // The page on display must be the page of the kind read; otherwise the reason is shown.
     bool PageShownIs(int kind, const char* refusal) const;
     QTreeWidgetItem* SelectedRow() const;

@@ -1,13 +1,12 @@
 #pragma once
 // The drawing window the piping and wiring editors are built on. It keeps dragging and keyboard
-// edits flicker-free, shows no popup of its own (each editor has its own menus), answers the
-// model's requests to drop a symbol, and writes the drawing as a picture for the reports.
+// edits flicker-free, shows no popup of its own (each editor has its own menus), drops symbols
+// and the whole drawing for the editors, and writes the drawing as a picture for the reports.
 #include "diagram/DrawEntityWnd.h"
-#include "model/systems/DrawEditorLink.h"
 
 #include <QPointF>
 
-class CDrawEditor : public CDrawEntityWnd, public CDrawEditorLink {
+class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT
 public:
     explicit CDrawEditor(QWidget* parent = nullptr);
@@ -16,10 +15,11 @@ public:
     void OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void ShowPopupMenu(QPoint screenPoint) override;
 
-    // Deletes the entity from the drawing; nothing for none or one the drawing lacks.
-    void RemoveEntity(CEntity* entity) override;
+    // Deletes the entity from the drawing; nothing for none or one the drawing lacks. An editor
+    // that maps nodes to entities forgets the entity too.
+    virtual void RemoveEntity(CEntity* entity);
     // Removes every entity (undoably) and repaints; an editor that keeps more state adds to it.
-    void ResetDrawing() override;
+    virtual void ResetDrawing();
 
     // The largest right and bottom of the entities, from 0.
     QPointF GetDrawingExtent() const;

@@ -1,5 +1,7 @@
 #include "foundation/MessageSink.h"
 
+#include <QUrl>
+
 #include <cstdio>
 
 namespace {
@@ -21,6 +23,11 @@ public:
     }
     QString GetOpenFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
     QString GetSaveFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
+    // Without a desktop nothing is opened; the file stays where it was written.
+    void OpenDocument(const QUrl& target) override
+    {
+        std::fprintf(stderr, "written: %s\n", qUtf8Printable(target.toDisplayString()));
+    }
 };
 
 StandardErrorSink g_defaultSink;
@@ -37,4 +44,9 @@ MessageSink* SetMessageSink(MessageSink* sink)
     MessageSink* previous = g_sink == &g_defaultSink ? nullptr : g_sink;
     g_sink = sink ? sink : &g_defaultSink;
     return previous;
+}
+
+void OpenDocument(const QString& path)
+{
+    GetMessageSink().OpenDocument(QUrl::fromLocalFile(path));
 }

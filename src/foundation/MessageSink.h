@@ -4,6 +4,7 @@
 #include <QString>
 
 class QObject;
+class QUrl;
 
 class MessageSink {
 public:
@@ -25,7 +26,13 @@ public:
                                     const QString& filter) = 0;
     virtual QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,
                                     const QString& filter) = 0;
+    // Hands a written file (a file URL) or a web address to the desktop's program for it; the
+    // only way the program opens anything outside itself.
+    virtual void OpenDocument(const QUrl& target) = 0;
 };
+
+// Opens a file the program has written with the desktop's program for its kind.
+void OpenDocument(const QString& path);
 
 // The sink in force. Until the shell installs its dialogs, messages go to standard error and
 // every question is answered with Cancel.

@@ -251,6 +251,13 @@ QString FormatC(const char* format, ...)
     return QString::fromUtf8(big.constData(), length);
 }
 
+void AssignFixedC(QString& text, double value, int precision)
+{
+    char written[kFixedTextRoom];
+    const char* end = WriteFixedC(written, value, precision);
+    text = QLatin1StringView(written, end - written);
+}
+
 double RoundAsFormatted(double value)
 {
     // A finite value's text reads back as the value rounded as printf rounds; "inf" and "nan"

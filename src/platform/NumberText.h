@@ -13,6 +13,10 @@ QString FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 constexpr int kFixedTextRoom = 330;
 char* WriteFixedC(char* out, double value, int precision);
 
+// text = FormatC("%.Nf", value), N from 0 to 9, in the text's own storage where it holds no other
+// text's: results written again at every calculation then need no new storage.
+void AssignFixedC(QString& text, double value, int precision);
+
 // The number that the "%.0f" text of the value reads back as, without the text.
 double RoundAsFormatted(double value);
 

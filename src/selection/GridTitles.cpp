@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "model/project/DisplayUnits.h"
+#include "model/project/Project.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 
@@ -31,7 +32,7 @@ void SetGridColumnTitle(CGridCtrl& grid, int column, const QString& title, int w
 void SetGridColumnTitles(CGridCtrl& grid, std::span<const GridColumnTitle> titles)
 {
     const QSignalBlocker blocker(&grid);
-    const QString suffix = GetLoadUnitSuffix();
+    const QString suffix = GetLoadUnitSuffix(DisplayUnitOf(GetCurrentProject()));
     for (int column = 1; column < int(titles.size()); ++column) {
         const GridColumnTitle& title = titles[column];
         SetGridColumnTitle(grid, column,

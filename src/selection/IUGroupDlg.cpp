@@ -6,7 +6,6 @@
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/RowData.h"
-#include "model/systems/DrawEditorLink.h"
 #include "selection/GridTitles.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/widgets/GridCtrl.h"
@@ -51,12 +50,6 @@ const QList<Step> kStepsAfterGrouping = {Step::OutdoorUnits, Step::PipingDrawing
                                          Step::Wiring, Step::Result};
 // What one row leaving its system undoes: the drawings and what was built on them.
 const QList<Step> kStepsAfterSystems = {Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result};
-
-void ResetEditor(CDrawEditorLink* editor)
-{
-    if (editor)
-        editor->ResetDrawing();
-}
 } // namespace
 
 CIUGroupDlg::CIUGroupDlg(CPagesHost& host, QWidget* parent)
@@ -151,13 +144,10 @@ void CIUGroupDlg::OnGroupBy(GroupBy rule)
     if (!AskOkCancel(owner, Translate(QStringLiteral("Confirm")),
                      Translate(QStringLiteral("Warining! Your group will be changed.Do you want to continue?"))))
         return;
-    // Every system goes: the wiring drawing first, the piping drawing once the new systems stand.
-    if (GetPipingEditorLink())
-        ResetEditor(GetWiringEditorLink());
+    // Every system goes; the drawing editors hear it from the system focus.
     m_host.ClearReachedSteps(kStepsAfterGrouping);
     RegroupRows(rule);
     FillGrid();
-    ResetEditor(GetPipingEditorLink());
 }
 
 // ---------------------------------------------------------------- one row's group
@@ -207,7 +197,6 @@ void CIUGroupDlg::OnNewGrouping(int gridRow)
 
 void CIUGroupDlg::AfterRowLeftSystem()
 {
-    ResetEditor(GetPipingEditorLink());
     m_host.ClearReachedSteps(kStepsAfterSystems);
 }
 

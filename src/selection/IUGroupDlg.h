@@ -53,8 +53,8 @@ private:
     void OnGroupByClicked();
     void OnGridRightClick(int row, int column);
     void OnGridEndEdit(int row, int column);
-    // After a row left its system: its drawing is dropped and the steps after the outdoor units
-    // are to be done again.
+    // After a row left its system (one not drawn yet): the steps after the outdoor units are to
+    // be done again.
     void AfterRowLeftSystem();
 
     CPagesHost& m_host;

@@ -5,6 +5,5 @@
 
 CStepPage* CreateIUGroupPage(CPagesHost& host, QWidget* parent)
 {
-    return new CStepPageOf<CIUGroupDlg>(QStringLiteral("IU Grouping"), QStringLiteral("IU Grouping.html"), parent,
-                                        host);
+    return new CStepPageOf<CIUGroupDlg>(parent, host);
 }

@@ -258,17 +258,18 @@ void CIUSelectionDlg::RefreshUnitCells(const CRowData& row)
         return;
     }
     const QSignalBlocker blocker(m_pGrid);
+    const int unit = DisplayUnitOf(GetCurrentProject());
     m_pGrid->SetItemPicture(gridRow, kTypeColumn, TypePicture(row));
     m_pGrid->SetItemText(gridRow, kModelColumn, row.m_Unit.m_szModel);
-    m_pGrid->SetItemText(gridRow, kCoolCapacityColumn, CapacityText(row.m_Unit.m_szCapacityCoolLoad));
-    m_pGrid->SetItemText(gridRow, kHeatCapacityColumn, CapacityText(row.m_Unit.m_szCapacityHeatLoad));
+    m_pGrid->SetItemText(gridRow, kCoolCapacityColumn, CapacityText(row.m_Unit.m_szCapacityCoolLoad, unit));
+    m_pGrid->SetItemText(gridRow, kHeatCapacityColumn, CapacityText(row.m_Unit.m_szCapacityHeatLoad, unit));
     if (const CRoom* room = row.m_pRoom) {
         // A room's totals stand on its first line, the top of its merged cells.
         int top = gridRow;
         while (top > 1 && m_shown.Lines()[top - 2].m_pRow->m_pRoom == room)
             --top;
-        m_pGrid->SetItemText(top, kTotalCoolColumn, RoomTotalCoolText(*room));
-        m_pGrid->SetItemText(top, kTotalHeatColumn, RoomTotalHeatText(*room));
+        m_pGrid->SetItemText(top, kTotalCoolColumn, RoomTotalCoolText(*room, unit));
+        m_pGrid->SetItemText(top, kTotalHeatColumn, RoomTotalHeatText(*room, unit));
     }
 }
 

@@ -5,6 +5,5 @@
 
 CStepPage* CreateIUSelectionPage(CPagesHost& host, QWidget* parent)
 {
-    return new CStepPageOf<CIUSelectionDlg>(QStringLiteral("IU Selection"), QStringLiteral("IU Selection.html"), parent,
-                                            host);
+    return new CStepPageOf<CIUSelectionDlg>(parent, host);
 }

@@ -130,7 +130,7 @@ void COUSelectionDlg::OnUnitsChanged()
 
 bool COUSelectionDlg::CheckStepComplete()
 {
-    return CheckCombinationRatio() != 0;
+    return CheckSystemsOfOutdoorUnits() != 0;
 }
 
 // ---------------------------------------------------------------- the current system
@@ -219,7 +219,8 @@ void COUSelectionDlg::ShowCurrentSystem()
 void COUSelectionDlg::FillIUGrid(const CUnitSystem* system)
 {
     // A system without rows shows none, never the rows of the system shown before.
-    const QList<COutdoorGridLine> lines = system ? OutdoorGridLines(*system) : QList<COutdoorGridLine>();
+    const QList<COutdoorGridLine> lines =
+        system ? OutdoorGridLines(*system, DisplayUnitOf(GetCurrentProject())) : QList<COutdoorGridLine>();
     const QSignalBlocker blocker(m_pGrid);
     m_pGrid->SetRowCount(1);
     m_pGrid->SetRowCount(int(lines.size()) + 1);
@@ -310,7 +311,7 @@ void COUSelectionDlg::AssignOutdoorUnit()
 void COUSelectionDlg::UpdateSystemSummary(CUnitSystem* system)
 {
     m_pSummary->m_szTitle = system ? system->m_szSystemName : QString();
-    m_pSummary->m_arLines = system ? OutdoorSummaryLines(*system) : QStringList();
+    m_pSummary->m_arLines = system ? OutdoorSummaryLines(*system, DisplayUnitOf(GetCurrentProject())) : QStringList();
     m_pSummary->RebuildLabels();
     m_pSummary->ShowUnitPicture(system ? system->m_OutUnit.GetBitmapName() : QString());
 }

@@ -5,5 +5,5 @@
 
 CStepPage* CreateOUSelectionPage(CPagesHost&, QWidget* parent)
 {
-    return new CStepPageOf<COUSelectionDlg>(QStringLiteral("OutDoor Unit"), QStringLiteral("OU Selection.html"), parent);
+    return new CStepPageOf<COUSelectionDlg>(parent);
 }

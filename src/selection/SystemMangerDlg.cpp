@@ -3,7 +3,6 @@
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/project/Project.h"
-#include "model/systems/DrawEditorLink.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
 #include "platform/NumberText.h"
@@ -96,6 +95,13 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     connect(m_pCalculate, &QPushButton::clicked, this, &CSystemMangerDlg::OnCalculation);
     connect(m_pMore, &QPushButton::clicked, this, &CSystemMangerDlg::OnMore);
     GetSystemFocus().AddListener(this);
+    // The list shows the project's systems whatever replaced them, a failed open's kept project
+    // included, even while the panel is hidden.
+    if (CProject* project = GetCurrentProject())
+        m_projectNotices = project->Notices().Listen([this](ProjectNotice notice) {
+            if (notice != ProjectNotice::Closed)
+                RefreshSystemList();
+        });
     ApplyLanguageCaptions();
     RefreshSystemList();
 }
@@ -158,7 +164,7 @@ void CSystemMangerDlg::MarkItem(int index)
     const CUnitSystem* system = SystemOfItem(index);
     if (!system)
         return;
-    const QColor text = system->m_bCalculated ? QColor(Qt::black) : kNotCalculated;
+    const QColor text = system->IsCalculated() ? QColor(Qt::black) : kNotCalculated;
     m_pList->SetItemColors(index, 0, text, m_pList->GetItemBkColor(index, 0));
 }
 
@@ -207,6 +213,11 @@ void CSystemMangerDlg::SystemDeleting(CUnitSystem* system)
     const int index = IndexOfSystem(system);
     if (index >= 0)
         delete m_pList->takeTopLevelItem(index);
+}
+
+void CSystemMangerDlg::CalculatedChanged(CUnitSystem* system)
+{
+    MarkItem(IndexOfSystem(system));
 }
 
 // ---------------------------------------------------------------- the menu
@@ -295,8 +306,6 @@ void CSystemMangerDlg::OnDeleteSystem()
     CSystemFocus& focus = GetSystemFocus();
     focus.MakeCurrent(nullptr);
     DeleteSystemOfProject(system, m_host.GetDrawDirect() == 1);
-    if (CDrawEditorLink* piping = GetPipingEditorLink())
-        piping->ResetDrawing();
     RefreshSystemList();
     if (CUnitSystem* first = SystemOfItem(0)) {
         focus.MakeCurrent(first);
@@ -326,17 +335,14 @@ void CSystemMangerDlg::OnPasteSystem()
     CUnitSystem* target = GetSelectedSystem();
     if (!InProject(copied) || !target)
         return;
-    if (PasteSystem(*copied, *target, m_host.GetDrawDirect() == 1)) {
-        MarkItem(IndexOfSystem(target));
+    if (PasteSystem(*copied, *target, m_host.GetDrawDirect() == 1))
         UpdateReadouts();
-    }
 }
 
 bool CSystemMangerDlg::Calculate(CUnitSystem& system)
 {
-    system.m_bCalculated = GetSystemCalculation().CalculateSystem(system) ? 1 : 0;
-    MarkItem(IndexOfSystem(&system));
-    return system.m_bCalculated != 0;
+    system.SetCalculated(GetSystemCalculation().CalculateSystem(system));
+    return system.IsCalculated();
 }
 
 void CSystemMangerDlg::CalculateAll()

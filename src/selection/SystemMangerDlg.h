@@ -7,6 +7,7 @@
 //
 // The list keeps each system as its item's data and finds systems by it, never by name; a system
 // about to be deleted leaves the list at once.
+#include "model/project/ProjectNotices.h"
 #include "model/systems/SystemFocus.h"
 #include "shell/steps/Step.h"
 
@@ -67,10 +68,11 @@ public:
 private:
     void CurrentSystemChanged(CUnitSystem* system) override;
     void SystemDeleting(CUnitSystem* system) override;
+    void CalculatedChanged(CUnitSystem* system) override;
 
     void OnListContextMenu(const QPoint& position);
     void RunCommand(int command);
-    // Colours the item as its system's calculated flag says.
+    // Colours the item as its system's calculated flag says; a change of the flag recolours.
     void MarkItem(int index);
     int IndexOfSystem(const CUnitSystem* system) const;
     // Calculates the system and keeps the result as its calculated flag.
@@ -78,6 +80,7 @@ private:
     QWidget* Owner() const;
 
     CPagesHost& m_host;
+    CProjectNotices::Subscription m_projectNotices;
     QLabel* m_pTitle;
     CReportCtrl* m_pList;
     QLabel* m_pQuantity;

@@ -6,7 +6,7 @@
 CStepPage* CreateSystemMangerPanel(CPagesHost& host, QWidget* parent)
 {
     // The panel carries its own heading and fills its rectangle.
-    auto* panel = new CStepPageOf<CSystemMangerDlg>(QString(), QString(), parent, host);
+    auto* panel = new CStepPageOf<CSystemMangerDlg>(parent, host);
     panel->setObjectName(QStringLiteral("System Manager"));
     panel->layout()->setContentsMargins(QMargins());
     panel->layout()->setSpacing(0);

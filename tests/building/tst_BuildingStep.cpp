@@ -5,7 +5,7 @@
 #include "BuildingFixtures.h"
 #include "TreeDriver.h"
 
-#include "building/BuildingPages.h"
+#include "building/BuildingSubsystem.h"
 #include "building/LoadDialog.h"
 #include "building/LoadEstimateDlg.h"
 #include "model/project/Project.h"
@@ -15,6 +15,7 @@
 #include "shell/steps/StepPageOf.h"
 #include "shell/steps/SubStepBar.h"
 #include "support/ScriptedMessageSink.h"
+#include "model/project/ProjectNotices.h"
 #include "support/window/MainWindowFixture.h"
 #include "support/window/PagesFixture.h"
 
@@ -27,7 +28,7 @@ namespace {
 struct WindowAtLoadStep {
     WindowAtLoadStep()
     {
-        RegisterBuildingPages(dlg);
+        RegisterBuilding(dlg);
         dlg.resize(1024, 770);
         dlg.CreateStepPages();
         dlg.SetUpButtons();
@@ -42,7 +43,7 @@ struct WindowAtLoadStep {
     void Enter()
     {
         dlg.Project().m_bLoad = 1;
-        dlg.GoToLoadStep();
+        dlg.GoToStep(Step::Load);
     }
 
     ProgramFolder folder;
@@ -80,19 +81,19 @@ private slots:
         BuildFloors({"1: 1001 1002", "2: 2001"});
         window.Enter();
         window.dlg.OnNext();
-        QCOMPARE(window.dlg.m_nStep, Step::Selection);
+        QCOMPARE(window.dlg.CurrentStep(), Step::Selection);
         const QStringList rows{"Floor1/1001", "Floor1/1002", "Floor2/2001"};
         QCOMPARE(RowKeys(project), rows);
 
         const QString path = window.folder.filePath(QStringLiteral("rows.csp"));
         QVERIFY(project.SaveProject(path));
         QVERIFY(project.LoadProject(path));
-        window.dlg.ProjectOpened();
+        window.dlg.Project().Notices().Tell(ProjectNotice::Opened);
         QCOMPARE(RowKeys(project), rows);
         window.Enter();
         QVERIFY(ItemAt(*window.Page(), "Floor2/2001"));
         window.dlg.OnNext();
-        QCOMPARE(window.dlg.m_nStep, Step::Selection);
+        QCOMPARE(window.dlg.CurrentStep(), Step::Selection);
         QCOMPARE(RowKeys(project), rows);
         QVERIFY(window.sink.messages.isEmpty());
     }
@@ -103,7 +104,7 @@ private slots:
         BuildFloors({"1: 1001", "2:"});
         window.Enter();
         window.dlg.OnNext();
-        QCOMPARE(window.dlg.m_nStep, Step::Load);
+        QCOMPARE(window.dlg.CurrentStep(), Step::Load);
         QCOMPARE(window.dlg.Project().m_bSelect, 0);
         QCOMPARE(window.sink.messages,
                  QStringList{"Floor2 Haven't finished load calculation,Floor quantity less than 1"});

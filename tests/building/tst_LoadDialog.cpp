@@ -473,7 +473,8 @@ private slots:
         QTest::addColumn<bool>("editor");
         QTest::addColumn<QString>("help");
         QTest::newRow("detailed") << 0 << true << "Xiangxi Calculation.html";
-        QTest::newRow("estimate") << 1 << false << "Load Calculation.html";
+        // The estimate pane has the step's own help page.
+        QTest::newRow("estimate") << 1 << false << "";
     }
 
     void paneFollowsTheCalculationMethod()

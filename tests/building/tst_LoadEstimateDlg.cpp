@@ -5,6 +5,7 @@
 #include "model/project/Room.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/IconCheckButton.h"
+#include "support/JunkNumbers.h"
 #include "support/window/GridDriver.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -202,9 +203,23 @@ void LoadEstimateDlgTest::refusedTexts_data()
     QTest::addColumn<QString>("kept");
     QTest::newRow("letters in the area") << 2 << "abc" << "Please enter a number." << "50";
     QTest::newRow("area with its unit") << 2 << "40 m2" << "Please enter a number." << "50";
-    QTest::newRow("negative area") << 2 << "-30" << "Please enter a number of 0 or more." << "50";
+    QTest::newRow("negative area") << 2 << "-30" << "Please enter a number between 0 and 100000." << "50";
     QTest::newRow("letters in the index") << 3 << "high" << "Please enter a number." << "120";
-    QTest::newRow("negative heating index") << 4 << "-1" << "Please enter a number of 0 or more." << "80";
+    QTest::newRow("negative heating index") << 4 << "-1" << "Please enter a number between 0 and 10000." << "80";
+    const QString range[] = {"", "", "Please enter a number between 0 and 100000.",
+                             "Please enter a number between 0 and 10000.", "Please enter a number between 0 and 10000.",
+                             "Please enter a number between 0 and 1e+08.", "Please enter a number between 0 and 1e+08."};
+    for (const JunkNumber& junk : JunkNumbers()) {
+        // The numbers in every column's range are taken; an emptied cell ends no edit.
+        if ((junk.value && *junk.value >= 0 && *junk.value <= 100) || junk.typed.isEmpty())
+            continue;
+        // The loads' columns are read-only while the loads are estimated.
+        for (int column = 2; column <= 4; ++column) {
+            const QString kept = QStringList{"", "", "50", "120", "80", "6000", "4000"}[column];
+            QTest::addRow("%s in column %d", junk.name, column)
+                << column << junk.typed << (junk.value ? range[column] : QString("Please enter a number.")) << kept;
+        }
+    }
 }
 
 void LoadEstimateDlgTest::refusedTexts()

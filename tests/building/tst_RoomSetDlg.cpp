@@ -16,6 +16,7 @@
 #include "model/project/Room.h"
 #include "shell/widgets/BarChart.h"
 #include "shell/widgets/OptionTree.h"
+#include "support/JunkNumbers.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/PagesFixture.h"
 #include "support/window/WhenOpened.h"
@@ -169,6 +170,8 @@ private slots:
     void modifyWithoutAChangeKeepsTheItem_data();
     void modifyWithoutAChangeKeepsTheItem();
     void modifyTakesTheTypedValues();
+    void typedJunkIsRefusedAndTheOldValueKept_data();
+    void typedJunkIsRefusedAndTheOldValueKept();
     void orientationStoredAsTheEnglishKey_data();
     void orientationStoredAsTheEnglishKey();
     void loadColumnsFollowTheDisplayUnit_data();
@@ -275,7 +278,7 @@ void RoomSetDlgTest::modifyWithoutAChangeKeepsTheItem()
     int n = 0;
     for (const LoadItemInput& input : LoadItemInputs(*item))
         *input.text = qstrcmp(input.key, "m_szDirection") == 0 ? QStringLiteral("SOUTHWEST")
-                                                              : QString::number(++n * 3.5);
+                                                              : QString::number(++n * 0.3);
     if (double* hours = LoadItemSchedule(*item))
         hours[12] = 40;
     e.room->AddItem(item);
@@ -311,6 +314,49 @@ void RoomSetDlgTest::modifyTakesTheTypedValues()
     // K 1.5 x 20 m2 x 10 K in summer, x 6 K in winter.
     QCOMPARE(RowTexts(e.dlg).value(1), Translate("Ground") + " | 300 | 180 | ");
     QVERIFY(before != Row(e.dlg, 0)->text(1));
+}
+
+void RoomSetDlgTest::typedJunkIsRefusedAndTheOldValueKept_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    for (const JunkNumber& junk : JunkNumbers()) {
+        // The numbers the equipment's power takes are another test's.
+        if (!junk.value || *junk.value < 0 || *junk.value > 1e7)
+            QTest::newRow(junk.name) << junk.typed
+                                     << (junk.value ? QString("Please enter a number between 0 and 1e+07.")
+                                                    : QString("Please enter a number."));
+    }
+}
+
+void RoomSetDlgTest::typedJunkIsRefusedAndTheOldValueKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Editor e;
+    // ADD with a refused power adds nothing; the row shows the new item's power again.
+    Choose(e.dlg, kEquipment);
+    Type(e.dlg, 0, typed);
+    e.dlg.AddButton().click();
+    QCOMPARE(e.sink.messages, QStringList{message});
+    QVERIFY(e.room->m_ParameterList.isEmpty());
+    QCOMPARE(qobject_cast<QLineEdit*>(PageField(e.dlg, 0))->text(), QString("50.0"));
+    // MODIFY keeps the item's power.
+    e.dlg.AddButton().click();
+    QCOMPARE(e.room->m_ParameterList.size(), 1);
+    ClickRow(e.dlg, 0);
+    Type(e.dlg, 0, typed);
+    e.dlg.ModifyButton().click();
+    QCOMPARE(e.sink.messages, (QStringList{message, message}));
+    QCOMPARE(static_cast<CParameterEquipment*>(e.room->m_ParameterList[0])->m_szPower, QString("50.0"));
+    QCOMPARE(qobject_cast<QLineEdit*>(PageField(e.dlg, 0))->text(), QString("50.0"));
+    // The room page keeps the room's area.
+    e.room->m_szArea = "40";
+    ClickRow(e.dlg);
+    Type(e.dlg, 1, typed);
+    e.dlg.ModifyButton().click();
+    QCOMPARE(e.sink.messages.size(), 3);
+    QCOMPARE(e.room->m_szArea, QString("40"));
 }
 
 void RoomSetDlgTest::orientationStoredAsTheEnglishKey_data()

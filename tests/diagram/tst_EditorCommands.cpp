@@ -53,7 +53,7 @@ private slots:
     void popupGreying_data();
     void popupGreying();
     void popupWithoutContainer();
-    void removeEntityForTheModel();
+    void removeEntity();
     void resetDrawingIsUndoable();
     void newDrawing();
     void textLines();
@@ -199,20 +199,18 @@ void EditorCommandsTest::popupWithoutContainer()
     QCOMPARE(EnabledItems(menu.GetPopup(window)), QStringList{});
 }
 
-void EditorCommandsTest::removeEntityForTheModel()
+void EditorCommandsTest::removeEntity()
 {
     EditorFixture<> editor;
     CEntity* symbol = AddBox(&editor.container, 10, 10, 30, 30);
     AddBox(&editor.container, 40, 10, 60, 30);
     CEntity stranger;
-    SetPipingEditorLink(&editor.window);
-    GetPipingEditorLink()->RemoveEntity(nullptr);
-    GetPipingEditorLink()->RemoveEntity(&stranger);
+    editor.window.RemoveEntity(nullptr);
+    editor.window.RemoveEntity(&stranger);
     QCOMPARE(editor.container.GetCount(), 2);
-    GetPipingEditorLink()->RemoveEntity(symbol);
+    editor.window.RemoveEntity(symbol);
     QCOMPARE(editor.container.GetCount(), 1);
     QCOMPARE(editor.container.GetAt(0)->GetRect(), (DrawRect{40, 10, 60, 30}));
-    SetPipingEditorLink(nullptr);
 
     CDrawEditor empty;
     empty.RemoveEntity(&stranger);  // no container: nothing

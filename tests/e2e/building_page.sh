@@ -107,8 +107,7 @@ save_project_to() {
     local caption=$2
     run_menu_command "$3"
     wait_dialog "^$caption\$" >/dev/null
-    xdotool type --delay 10 "${1%.csp}"
-    xdotool key Return
+    type_path "${1%.csp}"
     wait_window_gone "^$caption\$"
     for _ in $(seq 50); do
         [ -s "$1" ] && return 0
@@ -200,8 +199,7 @@ step "open again, NEXT once more, save again"
 start_program
 click_open
 wait_dialog "^Open Project$" >/dev/null
-xdotool type --delay 10 "$project_file"
-xdotool key Return
+type_path "$project_file"
 wait_window_gone "^Open Project$"
 click_load_step
 park_pointer

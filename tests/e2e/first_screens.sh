@@ -45,8 +45,7 @@ click_widget() {
 # The file name of a file dialog: whatever it proposes is replaced.
 type_file_name() {
     xdotool key ctrl+a
-    xdotool type --delay 10 "$1"
-    xdotool key Return
+    type_path "$1"
 }
 # Starts the program at any screen size and scale, with its geometry report.
 start_reporting() {

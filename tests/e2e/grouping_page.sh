@@ -44,8 +44,7 @@ open_project() {
     run_menu_command 2
     wait_dialog "^$open_title$" >/dev/null
     xdotool key ctrl+a
-    xdotool type --delay 10 "$1"
-    xdotool key Return
+    type_path "$1"
     wait_window_gone "^$open_title$"
     wait_page "Project Information Setting"
 }
@@ -75,8 +74,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 wait_page start
 click_open
 wait_dialog "^$open_title$" >/dev/null
-xdotool type --delay 10 "$work/projects/grouping_$language.csp"
-xdotool key Return
+type_path "$work/projects/grouping_$language.csp"
 wait_window_gone "^$open_title$"
 wait_page "Project Information Setting"
 click_widget 1014

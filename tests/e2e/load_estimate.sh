@@ -116,8 +116,7 @@ changed=$(pixels_changed "$work/grid_typed.png" "$work/grid_picked.png")
 step "save through the START menu"
 run_menu_command 3
 wait_dialog "^Save Project$" >/dev/null
-xdotool type --delay 10 "${project_file%.csp}"
-xdotool key Return
+type_path "${project_file%.csp}"
 wait_window_gone "^Save Project$"
 for _ in $(seq 50); do
     [ -s "$project_file" ] && break

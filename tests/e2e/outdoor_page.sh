@@ -72,8 +72,7 @@ open_outdoor_step() {
     click_widget OpenButton
     wait_dialog "^$1$" >/dev/null
     xdotool key ctrl+a
-    xdotool type --delay 10 "$2"
-    xdotool key Return
+    type_path "$2"
     wait_window_gone "^$1$"
     wait_page "Project Information Setting"
     click_widget 1014

@@ -115,8 +115,7 @@ step "save through the START menu"
 xdotool key shift+Tab shift+Tab
 run_menu_command 3
 shoot_behind_dialog "^Save Project$" "$out_dir/before_save.png"
-xdotool type --delay 10 "${project_file%.csp}"
-xdotool key Return
+type_path "${project_file%.csp}"
 wait_window_gone "^Save Project$"
 for _ in $(seq 50); do
     [ -s "$project_file" ] && break
@@ -130,8 +129,7 @@ cp "$work/settings_before_project.ini" "$LUMRA_HOME/default.ini"
 start_program
 click_open
 wait_dialog "^Open Project$" >/dev/null
-xdotool type --delay 10 "$project_file"
-xdotool key Return
+type_path "$project_file"
 wait_window_gone "^Open Project$"
 park_pointer
 shoot "$out_dir/after_open.png"

@@ -93,8 +93,7 @@ list_region() {
 open_project() {
     click_open
     wait_dialog "^Open Project$" >/dev/null
-    xdotool type --delay 10 "$1"
-    xdotool key Return
+    type_path "$1"
     wait_window_gone "^Open Project$"
     settle
     click_next
@@ -184,8 +183,7 @@ changed=$(pixels_changed "$work/list_opened.png" "$work/list_before_save.png")
 [ "$changed" -ge 500 ] || fail "the tree list did not change with the items ($changed pixels changed)"
 run_menu_command 4
 wait_dialog "^Save As$" >/dev/null
-xdotool type --delay 10 "$work/projects/room_saved"
-xdotool key Return
+type_path "$work/projects/room_saved"
 wait_window_gone "^Save As$"
 for _ in $(seq 50); do [ -s "$work/projects/room_saved.csp" ] && break; sleep 0.1; done
 quit_program

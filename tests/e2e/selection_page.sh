@@ -66,8 +66,7 @@ if [ "$mode" = layout ]; then
     click_widget OpenButton
     wait_dialog "^$4$" >/dev/null
     xdotool key ctrl+a
-    xdotool type --delay 10 "$work/projects/layout.csp"
-    xdotool key Return
+    type_path "$work/projects/layout.csp"
     wait_window_gone "^$4$"
     wait_page "Project Information Setting"
     click_widget 1014
@@ -135,8 +134,7 @@ type_into_cell() {
 open_selection_step() {
     click_open
     wait_dialog "^$1$" >/dev/null
-    xdotool type --delay 10 "$project_file"
-    xdotool key Return
+    type_path "$project_file"
     wait_window_gone "^$1$"
     wait_page "Project Information Setting"
     click $(selection_button)

@@ -47,6 +47,24 @@ wait_dialog() {
     done
     fail "the window '$1' did not get the keyboard"
 }
+# Types a path into the focused field of a file dialog and presses Enter once the field holds the
+# whole path, read back through the selection: on a busy machine keys typed while the dialog's
+# completer pops up can go astray. Types it again when they did.
+type_path() {
+    local attempt held
+    for attempt in 1 2 3 4 5; do
+        xdotool key ctrl+a
+        xdotool type --delay 10 "$1"
+        for _ in $(seq 20); do
+            xdotool key ctrl+a
+            held=$("$source_dir/tests/e2e/primary_selection.py" 2>/dev/null || true)
+            [ "$held" = "$1" ] && { xdotool key End Return; return 0; }
+            sleep 0.2
+        done
+        echo "the file dialog's field held '$held', typing the path again (attempt $attempt)" >&2
+    done
+    fail "the file dialog's field never held the whole path '$1'"
+}
 # Waits for a pop-up menu of the program: a window of its class without a name of its own.
 wait_menu() {
     local deadline=$((SECONDS + 15))

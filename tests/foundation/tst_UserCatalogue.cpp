@@ -1,6 +1,7 @@
 // Catalogue edits go into the user's own copy, which the program then reads instead of the
 // shipped catalogue, and the installation's access code opens editing only when typed exactly.
 #include "support/CatalogueFixture.h"
+#include "support/InstalledSettings.h"
 #include "support/ReadOnlyFolder.h"
 #include "foundation/AppFolder.h"
 #include "foundation/CatalogueAccessCode.h"
@@ -113,11 +114,15 @@ void TestUserCatalogue::accessCode_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("exact") << "plorvent" << true;
-    QTest::newRow("other case") << "Plorvent" << false;
-    QTest::newRow("trailing space") << "plorvent " << false;
+    const QString code = InstalledAccessCode();
+    QVERIFY(!code.isEmpty());
+    QString otherCase = code;
+    otherCase[0] = code[0].isUpper() ? code[0].toLower() : code[0].toUpper();
+    QTest::newRow("exact") << code << true;
+    QTest::newRow("other case") << otherCase << false;
+    QTest::newRow("trailing space") << code + " " << false;
     QTest::newRow("empty") << "" << false;
-    QTest::newRow("other") << "tarn48615" << false;
+    QTest::newRow("the database password") << InstalledDatabasePassword() << false;
 }
 
 void TestUserCatalogue::accessCode()
@@ -125,7 +130,7 @@ void TestUserCatalogue::accessCode()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     CatalogueFixture fixture;
-    WriteConf("plorvent");
+    WriteConf(InstalledAccessCode());
     QCOMPARE(IsCatalogueAccessCode(typed), accepted);
 }
 
@@ -133,7 +138,7 @@ void TestUserCatalogue::noCodeRefusesEverything()
 {
     CatalogueFixture fixture;
     QVERIFY(!IsCatalogueAccessCode(""));
-    QVERIFY(!IsCatalogueAccessCode("plorvent"));
+    QVERIFY(!IsCatalogueAccessCode(InstalledAccessCode()));
 }
 
 QTEST_GUILESS_MAIN(TestUserCatalogue)

@@ -27,12 +27,20 @@ struct Include {
 struct SourceFile {
     QString path;      // relative to the source folder, with "/"
     QList<Include> includes;
+    QStringList declared;  // classes declared without a body: "class CEntity;"
+    QStringList defined;   // classes defined with a body or a base list
 };
 
 QList<SourceFile> ReadTree(const QString& srcFolder)
 {
     static const QRegularExpression line(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^">]+)[">])"),
                                          QRegularExpression::MultilineOption);
+    // At the start of a line, so "friend class X;" and template parameters do not count.
+    static const QRegularExpression declaration(QStringLiteral(R"(^\s*(?:class|struct)\s+(\w+)\s*;)"),
+                                                QRegularExpression::MultilineOption);
+    static const QRegularExpression definition(
+        QStringLiteral(R"(^\s*(?:class|struct)\s+(?:\w+\s+)?(\w+)\s*(?:final\s*)?(?:[:{]|$))"),
+        QRegularExpression::MultilineOption);
     QList<SourceFile> files;
     const QDir root(srcFolder);
     QDirIterator it(srcFolder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -48,6 +56,11 @@ QList<SourceFile> ReadTree(const QString& srcFolder)
             const auto m = match.next();
             source.includes.append({m.captured(2), m.captured(1) == QStringLiteral("\"")});
         }
+        for (auto match = declaration.globalMatch(text); match.hasNext();)
+            source.declared.append(match.next().captured(1));
+        if (source.path.endsWith(QStringLiteral(".h")))
+            for (auto match = definition.globalMatch(text); match.hasNext();)
+                source.defined.append(match.next().captured(1));
         files.append(source);
     }
     std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
@@ -126,7 +139,31 @@ QStringList FindLayeringBreaks(const QString& srcFolder)
     for (const SourceFile& file : files)
         known.insert(file.path);
 
+    // The top folder of each class a header defines; a name defined in several folders (a
+    // helper struct of the same name) is left out.
+    QHash<QString, QString> classFolder;
+    QSet<QString> ambiguous;
+    for (const SourceFile& file : files)
+        for (const QString& name : file.defined) {
+            const QString top = TopFolder(file.path);
+            if (classFolder.contains(name) && classFolder.value(name) != top)
+                ambiguous.insert(name);
+            classFolder.insert(name, top);
+        }
+
     QStringList breaks;
+    for (const SourceFile& file : files) {
+        const QString top = TopFolder(file.path);
+        const int rank = kOrder.indexOf(top);
+        for (const QString& name : file.declared) {
+            if (ambiguous.contains(name) || !classFolder.contains(name))
+                continue;
+            const QString targetTop = classFolder.value(name);
+            if (rank >= 0 && kOrder.indexOf(targetTop) > rank)
+                breaks.append(QStringLiteral("%1 declares %2 of %3: %4 may not name %3")
+                                  .arg(file.path, name, targetTop, top));
+        }
+    }
     QHash<QString, QSet<QString>> headerGraph;
     QHash<QString, QSet<QString>> folderGraph;
     for (const SourceFile& file : files) {

@@ -27,6 +27,14 @@ private slots:
                                                       "model/units/Unit.h", "#include \"shell/main/HexlonDlg.h\"\n",
                                                       "shell/main/HexlonDlg.h", "#pragma once\n"}
                                        << "model/units/Unit.h includes shell/main/HexlonDlg.h: model may not include shell";
+        QTest::newRow("declaration of a higher class")
+            << QStringList{"model/network/Node.h", "#pragma once\nclass CEntity;\nstruct Node { CEntity* symbol; };\n",
+                           "diagram/Entity.h", "#pragma once\nclass CEntity : public QObject {\n};\n"}
+            << "model/network/Node.h declares CEntity of diagram: model may not name diagram";
+        QTest::newRow("declaration of a lower class")
+            << QStringList{"diagram/Entity.h", "#pragma once\nclass CEquipmentMap;\nclass CEntity {\n};\n",
+                           "model/network/EquipmentMap.h", "#pragma once\nclass CEquipmentMap {\n};\n"}
+            << QString();
         QTest::newRow("shell names a page folder")
             << QStringList{"shell/main/HexlonDlg.cpp", "#include \"building/BuildingDlg.h\"\n",
                            "building/BuildingDlg.h", "#pragma once\n"}
@@ -38,6 +46,10 @@ private slots:
         QTest::newRow("core reaching its page")
             << QStringList{"piping/core/Calc.cpp", "#include \"piping/PipingDlg.h\"\n", "piping/PipingDlg.h", "#pragma once\n"}
             << "a core folder includes only platform, foundation, model and core folders";
+        QTest::newRow("report core reaching the economics core")
+            << QStringList{"reports/core/HtmlFile.cpp", "#include \"economics/core/AnnualEnergy.h\"\n",
+                           "economics/core/AnnualEnergy.h", "#pragma once\n"}
+            << "reports may not include economics";
         QTest::newRow("header circle") << QStringList{"model/a/A.h", "#include \"model/b/B.h\"\n",
                                                       "model/b/B.h", "#include \"model/a/A.h\"\n"}
                                        << "headers include each other: model/a/A.h -> model/b/B.h -> model/a/A.h";
@@ -47,7 +59,9 @@ private slots:
                                                       "shell/main/Main.h", "#pragma once\n"}
                                        << "folders include each other: shell/main -> shell/steps -> shell/main";
         QTest::newRow("allowed") << QStringList{"shell/pages/Page.h", good, "model/project/Project.h", "#pragma once\n",
-                                                "piping/core/Calc.h", "#include \"model/project/Project.h\"\n#include <QString>\n"}
+                                                "piping/core/Calc.h", "#include \"model/project/Project.h\"\n#include <QString>\n",
+                                                "economics/core/Year.cpp", "#include \"reports/core/HtmlFile.h\"\n",
+                                                "reports/core/HtmlFile.h", "#include \"piping/core/Calc.h\"\n"}
                                  << QString();
     }
 

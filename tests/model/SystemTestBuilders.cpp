@@ -1,5 +1,19 @@
 #include "SystemTestBuilders.h"
 
+#include "model/project/Floor.h"
+#include "model/project/Room.h"
+
+CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& heat, const QString& sensible)
+{
+    CRoom* room = floor.AddRoom();
+    room->m_bLoadCalculate = 0;
+    room->m_szLoad = cool;
+    room->m_szHeatLoad = heat;
+    if (!sensible.isEmpty())
+        room->m_szSensibleLoad = sensible;
+    return room;
+}
+
 CRowData* AddProjectRow(CProject& project, const QString& model, const QString& coolCapacity,
                         const QString& contents, const QString& productName, const QString& refrigerant)
 {
@@ -40,4 +54,12 @@ PIPE MakePipe(const QString& gas, const QString& liquid, double length, const QS
     pipe.m_szGasPipe1 = gas1;
     pipe.m_dbLength = length;
     return pipe;
+}
+
+CUnitSystem* DrawIntoSystem(CProject& project, CRowData& row)
+{
+    auto* system = new CUnitSystem(2);
+    project.m_arSystem.append(system);
+    AddIndoorNode(*system, AddOutdoorNode(*system), COutUnitMap::kNext, &row);
+    return system;
 }

@@ -18,3 +18,13 @@ void AddWrittenChildren(CIDPExHandle& node, const std::function<void(CUnorderedN
         child.Node().CopyTo(*node.Node()->FindOrAddChild(name, true));
     }
 }
+
+CKeyedTreeImage ImageOf(const CIDPExHandle& node)
+{
+    CKeyedTreeWriter file;
+    file.Node(*node.Node());
+    CKeyedTreeImage image;
+    if (!image.Read(file.Finish()))
+        qFatal("the tree does not fit the file");
+    return image;
+}

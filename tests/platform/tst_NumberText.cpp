@@ -23,6 +23,7 @@ private slots:
     void typedNumber_data();
     void typedNumber();
     void fixedPointAsPrintfWritesIt();
+    void assignedFixedTextLeavesSharersAlone();
     void decimalsAsStrtodReadsThem();
 };
 
@@ -173,6 +174,26 @@ void NumberTextTest::fixedPointAsPrintfWritesIt()
             char expected[400];
             std::snprintf(expected, sizeof expected, format, value);
             QCOMPARE(FormatC(format, value), QString::fromLatin1(expected));
+        }
+    }
+}
+
+// A text written in place must read as FormatC's, whatever it held before, and a copy sharing
+// its old characters must keep them.
+void NumberTextTest::assignedFixedTextLeavesSharersAlone()
+{
+    for (const double value : {0.0, -0.4, 2.5, 1234567.891, -1e300, std::numeric_limits<double>::infinity()}) {
+        for (const int precision : {0, 2, 9}) {
+            const QString expected = FormatC("%.*f", precision, value);
+            QString spacious = QString(400, 'x');
+            QString shared = QString("12345");
+            const QString sharer = shared;
+            QString empty;
+            for (QString* text : {&spacious, &shared, &empty}) {
+                AssignFixedC(*text, value, precision);
+                QCOMPARE(*text, expected);
+            }
+            QCOMPARE(sharer, QString("12345"));
         }
     }
 }

@@ -10,15 +10,6 @@
 
 #include <QTest>
 
-CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& heat)
-{
-    CRoom* room = floor.AddRoom();
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = cool;
-    room->m_szHeatLoad = heat;
-    return room;
-}
-
 void ChooseUnit(CRowData& row, const QString& series, const QString& product, const QString& model)
 {
     const CProductIndex& index = GetHexlonCore()->m_ProductIndex;

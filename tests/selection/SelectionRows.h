@@ -1,5 +1,7 @@
 #pragma once
 // Rooms and rows of the selection tests, with types and models from the delivered catalogue.
+#include "model/SystemTestBuilders.h"
+
 #include <QString>
 
 class CFloor;
@@ -7,8 +9,6 @@ class CProject;
 class CRoom;
 class CRowData;
 
-// A room whose loads (W) are typed in, as the estimate method keeps them.
-CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& heat = QStringLiteral("3000"));
 // The row gets the type of the series (the first series of the index with that product name)
 // and, when model is not empty, that model of the type's table.
 void ChooseUnit(CRowData& row, const QString& series, const QString& product, const QString& model = QString());

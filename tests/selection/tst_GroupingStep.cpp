@@ -66,7 +66,7 @@ struct GroupingWindow {
         if (!QTest::qWaitForWindowExposed(dlg.get()))
             qWarning("main window not exposed");
         SetFlags(*dlg, "LSG");
-        dlg->GoToGroupingStep();
+        dlg->GoToStep(Step::Grouping);
     }
     CProject& Project() const { return dlg->Project(); }
     CIUGroupDlg& Page() const { return static_cast<CStepPageOf<CIUGroupDlg>*>(dlg->Page(Step::Grouping))->Inner(); }
@@ -88,18 +88,18 @@ private slots:
         ScriptedMessageSink sink;
         sink.okAnswers << true << true;
         GroupingWindow window;
-        QCOMPARE(window.dlg->m_nStep, Step::Grouping);
+        QCOMPARE(window.dlg->CurrentStep(), Step::Grouping);
         QVERIFY(window.Page().isVisible());
         window.Page().OnGroupBy(GroupBy::None);
         window.dlg->OnNext();
         QCOMPARE(sink.messages, QStringList{Translate("System distribution unsucessfully")});
-        QCOMPARE(window.dlg->m_nStep, Step::Grouping);
+        QCOMPARE(window.dlg->CurrentStep(), Step::Grouping);
         QCOMPARE(window.Project().m_bOUSelect, 0);
 
         window.Page().OnGroupBy(GroupBy::Room);
         window.dlg->OnNext();
         QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(window.dlg->m_nStep, Step::OutdoorUnits);
+        QCOMPARE(window.dlg->CurrentStep(), Step::OutdoorUnits);
         QCOMPARE(window.Project().m_bOUSelect, 1);
         QCOMPARE(window.Project().m_arSystem.size(), 3);
     }
@@ -109,7 +109,7 @@ private slots:
         ScriptedMessageSink sink;
         GroupingWindow window;
         window.dlg->Bar(Step::Grouping)->Button(2)->click();
-        QCOMPARE(window.dlg->m_nStep, Step::Grouping);
+        QCOMPARE(window.dlg->CurrentStep(), Step::Grouping);
         QCOMPARE(sink.messages, QStringList{Translate("System distribution unsucessfully")});
     }
 
@@ -153,19 +153,19 @@ private slots:
         SetFlags(*window.dlg, "LSGOP");
         // Drawn directly, the piping step does not ask for outdoor units first.
         window.Project().m_nSelection = 1;
-        window.dlg->GoToPipingDrawingStep();
-        QCOMPARE(window.dlg->m_nStep, Step::PipingDrawing);
+        window.dlg->GoToStep(Step::PipingDrawing);
+        QCOMPARE(window.dlg->CurrentStep(), Step::PipingDrawing);
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->geometry(), window.dlg->m_rcSidePanel);
+        QCOMPARE(panel->geometry(), window.dlg->SidePanelRect());
         QCOMPARE(window.Panel().SystemList().GetItemCount(), 3);
         QVERIFY(window.Panel().QuantityLabel().isVisible());
         // Bigger window, panel follows.
         window.dlg->resize(1200, 800);
-        QCOMPARE(panel->geometry(), window.dlg->m_rcSidePanel);
-        window.dlg->GoToOutdoorUnitStep();
+        QCOMPARE(panel->geometry(), window.dlg->SidePanelRect());
+        window.dlg->GoToStep(Step::OutdoorUnits);
         QVERIFY(!panel->isVisible());
         SetFlags(*window.dlg, "LGOPCE");
-        window.dlg->GoToWiringStep();
+        window.dlg->GoToStep(Step::Wiring);
         QVERIFY(panel->isVisible());
         QVERIFY(!window.Panel().QuantityLabel().isVisible());
         // Entering the wiring step calculated every system; nothing calculates yet.

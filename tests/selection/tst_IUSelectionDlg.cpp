@@ -65,19 +65,6 @@ QStringList LineTexts(const CGridCtrl& grid, int row, int first, int last)
     return texts;
 }
 
-void DrawIntoSystem(CProject& project, CRowData& row)
-{
-    auto* system = new CUnitSystem(2);
-    project.m_arSystem.append(system);
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system->m_OutUnit;
-    system->AddEquipmentMap(outdoor);
-    auto* indoor = new CInUnitMap;
-    indoor->m_pUnit = &row.m_Unit;
-    outdoor->SetSlot(COutUnitMap::kNext, indoor);
-    system->AddEquipmentMap(indoor);
-    system->m_RowList.append(&row);
-}
 
 // Presses and releases a picture of the type pop-up, as a click does.
 void ClickPicture(CPicListDlg& popup, int index)
@@ -426,8 +413,13 @@ void IUSelectionDlgTest::unitCountEdits_data()
     QTest::newRow("raised") << 1 << false << "3" << -1 << "" << 3 << true;
     QTest::newRow("one is accepted") << 1 << false << "1" << -1 << "" << 1 << false;
     QTest::newRow("zero") << 2 << false << "0" << -1 << "The value should be over 1." << 2 << false;
-    QTest::newRow("text") << 2 << false << "many" << -1 << "The value should be over 1." << 2 << false;
+    QTest::newRow("text") << 2 << false << "many" << -1 << "Please enter a number." << 2 << false;
     QTest::newRow("huge") << 2 << false << "2000000000" << -1 << "The value should not be over 100." << 2 << false;
+    // Neither asks whether to remove a unit.
+    QTest::newRow("beyond the reals") << 2 << false << "1e400" << -1 << "Please enter a number." << 2 << false;
+    QTest::newRow("largest real") << 2 << false << "1e308" << -1 << "The value should not be over 100." << 2 << false;
+    QTest::newRow("comma") << 2 << false << "12,5" << -1 << "Please enter a whole number between 1 and 100." << 2
+                           << false;
     QTest::newRow("lowered, OK") << 3 << false << "1" << 1 << "" << 1 << true;
     QTest::newRow("lowered, Cancel") << 3 << false << "1" << 0 << "" << 3 << false;
     QTest::newRow("piped room") << 2 << true << "3" << -1 << "System have been piping drawed,Cannot be modified" << 2

@@ -210,14 +210,14 @@ void OUSelectionDlgTest::doubleClickGivesTheModel()
     auto page = ShowPage();
     CReportCtrl& models = page->UnitList();
     const int lvx280 = int(Items(models).indexOf("LVX-280H"));
-    systems.a->m_bCalculated = 1;
+    systems.a->SetCalculated(true);
     DoubleClickItem(models, lvx280);
     const COutUnit& unit = systems.a->m_OutUnit;
     QCOMPARE(unit.m_szModel, QString("LVX-280H"));
     QCOMPARE(unit.m_szCapacityCoolLoad, QString("28.0"));
     QCOMPARE(unit.m_szCapacityHeatLoad, QString("31.5"));
     QCOMPARE(unit.m_nMaxInUnitCount, 16);
-    QCOMPARE(systems.a->m_bCalculated, 0);
+    QVERIFY(!systems.a->IsCalculated());
     QCOMPARE(MarkedRows(models), QList<int>{lvx280});
     QCOMPARE(models.GetItemBkColor(0, 0), QColor(Qt::white));
     QVERIFY(LabelTexts(page->Summary()).contains("Combination Ratio:26.1%"));
@@ -231,7 +231,7 @@ void OUSelectionDlgTest::doubleClickWithoutSelectionChangesNothing()
     CReportCtrl& models = page->UnitList();
     models.clearSelection();
     QCOMPARE(models.GetFirstSelectedItem(), -1);
-    systems.a->m_bCalculated = 1;
+    systems.a->SetCalculated(true);
     // Below the last model, where no model is.
     DoubleClickAt(models, QPoint(20, models.viewport()->height() - 3));
     const COutUnit& unit = systems.a->m_OutUnit;
@@ -239,7 +239,7 @@ void OUSelectionDlgTest::doubleClickWithoutSelectionChangesNothing()
     QCOMPARE(unit.m_szCapacityCoolLoad, QString("22.4"));
     QCOMPARE(unit.m_szCapacityHeatLoad, QString("25.0"));
     QCOMPARE(unit.m_szProductName, QString("VX Heat Pump Outdoor Unit"));
-    QCOMPARE(systems.a->m_bCalculated, 1);
+    QVERIFY(systems.a->IsCalculated());
     QCOMPARE(MarkedRows(models), QList<int>{0});
 }
 

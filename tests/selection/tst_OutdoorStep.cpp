@@ -15,6 +15,7 @@
 #include "shell/steps/SubStepBar.h"
 #include "shell/widgets/GridCtrl.h"
 #include "support/ScriptedMessageSink.h"
+#include "model/project/ProjectNotices.h"
 #include "support/window/MainWindowFixture.h"
 
 #include <QToolButton>
@@ -65,8 +66,8 @@ private slots:
     {
         ScriptedMessageSink sink;
         OutdoorWindow window;
-        window.dlg->GoToOutdoorUnitStep();
-        QCOMPARE(window.dlg->m_nStep, Step::OutdoorUnits);
+        window.dlg->GoToStep(Step::OutdoorUnits);
+        QCOMPARE(window.dlg->CurrentStep(), Step::OutdoorUnits);
         QVERIFY(window.Page().isVisible());
         QCOMPARE(GetSystemFocus().Current(), window.a);
 
@@ -75,13 +76,13 @@ private slots:
         window.dlg->OnNext();
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY2(sink.messages[0].startsWith("25.0%\n"), qPrintable(sink.messages[0]));
-        QCOMPARE(window.dlg->m_nStep, Step::OutdoorUnits);
+        QCOMPARE(window.dlg->CurrentStep(), Step::OutdoorUnits);
         QCOMPARE(window.Project().m_bPipeDraw, 0);
 
         SetVxModel(*window.b, "LVX-224H", "8.0");
         window.dlg->OnNext();
         QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(window.dlg->m_nStep, Step::PipingDrawing);
+        QCOMPARE(window.dlg->CurrentStep(), Step::PipingDrawing);
         QCOMPARE(window.Project().m_bPipeDraw, 1);
     }
 
@@ -90,14 +91,14 @@ private slots:
         ScriptedMessageSink sink;
         OutdoorWindow window;
         SetFlags(*window.dlg, "LSGOP");
-        window.dlg->GoToPipingDrawingStep();
+        window.dlg->GoToStep(Step::PipingDrawing);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages[0].startsWith("0.0%\n"));
-        QVERIFY(window.dlg->m_nStep != Step::PipingDrawing);
+        QVERIFY(window.dlg->CurrentStep() != Step::PipingDrawing);
         // Drawing directly there is no outdoor step to pass.
         window.Project().m_nSelection = 1;
-        window.dlg->GoToPipingDrawingStep();
-        QCOMPARE(window.dlg->m_nStep, Step::PipingDrawing);
+        window.dlg->GoToStep(Step::PipingDrawing);
+        QCOMPARE(window.dlg->CurrentStep(), Step::PipingDrawing);
         QCOMPARE(sink.messages.size(), 1);
     }
 
@@ -105,10 +106,10 @@ private slots:
     {
         ScriptedMessageSink sink;
         OutdoorWindow window;
-        window.dlg->GoToGroupingStep();
+        window.dlg->GoToStep(Step::Grouping);
         GetSystemFocus().MakeCurrent(window.b);
         window.dlg->Bar(Step::OutdoorUnits)->Button(2)->click();
-        QCOMPARE(window.dlg->m_nStep, Step::OutdoorUnits);
+        QCOMPARE(window.dlg->CurrentStep(), Step::OutdoorUnits);
         QCOMPARE(GetSystemFocus().Current(), window.a);
         QCOMPARE(window.Page().Grid().GetRowCount(), 3);
         QVERIFY(sink.messages.isEmpty());
@@ -118,12 +119,12 @@ private slots:
     {
         OutdoorWindow window;
         GetSystemFocus().MakeCurrent(window.b);
-        window.dlg->ProjectOpened();
+        window.dlg->Project().Notices().Tell(ProjectNotice::Opened);
         QCOMPARE(GetSystemFocus().Current(), window.a);
         // Drawing directly, the piping page decides.
         GetSystemFocus().MakeCurrent(window.b);
         window.dlg->SetDrawDirect(1);
-        window.dlg->ProjectOpened();
+        window.dlg->Project().Notices().Tell(ProjectNotice::Opened);
         QCOMPARE(GetSystemFocus().Current(), window.b);
     }
 
@@ -132,7 +133,7 @@ private slots:
         ScriptedMessageSink sink;
         OutdoorWindow window;
         SetVxModel(*window.a, "LVX-224H");
-        window.dlg->GoToOutdoorUnitStep();
+        window.dlg->GoToStep(Step::OutdoorUnits);
         window.Project().m_nUnitIndex = 2;
         window.dlg->RefreshAfterUnitChange();
         QCOMPARE(window.Page().Grid().GetItemText(0, 4), QString("Cooling Load Btu/h"));

@@ -56,7 +56,7 @@ struct SelectionWindow {
         if (!QTest::qWaitForWindowExposed(dlg.get()))
             qWarning("main window not exposed");
         SetFlags(*dlg, "LS");
-        dlg->GoToSelectionStep();
+        dlg->GoToStep(Step::Selection);
     }
 };
 } // namespace
@@ -99,13 +99,13 @@ private slots:
             ChooseSlimDuct(window.Row(1), second);
         }
         window.GoToSelection();
-        QCOMPARE(window.dlg->m_nStep, Step::Selection);
+        QCOMPARE(window.dlg->CurrentStep(), Step::Selection);
         QVERIFY(window.Page().isVisible());
 
         window.dlg->OnNext();
         QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList({Translate(message)}));
         QCOMPARE(sink.questions, answer >= 0 ? QStringList({Translate(kMisfit)}) : QStringList());
-        QCOMPARE(window.dlg->m_nStep, leaves ? Step::Grouping : Step::Selection);
+        QCOMPARE(window.dlg->CurrentStep(), leaves ? Step::Grouping : Step::Selection);
         QCOMPARE(window.Project().m_bIUGroup, leaves ? 1 : 0);
     }
 
@@ -116,11 +116,11 @@ private slots:
         window.GoToSelection();
         window.dlg->Bar(Step::Selection)->Button(1)->click();
         QCOMPARE(sink.messages, QStringList({Translate(kNotSelected)}));
-        QCOMPARE(window.dlg->m_nStep, Step::Selection);
+        QCOMPARE(window.dlg->CurrentStep(), Step::Selection);
         ChooseSlimDuct(window.Row(0), "LVSD-028");
         ChooseSlimDuct(window.Row(1), "LVSD-028");
         window.dlg->Bar(Step::Selection)->Button(1)->click();
-        QCOMPARE(window.dlg->m_nStep, Step::Grouping);
+        QCOMPARE(window.dlg->CurrentStep(), Step::Grouping);
         QCOMPARE(sink.messages.size(), 1);
     }
 

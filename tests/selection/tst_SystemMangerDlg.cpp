@@ -6,6 +6,7 @@
 #include "GroupingProject.h"
 #include "SelectionHome.h"
 #include "foundation/Language.h"
+#include "model/project/ProjectNotices.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/SystemFocus.h"
@@ -32,6 +33,7 @@ public:
     QList<QPair<Step, int>> marked;
     void ClearReachedSteps(const QList<Step>& steps) override { cleared << steps; }
     void MarkSubStep(Step step, int button) override { marked << qMakePair(step, button); }
+    void SetDrawDirect(int drawDirect) { m_bDrawDirect = drawDirect; }
 };
 
 // Answers from a table of system names; records every call.
@@ -100,13 +102,38 @@ private slots:
     void listShowsTheSystemsRedUntilCalculated()
     {
         Panel panel({"A", "B"});
-        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.fixture.System(1)->SetCalculated(true);
         panel.dlg->RefreshSystemList();
         QCOMPARE(panel.Items(), QStringList({"A", "B"}));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(0, 0), QColor(255, 0, 0));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
         QCOMPARE(panel.dlg->SystemOfItem(1), panel.fixture.System(1));
         QCOMPARE(panel.dlg->GetSelectedSystem(), nullptr);
+    }
+
+    // The list follows the project whatever replaced its systems, hidden or not: a failed open
+    // puts the kept project back and tells it as opened.
+    void listFollowsTheProjectsSystems()
+    {
+        Panel panel({"A", "B"});
+        CProject& project = *GetCurrentProject();
+        project.Clear();
+        QCOMPARE(panel.Items(), QStringList());
+        panel.fixture.AddSystem("C", 1);
+        project.Notices().Tell(ProjectNotice::Opened);
+        QCOMPARE(panel.Items(), QStringList({"C"}));
+    }
+
+    // The piping calculation sets the flag without a word to the panel: the item follows it.
+    void flagChangeRecoloursItsItem()
+    {
+        Panel panel({"A", "B"});
+        panel.dlg->RefreshSystemList();
+        panel.fixture.System(1)->SetCalculated(true);
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
+        panel.fixture.System(1)->SetCalculated(false);
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
+        QCOMPARE(panel.dlg->SystemList().GetItemTextColor(0, 0), QColor(255, 0, 0));
     }
 
     void newSystemTakesTheDialogsChoice()
@@ -287,7 +314,7 @@ private slots:
         ScriptedMessageSink sink;
         Panel panel({"A", "B"});
         panel.fixture.System(0)->m_OutUnit.m_szModel = "LVX-280H";
-        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.fixture.System(1)->SetCalculated(true);
         panel.dlg->RefreshSystemList();
         panel.Select(0);
         panel.dlg->OnCopySystem();
@@ -317,10 +344,10 @@ private slots:
     void withoutThePipingCalculationNothingCountsAsCalculated()
     {
         Panel panel({"A"});
-        panel.fixture.System(0)->m_bCalculated = 1;
+        panel.fixture.System(0)->SetCalculated(true);
         GetSystemFocus().MakeCurrent(panel.fixture.System(0));
         panel.dlg->OnCalculation();
-        QCOMPARE(panel.fixture.System(0)->m_bCalculated, 0);
+        QVERIFY(!panel.fixture.System(0)->IsCalculated());
         QCOMPARE((panel.host.marked), (QList<QPair<Step, int>>{{Step::PipingDrawing, 1}}));
     }
 
@@ -331,8 +358,8 @@ private slots:
         Panel panel({"A", "B", "C"});
         panel.dlg->CalculateAll();
         QCOMPARE(calculation.calls, QStringList({"A", "A", "B", "B", "C", "C"}));
-        QCOMPARE(panel.fixture.System(0)->m_bCalculated, 1);
-        QCOMPARE(panel.fixture.System(1)->m_bCalculated, 0);
+        QVERIFY(panel.fixture.System(0)->IsCalculated());
+        QVERIFY(!panel.fixture.System(1)->IsCalculated());
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(2, 0), QColor(Qt::black));
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(2));
@@ -358,10 +385,10 @@ private slots:
                 progress->cancel();
         };
         Panel panel({"A", "B"});
-        panel.fixture.System(1)->m_bCalculated = 1;
+        panel.fixture.System(1)->SetCalculated(true);
         panel.dlg->CalculateAll();
         QCOMPARE(calculation.calls, QStringList({"A", "A"}));
-        QCOMPARE(panel.fixture.System(1)->m_bCalculated, 1);
+        QVERIFY(panel.fixture.System(1)->IsCalculated());
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(0));
     }
 

@@ -42,3 +42,8 @@ QString ScriptedMessageSink::GetSaveFileName(QObject*, const QString&, const QSt
     dialogFolders << folder;
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
 }
+
+void ScriptedMessageSink::OpenDocument(const QUrl& target)
+{
+    documents << target;
+}

@@ -5,6 +5,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <QUrl>
 
 class ScriptedMessageSink : public MessageSink {
 public:
@@ -20,6 +21,7 @@ public:
     QQueue<Answer> answers;     // answers to AskYesNoCancel; Cancel when empty
     QQueue<QString> openFiles;  // answers to GetOpenFileName; cancelled when empty
     QQueue<QString> saveFiles;  // answers to GetSaveFileName; cancelled when empty
+    QList<QUrl> documents;      // what was handed to the desktop to open, in order
 
     void ShowMessage(const QString& caption, const QString& text) override;
     void ShowWarning(const QString& caption, const QString& text) override;
@@ -29,6 +31,7 @@ public:
                             const QString& filter) override;
     QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,
                             const QString& filter) override;
+    void OpenDocument(const QUrl& target) override;
 
 private:
     MessageSink* m_previous;

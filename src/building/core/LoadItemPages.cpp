@@ -1,7 +1,9 @@
 #include "building/core/LoadItemPages.h"
 
+#include "foundation/Language.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Room.h"
+#include "model/storage/StoredTextLimit.h"
 
 #include <algorithm>
 #include <array>
@@ -12,57 +14,60 @@ constexpr PageControl L = PageControl::List;
 constexpr PageControl S = PageControl::Link;
 const char kSchedule[] = "Time";
 
-const PageRow kArea{"Area m^2", "Area", E, "10.0", "m_szArea"};
-const PageRow kK{"K", "Heat transfer coefficient", E, "1.5", "m_szK"};
-const PageRow kOrientation{"Orientation", "Orientation", L, "EAST", "m_szDirection"};
+const PageRow kArea{"Area m^2", "Area", E, "10.0", "m_szArea", NumberField::Area};
+const PageRow kK{"K", "Heat transfer coefficient", E, "1.5", "m_szK", NumberField::UValue};
+const PageRow kOrientation{"Orientation", "Orientation", L, "EAST", "m_szDirection", std::nullopt};
 const PageRow kSummer{"Summer temperature difference", "Summer temperature difference", E, "10",
-                      "m_szSummerDifferentTemp"};
+                      "m_szSummerDifferentTemp", NumberField::TemperatureDifference};
 const PageRow kWinter{"Winter temperature difference", "Winter temperature difference", E, "8",
-                      "m_szWinterDifferentTemp"};
-const PageRow kTimeRow{"operating schedule", "", S, "", kSchedule};
+                      "m_szWinterDifferentTemp", NumberField::TemperatureDifference};
+const PageRow kTimeRow{"operating schedule", "", S, "", kSchedule, std::nullopt};
 
 // In the kind chooser's order.
 const std::array<PageLayout, kChooserEntries>& Pages()
 {
     static const std::array<PageLayout, kChooserEntries> pages{{
         {kRoomPage, "Room", "Room Parameter", "Room Parameter", "Room Parameter",
-         {{"Room Name", "Room Name", E, "", "m_szRoomName"},
-          {"Area m^2", "Area", E, "0.0", "m_szArea"},
-          {"Height", "Height", E, "3.0", "m_szHeight"},
-          {"Design temperature", "", E, "20.0", "m_szDryTemp"},
-          {"Wet Temp", "", E, "18.0", "m_szWetTemp"}}},
+         {{"Room Name", "Room Name", E, "", "m_szRoomName", std::nullopt},
+          {"Area m^2", "Area", E, "0.0", "m_szArea", NumberField::Area},
+          {"Height", "Height", E, "3.0", "m_szHeight", NumberField::Height},
+          {"Design temperature", "", E, "20.0", "m_szDryTemp", NumberField::Temperature},
+          {"Wet Temp", "", E, "18.0", "m_szWetTemp", NumberField::Temperature}}},
         {kItemWall, "Wall", "Wall Parameter", "Wall Parameter", "Wall Parameter", {kArea, kK, kOrientation}},
         {kItemWindow, "Window", "Window Parameter", "Window Parameter.", "Window Parameter.",
-         {kArea, kK, kOrientation, {"Shading coefficient", "", E, "1.0", "m_szInShadeCo"}}},
+         {kArea, kK, kOrientation, {"Shading coefficient", "", E, "1.0", "m_szInShadeCo", NumberField::Fraction}}},
         {kItemRoof, "Roof", "Roof Parameter", "Roof Parameter.", "Roof Parameter.", {kArea, kK}},
         {kItemGround, "Ground", "Ground Parameter", "Ground Parameter.", "Ground Parameter",
          {kArea, kK, kSummer, kWinter}},
         {kItemInWall, "Inner Wall", "Inner Wall Parameter", "Inner Wall Parameter", "Inner Wall Parameter.",
          {kArea, kK, kSummer, kWinter}},
         {kItemBody, "LoadBody", "Body Parameter", "Body Parameter", "Body Parameter.",
-         {{"Body Num", "Body Num", E, "2.0", "m_szBodyCount"}, kTimeRow}},
+         {{"Body Num", "Body Num", E, "2.0", "m_szBodyCount", NumberField::People}, kTimeRow}},
         {kItemEquipment, "Equipment", "Equipment Parameter", "Equipment Parameter.", "Equipment Parameter",
-         {{"Equipment Power(W)", "Equipment Power(W)", E, "50.0", "m_szPower"}, kTimeRow}},
+         {{"Equipment Power(W)", "Equipment Power(W)", E, "50.0", "m_szPower", NumberField::Power}, kTimeRow}},
         {kItemLight, "Light", "Light Parameter", "Light Parameter.", "Light Parameter",
-         {{"Light Power(W)", "Light Power(W)", E, "50.0", "m_szPower"}, kTimeRow}},
+         {{"Light Power(W)", "Light Power(W)", E, "50.0", "m_szPower", NumberField::Power}, kTimeRow}},
         {kItemFood, "Food", "Food Parameter", "Food Parameter", "Food Parameter",
-         {{"Number of dining people", "Number of dining people", E, "10.0", "m_szPeopleNum"},
-          {"Sensible heat release per people", "Sensible heat release per people", E, "9", "m_szSensibleHeat"},
+         {{"Number of dining people", "Number of dining people", E, "10.0", "m_szPeopleNum", NumberField::People},
+          {"Sensible heat release per people", "Sensible heat release per people", E, "9", "m_szSensibleHeat",
+           NumberField::HeatPerPerson},
           {"Percentage of men,women and children", "Percentage of men,women and children", E, "0.89",
-           "m_szPrecentCo"}}},
+           "m_szPrecentCo", NumberField::Fraction}}},
         // No calculation reads the water's temperature: the row shows what the item keeps.
         {kItemWater, "Water vaporized", "Water vaporized", "Water vaporized", "Water vaporized",
          {{"Water vaporized area in calculating time", "Water vaporized area in calculating time", E, "10.0",
-           "m_szArea"},
+           "m_szArea", NumberField::Area},
           {"Water temperature", "The water temperature is kept with the item; the load does not depend on it.", E,
-           "20.0", "m_szK", true}}},
+           "20.0", "m_szK", std::nullopt, true}}},
         {kItemAirInflitrated, "Air Inflitrated", "Air Inflitrated", "Air Inflitrated", "Air Inflitrated",
-         {{"Hourly people(1/h)", "Hourly people(1/h)", E, "10.0", "m_szHourPeople"},
+         {{"Hourly people(1/h)", "Hourly people(1/h)", E, "10.0", "m_szHourPeople", NumberField::People},
           {"Infitrated air volume of opening outside door", "Infitrated air volume of opening outside door", E, "3.0",
-           "m_szInflitratedAirVolumn"},
-          {"Ventilation frequency hourly", "Ventilation frequency hourly", E, "0.7", "m_szFrequencyHourly"}}},
+           "m_szInflitratedAirVolumn", NumberField::AirPerPerson},
+          {"Ventilation frequency hourly", "Ventilation frequency hourly", E, "0.7", "m_szFrequencyHourly",
+           NumberField::AirChanges}}},
         {kItemNewAir, "Fresh air load", "Fresh air Parameter", "Fresh air Parameter", "Fresh air Parameter",
-         {{"Fresh air volumn(m^3/h)", "Fresh air volumn(m^3/h)", E, "300", "m_szFrequencyHourly"}}},
+         {{"Fresh air volumn(m^3/h)", "Fresh air volumn(m^3/h)", E, "300", "m_szFrequencyHourly",
+           NumberField::AirVolume}}},
     }};
     return pages;
 }
@@ -109,12 +114,13 @@ bool ValuesFit(const PageLayout& page, const QList<PageValue>& values)
     return true;
 }
 
-// Copies one value into its text member; a list without a chosen entry keeps the member.
+// Copies one value into its text member, a typed number in its C-locale form; a list without a
+// chosen entry keeps the member.
 void Store(const PageRow& row, const PageValue& value, QString* member)
 {
-    if (!member || (row.control == PageControl::List && value.text.isEmpty()))
+    if (!member || (row.control == PageControl::List && value.text.isEmpty()) || *member == value.text)
         return;
-    *member = value.text;
+    *member = row.number ? ReadTypedNumber(value.text, *row.number).text : value.text;
 }
 } // namespace
 
@@ -190,9 +196,28 @@ QList<PageValue> RoomPageValues(CRoom* room)
     return values;
 }
 
+std::optional<PageRefusal> RefusedPageNumber(const PageLayout& page, const QList<PageValue>& values,
+                                             const QList<PageValue>& shown)
+{
+    for (qsizetype i = 0; i < page.rows.size() && i < values.size(); ++i) {
+        const PageRow& row = page.rows[i];
+        if (i < shown.size() && values[i].text == shown[i].text)
+            continue;
+        if (!FitsStoredText(values[i].text))
+            return PageRefusal{int(i), Translate(QStringLiteral("The text is too long for the project file."))};
+        if (!row.number)
+            continue;
+        const TypedNumber number = ReadTypedNumber(values[i].text, *row.number);
+        if (number.verdict != NumberVerdict::Taken)
+            return PageRefusal{int(i), NumberRefusalText(*row.number, number.verdict)};
+    }
+    return std::nullopt;
+}
+
 bool ReadItemPage(const PageLayout& page, const QList<PageValue>& values, CParameterBase& item)
 {
-    if (page.kind == kRoomPage || item.m_nStyle != page.kind || !ValuesFit(page, values))
+    if (page.kind == kRoomPage || item.m_nStyle != page.kind || !ValuesFit(page, values)
+        || RefusedPageNumber(page, values, ItemPageValues(page, &item)))
         return false;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const PageRow& row = page.rows[i];
@@ -209,7 +234,7 @@ bool ReadItemPage(const PageLayout& page, const QList<PageValue>& values, CParam
 bool ReadRoomPage(const QList<PageValue>& values, CRoom& room)
 {
     const PageLayout& page = *PageOfKind(kRoomPage);
-    if (!ValuesFit(page, values))
+    if (!ValuesFit(page, values) || RefusedPageNumber(page, values, RoomPageValues(&room)))
         return false;
     for (qsizetype i = 0; i < values.size(); ++i)
         Store(page.rows[i], values[i], RoomMember(room, page.rows[i].member));

@@ -4,9 +4,13 @@
 // new item starts with, the member edited), and the copying between a page's row values and the
 // room or item. Members are named by their save keys; the schedule row by "Time". The kind
 // chooser lists the pages in an order of its own, not in the order of the kind codes.
+#include "foundation/NumberRules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class CParameterBase;
 class CRoom;
@@ -19,6 +23,7 @@ struct PageRow {
     PageControl control;
     const char* newText;  // an edit box's text, or a list's key, on a new item's page
     const char* member;
+    std::optional<NumberField> number;  // an edit box's number rule; none for a text
     bool readOnly = false;
 };
 
@@ -62,8 +67,20 @@ QList<PageValue> ItemPageValues(const PageLayout& page, CParameterBase* item);
 // The room page's values: the room's members, or the texts shown without a room.
 QList<PageValue> RoomPageValues(CRoom* room);
 
-// Copies a page's row values into the item's members by position. A list with no entry chosen
-// leaves its member as it was. Values that are not those of this page (another number of rows, a
-// schedule that is not 24 hours) or an item of another kind change nothing: false.
+// The first row whose value the typed-number rule refuses, or whose text is longer than the
+// project file holds, with the refusal to show; none when every value of the page is taken. Only values that differ from what the page showed (`shown`)
+// were typed: a text kept from a file stays the file's business.
+struct PageRefusal {
+    int row;
+    QString message;
+};
+std::optional<PageRefusal> RefusedPageNumber(const PageLayout& page, const QList<PageValue>& values,
+                                             const QList<PageValue>& shown);
+
+// Copies a page's row values into the item's members by position, typed numbers in their C-locale
+// form ("12,5" as "12.5"). A list with no entry chosen leaves its member as it was. A refused
+// number (one that differs from the member), values that are not those of this page (another
+// number of rows, a schedule that is not 24 hours) or an item of another kind change nothing:
+// false.
 bool ReadItemPage(const PageLayout& page, const QList<PageValue>& values, CParameterBase& item);
 bool ReadRoomPage(const QList<PageValue>& values, CRoom& room);

@@ -1,7 +1,7 @@
 #include "building/core/RowRemoval.h"
 
 #include "model/project/Project.h"
-#include "model/project/ProjectShell.h"
+#include "model/project/ProjectNotices.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
 
@@ -23,5 +23,5 @@ void DropSystemsEmptiedBy(CProject& project, const std::function<void()>& change
         return;
     RenumberSystems();
     // No page may keep a system that is gone.
-    GetProjectShell().ResetDrawingEditors();
+    project.Notices().Tell(ProjectNotice::SystemsRemoved);
 }

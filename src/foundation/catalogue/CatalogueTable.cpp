@@ -2,6 +2,7 @@
 
 #include "foundation/TextHelpers.h"
 #include "platform/AdoRecordSet.h"
+#include "platform/NumberText.h"
 
 namespace {
 bool IsShownColumn(int position, const QString& name)
@@ -61,6 +62,24 @@ QList<CHeaderRun> QuantityRuns(const QList<QStringList>& headers)
         first = row;
     }
     return runs;
+}
+
+QList<bool> NumericColumns(const CCatalogueTable& table)
+{
+    QList<bool> numeric;
+    for (qsizetype column = 0; column < table.m_arColumns.size(); ++column) {
+        bool any = false;
+        bool numbers = true;
+        for (const QStringList& model : table.m_arModels) {
+            const QString value = model.value(column);
+            if (value.isEmpty())
+                continue;
+            any = true;
+            numbers = numbers && !TypedNumberText(value).isEmpty();
+        }
+        numeric.append(any && numbers);
+    }
+    return numeric;
 }
 
 bool WriteCatalogueCell(CAdoConnection& connection, const QString& table, const QString& column,

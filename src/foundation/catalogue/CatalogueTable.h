@@ -29,6 +29,10 @@ bool ReadCatalogueTable(CAdoConnection& connection, const QString& table, CCatal
 // across the three header cells, so runs start at row 1: merged cells never overlap.
 QList<CHeaderRun> QuantityRuns(const QList<QStringList>& headers);
 
+// Per shown column: whether it holds numbers, that is some value and only plain numbers. The
+// catalogue keeps every value as a text; its numeric columns take only finite numbers.
+QList<bool> NumericColumns(const CCatalogueTable& table);
+
 // Writes the text into the column of the model at that position (from 0, table order); false
 // when nothing was written.
 bool WriteCatalogueCell(CAdoConnection& connection, const QString& table, const QString& column,

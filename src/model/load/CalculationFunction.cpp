@@ -2,6 +2,7 @@
 #include "model/load/Complex.h"
 #include "model/load/HarmonicSynthesis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,13 +38,15 @@ FOURIERSERIES CCalculationFunction::FourierAnalyze(std::span<const double, 24> v
 void CCalculationFunction::InternalLoad(int sourceType, std::span<double, 24> load,
                                         std::span<const double, 24> gains) const
 {
-    const ROOMRESPONSE& response = RoomResponseOf(m_nWeightClass, sourceType);
-    for (double& value : load)
-        value = 0.0;
     // Circular convolution: a gain late in the day still loads the early hours.
-    for (int m = 0; m < 24; ++m)
+    const double* cycle = CyclicHourlyResponse(m_nWeightClass, sourceType);
+    double sum[24] = {};
+    for (int m = 0; m < 24; ++m) {
+        const double* shifted = cycle + 24 - m;
         for (int h = 0; h < 24; ++h)
-            load[h] += gains[m] * response.m_dbHourly[(h - m + 24) % 24];
+            sum[h] += gains[m] * shifted[h];
+    }
+    std::copy(std::begin(sum), std::end(sum), load.begin());
 }
 
 void CCalculationFunction::LightLoad(std::span<double, 24> load, std::span<const double, 24> gains) const

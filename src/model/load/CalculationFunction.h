@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/load/DesignDayLoads.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
 
@@ -71,8 +72,11 @@ struct WALLRESPONSE {
 
 class CCalculationFunction {
 public:
-    CCalculationFunction(const WEATHERDATA* pWeather, int nWeightClass = 0)
-        : m_nWeightClass(nWeightClass), m_pWeather(pWeather) {}
+    // An engine given the design day's shared parts takes them where they serve its weather,
+    // class and wall table, and builds its own otherwise.
+    CCalculationFunction(const WEATHERDATA* pWeather, int nWeightClass = 0,
+                         const CDesignDayLoads* designDay = nullptr)
+        : m_nWeightClass(nWeightClass), m_pWeather(pWeather), m_pDesignDay(designDay) {}
     virtual ~CCalculationFunction() = default;
 
     static FOURIERSERIES FourierAnalyze(std::span<const double, 24> values);
@@ -108,10 +112,33 @@ public:
     int m_nWeightClass = 0;
     const WEATHERDATA* m_pWeather = nullptr;
 
+    // Calls `use` with the shared parts when they serve this engine (and the wall table), else
+    // with parts of its own.
+    template <typename F>
+    void WithDesignDay(std::span<const WALLSTRUCT> walls, F&& use) const
+    {
+        if (m_pDesignDay && m_pDesignDay->Serves(m_pWeather, walls, m_nWeightClass)) {
+            use(*m_pDesignDay);
+        } else {
+            const CDesignDayLoads own(*m_pWeather, walls, m_nWeightClass);
+            use(own);
+        }
+    }
+    template <typename F>
+    void WithDesignDay(F&& use) const
+    {
+        if (m_pDesignDay && m_pDesignDay->Serves(m_pWeather, m_nWeightClass)) {
+            use(*m_pDesignDay);
+        } else {
+            const CDesignDayLoads own(*m_pWeather, {}, m_nWeightClass);
+            use(own);
+        }
+    }
+
 private:
     void InternalLoad(int sourceType, std::span<double, 24> load, std::span<const double, 24> gains) const;
-    void ConductionLoad(int sourceType, std::span<const double, 24> solAir, std::span<double, 24> load,
-                        double area, double roomTemp, double k, const WALLRESPONSE& wall) const;
+
+    const CDesignDayLoads* m_pDesignDay = nullptr;
 };
 
 // Hourly sol-air temperature of a wall facing `direction` and of a roof (3 K below the plain
@@ -125,6 +152,8 @@ void RoofSolAir(double outerCoefficient, double absorptance, const WEATHERDATA& 
 // 100 when the sun is below the horizon or behind the facade.
 void WindowShadowLengths(int direction, double overhang, double fin, const WEATHERDATA& weather,
                          std::span<double, 24> overhangShadow, std::span<double, 24> finShadow);
+void WindowShadowLengths(const FacadeSun& sun, double overhang, double fin, std::span<double, 24> overhangShadow,
+                         std::span<double, 24> finShadow);
 // Hourly sunlit and shaded area of the window (m2).
 void WindowSunlitArea(int direction, const CCalculationFunction& engine, double width, double height,
                       double overhang, double fin, double overhangGap, double finGap,

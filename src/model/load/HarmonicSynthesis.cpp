@@ -19,10 +19,13 @@ const DayAngles& HourAngles()
     return angles;
 }
 
+namespace {
+constexpr int kClasses = 3;
+constexpr int kTypes = 13;
+} // namespace
+
 const ROOMRESPONSE& RoomResponseOf(int weightClass, int sourceType)
 {
-    constexpr int kClasses = 3;
-    constexpr int kTypes = 13;
     static const std::array<ROOMRESPONSE, kClasses * kTypes> responses = [] {
         std::array<ROOMRESPONSE, kClasses * kTypes> all;
         for (int c = 0; c < kClasses; ++c) {
@@ -39,6 +42,22 @@ const ROOMRESPONSE& RoomResponseOf(int weightClass, int sourceType)
     if (weightClass < 0 || weightClass >= kClasses || sourceType < 0 || sourceType >= kTypes)
         return none;
     return responses[size_t(weightClass * kTypes + sourceType)];
+}
+
+const double* CyclicHourlyResponse(int weightClass, int sourceType)
+{
+    static const std::array<std::array<double, 48>, kClasses * kTypes + 1> cycles = [] {
+        std::array<std::array<double, 48>, kClasses * kTypes + 1> all{};
+        for (int c = 0; c < kClasses; ++c)
+            for (int t = 0; t < kTypes; ++t)
+                for (int i = 0; i < 48; ++i)
+                    all[size_t(c * kTypes + t)][size_t(i)] = RoomResponseOf(c, t).m_dbHourly[i % 24];
+        // The last one, all zero, stands for a class or type out of range, as RoomResponseOf's.
+        return all;
+    }();
+    if (weightClass < 0 || weightClass >= kClasses || sourceType < 0 || sourceType >= kTypes)
+        return cycles.back().data();
+    return cycles[size_t(weightClass * kTypes + sourceType)].data();
 }
 
 const WALLRESPONSE& WallResponseOf(std::span<const WALLSTRUCT> walls)

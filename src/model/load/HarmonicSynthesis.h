@@ -13,6 +13,10 @@ const DayAngles& HourAngles();
 // pair and kept; a class or type out of range gives an empty response.
 const ROOMRESPONSE& RoomResponseOf(int weightClass, int sourceType);
 
+// The hourly response of RoomResponseOf written out twice (48 values): entry 24 + h - m is the
+// load h - m hours after a gain, wrapped round the day, so a convolution needs no index wrapped.
+const double* CyclicHourlyResponse(int weightClass, int sourceType);
+
 // The response of a wall construction, built again only when its rows change; the reference holds
 // until the next call of the thread with other rows.
 const WALLRESPONSE& WallResponseOf(std::span<const WALLSTRUCT> walls);

@@ -109,27 +109,14 @@ void RoofSolAir(double outerCoefficient, double absorptance, const WEATHERDATA& 
                     - 3.0;
 }
 
-void CCalculationFunction::ConductionLoad(int sourceType, std::span<const double, 24> solAir,
-                                          std::span<double, 24> load, double area, double roomTemp, double k,
-                                          const WALLRESPONSE& wall) const
-{
-    const ROOMRESPONSE& room = RoomResponseOf(m_nWeightClass, sourceType);
-    const FOURIERSERIES series = FourierAnalyze(solAir);
-    double periodic[24];
-    SynthesizeHarmonics(series, room, wall.m_dbInnerFactor, wall.m_dbLag, periodic);
-    for (int h = 0; h < 24; ++h)
-        load[h] = area * k * (series.m_dbMean - roomTemp + periodic[h]);
-}
-
 void CCalculationFunction::WallLoad(int direction, std::span<double, 24> load, double area, double roomTemp,
                                     double absorptance, double k, std::span<const WALLSTRUCT> walls) const
 {
     if (walls.size() < 3)
         return;
-    const WALLRESPONSE& wall = WallResponseOf(walls);
-    double solAir[24];
-    WallSolAir(walls.back().m_dbConductivity, absorptance, direction, *m_pWeather, solAir);
-    ConductionLoad(SourceOuterWall, solAir, load, area, roomTemp, k, wall);
+    WithDesignDay(walls, [&](const CDesignDayLoads& day) {
+        ScaleConduction(day.Wall(direction, absorptance), load, area, roomTemp, k);
+    });
 }
 
 void CCalculationFunction::RoofLoad(std::span<double, 24> load, double area, double roomTemp, double absorptance,
@@ -137,8 +124,8 @@ void CCalculationFunction::RoofLoad(std::span<double, 24> load, double area, dou
 {
     if (walls.size() < 3)
         return;
-    const WALLRESPONSE& wall = WallResponseOf(walls);
-    double solAir[24];
-    RoofSolAir(walls.back().m_dbConductivity, absorptance, *m_pWeather, solAir);
-    ConductionLoad(SourceRoof, solAir, load, area, roomTemp, wall.m_dbK, wall);
+    const double k = WallResponseOf(walls).m_dbK;
+    WithDesignDay(walls, [&](const CDesignDayLoads& day) {
+        ScaleConduction(day.Roof(absorptance), load, area, roomTemp, k);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/DiameterSign.h"
 #include "model/network/NetworkNodes.h"
+#include "model/network/NetworkNotices.h"
 
 #include <array>
 
@@ -57,6 +58,8 @@ CEquipmentMap::CEquipmentMap(qint32 style, qint32 width, qint32 height, int slot
 
 CEquipmentMap::~CEquipmentMap()
 {
+    // Before its empty slots go, so a drawing forgets a node before the slots below it.
+    TellNodeDeleting(this);
     for (int i = 0; i < m_arSlots.size(); ++i)
         ReleaseSlot(i);
 }

@@ -4,7 +4,9 @@
 //
 // Ownership: the system's node list owns every real node. An empty slot is owned by the node
 // whose child slot it fills; a node deletes only those of its slots that hold empty slots, never
-// a real node linked into them. Units, symbols and wiring boxes are owned elsewhere.
+// a real node linked into them. Units are owned elsewhere. A node knows nothing of the drawings
+// that show it: the editors map nodes to their symbols and boxes and hear when a node goes
+// (NetworkNotices.h).
 #include "model/network/Pipe.h"
 #include "model/network/Point3D.h"
 
@@ -13,7 +15,8 @@
 #include <QString>
 
 class CUnitSystem;
-class CEntity;
+template <typename Owner>
+class CKeyTable;
 
 // Values of m_nStyle.
 enum NodeKind : qint32 {
@@ -30,6 +33,10 @@ public:
     virtual ~CEquipmentMap();
     CEquipmentMap(const CEquipmentMap&) = delete;
     CEquipmentMap& operator=(const CEquipmentMap&) = delete;
+
+    // What every kind saves, loads and copies; each kind adds its own list (NodeKeys.h). Links
+    // to other nodes and to rows are the network's (model/systems/NetworkStorage.h).
+    static const CKeyTable<CEquipmentMap>& Keys();
 
     qint32 m_nTemp = 0;          // position received in the system's node list
     qint32 m_nWidth = 0;

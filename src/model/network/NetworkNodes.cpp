@@ -207,37 +207,3 @@ CMSMap& CMSMap::CopyChildren(const CMSMap& other)
     m_szModel = other.m_szModel;
     return *this;
 }
-
-CEntity* GetNodeChild(const CEquipmentMap* node)
-{
-    if (!node)
-        return nullptr;
-    // The kind decides which symbol is meant; a kind that does not match the node's class gives none.
-    switch (node->m_nStyle) {
-    case kOutUnitNode:
-        if (auto* outdoor = dynamic_cast<const COutUnitMap*>(node))
-            return outdoor->m_pSymbol;
-        break;
-    case kInUnitNode:
-        if (auto* indoor = dynamic_cast<const CInUnitMap*>(node))
-            return indoor->m_pSymbol;
-        break;
-    case kTwoWayJointNode:
-        if (auto* joint = dynamic_cast<const CMP2Map*>(node))
-            return joint->m_pSymbol;
-        break;
-    case kFourWayNode:
-        if (auto* distributor = dynamic_cast<const CMP4Map*>(node))
-            return distributor->m_pSymbol;
-        break;
-    case kMSBoxNode:
-        if (auto* box = dynamic_cast<const CMSMap*>(node))
-            return box->m_pSymbol;
-        break;
-    case kEmptySlotNode:
-        if (auto* slot = dynamic_cast<const CNILUnitMap*>(node))
-            return slot->m_pSymbol;
-        break;
-    }
-    return nullptr;
-}

@@ -1,14 +1,12 @@
 #pragma once
 // The node kinds of a pipe network. Each new node comes with its child slots filled by new empty
-// slots and without a drawing symbol.
+// slots.
 #include "model/network/EquipmentMap.h"
 
 #include <QStringList>
 
 class CUnit;
 class COutUnit;
-class CElectricInEntity;
-class CElectricOutEntity;
 
 // The root: the system's outdoor unit.
 class COutUnitMap : public CEquipmentMap {
@@ -16,6 +14,7 @@ public:
     static constexpr int kNext = 0;  // "NEXTEQUIPMENT"
 
     COutUnitMap();
+    static const CKeyTable<COutUnitMap>& Keys();
 
     // Picture names of the modules of a combined unit, in module order, for its wiring box.
     // False when the unit's series has no combination table or that table cannot be read; true,
@@ -23,15 +22,16 @@ public:
     bool GetModulePictures(QStringList& pictures) const;
 
     COutUnit* m_pUnit = nullptr;             // the system's own outdoor unit
-    CEntity* m_pSymbol = nullptr;
     QPoint m_ElePoint;                       // "ELE_POINT": the box's place in the wiring drawing
-    CElectricOutEntity* m_pElectricEntity = nullptr;
+    // The wiring drawing shows the node in a box; the place is saved only then.
+    bool m_bHasWiringBox = false;
 };
 
 // A leaf: one indoor unit of a row of the system.
 class CInUnitMap : public CEquipmentMap {
 public:
     CInUnitMap();
+    static const CKeyTable<CInUnitMap>& Keys();
 
     // The unit takes the model and capacities of the other node's unit.
     CInUnitMap& CopyUnit(const CInUnitMap& other);
@@ -41,11 +41,10 @@ public:
 
     CUnit* m_pUnit = nullptr;                // the unit embedded in an indoor-unit row
     QString m_szRoomName;                    // "RoomName": label of a unit whose row has no room
-    CEntity* m_pSymbol = nullptr;
-    CElectricInEntity* m_pElectricEntity = nullptr;
     QString m_szControlModel;
     qint32 m_nDrawControl = 0;               // whether the unit's controller is drawn
     QPoint m_ElePoint;                       // "ELE_POINT"
+    bool m_bHasWiringBox = false;            // as the outdoor unit's
 };
 
 // Two-way branch joint.
@@ -55,6 +54,7 @@ public:
     static constexpr int kLeft = 1;   // "LEFT_EQUIPMENT", drawn on the rows below
 
     CMP2Map();
+    static const CKeyTable<CMP2Map>& Keys();
 
     // Cooling capacity (kW) of the indoor units below, through joints and MS boxes.
     double GetConnectedCapacity() const;
@@ -66,13 +66,13 @@ public:
     CMP2Map& CopyChildren(const CMP2Map& other);
 
     QString m_szModel;                       // "Model"
-    CEntity* m_pSymbol = nullptr;
 };
 
 // Four-way distributor; m_nCount of its four slots are in use.
 class CMP4Map : public CEquipmentMap {
 public:
     CMP4Map();
+    static const CKeyTable<CMP4Map>& Keys();
 
     // Over all four slots, whatever the count in use.
     double GetConnectedCapacity() const;
@@ -80,7 +80,6 @@ public:
 
     QString m_szModel = QStringLiteral("HWN6-03");  // "Model"
     qint32 m_nCount = 4;                             // "Count", 1 to 4
-    CEntity* m_pSymbol = nullptr;
 };
 
 // MS box of a three-pipe (heat-recovery) system.
@@ -89,6 +88,7 @@ public:
     static constexpr int kNext = 0;  // "NEXTEQUIPMENT"
 
     CMSMap();
+    static const CKeyTable<CMSMap>& Keys();
 
     double GetConnectedCapacity() const;
     // Rows of the first node below a chain of MS boxes.
@@ -96,16 +96,10 @@ public:
     CMSMap& CopyChildren(const CMSMap& other);
 
     QString m_szModel;                       // "Model"
-    CEntity* m_pSymbol = nullptr;
 };
 
 // An empty slot, owned by the node whose slot it fills.
 class CNILUnitMap : public CEquipmentMap {
 public:
     explicit CNILUnitMap(CEquipmentMap* parent = nullptr);
-
-    CEntity* m_pSymbol = nullptr;
 };
-
-// The drawing symbol of a node, chosen by its kind; null for a null node or any other kind.
-CEntity* GetNodeChild(const CEquipmentMap* node);

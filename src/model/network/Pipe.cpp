@@ -1,13 +1,25 @@
 #include "model/network/Pipe.h"
 
+#include "model/storage/KeyTable.h"
+
+const CKeyTable<PIPE>& PIPE::Keys()
+{
+    static const CKeyTable<PIPE> keys = CKeyTable<PIPE>()
+        .Text("m_szLiquitPipe", &PIPE::m_szLiquitPipe)
+        .Text("m_szGasPipe", &PIPE::m_szGasPipe)
+        .Text("m_szGasPipe1", &PIPE::m_szGasPipe1)
+        .Int("m_nBowCount", &PIPE::m_nBowCount)
+        .Int("m_nValveCount", &PIPE::m_nValveCount)
+        .Int("m_nOilElbowCount", &PIPE::m_nOilElbowCount)
+        .Real("m_dbLength", &PIPE::m_dbLength)
+        .Copied(&PIPE::m_nPipeNo);
+    return keys;
+}
+
 PIPE& PIPE::operator=(const PIPE& other)
 {
-    m_szLiquitPipe = other.m_szLiquitPipe;
-    m_szGasPipe = other.m_szGasPipe;
-    m_nBowCount = other.m_nBowCount;
-    m_nValveCount = other.m_nValveCount;
-    m_nOilElbowCount = other.m_nOilElbowCount;
-    m_dbLength = other.m_dbLength;
-    m_nPipeNo = other.m_nPipeNo;
+    const QString secondGas = m_szGasPipe1;
+    Keys().Copy(*this, other);
+    m_szGasPipe1 = secondGas;
     return *this;
 }

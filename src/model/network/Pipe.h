@@ -3,7 +3,13 @@
 #include <QString>
 #include <QtGlobal>
 
+template <typename Owner>
+class CKeyTable;
+
 struct PIPE {
+    // What a node's save, load and copy take of its pipe; the sizes as they are in memory.
+    static const CKeyTable<PIPE>& Keys();
+
     QString m_szLiquitPipe;   // liquid size text as the catalogue writes it, e.g. "Φ9.52*0.8"
     QString m_szGasPipe;
     QString m_szGasPipe1;     // second gas size, three-pipe systems only

@@ -7,16 +7,16 @@ namespace {
 constexpr double kBtuPerKilowatt = 3411.9;
 constexpr double kKcalPerKilowatt = 859.85;
 
-int UnitIndex()
-{
-    const CProject* project = GetCurrentProject();
-    return project ? project->m_nUnitIndex : 0;
-}
 } // namespace
 
-QString GetLoadUnitSuffix()
+int DisplayUnitOf(const CProject* project)
 {
-    switch (UnitIndex()) {
+    return project ? project->m_nUnitIndex : 0;
+}
+
+QString GetLoadUnitSuffix(int unit)
+{
+    switch (unit) {
     case 0: return QStringLiteral(" kW");
     case 1: return QStringLiteral(" W");
     case 2: return QStringLiteral(" Btu/h");
@@ -25,9 +25,9 @@ QString GetLoadUnitSuffix()
     }
 }
 
-double GetLoadUnitFactor()
+double GetLoadUnitFactor(int unit)
 {
-    switch (UnitIndex()) {
+    switch (unit) {
     case 0: return 0.001;
     case 1: return 1.0;
     case 2: return 3.4119;
@@ -36,9 +36,9 @@ double GetLoadUnitFactor()
     }
 }
 
-double GetLoadUnitToWattFactor()
+double GetLoadUnitToWattFactor(int unit)
 {
-    switch (UnitIndex()) {
+    switch (unit) {
     case 0: return 1000.0;
     case 1: return 1.0;
     case 2: return 1.0 / 3.4119;
@@ -47,19 +47,19 @@ double GetLoadUnitToWattFactor()
     }
 }
 
-QString LoadToDisplayUnit(const QString& watts)
+QString LoadToDisplayUnit(const QString& watts, int unit)
 {
-    return FormatC("%g", ParseLeadingNumber(watts) * GetLoadUnitFactor());
+    return FormatC("%g", ParseLeadingNumber(watts) * GetLoadUnitFactor(unit));
 }
 
-QString LoadFromDisplayUnit(const QString& display)
+QString LoadFromDisplayUnit(const QString& display, int unit)
 {
-    return FormatC("%g", ParseLeadingNumber(display) * GetLoadUnitToWattFactor());
+    return FormatC("%g", ParseLeadingNumber(display) * GetLoadUnitToWattFactor(unit));
 }
 
-double GetCapacityUnitFactor()
+double GetCapacityUnitFactor(int unit)
 {
-    switch (UnitIndex()) {
+    switch (unit) {
     case 0: return 1.0;
     case 1: return 1000.0;
     case 2: return kBtuPerKilowatt;
@@ -68,9 +68,9 @@ double GetCapacityUnitFactor()
     }
 }
 
-double GetCapacityUnitInverse()
+double GetCapacityUnitInverse(int unit)
 {
-    switch (UnitIndex()) {
+    switch (unit) {
     case 0: return 1.0;
     case 1: return 0.001;
     case 2: return 1.0 / kBtuPerKilowatt;
@@ -79,17 +79,17 @@ double GetCapacityUnitInverse()
     }
 }
 
-QString CapacityToDisplay(const QString& kilowatts)
+QString CapacityToDisplay(const QString& kilowatts, int unit)
 {
-    QString text = FormatC("%g", ParseLeadingNumber(kilowatts) * GetCapacityUnitFactor());
-    if (UnitIndex() == 2) {
+    QString text = FormatC("%g", ParseLeadingNumber(kilowatts) * GetCapacityUnitFactor(unit));
+    if (unit == 2) {
         text = FormatC("%.0f", ParseLeadingNumber(text) / 100.0);
         text = FormatC("%.0f", ParseLeadingNumber(text) * 100.0);
     }
     return text;
 }
 
-QString CapacityFromDisplay(const QString& display)
+QString CapacityFromDisplay(const QString& display, int unit)
 {
-    return FormatC("%g", ParseLeadingNumber(display) * GetCapacityUnitInverse());
+    return FormatC("%g", ParseLeadingNumber(display) * GetCapacityUnitInverse(unit));
 }

@@ -1,16 +1,22 @@
 #pragma once
-// Loads (W) and capacities (kW) in the display unit the project chose: 0 kW, 1 W, 2 Btu/h,
-// 3 kcal/h. Any other unit index gives the factor 0 and an empty suffix.
+// Loads (W) and capacities (kW) in a project's display unit, its unit choice m_nUnitIndex:
+// 0 kW, 1 W, 2 Btu/h, 3 kcal/h. Any other choice gives the factor 0 and an empty suffix. The
+// choice is an argument, so a report formats whichever project it reports on.
 #include <QString>
 
-QString GetLoadUnitSuffix();
-double GetLoadUnitFactor();
-double GetLoadUnitToWattFactor();
-QString LoadToDisplayUnit(const QString& watts);
-QString LoadFromDisplayUnit(const QString& display);
+class CProject;
 
-double GetCapacityUnitFactor();
-double GetCapacityUnitInverse();
+// The project's choice; kW without a project.
+int DisplayUnitOf(const CProject* project);
+
+QString GetLoadUnitSuffix(int unit);
+double GetLoadUnitFactor(int unit);
+double GetLoadUnitToWattFactor(int unit);
+QString LoadToDisplayUnit(const QString& watts, int unit);
+QString LoadFromDisplayUnit(const QString& display, int unit);
+
+double GetCapacityUnitFactor(int unit);
+double GetCapacityUnitInverse(int unit);
 // Btu/h capacities are shown in whole hundreds.
-QString CapacityToDisplay(const QString& kilowatts);
-QString CapacityFromDisplay(const QString& display);
+QString CapacityToDisplay(const QString& kilowatts, int unit);
+QString CapacityFromDisplay(const QString& display, int unit);

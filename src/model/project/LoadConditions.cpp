@@ -22,6 +22,13 @@ CAirState CProjectLoadConditions::AirAt(double dryBulb, double wetBulb) const
     return state;
 }
 
+CCalculationFunction CProjectLoadConditions::Engine() const
+{
+    if (!m_designDay)
+        m_designDay.emplace(*m_pWeather, m_walls, 0);
+    return CCalculationFunction(m_pWeather, 0, &*m_designDay);
+}
+
 const CAirState& CProjectLoadConditions::Summer() const
 {
     if (!m_summer)

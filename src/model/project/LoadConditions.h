@@ -4,6 +4,8 @@
 // temperatures, size and air. A room calculating its items reads them once for all of them; an
 // item calculated on its own reads its own.
 #include "model/load/AirState.h"
+#include "model/load/CalculationFunction.h"
+#include "model/load/DesignDayLoads.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
 
@@ -27,6 +29,9 @@ public:
     const CAirState& Winter() const;
     // Air of the given dry- and wet-bulb temperatures at the project's pressure.
     CAirState AirAt(double dryBulb, double wetBulb) const;
+    // The load engine of the light weight class on the climate record, sharing with every item of
+    // these conditions what depends only on the design day and the wall table; needs the record.
+    CCalculationFunction Engine() const;
 
 private:
     const CProject* m_pProject;
@@ -36,6 +41,7 @@ private:
     double m_pressure = 0.0;
     mutable std::optional<CAirState> m_summer;
     mutable std::optional<CAirState> m_winter;
+    mutable std::optional<CDesignDayLoads> m_designDay;
 };
 
 class CRoomLoadConditions {

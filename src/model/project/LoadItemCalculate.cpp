@@ -18,8 +18,8 @@ void CalculateSteadyTransmission(CParameterBase& item, const QString& area, cons
     const double conductance = ParseLeadingNumber(k) * ParseLeadingNumber(area);
     const double cooling = conductance * ParseLeadingNumber(summerDifference);
     FillHours(item.m_dbCoolLoad, cooling);
-    item.m_szLoad = FormatC("%.0f", cooling);
-    item.m_szHeatLoad = FormatC("%.0f", conductance * ParseLeadingNumber(winterDifference));
+    AssignFixedC(item.m_szLoad, cooling, 0);
+    AssignFixedC(item.m_szHeatLoad, conductance * ParseLeadingNumber(winterDifference), 0);
 }
 
 // Heat of the diners' food; all of it sensible.

@@ -18,10 +18,10 @@ bool CanUseEngine(const CRoomLoadConditions& c)
     return c.Room() && c.ProjectConditions().Weather();
 }
 
-// Heat lost through a surface on the winter design day, W.
-QString TransmissionHeatLoad(const CRoomLoadConditions& c, double area, double k)
+// Heat lost through a surface on the winter design day, W, as the item's text.
+void SetTransmissionHeatLoad(CParameterBase& item, const CRoomLoadConditions& c, double area, double k)
 {
-    return FormatC("%.0f", (c.DryBulb() - c.ProjectConditions().WinterDryBulb()) * area * k);
+    AssignFixedC(item.m_szHeatLoad, (c.DryBulb() - c.ProjectConditions().WinterDryBulb()) * area * k, 0);
 }
 
 // Internal gains: the item's schedule applied to a full-load power, then the room's response.
@@ -29,10 +29,9 @@ using GainResponse = void (CCalculationFunction::*)(std::span<double, 24>, std::
 void ConvolveScheduledGains(const CScheduledLoadItem& item, const CRoomLoadConditions& c, double fullLoadWatts,
                             GainResponse response, double (&load)[kHoursPerDay])
 {
-    const WEATHERDATA* weather = c.ProjectConditions().Weather();
-    if (!weather)
+    if (!c.ProjectConditions().Weather())
         return;
-    const CCalculationFunction engine(weather, 0);
+    const CCalculationFunction engine = c.ProjectConditions().Engine();
     double gains[kHoursPerDay];
     for (int h = 0; h < kHoursPerDay; ++h)
         gains[h] = fullLoadWatts * item.m_dbTime[h] * 0.01;
@@ -48,8 +47,8 @@ void CalculateOutdoorAir(CParameterBase& item, const CRoomLoadConditions& c, dou
     const double massFlow = volume * room.m_dbDensity; // kg/h
     const double heating = massFlow * (room.m_dbEnthalpy - c.ProjectConditions().Winter().m_dbEnthalpy) / 3.6;
     const double cooling = massFlow * (c.ProjectConditions().Summer().m_dbEnthalpy - room.m_dbEnthalpy) / 3.6;
-    item.m_szHeatLoad = FormatC("%.0f", heating);
-    item.m_szLoad = FormatC("%.0f", cooling);
+    AssignFixedC(item.m_szHeatLoad, heating, 0);
+    AssignFixedC(item.m_szLoad, cooling, 0);
     // Every hour holds the load as its text gives it: rounded to whole watts.
     std::fill(std::begin(item.m_dbCoolLoad), std::end(item.m_dbCoolLoad), RoundAsFormatted(cooling));
 }
@@ -83,10 +82,10 @@ void CParameterWall::CalculateIn(const CRoomLoadConditions& c)
         return;
     const double area = ParseLeadingNumber(m_szArea);
     const double k = ParseLeadingNumber(m_szK);
-    const CCalculationFunction engine(c.ProjectConditions().Weather(), 0);
+    const CCalculationFunction engine = c.ProjectConditions().Engine();
     engine.WallLoad(DirectionIndex(m_szDirection), m_dbCoolLoad, area, c.DryBulb(), kSolarAbsorptance, k,
                     c.ProjectConditions().Walls());
-    m_szHeatLoad = TransmissionHeatLoad(c, area, k);
+    SetTransmissionHeatLoad(*this, c, area, k);
 }
 
 void CParameterWindow::CalculateIn(const CRoomLoadConditions& c)
@@ -95,7 +94,7 @@ void CParameterWindow::CalculateIn(const CRoomLoadConditions& c)
         return;
     const double area = ParseLeadingNumber(m_szArea);
     const double k = ParseLeadingNumber(m_szK);
-    const CCalculationFunction engine(c.ProjectConditions().Weather(), 0);
+    const CCalculationFunction engine = c.ProjectConditions().Engine();
     double conduction[kHoursPerDay];
     double solar[kHoursPerDay];
     engine.WindowConductionLoad(conduction, area, k, c.DryBulb());
@@ -104,7 +103,7 @@ void CParameterWindow::CalculateIn(const CRoomLoadConditions& c)
     const double shading = ParseLeadingNumber(m_szInShadeCo);
     for (int h = 0; h < kHoursPerDay; ++h)
         m_dbCoolLoad[h] = conduction[h] + shading * solar[h];
-    m_szHeatLoad = TransmissionHeatLoad(c, area, k);
+    SetTransmissionHeatLoad(*this, c, area, k);
 }
 
 void CParameterRoof::CalculateIn(const CRoomLoadConditions& c)
@@ -112,9 +111,9 @@ void CParameterRoof::CalculateIn(const CRoomLoadConditions& c)
     if (!CanUseEngine(c))
         return;
     const double area = ParseLeadingNumber(m_szArea);
-    const CCalculationFunction engine(c.ProjectConditions().Weather(), 0);
+    const CCalculationFunction engine = c.ProjectConditions().Engine();
     engine.RoofLoad(m_dbCoolLoad, area, c.DryBulb(), kSolarAbsorptance, c.ProjectConditions().Walls());
-    m_szHeatLoad = TransmissionHeatLoad(c, area, ParseLeadingNumber(m_szK));
+    SetTransmissionHeatLoad(*this, c, area, ParseLeadingNumber(m_szK));
 }
 
 void CParameterBody::CalculateIn(const CRoomLoadConditions& c)

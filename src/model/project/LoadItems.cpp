@@ -44,18 +44,27 @@ CParameterBase* CreateLoadItem(int style)
     }
 }
 
+namespace {
+constexpr size_t kLargestKind = std::max({
+    sizeof(CParameterWall), sizeof(CParameterWindow), sizeof(CParameterGround), sizeof(CParameterRoof),
+    sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
+    sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
+} // namespace
+
 void PrefetchLoadItems(const QList<CParameterBase*>& items)
 {
     // Kind code, inputs and schedule lie past the cooling profile, up to the end of the kind.
-    constexpr size_t kLargestKind = std::max({
-        sizeof(CParameterWall), sizeof(CParameterWindow), sizeof(CParameterGround), sizeof(CParameterRoof),
-        sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
-        sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
     for (const CParameterBase* item : items) {
         const auto* start = reinterpret_cast<const char*>(item);
         const auto* style = reinterpret_cast<const char*>(&item->m_nStyle);
         PrefetchBytes(style, kLargestKind - size_t(style - start));
     }
+}
+
+void PrefetchWholeLoadItems(const QList<CParameterBase*>& items)
+{
+    for (const CParameterBase* item : items)
+        PrefetchBytes(item, kLargestKind);
 }
 
 LoadItemInputList LoadItemInputs(CParameterBase& item)

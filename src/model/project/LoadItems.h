@@ -138,6 +138,8 @@ CParameterBase* DuplicateLoadItem(const CParameterBase& source, CRoom* room);
 // one after the other: items live apart in memory, and waiting for each in turn costs more than
 // reading it.
 void PrefetchLoadItems(const QList<CParameterBase*>& items);
+// The same for every byte of the items, profiles too, for a calculation.
+void PrefetchWholeLoadItems(const QList<CParameterBase*>& items);
 
 // The input texts of an item with their keys, in the order the project file holds them.
 struct LoadItemInput {

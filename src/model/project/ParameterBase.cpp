@@ -43,12 +43,12 @@ double CParameterBase::GetPeakSensibleLoad() const
 
 QString CParameterBase::FormatCoolLoad()
 {
-    m_szLoad = FormatC("%.0f", GetPeakLoad());
+    AssignFixedC(m_szLoad, GetPeakLoad(), 0);
     return m_szLoad;
 }
 
 QString CParameterBase::FormatSensibleLoad()
 {
-    m_szSensibleLoad = FormatC("%.0f", GetPeakSensibleLoad());
+    AssignFixedC(m_szSensibleLoad, GetPeakSensibleLoad(), 0);
     return m_szSensibleLoad;
 }

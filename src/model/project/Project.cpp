@@ -2,7 +2,8 @@
 
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
-#include "model/project/ProjectShell.h"
+#include "model/project/ProjectNotices.h"
+#include "model/project/ProjectParts.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/storage/BackgroundFileWriter.h"
@@ -22,7 +23,8 @@ CProject* GetCurrentProject()
 
 CProject::CProject()
     : m_arWallStruct(DefaultWallStructTable()), m_MaterialTotal(std::make_unique<CMaterialTotal>()),
-      m_writer(std::make_unique<CBackgroundFileWriter>())
+      m_writer(std::make_unique<CBackgroundFileWriter>()), m_parts(std::make_unique<CProjectParts>()),
+      m_notices(std::make_unique<CProjectNotices>())
 {
     RebuildClimate();
     g_currentProject = this;
@@ -73,7 +75,7 @@ void CProject::Clear()
     DeleteAllSystems();
     DeleteRows();
     DeleteFloors();
-    GetProjectShell().ResetDrawingEditors();
+    m_parts->Clear();
     m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = 0;
     m_bControlSelct = m_bElectricDraw = m_bResult = m_bEnd = 0;
     m_nTempDegree = 0;
@@ -85,4 +87,5 @@ void CProject::Clear()
     m_szFilePath.clear();
     m_nLoadCalculation = 1;
     m_fileImage.clear();
+    m_notices->Tell(ProjectNotice::Cleared);
 }

@@ -19,6 +19,8 @@ class CRoom;
 class CRowData;
 class CUnitSystem;
 class CNodeView;
+class CProjectNotices;
+class CProjectParts;
 
 class CProject {
 public:
@@ -77,6 +79,11 @@ public:
     int RowListGeneration() const { return m_nRowListGeneration; }
     void NoteRowsRemoved() { ++m_nRowListGeneration; }
 
+    // The parts of the project file owned above the model, and the listeners to the project.
+    CProjectParts& Parts() { return *m_parts; }
+    const CProjectParts& Parts() const { return *m_parts; }
+    CProjectNotices& Notices() const { return *m_notices; }
+
     int m_nDrawMode = 0;
     int m_nLabelLoad = 1;
     QString m_szFilePath;
@@ -133,6 +140,8 @@ private:
 
     QByteArray m_fileImage;
     std::unique_ptr<CBackgroundFileWriter> m_writer;
+    std::unique_ptr<CProjectParts> m_parts;
+    std::unique_ptr<CProjectNotices> m_notices;
 };
 
 // The current project; null before the main dialog has made one.

@@ -4,15 +4,19 @@
 
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "foundation/NumberRules.h"
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
+#include "model/project/ProjectParts.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/BackgroundFileWriter.h"
 #include "model/storage/FileBytes.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/StoredTextLimit.h"
 #include "model/systems/ProjectSystemList.h"
 
 #include <QDateTime>
@@ -26,9 +30,10 @@ const QString kVersion = QStringLiteral("ZT1.0");
 const char kSystems[] = "UnitSystem";
 const char kControl[] = "Control";
 
-QString OpenFailedText(const QString& path)
+QString OpenFailedText(const QString& path, const QString& reason)
 {
-    return Translate("File open failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    return Translate("File open failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n')
+        + reason;
 }
 
 void WriteVersion(const CProject&, CKeyedTreeWriter& file)
@@ -53,14 +58,10 @@ void WriteSystems(const CProject& project, CKeyedTreeWriter& file)
     WriteProjectSystems(file, project.m_arSystem);
 }
 
-// The controller choices write themselves into a tree in memory.
-void WriteControlChoices(const CProject&, CKeyedTreeWriter& file)
+// The controllers' node, kept by whoever owns it.
+void WriteControlChoices(const CProject& project, CKeyedTreeWriter& file)
 {
-    CIDPEx store;
-    store.SetString(kControl, QString());
-    CIDPExHandle control = *store.GetNode(kControl);
-    GetProjectShell().SaveControlChoices(control);
-    file.Node(*control.Node());
+    project.Parts().Write(QString::fromLatin1(kControl), file);
 }
 
 // The project's keys at the top of the file.
@@ -107,6 +108,54 @@ const CKeyTable<CProject>& ProjectKeys()
         .Written(kControl, WriteControlChoices);
     return keys;
 }
+// The project's numbers that a file holds as texts, and their rule; what the project page lets
+// through and nothing else.
+struct StoredNumber {
+    const char* key;
+    QString CProject::*text;
+    NumberField field;
+};
+const StoredNumber kStoredNumbers[] = {
+    {"m_szSummeryDry", &CProject::m_szSummeryDry, NumberField::Temperature},
+    {"m_szSummeryWet", &CProject::m_szSummeryWet, NumberField::Temperature},
+    {"m_szWinterDry", &CProject::m_szWinterDry, NumberField::Temperature},
+    {"m_szWinterWet", &CProject::m_szWinterWet, NumberField::Temperature},
+    {"m_szPress", &CProject::m_szPress, NumberField::Finite},
+    {"m_szVelocity", &CProject::m_szVelocity, NumberField::Finite},
+    {"m_szLongitude", &CProject::m_szLongitude, NumberField::Finite},
+    {"m_szLatitude", &CProject::m_szLatitude, NumberField::Finite},
+};
+
+// Reads the project's own keys. A number the file holds damaged (not a number, not finite, a
+// temperature no climate has) counts as missing: its field keeps the value the clear left, and
+// its key is listed.
+QStringList ReadProjectKeys(CProject& project, const CNodeView& root)
+{
+    QStringList kept;
+    for (const StoredNumber& number : kStoredNumbers)
+        kept << project.*number.text;
+    const double coolTemp = project.m_dbCoolTemp;
+    const double heatTemp = project.m_dbHeatTemp;
+    ProjectKeys().Read(project, root);
+    QStringList damaged;
+    for (size_t i = 0; i < std::size(kStoredNumbers); ++i) {
+        const StoredNumber& number = kStoredNumbers[i];
+        if (ReadTypedNumber(project.*number.text, number.field).verdict != NumberVerdict::Taken) {
+            project.*number.text = kept[qsizetype(i)];
+            damaged << QLatin1String(number.key);
+        }
+    }
+    if (!IsInRange(project.m_dbCoolTemp, NumberField::Temperature)) {
+        project.m_dbCoolTemp = coolTemp;
+        damaged << QStringLiteral("m_dbCoolTemp");
+    }
+    if (!IsInRange(project.m_dbHeatTemp, NumberField::Temperature)) {
+        project.m_dbHeatTemp = heatTemp;
+        damaged << QStringLiteral("m_dbHeatTemp");
+    }
+    return damaged;
+}
+
 // Straight from the model to the file's bytes, in the file's order; the root has no value.
 void WriteProjectFile(const CProject& project, CKeyedTreeWriter& file)
 {
@@ -167,11 +216,12 @@ bool CProject::LoadProject(const QString& path)
 {
     // A file still being written is read whole.
     WaitForSaves();
-    Clear();
-    std::optional<QByteArray> bytes = ReadKeyedTreeFile(path);
+    // The project stays as it was until the file has been read and found whole.
+    FileRefusal refusal;
+    std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &refusal);
     CKeyedTreeImage image;
-    if (!bytes || !image.Read(std::move(*bytes))) {
-        ShowMessage(OpenFailedText(path));
+    if (!bytes || !image.Read(std::move(*bytes), &refusal)) {
+        ShowMessage(OpenFailedText(path, FileRefusalText(refusal)));
         return false;
     }
     if (!LoadProjectTree(image.Root(), path))
@@ -191,7 +241,8 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     }
     m_szFilePath = path;
 
-    ProjectKeys().Read(*this, root);
+    TakeCutStoredTextCount();
+    const QStringList damaged = ReadProjectKeys(*this, root);
     QString date;
     if (const CNodeView dateNode = root.Child("m_Data"); !dateNode.IsNull() && dateNode.ReadText(date) && !date.isEmpty()) {
         const QDateTime when = QLocale().toDateTime(date, QLocale::ShortFormat);
@@ -203,13 +254,25 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     GetProjectShell().SelectionModeLoaded(m_nSelection == 0 || m_nSelection == 1 ? m_nSelection : 0);
     GetProjectShell().LoadMethodLoaded(m_nLoadCalculation == 0 ? 1 : 0);
 
-    if (!LoadFloors(root) || !LoadRows(root) || !LoadSystems(root)) {
+    const char* damagedPart = !LoadFloors(root)    ? "The floors and rooms in it are damaged."
+                              : !LoadRows(root)    ? "The indoor-unit rows in it are damaged."
+                              : !LoadSystems(root) ? "The refrigerant systems in it are damaged."
+                                                   : nullptr;
+    if (damagedPart) {
         Clear();
-        ShowMessage(OpenFailedText(path));
+        ShowMessage(OpenFailedText(path, Translate(QString::fromLatin1(damagedPart))));
         return false;
     }
-    if (const CNodeView control = root.Child(kControl); !control.IsNull())
-        GetProjectShell().LoadControlChoices(CIDPExHandle(control));
+    for (const QString& name : CProjectParts::NodeNames())
+        if (const CNodeView node = root.Child(QStringView(name)); !node.IsNull())
+            m_parts->Read(name, node);
+    // Told after the rest is read; the project differs from its file until it is saved.
+    if (!damaged.isEmpty())
+        ShowMessage(Translate(QStringLiteral("These values in the file were damaged and have been replaced: %1"))
+                        .arg(damaged.join(QStringLiteral(", "))));
+    if (const int cut = TakeCutStoredTextCount(); cut > 0)
+        ShowMessage(Translate(QStringLiteral("Texts in the file too long for a project file have been cut: %1"))
+                        .arg(cut));
     return true;
 }
 

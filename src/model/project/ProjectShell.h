@@ -4,18 +4,12 @@
 #include <QString>
 
 class QObject;
-class CIDPExHandle;
 
 class ProjectShell {
 public:
     virtual ~ProjectShell() = default;
     // A save of the project began: the timed auto-save measures its interval from here.
     virtual void ProjectSaveStarted() {}
-    // The piping and wiring editors drop their drawing and current system, and the
-    // outdoor-unit page forgets its current system.
-    virtual void ResetDrawingEditors() {}
-    // Every system was deleted: the piping editor empties its drawing and repaints.
-    virtual void SystemsDeleted() {}
     // A loaded project's selection method (0 or 1) and whether loads are calculated in
     // detail, for the main dialog's drawing-directly flag and the project page's check box.
     virtual void SelectionModeLoaded(int drawDirect) { Q_UNUSED(drawDirect); }
@@ -24,9 +18,6 @@ public:
     virtual bool SavesAtStepSwitch() const { return false; }
     // The window that owns the project's questions.
     virtual QObject* MainWindow() const { return nullptr; }
-    // The controller choices kept under the project file's "Control" node.
-    virtual void SaveControlChoices(CIDPExHandle& node) { Q_UNUSED(node); }
-    virtual void LoadControlChoices(const CIDPExHandle& node) { Q_UNUSED(node); }
 };
 
 // The shell in force; a do-nothing one until SetProjectShell installs another.

@@ -3,10 +3,9 @@
 #include "model/project/Project.h"
 
 #include "model/network/NetworkNodes.h"
-#include "model/project/ProjectShell.h"
+#include "model/project/ProjectNotices.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
-#include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeView.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
@@ -14,7 +13,7 @@
 void CProject::DeleteAllSystems()
 {
     DeleteSystemList(m_arSystem);
-    GetProjectShell().SystemsDeleted();
+    m_notices->Tell(ProjectNotice::SystemsRemoved);
 }
 
 void CProject::RemoveRowFromSystems(CRowData* row)
@@ -30,5 +29,5 @@ void CProject::RemoveRowFromSystems(CRowData* row)
 
 bool CProject::LoadSystems(const CNodeView& root)
 {
-    return LoadProjectSystems(CIDPExHandle(root), m_arSystem);
+    return LoadProjectSystems(root, m_arSystem);
 }

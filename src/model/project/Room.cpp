@@ -42,6 +42,7 @@ void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
         return;
     }
 
+    PrefetchWholeLoadItems(m_ParameterList);
     ClearProfiles();
     const CRoomLoadConditions here(conditions, this);
     double heating = 0.0;
@@ -58,7 +59,7 @@ void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
         heating += ParseLeadingNumber(item->m_szHeatLoad);
     }
     FormatCoolLoad();
-    m_szHeatLoad = FormatC("%.0f", heating);
+    AssignFixedC(m_szHeatLoad, heating, 0);
     FormatSensibleLoad();
 }
 

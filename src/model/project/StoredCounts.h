@@ -2,7 +2,6 @@
 // Counts of children read from a project file. A node holds at most kMaxChildCount children,
 // so any other count can only come from a damaged file; so can a count that disagrees with the
 // children the list holds.
-#include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
 
 #include <algorithm>
@@ -14,20 +13,8 @@ inline bool IsSoundStoredCount(int count)
     return count >= 0 && count <= KeyedTreeLimits::kMaxChildCount;
 }
 
-// True when the list holds exactly `count` children, named keyOf(0) .. keyOf(count - 1).
-template <typename KeyOf>
-bool ChildrenMatchCount(const CIDPExHandle& list, int count, KeyOf keyOf)
-{
-    if (!IsSoundStoredCount(count) || list.ChildCount() != count)
-        return false;
-    for (int i = 0; i < count; ++i)
-        if (!list.GetNode(keyOf(i)))
-            return false;
-    return true;
-}
-
-// The same for a list read in place: its entries by position (ListEntries) when it holds exactly
-// `count` children, named by the prefix and the positions 0 .. count - 1; none otherwise.
+// The entries of a list read in place, by position (ListEntries), when it holds exactly `count`
+// children, named by the prefix and the positions 0 .. count - 1; none otherwise.
 inline std::optional<std::vector<CNodeView>> EntriesMatchingCount(const CNodeView& list, QByteArrayView prefix,
                                                                   int count)
 {

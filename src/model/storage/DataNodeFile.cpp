@@ -26,12 +26,22 @@ void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
         bytes[i] = char(uchar(bytes[i]) ^ kScrambleByte);
 }
 
-bool KeyedTreeLayout::IsSoundHeader(const char* head)
+bool KeyedTreeLayout::HasHeaderText(const char* head)
 {
     for (int i = 0; i < kHeaderTextSize; ++i)
         if (char(uchar(head[i]) ^ kScrambleByte) != kHeaderText[i])
             return false;
-    return qFromLittleEndian<quint16>(head + kVersionOffset) == kVersion;
+    return true;
+}
+
+quint16 KeyedTreeLayout::VersionOf(const char* head)
+{
+    return qFromLittleEndian<quint16>(head + kVersionOffset);
+}
+
+bool KeyedTreeLayout::IsSoundHeader(const char* head)
+{
+    return HasHeaderText(head) && VersionOf(head) == kVersion;
 }
 
 namespace {

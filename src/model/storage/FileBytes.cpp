@@ -6,27 +6,48 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <utility>
+
 namespace {
-// The save writes a temporary beside the file, named after it with a dot and six random letters,
-// and renames it over the file at the end; a save killed at the wrong moment leaves it behind.
-// Removes those of the file written before `saveStart` that hold a keyed tree. A suffix a person
-// would type ("backup", "BACKUP", "Backup") is never taken for one. The patterns are made for
-// each call: a save may run on a worker thread.
+FileSyncStep& SyncStep()
+{
+    static FileSyncStep step = [](int descriptor) { return fdatasync(descriptor) == 0; };
+    return step;
+}
+
+// Six letters of either case, as the save's temporaries are named, but not the word a person
+// gives a copy ("backup" in any case).
+bool IsTemporarySuffix(const QString& suffix)
+{
+    if (suffix.size() != 6 || suffix.compare(QLatin1String("backup"), Qt::CaseInsensitive) == 0)
+        return false;
+    for (const QChar c : suffix)
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    return true;
+}
+
+// The save writes a temporary beside the file, named after it with a dot and six random letters
+// of either case, and renames it over the file at the end; a save killed at the wrong moment
+// leaves it behind. Removes those of the file written before `saveStart` that hold a keyed tree.
 void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
 {
-    const QRegularExpression randomLetters(QStringLiteral("^(?=.*[A-Z])(?=.*[a-z])[A-Za-z]{6}$"));
-    const QRegularExpression word(QStringLiteral("^[A-Z][a-z]+$"));
     const QFileInfo saved(filePath);
     const QString prefix = saved.fileName() + QLatin1Char('.');
     const QFileInfoList entries = saved.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        const QString suffix = name.mid(prefix.size());
-        if (!name.startsWith(prefix) || !randomLetters.match(suffix).hasMatch() || word.match(suffix).hasMatch()
-            || entry.isSymLink() || entry.lastModified() >= saveStart)
+        if (!name.startsWith(prefix) || !IsTemporarySuffix(name.mid(prefix.size())) || entry.isSymLink()
+            || entry.lastModified() >= saveStart)
             continue;
         QFile file(entry.filePath());
         char head[KeyedTreeLayout::kBodyOffset];
@@ -44,10 +65,18 @@ bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes)
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone.
-    if (file.write(bytes) != bytes.size())
+    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone. Its own
+    // sync at the commit ignores failures: a disk that could not take the bytes is found here.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !SyncStep()(file.handle())) {
+        file.cancelWriting();
         return false;
+    }
     return file.commit();
+}
+
+FileSyncStep SetFileSyncStep(FileSyncStep step)
+{
+    return std::exchange(SyncStep(), std::move(step));
 }
 
 bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes)
@@ -59,21 +88,62 @@ bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes)
     return true;
 }
 
-std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath)
+std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath, FileRefusal* why)
 {
     using namespace KeyedTreeLayout;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto refuse = [why](FileRefusal refusal) -> std::optional<QByteArray> {
+        if (why)
+            *why = refusal;
         return std::nullopt;
+    };
+    const auto failed = [&refuse](int error) {
+        if (error == ENOENT || error == ENOTDIR)
+            return refuse({FileRefusal::Missing});
+        if (error == ELOOP || error == ENXIO)
+            return refuse({FileRefusal::NotRegular});
+        return refuse({FileRefusal::Unreadable});
+    };
+    // Only a regular file is opened: reading a named pipe or a device would wait for ever or
+    // never end. Checked before the open, which a device may answer, and on the open file, in
+    // case the name changed in between; the open itself never waits.
+    const QByteArray name = QFile::encodeName(filePath);
+    struct stat info {};
+    if (stat(name.constData(), &info) != 0)
+        return failed(errno);
+    if (!S_ISREG(info.st_mode))
+        return refuse({FileRefusal::NotRegular});
+    const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return failed(errno);
+    QFile file;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return refuse({FileRefusal::NotRegular});
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        return refuse({FileRefusal::Unreadable});
+    }
     // The size and the header first: a file that is too large or not ours is refused before its
     // body is read.
-    const qint64 size = file.size();
-    if (size <= kBodyOffset || size > kMaxFileSize)
-        return std::nullopt;
+    const qint64 size = info.st_size;
+    if (size > kMaxFileSize)
+        return refuse({FileRefusal::TooLarge});
     QByteArray bytes(size, Qt::Uninitialized);
-    if (file.read(bytes.data(), kBodyOffset) != kBodyOffset || !IsSoundHeader(bytes.constData()))
-        return std::nullopt;
-    if (file.read(bytes.data() + kBodyOffset, size - kBodyOffset) != size - kBodyOffset || !file.atEnd())
-        return std::nullopt;
+    const qint64 head = file.read(bytes.data(), std::min<qint64>(size, kBodyOffset));
+    if (head < 0)
+        return refuse({FileRefusal::Unreadable});
+    if (head != std::min<qint64>(size, kBodyOffset))
+        return refuse({FileRefusal::Damaged, head});
+    if (const FileRefusal refusal = HeaderRefusal(bytes.constData(), size); refusal.reason != FileRefusal::None)
+        return refuse(refusal);
+    const qint64 body = file.read(bytes.data() + kBodyOffset, size - kBodyOffset);
+    if (body < 0)
+        return refuse({FileRefusal::Unreadable});
+    // A file that shrank or grew while it was read is not the file whose size was taken.
+    if (body != size - kBodyOffset)
+        return refuse({FileRefusal::Damaged, kBodyOffset + body});
+    if (!file.atEnd())
+        return refuse({FileRefusal::Damaged, size});
     return bytes;
 }

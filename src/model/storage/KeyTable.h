@@ -7,15 +7,15 @@
 //         .Text("m_szArea", &CFloor::m_szArea)
 //         .Copied(&CFloor::m_szLoad);
 //
-// Save writes the keys below a node of a tree in memory, Write straight into a file being
-// written (AddTo among other children); Load and Read read them back, a missing key leaving its
-// member as it was; Copy takes every member the table marks as copied. Keys are plain ASCII names.
-#include "model/storage/KeyedTreeFile.h"
+// Write writes the keys into a file being written (AddTo among other children of a node); Read
+// reads them back from a file read in place, a missing key leaving its member as it was; Copy
+// takes every member the table marks as copied. Keys are plain ASCII names.
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
 #include "model/storage/UnorderedNode.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 
 #include <algorithm>
@@ -61,49 +61,20 @@ public:
     {
         return Add({QByteArray(), {}, KeyCopy::Yes, std::make_shared<CopiedMember<T>>(member)});
     }
-    // A child the record writes itself into a file being written (a list of records below it),
-    // whole: its value, children and end. The record reads it itself too; Save and Load through
-    // a tree in memory leave it to the record.
-    CKeyTable& Written(const char* key, void (*write)(const Owner& record, CKeyedTreeWriter& file))
+    // A point: an empty text with the integers "X" and "Y" below it, read only when both are
+    // there.
+    CKeyTable& Point(const char* key, QPoint Owner::*member, KeyCopy copy = KeyCopy::Yes)
     {
-        return Add({Key(key), {}, KeyCopy::No, std::make_shared<WrittenNode>(write)});
+        return Add({Key(key), {}, copy, std::make_shared<PointNode>(member)});
     }
-
-    void Save(const Owner& record, CIDPExHandle& node) const
+    // A child the record writes itself into a file being written (a list of records below it, a
+    // value in another form), whole: its value, children and end. Without a reader the record
+    // reads it itself (or never); without a copier a copy leaves it.
+    CKeyTable& Written(const char* key, void (*write)(const Owner& record, CKeyedTreeWriter& file),
+                       void (*read)(Owner& record, const CNodeView& node) = nullptr,
+                       void (*copy)(Owner& to, const Owner& from) = nullptr)
     {
-        for (const Entry& entry : m_entries) {
-            if (entry.key.isEmpty())
-                continue;
-            const QString key = QString::fromLatin1(entry.key);
-            if (const auto* text = std::get_if<QString Owner::*>(&entry.field))
-                node.SetString(key, record.**text);
-            else if (const auto* number = std::get_if<int Owner::*>(&entry.field))
-                node.SetInt(key, record.**number);
-            else if (const auto* real = std::get_if<double Owner::*>(&entry.field))
-                node.SetDouble(key, record.**real);
-            else if (entry.node->InMemory()) {
-                node.SetString(key, QString());
-                CIDPExHandle child = *node.GetNode(key);
-                entry.node->Save(record, child);
-            }
-        }
-    }
-
-    void Load(Owner& record, const CIDPExHandle& node) const
-    {
-        for (const Entry& entry : m_entries) {
-            if (entry.key.isEmpty())
-                continue;
-            const QString key = QString::fromLatin1(entry.key);
-            if (const auto* text = std::get_if<QString Owner::*>(&entry.field))
-                node.GetString(key, record.**text);
-            else if (const auto* number = std::get_if<int Owner::*>(&entry.field))
-                node.GetInt(key, record.**number);
-            else if (const auto* real = std::get_if<double Owner::*>(&entry.field))
-                node.GetDouble(key, record.**real);
-            else if (const std::optional<CIDPExHandle> child = node.GetNode(key))
-                entry.node->Load(record, *child);
-        }
+        return Add({Key(key), {}, copy ? KeyCopy::Yes : KeyCopy::No, std::make_shared<WrittenNode>(write, read, copy)});
     }
 
     // The number of children WriteChildren writes.
@@ -195,20 +166,16 @@ public:
     }
 
 private:
-    // A child node with keys of its own, a member only copied, or a child the record writes.
+    // A child node with keys of its own, a point, a member only copied, or a child the record
+    // writes.
     struct Node {
         virtual ~Node() = default;
-        virtual bool InMemory() const { return true; }
-        virtual void Save(const Owner& record, CIDPExHandle& node) const {}
-        virtual void Load(Owner& record, const CIDPExHandle& node) const {}
         virtual void Write(const Owner& record, CKeyedTreeWriter& file) const {}
         virtual void Read(Owner& record, const CNodeView& node) const {}
         virtual void Copy(Owner& to, const Owner& from) const {}
     };
     struct GroupNode : Node {
         explicit GroupNode(CKeyTable keys) : keys(std::move(keys)) {}
-        void Save(const Owner& record, CIDPExHandle& node) const override { keys.Save(record, node); }
-        void Load(Owner& record, const CIDPExHandle& node) const override { keys.Load(record, node); }
         void Write(const Owner& record, CKeyedTreeWriter& file) const override { keys.Write(record, file, QLatin1StringView()); }
         void Read(Owner& record, const CNodeView& node) const override { keys.Read(record, node); }
         void Copy(Owner& to, const Owner& from) const override { keys.Copy(to, from); }
@@ -217,8 +184,6 @@ private:
     template <typename Member>
     struct MemberNode : Node {
         MemberNode(Member Owner::*member, const CKeyTable<Member>& keys) : member(member), keys(keys) {}
-        void Save(const Owner& record, CIDPExHandle& node) const override { keys.Save(record.*member, node); }
-        void Load(Owner& record, const CIDPExHandle& node) const override { keys.Load(record.*member, node); }
         void Write(const Owner& record, CKeyedTreeWriter& file) const override
         {
             keys.Write(record.*member, file, QLatin1StringView());
@@ -234,11 +199,36 @@ private:
         void Copy(Owner& to, const Owner& from) const override { to.*member = from.*member; }
         T Owner::*member;
     };
+    struct PointNode : Node {
+        explicit PointNode(QPoint Owner::*member) : member(member) {}
+        void Write(const Owner& record, CKeyedTreeWriter& file) const override
+        {
+            WritePoint(file, (record.*member).x(), (record.*member).y());
+        }
+        void Read(Owner& record, const CNodeView& node) const override { ReadPoint(node, record.*member); }
+        void Copy(Owner& to, const Owner& from) const override { to.*member = from.*member; }
+        QPoint Owner::*member;
+    };
     struct WrittenNode : Node {
-        explicit WrittenNode(void (*write)(const Owner&, CKeyedTreeWriter&)) : write(write) {}
-        bool InMemory() const override { return false; }
+        WrittenNode(void (*write)(const Owner&, CKeyedTreeWriter&), void (*read)(Owner&, const CNodeView&),
+                    void (*copy)(Owner&, const Owner&))
+            : write(write), read(read), copy(copy)
+        {
+        }
         void Write(const Owner& record, CKeyedTreeWriter& file) const override { write(record, file); }
+        void Read(Owner& record, const CNodeView& node) const override
+        {
+            if (read)
+                read(record, node);
+        }
+        void Copy(Owner& to, const Owner& from) const override
+        {
+            if (copy)
+                copy(to, from);
+        }
         void (*write)(const Owner&, CKeyedTreeWriter&);
+        void (*read)(Owner&, const CNodeView&);
+        void (*copy)(Owner&, const Owner&);
     };
 
     using Field = std::variant<std::monostate, QString Owner::*, int Owner::*, double Owner::*>;

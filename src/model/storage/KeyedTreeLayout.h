@@ -21,4 +21,7 @@ constexpr unsigned char kScrambleByte = 0xB7;
 void Scramble(QByteArray& data, qsizetype from, qsizetype to);
 // True when the file's first kBodyOffset bytes are the scrambled header and this version.
 bool IsSoundHeader(const char* head);
+// The header text alone, and the version word, of the first kBodyOffset bytes.
+bool HasHeaderText(const char* head);
+quint16 VersionOf(const char* head);
 }

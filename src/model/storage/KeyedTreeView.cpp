@@ -6,6 +6,7 @@
 #include "model/storage/ByteRanges.h"
 #include "model/storage/DataNode.h"
 #include "model/storage/KeyedTreeLayout.h"
+#include "model/storage/StoredTextLimit.h"
 
 #include <QtEndian>
 
@@ -47,26 +48,26 @@ bool IsWellFormedLeaf(const char* data, qsizetype size)
 }
 } // namespace
 
-bool IsWellFormedNode(const char* data, qsizetype size, int depth)
+qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
 {
     qsizetype pos = 0;
     if (size - pos < 2)
-        return false;
+        return pos;
     const qint16 valueLength = qFromLittleEndian<qint16>(data + pos);
     pos += 2;
     if (valueLength < 0 || size - pos < valueLength)
-        return false;
+        return 0;
     pos += valueLength;
     if (size - pos < 2)
-        return false;
+        return pos;
     const qint16 childCount = qFromLittleEndian<qint16>(data + pos);
     pos += 2;
     if (childCount < 0)
-        return false;
+        return pos - 2;
     if (childCount == 0)
-        return pos == size;
+        return pos == size ? -1 : pos;
     if (depth >= kMaxDepth || size - pos < childCount * kMinChildBytes)
-        return false;
+        return pos - 2;
 
     // First pass over the entries: they and the child blocks they announce must fill the rest
     // of the node exactly.
@@ -74,19 +75,22 @@ bool IsWellFormedNode(const char* data, qsizetype size, int depth)
     qint64 blocksSize = 0;
     for (int i = 0; i < childCount; ++i) {
         if (size - pos < 1)
-            return false;
+            return pos;
         const int nameSize = uchar(data[pos]);
         if (size - pos < 1 + nameSize + 4)
-            return false;
+            return pos;
         pos += 1 + nameSize;
         const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
-        pos += 4;
         if (childSize < 4)
-            return false;
+            return pos;
+        pos += 4;
         blocksSize += childSize;
     }
-    if (blocksSize != size - pos)
-        return false;
+    // Blocks that run past the end are cut short there; bytes left over start after them.
+    if (blocksSize > size - pos)
+        return size;
+    if (blocksSize < size - pos)
+        return pos + blocksSize;
 
     // Second pass: names in strictly ascending order, each child from its own block.
     qsizetype block = pos;
@@ -97,17 +101,19 @@ bool IsWellFormedNode(const char* data, qsizetype size, int depth)
         const QByteArrayView name(data + pos + 1, uchar(data[pos]));
         const bool ascii = IsAsciiName(name);
         if ((!ascii && !IsStoredNameValid(name)) || (i > 0 && !FollowsInOrder(previous, previousAscii, name, ascii)))
-            return false;
+            return pos;
         previous = name;
         previousAscii = ascii;
         pos += 1 + name.size();
         const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
-        if (!IsWellFormedLeaf(data + block, childSize) && !IsWellFormedNode(data + block, childSize, depth + 1))
-            return false;
+        if (!IsWellFormedLeaf(data + block, childSize)) {
+            if (const qsizetype fault = FirstMalformedByte(data + block, childSize, depth + 1); fault >= 0)
+                return block + fault;
+        }
         block += childSize;
     }
-    return true;
+    return -1;
 }
 
 QByteArrayView CNodeView::Value() const
@@ -162,11 +168,16 @@ QString StoredText(QByteArrayView value)
         return SharedAsciiText(value.first(size), hash + uint(size));
     const qsizetype end = value.indexOf('\0');
     const QByteArrayView text = value.first(end < 0 ? value.size() : end);
-    // Most texts are ASCII, which reads alike in every code page.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(text);
-    // Files of the Windows program hold their texts in its code page, not in UTF-8.
-    return DecodeStoredText(text, GetLanguageName());
+    // Most texts are ASCII, which reads alike in every code page. Files of the Windows program
+    // hold their others in its code page, not in UTF-8.
+    const QString read = std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
+        ? QString::fromLatin1(text)
+        : DecodeStoredText(text, GetLanguageName());
+    // A text longer than a value holds could not be written back: it is cut, and counted.
+    if (text.size() < KeyedTreeLimits::kMaxValueLength / 2 || FitsStoredText(read))
+        return read;
+    CountCutStoredText();
+    return CutToStoredText(read);
 }
 
 bool CNodeView::ReadText(QString& text) const
@@ -274,16 +285,23 @@ void CNodeView::CopyTo(CDataNode& node) const
     }
 }
 
-bool CKeyedTreeImage::Read(QByteArray file)
+bool CKeyedTreeImage::Read(QByteArray file, FileRefusal* why)
 {
     using namespace KeyedTreeLayout;
     m_file.clear();
     // A file of exactly the header and version word has no root node and is refused too.
-    if (file.size() <= kBodyOffset || file.size() > kMaxFileSize || !IsSoundHeader(file.constData()))
+    if (const FileRefusal refusal = HeaderRefusal(file.constData(), file.size()); refusal.reason != FileRefusal::None) {
+        if (why)
+            *why = refusal;
         return false;
+    }
     Scramble(file, kBodyOffset, file.size());
-    if (!IsWellFormedNode(file.constData() + kBodyOffset, file.size() - kBodyOffset))
+    if (const qsizetype fault = FirstMalformedByte(file.constData() + kBodyOffset, file.size() - kBodyOffset);
+        fault >= 0) {
+        if (why)
+            *why = {FileRefusal::Damaged, kBodyOffset + fault};
         return false;
+    }
     m_file = std::move(file);
     return true;
 }

@@ -2,6 +2,8 @@
 // A keyed tree file read in place: its nodes are views into the file's bytes, walked child after
 // child in their stored (name) order, with nothing built in memory. The bytes are checked whole
 // before the first view is given, so a view never reads outside them.
+#include "model/storage/FileRefusal.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -70,9 +72,10 @@ private:
 class CKeyedTreeImage {
 public:
     // False when the bytes are not a keyed tree file (wrong header or version, no body, a body
-    // that is not exactly one well-formed node); the image is then empty. The body is
-    // unscrambled in the image's own copy of the bytes (none is made when it holds the only one).
-    bool Read(QByteArray file);
+    // that is not exactly one well-formed node), `why` then saying which; the image is then
+    // empty. The body is unscrambled in the image's own copy of the bytes (none is made when it
+    // holds the only one).
+    bool Read(QByteArray file, FileRefusal* why = nullptr);
     CNodeView Root() const;
     // The file's bytes as they were read; the image is empty afterwards.
     QByteArray TakeFile();
@@ -86,5 +89,11 @@ private:
 QString StoredText(QByteArrayView value);
 
 // Whether data[0, size) is exactly one well-formed serialized node: sizes that add up, names
-// strictly ascending and valid UTF-8, nodes no deeper than the file form allows.
-bool IsWellFormedNode(const char* data, qsizetype size, int depth = 0);
+// strictly ascending and valid UTF-8, nodes no deeper than the file form allows. Otherwise the
+// offset where the fault shows: the size, count or name that does not fit, or the end where the
+// bytes run out.
+qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth = 0);
+inline bool IsWellFormedNode(const char* data, qsizetype size, int depth = 0)
+{
+    return FirstMalformedByte(data, size, depth) < 0;
+}

@@ -12,6 +12,57 @@ bool NameLess(QLatin1StringView a, QLatin1StringView b)
 }
 } // namespace
 
+void WritePoint(CKeyedTreeWriter& file, qint32 x, qint32 y)
+{
+    file.BeginText(QLatin1StringView(), 2);
+    file.Name(QLatin1StringView("X"));
+    file.Name(QLatin1StringView("Y"));
+    file.Int(x);
+    file.Int(y);
+    file.End();
+}
+
+void WritePoint3(CKeyedTreeWriter& file, double x, double y, double z)
+{
+    file.BeginText(QLatin1StringView(), 3);
+    file.Name(QLatin1StringView("X"));
+    file.Name(QLatin1StringView("Y"));
+    file.Name(QLatin1StringView("Z"));
+    file.Real(x);
+    file.Real(y);
+    file.Real(z);
+    file.End();
+}
+
+bool ReadPoint(const CNodeView& node, QPoint& point)
+{
+    const CNodeView xNode = node.Child(QByteArrayView("X"));
+    const CNodeView yNode = node.Child(QByteArrayView("Y"));
+    qint32 x = 0;
+    qint32 y = 0;
+    if (xNode.IsNull() || yNode.IsNull() || !xNode.ReadInt(x) || !yNode.ReadInt(y))
+        return false;
+    point = QPoint(x, y);
+    return true;
+}
+
+bool ReadPoint3(const CNodeView& node, double& x, double& y, double& z)
+{
+    const CNodeView xNode = node.Child(QByteArrayView("X"));
+    const CNodeView yNode = node.Child(QByteArrayView("Y"));
+    const CNodeView zNode = node.Child(QByteArrayView("Z"));
+    double readX = 0;
+    double readY = 0;
+    double readZ = 0;
+    if (xNode.IsNull() || yNode.IsNull() || zNode.IsNull() || !xNode.ReadReal(readX) || !yNode.ReadReal(readY)
+        || !zNode.ReadReal(readZ))
+        return false;
+    x = readX;
+    y = readY;
+    z = readZ;
+    return true;
+}
+
 CUnorderedNode::Child& CUnorderedNode::Add(const char* name, Kind kind)
 {
     Child& child = m_children.emplace_back();
@@ -74,21 +125,10 @@ void CUnorderedNode::WriteChild(const Child& child, CKeyedTreeWriter& file)
         file.Real(child.reals[0]);
         break;
     case Kind::Point:
-        file.BeginText(QLatin1StringView(), 2);
-        file.Name(QLatin1StringView("X"));
-        file.Name(QLatin1StringView("Y"));
-        file.Int(child.ints[0]);
-        file.Int(child.ints[1]);
-        file.End();
+        WritePoint(file, child.ints[0], child.ints[1]);
         break;
     case Kind::Point3:
-        file.BeginText(QLatin1StringView(), 3);
-        file.Name(QLatin1StringView("X"));
-        file.Name(QLatin1StringView("Y"));
-        file.Name(QLatin1StringView("Z"));
-        for (const double coordinate : child.reals)
-            file.Real(coordinate);
-        file.End();
+        WritePoint3(file, child.reals[0], child.reals[1], child.reals[2]);
         break;
     case Kind::Written:
         child.write(file);

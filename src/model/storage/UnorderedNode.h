@@ -6,13 +6,23 @@
 //     CUnorderedNode node;
 //     node.Int("m_nStyle", style).Text("Model", model);
 //     node.Write(file);            // an empty text with "Model" and "m_nStyle" below it
+#include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
 
 #include <QLatin1StringView>
+#include <QPoint>
 #include <QString>
 #include <QVarLengthArray>
 
 #include <functional>
+
+// The two point forms below a node being written: an empty text with the integers "X" and "Y",
+// or with the reals "X", "Y" and "Z", below it.
+void WritePoint(CKeyedTreeWriter& file, qint32 x, qint32 y);
+void WritePoint3(CKeyedTreeWriter& file, double x, double y, double z);
+// Their readers; false, with the outputs as they were, unless every coordinate is there.
+bool ReadPoint(const CNodeView& node, QPoint& point);
+bool ReadPoint3(const CNodeView& node, double& x, double& y, double& z);
 
 class CUnorderedNode {
 public:

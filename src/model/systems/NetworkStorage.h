@@ -6,7 +6,8 @@
 #include <functional>
 
 class CEquipmentMap;
-class CIDPExHandle;
+class CKeyedTreeWriter;
+class CNodeView;
 class CUnit;
 class COutUnit;
 class CUnitSystem;
@@ -24,23 +25,23 @@ struct NetworkContext {
     bool keepSecondGasPipe = true;
 };
 
-// Adds "EquipmentAr" to the system's node being written: the node count, each node below it.
-// The nodes and the context must outlive the system's node.
-void SaveNetwork(CUnorderedNode& systemNode, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
+// The "EquipmentAr" node of the system being written: the node count, each node below it.
+void WriteNetwork(CKeyedTreeWriter& file, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
 
 // Reads the nodes below "EquipmentAr" into `nodes` (emptied first) and links them into a tree.
 // A node of unknown kind, an indoor unit without its row and anything hanging only below such a
 // node are left out; links that name a missing node leave the slot empty. False, with `nodes`
 // empty, for a network that is not a tree rooted at the outdoor unit (a cycle, a node with two
 // parents, a first node that is not the outdoor unit).
-bool LoadNetwork(const CIDPExHandle& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
+bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
 
-// The keys of one node; links are positions in `nodes`. The map must outlive the node.
+// The keys of one node (its own, NodeKeys.h, and its links); links are positions in `nodes`.
+// The map must outlive the node.
 void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CEquipmentMap*>& nodes,
                   const NetworkContext& context);
 // The keys of one node that do not link it to others. Sizes stay those of the node's kind, and
 // numbers that are not finite leave the defaults.
-void LoadNodeKeys(const CIDPExHandle& node, CEquipmentMap& map, bool keepSecondGasPipe);
+void LoadNodeKeys(const CNodeView& node, CEquipmentMap& map, bool keepSecondGasPipe);
 
 // A four-way distributor whose count of slots in use lies outside 1..4 gets the smallest count
 // that keeps every slot holding a unit or fitting; any other node is left alone.

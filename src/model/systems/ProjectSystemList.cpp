@@ -4,19 +4,13 @@
 #include "model/network/EquipmentMap.h"
 #include "model/project/Project.h"
 #include "model/project/StoredCounts.h"
-#include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
-const QString kSystems = QStringLiteral("UnitSystem");
+const char kSystems[] = "UnitSystem";
 const char kSystemPrefix[] = "System";
-
-QString SystemKey(int index)
-{
-    return FormatC("%s%d", kSystemPrefix, index);
-}
 
 void Relabel(const QList<CUnitSystem*>& systems)
 {
@@ -31,21 +25,21 @@ void WriteProjectSystems(CKeyedTreeWriter& file, const QList<CUnitSystem*>& syst
               [&](int position, QLatin1StringView) { systems[position]->Save(file); });
 }
 
-bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems)
+bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems)
 {
     DeleteSystemList(systems);
-    auto list = store.GetNode(kSystems);
-    if (!list)
+    const CNodeView list = root.Child(QByteArrayView(kSystems));
+    if (list.IsNull())
         return true;
     int count = 0;
-    list->GetInt(QString(), count);
-    if (!ChildrenMatchCount(*list, count, SystemKey))
+    list.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> entries = EntriesMatchingCount(list, QByteArrayView(kSystemPrefix), count);
+    if (!entries)
         return false;
-    for (int i = 0; i < count; ++i) {
-        auto node = list->GetNode(SystemKey(i));
+    for (const CNodeView& node : *entries) {
         auto* system = new CUnitSystem(-1);
         systems.append(system);
-        if (!system->Load(*node)) {
+        if (!system->Load(node)) {
             DeleteSystemList(systems);
             return false;
         }

@@ -5,7 +5,7 @@
 #include <QString>
 
 class CEquipmentMap;
-class CIDPExHandle;
+class CNodeView;
 class CKeyedTreeWriter;
 class CUnitSystem;
 
@@ -14,7 +14,7 @@ class CUnitSystem;
 void WriteProjectSystems(CKeyedTreeWriter& file, const QList<CUnitSystem*>& systems);
 // Replaces the systems by those of the file (read after the rows, which they name by place).
 // False, with no system left, when a system's network is damaged beyond use.
-bool LoadProjectSystems(const CIDPExHandle& store, QList<CUnitSystem*>& systems);
+bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems);
 
 // Look-ups on the current project's systems; names compare exactly.
 CUnitSystem* FindSystemByName(const QString& name);

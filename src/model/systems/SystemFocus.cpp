@@ -4,26 +4,34 @@
 
 #include <utility>
 
+template <typename Tell>
+void CSystemFocus::TellEach(Tell tell)
+{
+    // A listener may add or remove listeners while it is told.
+    const QList<CSystemFocusListener*> listeners = m_Listeners;
+    for (CSystemFocusListener* listener : listeners)
+        if (m_Listeners.contains(listener))
+            tell(*listener);
+}
+
 void CSystemFocus::MakeCurrent(CUnitSystem* system)
 {
     if (system == m_pCurrent)
         return;
     m_pCurrent = system;
-    // A listener may add or remove listeners while it is told.
-    const QList<CSystemFocusListener*> listeners = m_Listeners;
-    for (CSystemFocusListener* listener : listeners)
-        if (m_Listeners.contains(listener))
-            listener->CurrentSystemChanged(system);
+    TellEach([system](CSystemFocusListener& listener) { listener.CurrentSystemChanged(system); });
+}
+
+void CSystemFocus::CalculatedChanged(CUnitSystem* system)
+{
+    TellEach([system](CSystemFocusListener& listener) { listener.CalculatedChanged(system); });
 }
 
 void CSystemFocus::ForgetSystem(CUnitSystem* system)
 {
     if (!system)
         return;
-    const QList<CSystemFocusListener*> listeners = m_Listeners;
-    for (CSystemFocusListener* listener : listeners)
-        if (m_Listeners.contains(listener))
-            listener->SystemDeleting(system);
+    TellEach([system](CSystemFocusListener& listener) { listener.SystemDeleting(system); });
     if (m_pCurrent == system)
         MakeCurrent(nullptr);
     if (m_pCopied == system)

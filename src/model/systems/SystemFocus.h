@@ -6,8 +6,9 @@
 
 class CUnitSystem;
 
-// What a page or editor that shows the current system is told. The piping and wiring pages
-// install one each; the outdoor-unit page and the system manager read the focus directly.
+// What a page or editor that shows the current system or the list of systems is told. The piping
+// and wiring pages install one each, the system manager one; the outdoor-unit page reads the
+// focus directly. Single nodes are announced in model/network/NetworkNotices.h.
 class CSystemFocusListener {
 public:
     virtual ~CSystemFocusListener() = default;
@@ -15,6 +16,8 @@ public:
     virtual void CurrentSystemChanged(CUnitSystem* system) { (void)system; }
     // The system is about to be deleted; it is still whole during the call.
     virtual void SystemDeleting(CUnitSystem* system) { (void)system; }
+    // The system's calculated flag changed.
+    virtual void CalculatedChanged(CUnitSystem* system) { (void)system; }
 };
 
 class CSystemFocus {
@@ -26,12 +29,17 @@ public:
     void SetCopied(CUnitSystem* system) { m_pCopied = system; }
     // The system is about to be deleted: the listeners hear it, then current and copied forget it.
     void ForgetSystem(CUnitSystem* system);
+    // Tells the listeners; called by the system when its flag changes.
+    void CalculatedChanged(CUnitSystem* system);
 
     // Listeners are not owned; a listener removes itself before it goes.
     void AddListener(CSystemFocusListener* listener);
     void RemoveListener(CSystemFocusListener* listener);
 
 private:
+    template <typename Tell>
+    void TellEach(Tell tell);
+
     CUnitSystem* m_pCurrent = nullptr;
     CUnitSystem* m_pCopied = nullptr;
     QList<CSystemFocusListener*> m_Listeners;

@@ -8,33 +8,14 @@
 #include "foundation/catalogue/ProductIndex.h"
 #include "foundation/catalogue/ThreeToTwoIndex.h"
 #include "model/network/NetworkNodes.h"
+#include "model/network/NetworkNotices.h"
 #include "model/project/RowData.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/units/CatalogueEntry.h"
-#include "model/systems/DrawEditorLink.h"
+
+#include <utility>
 
 namespace {
-void RemoveSymbol(CEntity* symbol)
-{
-    if (CDrawEditorLink* piping = GetPipingEditorLink())
-        piping->RemoveEntity(symbol);
-}
-
-void ForgetSymbol(CEquipmentMap* node)
-{
-    if (auto* outdoor = dynamic_cast<COutUnitMap*>(node))
-        outdoor->m_pSymbol = nullptr;
-    else if (auto* indoor = dynamic_cast<CInUnitMap*>(node))
-        indoor->m_pSymbol = nullptr;
-    else if (auto* joint = dynamic_cast<CMP2Map*>(node))
-        joint->m_pSymbol = nullptr;
-    else if (auto* distributor = dynamic_cast<CMP4Map*>(node))
-        distributor->m_pSymbol = nullptr;
-    else if (auto* box = dynamic_cast<CMSMap*>(node))
-        box->m_pSymbol = nullptr;
-    else if (auto* slot = dynamic_cast<CNILUnitMap*>(node))
-        slot->m_pSymbol = nullptr;
-}
-
 CIndexContent SeriesEntryOf(const CUnit& unit)
 {
     return FindCatalogueEntry(&unit);
@@ -66,66 +47,49 @@ int CUnitSystem::RemoveEquipmentMap(CEquipmentMap* node)
     const int index = IndexOfEquipmentMap(node);
     if (index < 0)
         return int(m_arEquipment.size());
-    RemoveSymbol(GetNodeChild(node));
+    ClearParentSlotOf(node);
     m_arEquipment.removeAt(index);
     delete node;
     return int(m_arEquipment.size());
 }
 
-int CUnitSystem::RemoveEquipmentTree(CEntity* symbol)
+int CUnitSystem::RemoveEquipmentTree(CEquipmentMap* node)
 {
-    if (!symbol)
-        return int(m_arEquipment.size());
-    CEquipmentMap* shown = nullptr;
-    for (CEquipmentMap* node : std::as_const(m_arEquipment))
-        if (GetNodeChild(node) == symbol)
-            shown = node;
-    if (!shown) {
-        RemoveSymbol(symbol);
-        return int(m_arEquipment.size());
+    if (IndexOfEquipmentMap(node) >= 0 && node->m_nStyle != kOutUnitNode) {
+        ClearParentSlotOf(node);
+        RemoveTreeOf(node);
     }
-    RemoveTreeOf(shown);
     return int(m_arEquipment.size());
+}
+
+void CUnitSystem::ClearParentSlotOf(CEquipmentMap* node)
+{
+    if (CEquipmentMap* parent = node->m_pParent)
+        for (int s = 0; s < parent->SlotCount(); ++s)
+            if (parent->GetSlot(s) == node)
+                parent->ClearSlot(s);
 }
 
 void CUnitSystem::RemoveTreeOf(CEquipmentMap* node)
 {
-    if (node->m_nStyle == kOutUnitNode)
-        return;
     for (int s = 0; s < node->SlotCount(); ++s) {
         CEquipmentMap* child = node->GetSlot(s);
-        if (child && child->m_nStyle == kEmptySlotNode)
-            RemoveSymbol(GetNodeChild(child));
-        else if (IndexOfEquipmentMap(child) >= 0)
+        if (child && child->m_nStyle != kEmptySlotNode && child->m_nStyle != kOutUnitNode
+            && IndexOfEquipmentMap(child) >= 0)
             RemoveTreeOf(child);
     }
     if (IsDrawDirectMode())
         if (CRowData* row = FindRowByUnit(UnitOf(node)))
             DeleteProjectRow(row);
-    RemoveSymbol(GetNodeChild(node));
     m_arEquipment.removeAll(node);
     delete node;
 }
 
 void CUnitSystem::DeleteAllEquipmentMaps()
 {
-    qDeleteAll(m_arEquipment);
-    m_arEquipment.clear();
-}
-
-void CUnitSystem::DeleteDrawingEntities()
-{
-    for (CEquipmentMap* node : std::as_const(m_arEquipment)) {
-        for (int s = 0; s < node->SlotCount(); ++s) {
-            CEquipmentMap* child = node->GetSlot(s);
-            if (child && child->m_nStyle == kEmptySlotNode) {
-                RemoveSymbol(GetNodeChild(child));
-                ForgetSymbol(child);
-            }
-        }
-        RemoveSymbol(GetNodeChild(node));
-        ForgetSymbol(node);
-    }
+    // Out of the list before they go, so a listener walking the system sees only live nodes.
+    const QList<CEquipmentMap*> doomed = std::exchange(m_arEquipment, {});
+    qDeleteAll(doomed);
 }
 
 int CUnitSystem::IndexOfEquipmentMap(const CEquipmentMap* node) const
@@ -355,7 +319,6 @@ int CUnitSystem::ConvertThreePipeToTwoPipe()
         return 0;
     }
 
-    CDrawEditorLink* piping = GetPipingEditorLink();
     for (const auto& [node, twoPipe] : std::as_const(counterparts)) {
         if (auto* indoor = dynamic_cast<CInUnitMap*>(node)) {
             TakeModel(*indoor->m_pUnit, twoPipe);
@@ -366,8 +329,7 @@ int CUnitSystem::ConvertThreePipeToTwoPipe()
                 TakeModel(*outdoor->m_pUnit, twoPipe);
             m_szContents = twoPipe.m_szContents;
         }
-        if (piping)
-            piping->RecreateSymbol(node);
+        TellNodeUnitChanged(node);
     }
     BuildIndoorSeriesList();
     m_bIsThree = 0;
@@ -389,11 +351,8 @@ int CUnitSystem::ConvertThreePipeToTwoPipe()
             }
         }
         box->m_pParent = nullptr;
-        if (child && child->m_nStyle == kEmptySlotNode)
-            RemoveSymbol(GetNodeChild(child));
-        else
+        if (child && child->m_nStyle != kEmptySlotNode)
             box->ClearSlot(CMSMap::kNext);   // the child now hangs elsewhere
-        RemoveSymbol(GetNodeChild(box));
         m_arEquipment.removeAll(box);
         delete box;
     }

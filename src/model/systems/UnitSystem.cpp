@@ -2,20 +2,20 @@
 
 #include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
+#include "model/network/NodeKeys.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
-#include "model/storage/UnorderedNode.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/NetworkStorage.h"
+#include "model/systems/SystemFocus.h"
 
 namespace {
-const QString kUnit = QStringLiteral("Unit");
-const QString kRowList = QStringLiteral("RowList");
+const char kRowList[] = "RowList";
 const char kRowIndex[] = "RowIndex";
 
 // 1 January 2001 is a Monday; units run 08:00 to 16:59 on working days.
@@ -46,11 +46,33 @@ const QList<double>& NoHourLoads()
     return loads;
 }
 
-QString RowIndexKey(int index)
-{
-    return FormatC("RowList\\%s%d", kRowIndex, index);
-}
 } // namespace
+
+const CKeyTable<CUnitSystem>& CUnitSystem::Keys()
+{
+    static const CKeyTable<CUnitSystem> keys = CKeyTable<CUnitSystem>()
+        .Text("m_szSystemName", &CUnitSystem::m_szSystemName, KeyCopy::No)
+        .Int("m_nSystemStyle", &CUnitSystem::m_nSystemStyle)
+        .Text("m_szContents", &CUnitSystem::m_szContents)
+        .Text("m_szRefrigerant", &CUnitSystem::m_szRefrigerant)
+        .Written(
+            "Unit", [](const CUnitSystem& system, CKeyedTreeWriter& file) { system.m_OutUnit.Write(file); },
+            [](CUnitSystem& system, const CNodeView& node) { system.m_OutUnit.Read(node); },
+            [](CUnitSystem& to, const CUnitSystem& from) { to.m_OutUnit.CopyFromOutUnit(from.m_OutUnit); })
+        .Text("m_szEER", &CUnitSystem::m_szEER)
+        .Int("m_bIsThree", &CUnitSystem::m_bIsThree, KeyCopy::No)
+        .Int("m_bIsMP4", &CUnitSystem::m_bIsMP4, KeyCopy::No)
+        // Rows by their place in the project's list, nodes linked by their place in the system's.
+        .Written(kRowList,
+                 [](const CUnitSystem& system, CKeyedTreeWriter& file) {
+                     WriteList(file, QLatin1StringView(kRowIndex), int(system.m_RowList.size()),
+                               [&](int position, QLatin1StringView) { file.Int(GetRowIndex(system.m_RowList[position])); });
+                 })
+        .Written("EquipmentAr", [](const CUnitSystem& system, CKeyedTreeWriter& file) {
+            WriteNetwork(file, system.m_arEquipment, system.StorageContext());
+        });
+    return keys;
+}
 
 CUnitSystem::CUnitSystem(qint32 style)
     : m_nSystemStyle(style), m_dbSchedule(DefaultCalendar()), m_dbHourFactor(DefaultHourFactors()),
@@ -61,19 +83,17 @@ CUnitSystem::CUnitSystem(qint32 style)
 
 CUnitSystem::~CUnitSystem()
 {
-    CDrawEditorLink* piping = GetPipingEditorLink();
-    for (CEquipmentMap* node : std::as_const(m_arEquipment)) {
-        if (piping)
-            piping->RemoveEntity(GetNodeChild(node));
-        delete node;
-    }
-    m_arEquipment.clear();
+    DeleteAllEquipmentMaps();
     m_RowList.clear();
     DeleteIndoorSeries();
-    if (CDrawEditorLink* wiring = GetWiringEditorLink())
-        for (CEntity* box : std::as_const(m_arElectricIn))
-            wiring->RemoveEntity(box);
-    m_arElectricIn.clear();
+}
+
+void CUnitSystem::SetCalculated(bool calculated)
+{
+    if (IsCalculated() == calculated)
+        return;
+    m_bCalculated = calculated ? 1 : 0;
+    GetSystemFocus().CalculatedChanged(this);
 }
 
 void CUnitSystem::DeleteIndoorSeries()
@@ -94,50 +114,32 @@ NetworkContext CUnitSystem::StorageContext() const
 
 void CUnitSystem::Save(CKeyedTreeWriter& file) const
 {
-    const NetworkContext context = StorageContext();
-    CUnorderedNode node;
-    node.Text("m_szSystemName", m_szSystemName)
-        .Int("m_nSystemStyle", m_nSystemStyle)
-        .Text("m_szContents", m_szContents)
-        .Text("m_szRefrigerant", m_szRefrigerant)
-        .Written("Unit", [this](CKeyedTreeWriter& unit) { m_OutUnit.Write(unit); })
-        .Text("m_szEER", m_szEER)
-        .Int("m_bIsThree", m_bIsThree)
-        .Int("m_bIsMP4", m_bIsMP4)
-        .Written("RowList", [this](CKeyedTreeWriter& rows) {
-            WriteList(rows, QLatin1StringView(kRowIndex), int(m_RowList.size()),
-                      [&](int position, QLatin1StringView) { rows.Int(GetRowIndex(m_RowList[position])); });
-        });
-    SaveNetwork(node, m_arEquipment, context);
-    node.Write(file);
+    Keys().Write(*this, file, QLatin1StringView());
 }
 
-bool CUnitSystem::Load(const CIDPExHandle& node)
+bool CUnitSystem::Load(const CNodeView& node)
 {
     DeleteAllEquipmentMaps();
     m_arCopiedUnits.clear();
     m_RowList.clear();
-    node.GetString(QStringLiteral("m_szSystemName"), m_szSystemName);
-    node.GetInt(QStringLiteral("m_nSystemStyle"), m_nSystemStyle);
-    node.GetString(QStringLiteral("m_szContents"), m_szContents);
-    node.GetString(QStringLiteral("m_szRefrigerant"), m_szRefrigerant);
-    node.GetString(QStringLiteral("m_szEER"), m_szEER);
-    node.GetInt(QStringLiteral("m_bIsThree"), m_bIsThree);
-    node.GetInt(QStringLiteral("m_bIsMP4"), m_bIsMP4);
-    if (auto unitNode = node.GetNode(kUnit))
-        m_OutUnit.Load(*unitNode);
+    Keys().Read(*this, node);
 
     // Rows by their place in the project's list. The nodes name rows by their place in this
     // list as written, so a row the file names wrongly keeps its place as a gap.
     const CProject* project = GetCurrentProject();
+    const CNodeView rowList = node.Child(QByteArrayView(kRowList));
     int rowCount = 0;
-    node.GetInt(kRowList, rowCount);
+    if (!rowList.IsNull())
+        rowList.ReadInt(rowCount);
     if (!IsSoundStoredCount(rowCount))
         return false;
+    const std::vector<CNodeView> rowEntries =
+        rowList.IsNull() ? std::vector<CNodeView>() : ListEntries(rowList, QByteArrayView(kRowIndex), rowCount);
     QList<CRowData*> rowsAsWritten;
     for (int i = 0; i < rowCount; ++i) {
         int position = -1;
-        node.GetInt(RowIndexKey(i), position);
+        if (!rowEntries[size_t(i)].IsNull())
+            rowEntries[size_t(i)].ReadInt(position);
         CRowData* row = project && position >= 0 && position < project->m_RowList.size()
                             ? project->m_RowList[position] : nullptr;
         rowsAsWritten.append(row);
@@ -158,7 +160,7 @@ void CUnitSystem::SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& ma
     SaveNodeKeys(node, map, m_arEquipment, StorageContext());
 }
 
-void CUnitSystem::LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const
+void CUnitSystem::LoadEquipmentMap(const CNodeView& node, CEquipmentMap& map) const
 {
     LoadNodeKeys(node, map, m_bIsThree != 0);
     SettleFourWayCount(map);
@@ -168,11 +170,7 @@ void CUnitSystem::CopyFrom(const CUnitSystem& source)
 {
     if (&source == this)
         return;
-    m_nSystemStyle = source.m_nSystemStyle;
-    m_szContents = source.m_szContents;
-    m_szRefrigerant = source.m_szRefrigerant;
-    m_szEER = source.m_szEER;
-    m_OutUnit.CopyFromOutUnit(source.m_OutUnit);
+    Keys().Copy(*this, source);
 
     DeleteIndoorSeries();
     for (const CUnit* series : source.m_arIndoorSeries) {
@@ -192,30 +190,14 @@ void CUnitSystem::CopyFrom(const CUnitSystem& source)
         CEquipmentMap* node = CreateNetworkNode(from->m_nStyle);
         if (!node)
             continue;
-        node->m_nTemp = from->m_nTemp;
-        node->m_nWidth = from->m_nWidth;
-        node->m_nHeight = from->m_nHeight;
-        node->m_szFileName = from->m_szFileName;
-        node->m_nNo = from->m_nNo;
-        node->m_bSelected[0] = from->m_bSelected[0];
-        node->m_bSelected[1] = from->m_bSelected[1];
-        node->m_Coordinate = from->m_Coordinate;
-        node->m_LeftPt = from->m_LeftPt;
-        node->m_RightPt = from->m_RightPt;
-        node->m_TopPt = from->m_TopPt;
-        node->m_BottomPt = from->m_BottomPt;
-        node->m_Pipe = from->m_Pipe;
-        node->m_Pipe.m_szGasPipe1 = from->m_Pipe.m_szGasPipe1;   // assignment keeps the target's
+        CopyNodeKeys(*node, *from);
         node->m_pSystem = this;
         m_arEquipment.append(node);
 
         if (auto* outdoor = dynamic_cast<COutUnitMap*>(node)) {
-            outdoor->m_ElePoint = static_cast<const COutUnitMap*>(from)->m_ElePoint;
             outdoor->m_pUnit = &m_OutUnit;
         } else if (auto* indoor = dynamic_cast<CInUnitMap*>(node)) {
             const auto* fromIndoor = static_cast<const CInUnitMap*>(from);
-            indoor->m_szRoomName = fromIndoor->m_szRoomName;
-            indoor->m_ElePoint = fromIndoor->m_ElePoint;
             CUnit unit;
             if (fromIndoor->m_pUnit)
                 unit.CopyFrom(*fromIndoor->m_pUnit);
@@ -225,13 +207,6 @@ void CUnitSystem::CopyFrom(const CUnitSystem& source)
                 m_arCopiedUnits.back()->CopyFrom(unit);
                 indoor->m_pUnit = m_arCopiedUnits.back().get();
             }
-        } else if (auto* joint = dynamic_cast<CMP2Map*>(node)) {
-            joint->m_szModel = static_cast<const CMP2Map*>(from)->m_szModel;
-        } else if (auto* box = dynamic_cast<CMSMap*>(node)) {
-            box->m_szModel = static_cast<const CMSMap*>(from)->m_szModel;
-        } else if (auto* distributor = dynamic_cast<CMP4Map*>(node)) {
-            distributor->m_szModel = static_cast<const CMP4Map*>(from)->m_szModel;
-            distributor->m_nCount = static_cast<const CMP4Map*>(from)->m_nCount;
         }
     }
 

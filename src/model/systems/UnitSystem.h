@@ -3,7 +3,8 @@
 // of its drawing, its bill of materials and the hourly data of its yearly energy figures.
 //
 // Ownership: the system owns its nodes, its indoor-series entries and its material list. Rows
-// belong to the project and wiring boxes to the wiring editor; the system only lists them.
+// belong to the project; the system only lists them. Drawings are views of the nodes: the system
+// holds nothing of them.
 #include "model/systems/Material.h"
 #include "model/units/OutUnit.h"
 
@@ -14,14 +15,15 @@
 #include <memory>
 #include <vector>
 
-class CEntity;
 class CEquipmentMap;
 class CInUnitMap;
-class CIDPExHandle;
 class CKeyedTreeWriter;
+class CNodeView;
 class CRowData;
 class CUnorderedNode;
 struct NetworkContext;
+template <typename Owner>
+class CKeyTable;
 
 // Hours of the design year 2001.
 inline constexpr int kHoursOfYear = 8760;
@@ -46,22 +48,30 @@ public:
     CUnitSystem(const CUnitSystem&) = delete;
     CUnitSystem& operator=(const CUnitSystem&) = delete;
 
+    // What Save, Load and CopyFrom take of a system; its rows and nodes are written by the list
+    // and read and copied by the system, which links them.
+    static const CKeyTable<CUnitSystem>& Keys();
     // The project file: Save writes the system's node into the file being written. Load needs
     // the project's rows read first; false for a system whose pipe network is damaged beyond use
     // (its nodes are then gone).
     void Save(CKeyedTreeWriter& file) const;
-    bool Load(const CIDPExHandle& node);
+    bool Load(const CNodeView& node);
+    // One node of this system's network, links as positions in its node list.
     void SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const;
-    void LoadEquipmentMap(const CIDPExHandle& node, CEquipmentMap& map) const;
+    void LoadEquipmentMap(const CNodeView& node, CEquipmentMap& map) const;
     // Makes this system a copy of the source; keeps its own name and pipe-kind flags.
     void CopyFrom(const CUnitSystem& source);
 
-    // Piping nodes.
+    // Piping nodes. Removing a listed node deletes it and puts an empty slot into its parent's
+    // slot when that still holds it; both give the node count. RemoveEquipmentMap leaves the
+    // node's real children where they are (a caller relinks them first); RemoveEquipmentTree
+    // removes the node's subtree with it and, drawing directly, the rows of its indoor units.
+    // Nodes the system does not list are left alone, and RemoveEquipmentTree never removes the
+    // outdoor unit.
     int AddEquipmentMap(CEquipmentMap* node);
     int RemoveEquipmentMap(CEquipmentMap* node);
-    int RemoveEquipmentTree(CEntity* symbol);
+    int RemoveEquipmentTree(CEquipmentMap* node);
     void DeleteAllEquipmentMaps();
-    void DeleteDrawingEntities();
     int IndexOfEquipmentMap(const CEquipmentMap* node) const;
     // The system's piping has been drawn (it then holds at least its outdoor unit).
     bool HasDrawing() const { return !m_arEquipment.isEmpty(); }
@@ -118,12 +128,15 @@ public:
     QString m_szYearCost;
     QString m_szYearHeatLoad;
     QStringList m_arResultLine;
-    qint32 m_bCalculated = 0;
     QList<CUnit*> m_arIndoorSeries;
     QList<CEquipmentMap*> m_arEquipment;  // node 0 is the outdoor unit
     QList<CRowData*> m_RowList;
     CMaterial m_Material;
-    QList<CEntity*> m_arElectricIn;
+
+    // Whether the piping calculation passed since the network last changed; a change is told
+    // to the system focus's listeners.
+    bool IsCalculated() const { return m_bCalculated != 0; }
+    void SetCalculated(bool calculated);
 
 private:
     NetworkContext StorageContext() const;
@@ -135,7 +148,10 @@ private:
     // project does not hold is only taken out of this system.
     void DeleteProjectRow(CRowData* row);
     void RemoveTreeOf(CEquipmentMap* node);
+    // Puts an empty slot where the parent holds the node.
+    static void ClearParentSlotOf(CEquipmentMap* node);
 
+    qint32 m_bCalculated = 0;
     // Units of copied indoor nodes that got no row of their own.
     std::vector<std::unique_ptr<CUnit>> m_arCopiedUnits;
 };

@@ -27,12 +27,6 @@ const CKeyTable<COutUnit>& COutUnit::Keys()
     return keys;
 }
 
-void COutUnit::Save(CIDPExHandle& node) const
-{
-    Keys().Save(*this, node);
-    CUnit::Save(node);
-}
-
 void COutUnit::Write(CKeyedTreeWriter& file) const
 {
     CUnorderedNode node;
@@ -41,10 +35,10 @@ void COutUnit::Write(CKeyedTreeWriter& file) const
     node.Write(file);
 }
 
-void COutUnit::Load(const CIDPExHandle& node)
+void COutUnit::Read(const CNodeView& node)
 {
-    Keys().Load(*this, node);
-    CUnit::Load(node);
+    Keys().Read(*this, node);
+    CUnit::Keys().Read(*this, node);
 }
 
 COutUnit& COutUnit::CopyFromOutUnit(const COutUnit& other)

@@ -9,17 +9,18 @@
 #include <QList>
 
 class CKeyedTreeWriter;
+class CNodeView;
 
 class COutUnit : public CUnit {
 public:
     int IsOutUnit() const override { return 1; }
     // What an outdoor unit adds to the unit's keys and copies.
     static const CKeyTable<COutUnit>& Keys();
-    // "m_nMaxInUnitCount" and the unit's own keys; nothing else of the outdoor unit is kept.
-    void Save(CIDPExHandle& node) const override;
-    void Load(const CIDPExHandle& node) override;
-    // The same keys as a node of a file being written: an empty text with the keys below it.
+    // "m_nMaxInUnitCount" and the unit's own keys, as a node of a file being written: an empty
+    // text with the keys below it; nothing else of the outdoor unit is kept.
     void Write(CKeyedTreeWriter& file) const;
+    // Keys missing from the node leave their fields as they were.
+    void Read(const CNodeView& node);
     virtual COutUnit& CopyFromOutUnit(const COutUnit& other);
 
     // Refills the branch parts and connection pipe sizes from the catalogue; the number of

@@ -68,16 +68,6 @@ const CKeyTable<CUnit>& CUnit::Keys()
     return keys;
 }
 
-void CUnit::Save(CIDPExHandle& node) const
-{
-    Keys().Save(*this, node);
-}
-
-void CUnit::Load(const CIDPExHandle& node)
-{
-    Keys().Load(*this, node);
-}
-
 CUnit& CUnit::CopyFrom(const CUnit& other)
 {
     Keys().Copy(*this, other);

@@ -4,7 +4,6 @@
 // outdoor unit of a system extends it.
 #include <QString>
 
-class CIDPExHandle;
 class CRoom;
 template <typename Owner>
 class CKeyTable;
@@ -18,12 +17,9 @@ public:
     virtual ~CUnit() = default;
 
     virtual int IsOutUnit() const { return 0; }
-    // What Save, Load and CopyFrom take of a unit.
+    // What the project file keeps of a unit (the model, its three capacities, series identity,
+    // style and fan speed) and what CopyFrom takes.
     static const CKeyTable<CUnit>& Keys();
-    // The model, its three capacities, series identity, style and fan speed.
-    virtual void Save(CIDPExHandle& node) const;
-    // Keys missing from the node leave their fields as they were.
-    virtual void Load(const CIDPExHandle& node);
     // Model, capacities, series identity, style, pipe diameters and room; not the fan speed,
     // the piping results or the report details.
     virtual CUnit& CopyFrom(const CUnit& other);

@@ -3,6 +3,7 @@
 #include "foundation/CatalogueReader.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Messages.h"
+#include "model/units/CapacityTableName.h"
 #include "platform/NumberText.h"
 #include "platform/AdoRecordSet.h"
 #include "platform/SqlIdentifier.h"
@@ -60,7 +61,7 @@ enum class Heat { No, Yes };
 double Lookup(const QString& model, const QString& suffix, const QString& prefix, Heat heat, double ratio,
               double outdoor, double indoor)
 {
-    const QString table = CapacityTableName(model, suffix);
+    const QString table = CapacityTableName(model + suffix);
     TableAxes axes;
     if (!ReadAxes(table, axes))
         return 0;
@@ -97,18 +98,6 @@ double Lookup(const QString& model, const QString& suffix, const QString& prefix
     return Lerp(valueAt(t1), t1, valueAt(t2), t2, at);
 }
 } // namespace
-
-QString CapacityTableName(const QString& model, const QString& suffix)
-{
-    QString name;
-    for (QChar c : model) {
-        if (c == ' ')
-            continue;
-        const bool separator = c == '/' || c == '-' || c == '.' || c == '(' || c == ')';
-        name += separator ? QChar('_') : c;
-    }
-    return name + suffix;
-}
 
 bool BracketValue(QList<double>& values, double x, double& low, double& high)
 {

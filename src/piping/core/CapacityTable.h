@@ -6,10 +6,6 @@
 #include <QList>
 #include <QString>
 
-// The model with every "/", "-", ".", "(" and ")" turned into "_" and blanks dropped, followed
-// by the suffix: "ABC-100(X)" and "_C" give "ABC_100_X__C".
-QString CapacityTableName(const QString& model, const QString& suffix);
-
 // Sorts the values, then gives the neighbours of x: both the first (or last) value at or beyond
 // that end, both x on an equal value. False, leaving low and high, for an empty list or an x
 // that is not a number.

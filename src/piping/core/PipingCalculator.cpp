@@ -67,7 +67,7 @@ int CPipingCalculator::CalculateSystem(int sizePipes)
             limits = ReadPermittedLimits(system.m_OutUnit);
             return CheckPermittedLimits(NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box());
         },
-        [&] { return CheckCombinationRatio(system.GetCombinationRatio()); },
+        [&] { return CheckRatioOfSystem(system); },
     });
     if (stop)
         return Refuse(*stop);
@@ -112,7 +112,7 @@ void CPipingCalculator::OnCalculate()
             limits = ReadPermittedLimits(system.m_OutUnit);
             return CheckPermittedLimits(NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box());
         },
-        [&] { return CheckCombinationRatio(system.GetCombinationRatio()); },
+        [&] { return CheckRatioOfSystem(system); },
     });
     if (stop) {
         Refuse(*stop);
@@ -131,7 +131,7 @@ int CPipingCalculator::Refuse(const PipingStop& stop)
 
 void CPipingCalculator::SetVerdict(int calculated)
 {
-    m_pSystem->m_bCalculated = calculated;
+    m_pSystem->SetCalculated(calculated);
     if (m_pView)
         m_pView->RefreshSystemList();
 }

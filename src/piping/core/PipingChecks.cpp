@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/network/PipeNetwork.h"
+#include "model/systems/CombinationRatioLimit.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/core/PermittedLimits.h"
 
@@ -169,11 +170,10 @@ PipingCheck CheckPermittedLimits(const NetworkMeasures& measures, const Permitte
     return std::nullopt;
 }
 
-PipingCheck CheckCombinationRatio(double ratio)
+PipingCheck CheckRatioOfSystem(const CUnitSystem& system)
 {
-    if (!IsAbove(0.5, ratio) && !IsAbove(ratio, 1.3))
-        return std::nullopt;
-    return PipingStop{FormatC("%.1f%%\n", ratio * 100) + Translate("Combination Ratio has to be between 50%-130%")};
+    const QString refusal = CheckCombinationRatio(system.GetCombinationRatio());
+    return refusal.isEmpty() ? PipingCheck() : PipingStop{refusal};
 }
 
 QString FourWayReminder(const CUnitSystem& system)

@@ -48,8 +48,8 @@ PipingCheck CheckSeriesShares(const CUnitSystem& system);
 // A value equal to its limit passes; above it (or not a number) stops.
 PipingCheck CheckPermittedLimits(const NetworkMeasures& measures, const PermittedLimits& limits,
                                  bool hasFourWay);
-// The ratio (a fraction) from 0.5 to 1.3, both included.
-PipingCheck CheckCombinationRatio(double ratio);
+// The ratio (a fraction) within its permitted range (model/systems/CombinationRatioLimit.h).
+PipingCheck CheckRatioOfSystem(const CUnitSystem& system);
 
 // The installation reminder for the first four-way distributor with fewer than four units;
 // empty when every distributor uses its four slots.

@@ -3,6 +3,7 @@
 #include "foundation/Language.h"
 #include "platform/NumberText.h"
 #include "model/project/DisplayUnits.h"
+#include "model/project/Project.h"
 #include "model/units/OutUnit.h"
 #include "piping/core/PermittedLimits.h"
 #include "piping/core/PipingChecks.h"
@@ -59,11 +60,12 @@ QStringList ChargeAndLengthLines(double charge, const NetworkMeasures& measures,
 QStringList CapacityLines(const COutUnit& outdoor, bool british)
 {
     QStringList lines;
-    const QString suffix = GetLoadUnitSuffix();
+    const int unit = DisplayUnitOf(GetCurrentProject());
+    const QString suffix = GetLoadUnitSuffix(unit);
     lines << FormatC("%s: %s %s", qUtf8Printable(Label("Available Capacity Cooling")),
-                     qUtf8Printable(CapacityToDisplay(outdoor.m_szAvailableCoolLoad)), qUtf8Printable(suffix));
+                     qUtf8Printable(CapacityToDisplay(outdoor.m_szAvailableCoolLoad, unit)), qUtf8Printable(suffix));
     lines << FormatC("%s: %s %s", qUtf8Printable(Label("Available Capacity Heating")),
-                     qUtf8Printable(CapacityToDisplay(outdoor.m_szAvailableHeatLoad)), qUtf8Printable(suffix));
+                     qUtf8Printable(CapacityToDisplay(outdoor.m_szAvailableHeatLoad, unit)), qUtf8Printable(suffix));
     lines << Label(british ? "1 branch = 1.64ft Copper pipe." : "1 branch = 0.5m Copper pipe.");
     return lines;
 }

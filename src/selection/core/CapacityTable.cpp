@@ -1,6 +1,7 @@
 #include "selection/core/CapacityTable.h"
 
 #include "foundation/HexlonCore.h"
+#include "model/units/CapacityTableName.h"
 #include "platform/AdoConnection.h"
 #include "platform/AdoRecordSet.h"
 #include "platform/SqlIdentifier.h"
@@ -15,15 +16,6 @@ QStringList CapacityTableEntries(const QStringList& models)
     return entries;
 }
 
-QString MakeTableName(const QString& entry)
-{
-    QString name = entry;
-    for (const QChar c : {u'/', u'-', u'.', u'(', u')'})
-        name.replace(c, QLatin1Char('_'));
-    name.remove(QLatin1Char(' '));
-    return name;
-}
-
 std::optional<CCapacityTable> ReadCapacityTable(const QString& entry)
 {
     CHexlonCore* core = GetHexlonCore();
@@ -31,7 +23,7 @@ std::optional<CCapacityTable> ReadCapacityTable(const QString& entry)
         return std::nullopt;
     CAdoRecordSet rs(&core->m_Connection);
     // An empty table is a table: its titles still show.
-    if (rs.Open(QStringLiteral("select * From ") + QuoteSqlIdentifier(MakeTableName(entry))) < 0) {
+    if (rs.Open(QStringLiteral("select * From ") + QuoteSqlIdentifier(CapacityTableName(entry))) < 0) {
         core->m_Connection.GetLastErrorText();
         return std::nullopt;
     }

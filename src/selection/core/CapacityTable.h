@@ -13,10 +13,6 @@
 // (two equal modules) is listed once.
 QStringList CapacityTableEntries(const QStringList& models);
 
-// The catalogue table of a list entry: "/", "-", ".", "(" and ")" become "_", blanks go
-// ("AB-100(8)/X.2_C" reads "AB_100_8__X_2_C").
-QString MakeTableName(const QString& entry);
-
 struct CCapacityTable {
     QStringList m_arTitles;       // the names of the fields after the first (the record key)
     QList<QStringList> m_arRows;  // the texts of those fields, one list per record, in table order

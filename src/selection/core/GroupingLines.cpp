@@ -1,5 +1,6 @@
 #include "selection/core/GroupingLines.h"
 
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
@@ -12,6 +13,7 @@ QString GroupingRoomLabel(const CRowData& row)
 
 QList<CGroupingLine> BuildGroupingLines(const CProject& project)
 {
+    const int unit = DisplayUnitOf(&project);
     QList<CGroupingLine> lines;
     lines.reserve(project.m_RowList.size());
     for (CRowData* row : project.m_RowList) {
@@ -24,11 +26,11 @@ QList<CGroupingLine> BuildGroupingLines(const CProject& project)
         texts[kGroupColumn] = row->m_szSystemName;
         texts[kGroupRoomNoColumn] = GroupingRoomLabel(*row);
         texts[kGroupRoomNameColumn] = row->m_pRoom ? row->m_pRoom->m_szRoomName : QString();
-        texts[kGroupCoolLoadColumn] = CapacityText(row->m_szCoolLoad);
-        texts[kGroupHeatLoadColumn] = CapacityText(row->m_szHeatLoad);
+        texts[kGroupCoolLoadColumn] = CapacityText(row->m_szCoolLoad, unit);
+        texts[kGroupHeatLoadColumn] = CapacityText(row->m_szHeatLoad, unit);
         texts[kGroupModelColumn] = row->m_Unit.m_szModel;
-        texts[kGroupCoolCapacityColumn] = CapacityText(row->m_Unit.m_szCapacityCoolLoad);
-        texts[kGroupHeatCapacityColumn] = CapacityText(row->m_Unit.m_szCapacityHeatLoad);
+        texts[kGroupCoolCapacityColumn] = CapacityText(row->m_Unit.m_szCapacityCoolLoad, unit);
+        texts[kGroupHeatCapacityColumn] = CapacityText(row->m_Unit.m_szCapacityHeatLoad, unit);
         lines.append(line);
     }
     return lines;

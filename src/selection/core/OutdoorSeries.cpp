@@ -54,7 +54,7 @@ void AssignOutdoorUnit(CUnitSystem& system, const CIndexContent& series, const C
 {
     COutUnit& unit = system.m_OutUnit;
     if (unit.m_szModel != model.m_szModel || unit.m_szProductName != series.m_szProductName)
-        system.m_bCalculated = 0;
+        system.SetCalculated(false);
     unit.m_szProductName = series.m_szProductName;
     unit.m_szContents = system.m_szContents;
     unit.m_szModel = model.m_szModel;

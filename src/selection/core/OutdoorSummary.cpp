@@ -15,21 +15,22 @@ QString Label(const char* key)
 }
 
 // The suffix carries its own leading blank (" kW").
-QString LoadLine(const char* key, double kilowatts)
+QString LoadLine(const char* key, double kilowatts, int unit)
 {
-    return FormatC("%s: %g", qUtf8Printable(Label(key)), kilowatts * GetCapacityUnitFactor()) + GetLoadUnitSuffix();
+    return FormatC("%s: %g", qUtf8Printable(Label(key)), kilowatts * GetCapacityUnitFactor(unit))
+         + GetLoadUnitSuffix(unit);
 }
 } // namespace
 
-QStringList OutdoorSummaryLines(CUnitSystem& system)
+QStringList OutdoorSummaryLines(CUnitSystem& system, int displayUnit)
 {
     COutUnit& unit = system.m_OutUnit;
     return {
         unit.m_szModel,
-        LoadLine("Cooling Load", system.SumRowCoolCapacity()),
-        LoadLine("Heating Load", system.SumRowHeatCapacity()),
-        Label("Capacity Cooling") + QStringLiteral(": ") + CapacityToDisplay(unit.m_szCapacityCoolLoad)
-            + GetLoadUnitSuffix(),
+        LoadLine("Cooling Load", system.SumRowCoolCapacity(), displayUnit),
+        LoadLine("Heating Load", system.SumRowHeatCapacity(), displayUnit),
+        Label("Capacity Cooling") + QStringLiteral(": ") + CapacityToDisplay(unit.m_szCapacityCoolLoad, displayUnit)
+            + GetLoadUnitSuffix(displayUnit),
         FormatC("%s:%d", qUtf8Printable(Label("Max.quantity of IU connected")), unit.GetMaxIndoorUnitCount()),
         Label("Refrigerant") + QLatin1Char(':') + unit.m_szRefrigerant,
         FormatC("%s:%.1f%%", qUtf8Printable(Label("Combination Ratio")), RowCombinationRatio(system) * 100),
@@ -37,7 +38,7 @@ QStringList OutdoorSummaryLines(CUnitSystem& system)
     };
 }
 
-QList<COutdoorGridLine> OutdoorGridLines(const CUnitSystem& system)
+QList<COutdoorGridLine> OutdoorGridLines(const CUnitSystem& system, int unit)
 {
     QList<COutdoorGridLine> lines;
     lines.reserve(system.m_RowList.size());
@@ -49,11 +50,11 @@ QList<COutdoorGridLine> OutdoorGridLines(const CUnitSystem& system)
         // A drawn unit's row has no room, only its own room name.
         texts[kOutdoorRoomColumn] = row->m_pRoom ? RowRoomLabel(*row) : row->m_szRoomName;
         texts[kOutdoorFloorColumn] = row->m_szFloorName;
-        texts[kOutdoorCoolLoadColumn] = CapacityToDisplay(row->m_szCoolLoad);
-        texts[kOutdoorHeatLoadColumn] = CapacityToDisplay(row->m_szHeatLoad);
+        texts[kOutdoorCoolLoadColumn] = CapacityToDisplay(row->m_szCoolLoad, unit);
+        texts[kOutdoorHeatLoadColumn] = CapacityToDisplay(row->m_szHeatLoad, unit);
         texts[kOutdoorModelColumn] = row->m_Unit.m_szModel;
-        texts[kOutdoorCoolCapacityColumn] = CapacityToDisplay(row->m_Unit.m_szCapacityCoolLoad);
-        texts[kOutdoorHeatCapacityColumn] = CapacityToDisplay(row->m_Unit.m_szCapacityHeatLoad);
+        texts[kOutdoorCoolCapacityColumn] = CapacityToDisplay(row->m_Unit.m_szCapacityCoolLoad, unit);
+        texts[kOutdoorHeatCapacityColumn] = CapacityToDisplay(row->m_Unit.m_szCapacityHeatLoad, unit);
         line.m_szPicture = TypePicture(*row);
         lines.append(line);
     }

@@ -18,10 +18,10 @@ bool RoomHasModel(const CRoom& room)
     return false;
 }
 
-// A room load in W, shown as kW with two decimals in the load unit.
-QString RoomLoadText(const QString& watts)
+// A room load in W, shown as kW with two decimals in the display unit.
+QString RoomLoadText(const QString& watts, int unit)
 {
-    return CapacityToDisplay(FormatC("%.2f", ParseLeadingNumber(watts) * 0.001));
+    return CapacityToDisplay(FormatC("%.2f", ParseLeadingNumber(watts) * 0.001), unit);
 }
 
 // The texts a room's lines share, made once per room.
@@ -29,25 +29,27 @@ struct RoomTexts {
     QString cool, heat, totalCool, totalHeat;
 };
 
-RoomTexts TextsOfRoom(const CRoom& room)
+RoomTexts TextsOfRoom(const CRoom& room, int unit)
 {
-    return RoomTexts{RoomLoadText(room.m_szLoad), RoomLoadText(room.m_szHeatLoad), RoomTotalCoolText(room),
-                     RoomTotalHeatText(room)};
+    return RoomTexts{RoomLoadText(room.m_szLoad, unit), RoomLoadText(room.m_szHeatLoad, unit),
+                     RoomTotalCoolText(room, unit), RoomTotalHeatText(room, unit)};
 }
 
 // Units of one model share their capacity texts: each distinct text is converted once per fill.
 class CapacityTexts
 {
 public:
+    explicit CapacityTexts(int unit) : m_unit(unit) {}
     const QString& Of(const QString& kilowatts)
     {
         auto found = m_texts.find(kilowatts);
         if (found == m_texts.end())
-            found = m_texts.insert(kilowatts, CapacityText(kilowatts));
+            found = m_texts.insert(kilowatts, CapacityText(kilowatts, m_unit));
         return found.value();
     }
 
 private:
+    int m_unit;
     QHash<QString, QString> m_texts;
 };
 
@@ -77,19 +79,19 @@ CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room, Capacity
 }
 } // namespace
 
-QString CapacityText(const QString& kilowatts)
+QString CapacityText(const QString& kilowatts, int unit)
 {
-    return kilowatts.isEmpty() ? QString() : CapacityToDisplay(kilowatts);
+    return kilowatts.isEmpty() ? QString() : CapacityToDisplay(kilowatts, unit);
 }
 
-QString RoomTotalCoolText(const CRoom& room)
+QString RoomTotalCoolText(const CRoom& room, int unit)
 {
-    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetCoolCapacity())) : QString();
+    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetCoolCapacity()), unit) : QString();
 }
 
-QString RoomTotalHeatText(const CRoom& room)
+QString RoomTotalHeatText(const CRoom& room, int unit)
 {
-    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetHeatCapacity())) : QString();
+    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetHeatCapacity()), unit) : QString();
 }
 
 QString TypePicture(const CRowData& row)
@@ -102,8 +104,9 @@ QList<CSelectionLine> BuildSelectionLines(CProject& project)
 {
     project.SortRowList();
     const QList<int> verdicts = CheckEveryRowAgainstLoad(project);
+    const int unit = DisplayUnitOf(&project);
     QHash<const CRoom*, RoomTexts> rooms;
-    CapacityTexts capacities;
+    CapacityTexts capacities(unit);
     QList<CSelectionLine> lines;
     lines.reserve(project.m_RowList.size());
     for (qsizetype i = 0; i < project.m_RowList.size(); ++i) {
@@ -112,7 +115,7 @@ QList<CSelectionLine> BuildSelectionLines(CProject& project)
         if (row.m_pRoom) {
             auto found = rooms.find(row.m_pRoom);
             if (found == rooms.end())
-                found = rooms.insert(row.m_pRoom, TextsOfRoom(*row.m_pRoom));
+                found = rooms.insert(row.m_pRoom, TextsOfRoom(*row.m_pRoom, unit));
             room = &found.value();
         }
         lines.append(LineOf(row, verdicts[i] != 0, room, capacities));

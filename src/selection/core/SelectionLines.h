@@ -23,12 +23,13 @@ struct CSelectionLine {
     bool m_bFails = false;  // the row fails its check against its room's loads
 };
 
-// The unit's capacity (kW text) in the project's load unit; empty while the unit has none.
-QString CapacityText(const QString& kilowatts);
-// The room's total cooling and heating capacity of its units in the load unit; empty while no
+// The unit's capacity (kW text) in the display unit (a project's choice, DisplayUnits.h); empty
+// while the unit has none.
+QString CapacityText(const QString& kilowatts, int unit);
+// The room's total cooling and heating capacity of its units in the display unit; empty while no
 // unit of the room has a model.
-QString RoomTotalCoolText(const CRoom& room);
-QString RoomTotalHeatText(const CRoom& room);
+QString RoomTotalCoolText(const CRoom& room, int unit);
+QString RoomTotalHeatText(const CRoom& room, int unit);
 // The full path of the picture of the unit's type; empty when its catalogue entry has none.
 QString TypePicture(const CRowData& row);
 

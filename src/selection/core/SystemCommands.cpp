@@ -84,20 +84,19 @@ bool PasteSystem(const CUnitSystem& copied, CUnitSystem& target, bool drawDirect
         ShowMessage(Translate(QStringLiteral("Can't copy!")));
         return false;
     }
-    // The editors let go of what they draw of the target before its nodes and units change, and
-    // draw it again after.
+    // The editors let go of their drawing of the target before its nodes and units change and
+    // lay it out again after; nodes that go tell them on their own.
     CSystemFocus& focus = GetSystemFocus();
     const bool current = focus.Current() == &target;
     if (current)
         focus.MakeCurrent(nullptr);
-    target.DeleteDrawingEntities();
     if (drawDirect)
         target.CopyFrom(copied);
     else
         PasteEquipment(copied, target);
     target.m_bIsThree = copied.m_bIsThree;
     target.m_bIsMP4 = copied.m_bIsMP4;
-    target.m_bCalculated = 0;
+    target.SetCalculated(false);
     if (current)
         focus.MakeCurrent(&target);
     return true;

@@ -1,7 +1,7 @@
 #include "selection/core/UnitCountEdit.h"
 
 #include "foundation/Language.h"
-#include "platform/NumberText.h"
+#include "foundation/NumberRules.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 
@@ -21,12 +21,16 @@ UnitCountVerdict JudgeUnitCount(const CRowData& row, const QString& text, int& c
 {
     if (!row.m_pRoom || RoomIsPiped(row))
         return UnitCountVerdict::Piped;
-    const int typed = ParseLeadingInt(text);
-    if (typed <= 0)
+    const TypedNumber typed = ReadTypedNumber(text, NumberField::UnitCount);
+    if (typed.verdict == NumberVerdict::NotANumber)
+        return UnitCountVerdict::NotANumber;
+    if (typed.value < 1)
         return UnitCountVerdict::BelowOne;
-    if (typed > kMaxIndoorUnitsPerRoom)
+    if (typed.value > kMaxIndoorUnitsPerRoom)
         return UnitCountVerdict::TooMany;
-    count = typed;
+    if (typed.verdict != NumberVerdict::Taken)
+        return UnitCountVerdict::NotWhole;
+    count = int(typed.value);
     return UnitCountVerdict::Accepted;
 }
 
@@ -35,6 +39,11 @@ QString UnitCountRefusal(UnitCountVerdict verdict)
     switch (verdict) {
     case UnitCountVerdict::Piped:
         return Translate(QStringLiteral("System have been piping drawed,Cannot be modified"));
+    case UnitCountVerdict::NotANumber:
+    case UnitCountVerdict::NotWhole:
+        return NumberRefusalText(NumberField::UnitCount, verdict == UnitCountVerdict::NotWhole
+                                                             ? NumberVerdict::OutOfRange
+                                                             : NumberVerdict::NotANumber);
     case UnitCountVerdict::BelowOne:
         return Translate(QStringLiteral("The value should be over 1."));
     case UnitCountVerdict::TooMany:

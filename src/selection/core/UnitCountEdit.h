@@ -9,9 +9,11 @@ inline constexpr int kMaxIndoorUnitsPerRoom = 100;
 
 enum class UnitCountVerdict {
     Accepted,
-    Piped,     // the row has no room, or a row of its room is drawn in a piping network
-    BelowOne,  // the whole number the text starts with is not above 0 (no digits count as 0)
-    TooMany,   // above kMaxIndoorUnitsPerRoom
+    Piped,       // the row has no room, or a row of its room is drawn in a piping network
+    NotANumber,  // not a number by the typed-number rule
+    BelowOne,    // a number below 1
+    TooMany,     // above kMaxIndoorUnitsPerRoom
+    NotWhole,    // a number in range with a fraction
 };
 
 // The verdict on the text; count receives the number when it is accepted.

@@ -1,5 +1,6 @@
 #include "shell/main/DeleteFolderTree.h"
 
+#include "foundation/AppFolder.h"
 #include "foundation/FileSystemHelpers.h"
 
 #include <QDir>
@@ -28,4 +29,10 @@ void DeleteFolderTree(const QString& path, const QString& within)
     if (path.isEmpty() || info.isSymLink() || !info.isDir() || !LiesBelowFolder(path, within))
         return;
     DeleteContents(info.canonicalFilePath());
+}
+
+void DeleteResultPictures()
+{
+    const QString writable = GetWritableFolder();
+    DeleteFolderTree(writable + QStringLiteral("/result/image"), writable);
 }

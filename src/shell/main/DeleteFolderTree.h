@@ -7,3 +7,7 @@
 // followed. An empty path or a folder that is itself a link does nothing. Single failures are
 // skipped.
 void DeleteFolderTree(const QString& path, const QString& within);
+
+// Removes "result/image" below the writable folder: the pictures of the drawings written for the
+// project that was open.
+void DeleteResultPictures();

@@ -1,7 +1,9 @@
 #include "shell/main/DialogMessageSink.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -61,4 +63,9 @@ QString DialogMessageSink::GetSaveFileName(QObject* owner, const QString& captio
     // The program asks its own question before it covers an existing file.
     return QFileDialog::getSaveFileName(AsWidget(owner), caption, folder, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+void DialogMessageSink::OpenDocument(const QUrl& target)
+{
+    QDesktopServices::openUrl(target);
 }

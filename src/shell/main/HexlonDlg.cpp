@@ -6,26 +6,19 @@
 #include "shell/main/MainWindowProjectShell.h"
 #include "model/project/RoomLoadCheck.h"
 #include "shell/main/SettingsFile.h"
+#include "shell/pages/SettingsPath.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/pages/EndDialog.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/StepPageOf.h"
+#include "shell/main/StepTable.h"
 #include "shell/steps/SubStepBar.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QTimer>
-
-namespace {
-CHexlonDlg* g_mainDialog = nullptr;
-} // namespace
-
-CHexlonDlg* GetHexlonDlg()
-{
-    return g_mainDialog;
-}
 
 CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -34,15 +27,17 @@ CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
       m_pProjectShell(std::make_unique<MainWindowProjectShell>(*this))
 {
     setObjectName(QStringLiteral("HexlonDlg"));
-    g_mainDialog = this;
     SetProjectShell(m_pProjectShell.get());
     CreateButtons();
+    ListenToProject([this](ProjectNotice notice) { OnProjectNotice(notice); });
 }
 
 CHexlonDlg::~CHexlonDlg()
 {
     if (m_pTimer)
         m_pTimer->stop();
+    m_pProject->Notices().Tell(ProjectNotice::Closed);
+    m_projectListeners.clear();
     // Pages go before the translation object they read their captions from.
     qDeleteAll(Bars());
     delete m_pSidePanel;
@@ -57,10 +52,7 @@ CHexlonDlg::~CHexlonDlg()
         SetLanguageObject(nullptr);
     m_pLanguage.reset();
     m_Connection.Close();
-    const QString writable = GetWritableFolder();
-    DeleteFolderTree(writable + QStringLiteral("/result/image"), writable);
-    if (g_mainDialog == this)
-        g_mainDialog = nullptr;
+    DeleteResultPictures();
     if (&GetProjectShell() == m_pProjectShell.get())
         SetProjectShell(nullptr);
     if (GetHexlonCore() == this)
@@ -118,30 +110,6 @@ public:
         return project && CheckRoomLoadsAndBuildRows(*project);
     }
 };
-
-struct PlaceholderPage {
-    Step step;
-    const char* title;
-    const char* help;
-    // The one line saying what the step will hold; the subsystem that registers the step's page
-    // takes its line out.
-    const char* comingLine;
-};
-
-// The title-only pages of the steps whose subsystem has registered no page.
-const PlaceholderPage kPlaceholders[] = {
-    {Step::PipingDrawing, "Refrigerant Piping Drawing", "Piping Drawing.html",
-     "The refrigerant piping will be drawn and sized here. This step is not available yet."},
-    {Step::Load, "Room Load Calculation", "Load Calculation.html", ""},
-    {Step::Selection, "IU Selection", "IU Selection.html", ""},
-    {Step::Grouping, "IU Grouping", "IU Grouping.html", ""},
-    {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html", ""},
-    {Step::Result, "RESULT", "Result.html", "The results and reports will be shown here. This step is not available yet."},
-    {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html",
-     "The control wiring will be drawn here. This step is not available yet."},
-    {Step::Controllers, "Controller Selection", "Controller.html",
-     "The controllers will be chosen here. This step is not available yet."},
-};
 } // namespace
 
 void CHexlonDlg::RegisterStepPage(Step step, StepPageFactory factory)
@@ -153,6 +121,37 @@ void CHexlonDlg::RegisterSidePanel(const QList<Step>& steps, StepPageFactory fac
 {
     m_sidePanelSteps = steps;
     m_sidePanelFactory = std::move(factory);
+}
+
+void CHexlonDlg::RegisterCommand(const QString& name, WindowCommand command)
+{
+    m_commands.insert(name, std::move(command));
+}
+
+bool CHexlonDlg::RegisterProjectPart(const QString& node, ProjectPart part)
+{
+    return m_pProject->Parts().Add(node, std::move(part));
+}
+
+void CHexlonDlg::ListenToProject(CProjectNotices::Listener listener)
+{
+    m_projectListeners.push_back(m_pProject->Notices().Listen(std::move(listener)));
+}
+
+bool CHexlonDlg::HasCommand(const QString& name) const
+{
+    return m_commands.contains(name);
+}
+
+bool CHexlonDlg::RunCommand(const QString& name)
+{
+    const auto command = m_commands.constFind(name);
+    if (command == m_commands.cend())
+        return false;
+    // A copy: the command may register commands itself.
+    const WindowCommand run = *command;
+    run(this);
+    return true;
 }
 
 CStepPage* CHexlonDlg::Page(Step step) const
@@ -169,52 +168,65 @@ void CHexlonDlg::CreateSubStepBars()
 {
     if (Slot(Step::Project).bar)
         return;
-    Slot(Step::Project).bar = new CSelectProjectDlg(this);
-    Slot(Step::Load).bar = new CSelectLoadDlg(this);
-    CSubStepBar* selection = new CSelectionDlg(this);
-    for (Step step : {Step::Selection, Step::Grouping, Step::OutdoorUnits})
-        Slot(step).bar = selection;
-    Slot(Step::PipingDrawing).bar = new CSelectionDrawDlg(this);
-    CSubStepBar* controllers = new CSelectControlDlg(this);
-    for (Step step : {Step::Controllers, Step::Wiring})
-        Slot(step).bar = controllers;
-    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::PipingDrawing, Step::Controllers})
-        connect(Slot(step).bar, &CSubStepBar::buttonClicked, this,
-                [this, step](int button) { OnSubStepBarButton(step, button); });
+    for (const BarDefinition& definition : BarTable()) {
+        // A button that names a step carries that step's title.
+        QString captions[3];
+        for (int button = 0; button < 3; ++button) {
+            const Step named = StepOfBarButton(definition.bar, button);
+            captions[button] = QString::fromLatin1(named != Step::Start ? DefineStep(named).titleKey
+                                                                        : definition.captions[button]);
+        }
+        // The selection bar's arrows follow the steps reached.
+        CSubStepBar* bar = definition.bar == StepBar::Selection
+            ? new CSelectionDlg(captions[0], captions[1], captions[2], definition.margin, this)
+            : new CSubStepBar(captions[0], captions[1], captions[2], definition.margin, this);
+        bar->setObjectName(QString::fromLatin1(definition.objectName));
+        Step first = Step::Start;
+        for (const StepDefinition& step : StepTable()) {
+            if (step.bar != definition.bar)
+                continue;
+            Slot(step.step).bar = bar;
+            if (first == Step::Start)
+                first = step.step;
+        }
+        connect(bar, &CSubStepBar::buttonClicked, this, [this, first](int button) { OnSubStepBarButton(first, button); });
+    }
 }
 
 void CHexlonDlg::CreateStepPages()
 {
     CreateSubStepBars();
-    CPagesHost& host = *this;
-    for (const PlaceholderPage& placeholder : kPlaceholders) {
-        StepSlot& slot = Slot(placeholder.step);
-        if (slot.page)
+    CWizardHost& host = *this;
+    if (!m_pProjectPage) {
+        auto* page = new CStepPageOf<CProjectSetDlg>(this, host);
+        Slot(Step::Project).page = page;
+        m_pProjectPage = &page->Inner();
+    }
+    if (!Slot(Step::End).page) {
+        auto* page = new CStepPageOf<CEndDialog>(this, host);
+        page->setObjectName(QStringLiteral("Congratulations!"));
+        Slot(Step::End).page = page;
+    }
+    for (const StepDefinition& definition : StepTable()) {
+        if (definition.step == Step::Start)
             continue;
-        if (slot.factory)
+        StepSlot& slot = Slot(definition.step);
+        const QString title = QString::fromLatin1(definition.titleKey);
+        const QString help = QString::fromLatin1(definition.helpFile);
+        if (!slot.page && slot.factory) {
             slot.page = slot.factory(host, this);
-        else if (placeholder.step == Step::Load)
-            slot.page = new CLoadStepPlaceholder(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help),
-                                                 this, QString::fromUtf8(placeholder.comingLine));
-        else
-            slot.page = new CStepPage(QString::fromUtf8(placeholder.title), QString::fromUtf8(placeholder.help), this,
-                                      QString::fromUtf8(placeholder.comingLine));
+            slot.page->SetStepTexts(title, help);
+        } else if (!slot.page) {
+            // A title-only page until the step's subsystem registers one.
+            slot.page = definition.step == Step::Load ? new CLoadStepPlaceholder(this) : new CStepPage(this);
+            slot.page->SetStepTexts(title, help, QString::fromLatin1(definition.placeholderKey));
+        } else {
+            slot.page->SetStepTexts(title, help);
+        }
     }
     if (!m_pSidePanel && m_sidePanelFactory) {
         m_pSidePanel = m_sidePanelFactory(host, this);
         m_pSidePanel->setGeometry(m_rcSidePanel);
-    }
-    if (!m_pProjectPage) {
-        auto* page = new CStepPageOf<CProjectSetDlg>(QStringLiteral("Project Information Setting"),
-                                                     QStringLiteral("Project.html"), this, host);
-        Slot(Step::Project).page = page;
-        m_pProjectPage = &page->Inner();
-    }
-    // The end page carries its own heading.
-    if (!Slot(Step::End).page) {
-        auto* page = new CStepPageOf<CEndDialog>(QString(), QStringLiteral("complete.html"), this, host);
-        page->setObjectName(QStringLiteral("Congratulations!"));
-        Slot(Step::End).page = page;
     }
     for (CSubStepBar* bar : Bars())
         bar->hide();
@@ -229,7 +241,7 @@ void CHexlonDlg::CreateStepPages()
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
-        auto* page = new CStepPageOf<COpenDialog>(QString(), QString(), this, host, *m_pProjectPage);
+        auto* page = new CStepPageOf<COpenDialog>(this, host, *m_pProjectPage);
         page->setObjectName(QStringLiteral("start"));
         page->layout()->setContentsMargins(QMargins());
         page->layout()->setSpacing(0);

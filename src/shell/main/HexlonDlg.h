@@ -4,8 +4,10 @@
 // the save settings; it runs the wizard.
 #include "foundation/HexlonCore.h"
 #include "model/project/Project.h"
-#include "shell/pages/PagesHost.h"
+#include "model/project/ProjectNotices.h"
+#include "shell/pages/WizardHost.h"
 #include "shell/steps/Step.h"
+#include "shell/steps/SubsystemRegistry.h"
 
 #include <QFont>
 #include <QHash>
@@ -17,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CLanguage;
 class COpenDialog;
@@ -27,7 +30,7 @@ class QAbstractButton;
 class QTimer;
 class MainWindowProjectShell;
 
-class CHexlonDlg : public QWidget, public CHexlonCore, public CPagesHost {
+class CHexlonDlg : public QWidget, public CHexlonCore, public CWizardHost, public CSubsystemRegistry {
     Q_OBJECT
 public:
     // Button ids of the main window.
@@ -38,47 +41,43 @@ public:
         IDC_SAVE = 1032, IDC_MAXIMIZE = 1077, IDC_MINIMIZE = 1078, IDC_CLOSE = 1079
     };
 
-    // Makes the page a subsystem shows at its step; the window owns it.
-    using StepPageFactory = std::function<CStepPage*(CPagesHost& host, QWidget* parent)>;
-
     // project: the current project (a fresh one when none is given).
     explicit CHexlonDlg(std::unique_ptr<CProject> project = {});
     ~CHexlonDlg() override;
 
-    // Before the pages are created: the step shows the factory's page instead of its title-only
-    // page. The composition root registers each subsystem's pages here.
-    void RegisterStepPage(Step step, StepPageFactory factory);
+    // What the subsystems register from the composition root. The side panel takes the step
+    // machine's calls as the pages do; the window owns it.
+    void RegisterStepPage(Step step, StepPageFactory factory) override;
+    void RegisterSidePanel(const QList<Step>& steps, StepPageFactory factory) override;
+    void RegisterCommand(const QString& name, WindowCommand command) override;
+    bool RegisterProjectPart(const QString& node, ProjectPart part) override;
+    void ListenToProject(CProjectNotices::Listener listener) override;
+    bool HasCommand(const QString& name) const override;
+    bool RunCommand(const QString& name) override;
+
     // The step's page and sub-step bar; null before the pages exist, and for the start page's
     // bar and the steps without one.
     CStepPage* Page(Step step) const;
     CSubStepBar* Bar(Step step) const;
-    // Before the pages are created: a panel in the side-panel rectangle under the step buttons,
-    // shown at the given steps and hidden at every other. It takes the step machine's calls as
-    // the pages do; the window owns it.
-    void RegisterSidePanel(const QList<Step>& steps, StepPageFactory factory);
     // The side panel; null before the pages exist and when none is registered.
     CStepPage* SidePanel() const { return m_pSidePanel; }
+    // The rectangle under the step buttons the side panel fills.
+    QRect SidePanelRect() const { return m_rcSidePanel; }
+    // The font of the step buttons' captions (SetUpButtons gives it to them).
+    void SetStepFont(const QFont& font) { m_stepFont = font; }
 
     // Start-up: resource bundle, timer, catalogue, language, pages, settings, start page.
     // False when the catalogue cannot be opened: the program then ends without a window.
     bool OnInitDialog();
     void CreateStepPages();
 
-    // Step machine.
-    void GoToProjectStep() override;
-    void GoToLoadStep();
-    void GoToSelectionStep();
-    void GoToGroupingStep();
-    void GoToOutdoorUnitStep();
-    void GoToPipingDrawingStep();
-    void GoToControllerStep();
-    void GoToWiringStep();
-    void GoToResultStep();
-    void GoToEndStep();
+    // Step machine: shows the step when the project may enter it and the steps it needs are
+    // complete; false when it stays where it was.
+    bool GoToStep(Step step) override;
     void OnNext();
     void OnPrevious();
     // Marks the current step as reached, then shows the step buttons' states.
-    void UpdateStepButtons() override;
+    void UpdateStepButtons();
     // Enables the buttons of the reached steps and marks the current step's button.
     void ShowStepButtonStates();
     void ShowButtonGroups(int mode) override;
@@ -121,12 +120,8 @@ public:
     void SetDrawDirect(int drawDirect) override;
     void EnableSelectionStep() override;
     void ClearReachedSteps(const QList<Step>& steps) override;
-    void SetProjectSubStep(int step) override;
     void MarkSubStep(Step step, int button) override;
     bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
-    void StartNewProject() override;
-    void ProjectOpened() override;
-    int SystemCount() const override { return int(m_pProject->m_arSystem.size()); }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
     // The real start and project pages inside their steps; null before the pages exist.
     COpenDialog* StartPage() const;
@@ -136,21 +131,22 @@ public:
     CProject& Project() { return *m_pProject; }
     const CProject& Project() const { return *m_pProject; }
 
-    // Seconds since 1970; tests replace it.
-    std::function<qint64()> m_clock;
-
-    QFont m_stepFont;
-    QPixmap m_background;
-    int m_bDrawDirect = 0;
-    int m_nSaveStyle = 1;
-    double m_nMintues = 1.0;
-    int m_bSaveAuto = 0;
-    qint64 m_tLastSave = 0;
-    QRect m_rcSidePanel;
+    // The save settings of the START menu's "Save Auto" and "default.ini": 0 timed, 1 manual
+    // style; the timed save's interval; whether the timed save is on.
+    int SaveStyle() const { return m_nSaveStyle; }
+    double SaveMinutes() const { return m_nMintues; }
+    int TimedSave() const { return m_bSaveAuto; }
+    void SetSaveStyle(int style) { m_nSaveStyle = style; }
+    void SetSaveMinutes(double minutes) { m_nMintues = minutes; }
+    void SetTimedSave(int on) { m_bSaveAuto = on; }
+    // When the project was last saved, in seconds since 1970 by the window's clock, which tests
+    // replace.
+    qint64 LastSaveTime() const { return m_tLastSave; }
+    void SetLastSaveTime(qint64 seconds) { m_tLastSave = seconds; }
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    qint64 Now() const { return m_clock(); }
     // The current step; the steps reached are the project's flags.
-    Step m_nStep = Step::Start;
-    QString m_strTitle;
-    QIcon m_hIcon;
+    Step CurrentStep() const { return m_nStep; }
 
 signals:
     // The main window has ended: the program ends.
@@ -177,8 +173,18 @@ private:
     // The step button of the step on screen looks pressed; 0 marks none.
     void MarkCurrentStepButton(int id);
     void CreateSubStepBars();
-    // Shows one step's bar and page and hides the others (skeleton of every go-to operation).
+    // Shows one step's bar and page and hides the others.
     void ShowStep(Step step);
+    // Whether the steps the step needs are complete, asking their pages; a failing one has told
+    // the user why.
+    bool StepsNeededAreComplete(Step step);
+    // NEXT's and a bar's way into the step after the current one: the current step's check, then
+    // the step counts as reached.
+    bool AdvanceTo(Step step);
+    // Whether the window draws the piping directly, as NEXT and PREVIOUS read it.
+    bool DrawingDirectly() const;
+    // The project was begun, opened, cleared or closed.
+    void OnProjectNotice(ProjectNotice notice);
     // Hides every bar and step page but the kept ones; the start page is not touched.
     void HideAllPages(const CSubStepBar* keptBar = nullptr, const CStepPage* keptPage = nullptr);
     // The bars, each once, and the pages of the steps after the start page.
@@ -190,11 +196,25 @@ private:
     void ShowSidePanelFor(Step step);
     // What a press on a sub-step bar's button does; barStep is the first step of the bar.
     void OnSubStepBarButton(Step barStep, int button);
+    // The project's reached flag of a step; null for the steps that have none.
+    int* ReachedFlag(Step step) const;
     void EndDialog();
     // Reports a failed automatic save once, until one works again.
     void AutomaticSaveEnded(bool saved, const QString& path);
 
+    int m_nSaveStyle = 1;
+    double m_nMintues = 1.0;
+    int m_bSaveAuto = 0;
+    std::function<qint64()> m_clock;
+    qint64 m_tLastSave = 0;
+    Step m_nStep = Step::Start;
+    QFont m_stepFont;
+    QPixmap m_background;
+    QRect m_rcSidePanel;
+    QString m_strTitle;
+    QIcon m_hIcon;
     std::array<StepSlot, kStepSlots> m_steps;
+    QHash<QString, WindowCommand> m_commands;
     StepPageFactory m_sidePanelFactory;
     QList<Step> m_sidePanelSteps;
     CStepPage* m_pSidePanel = nullptr;
@@ -209,7 +229,6 @@ private:
     bool m_bSaveFailureReported = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    // Last, so they stop before the pages and the project go.
+    std::vector<CProjectNotices::Subscription> m_projectListeners;
 };
-
-// The main window; null before start-up has set it and after it is gone.
-CHexlonDlg* GetHexlonDlg();

@@ -6,12 +6,12 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "shell/pages/AboutDlg.h"
-#include "shell/pages/BrowseDlg.h"
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/ProjectFileDialogs.h"
 #include "shell/pages/SaveAutoDlg.h"
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/pages/ProjectSetDlg.h"
+#include "shell/main/StepTable.h"
 #include "shell/pages/StartMenu.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/steps/StepPage.h"
@@ -21,7 +21,7 @@
 
 void CHexlonDlg::OnMainMenu()
 {
-    if (const int command = ExecStartMenu(m_buttons[IDC_MAIN]))
+    if (const int command = ExecStartMenu(m_buttons[IDC_MAIN], [this](const QString& name) { return HasCommand(name); }))
         RunMenuCommand(command);
 }
 
@@ -58,10 +58,10 @@ void CHexlonDlg::RunMenuCommand(int command)
         break;
     }
     case ID_DATABASE:
-        CBrowseDlg::RunBrowse(this);
+        RunCommand(WindowCommands::kDatabase);
         break;
     case ID_MODIFY_DATABASE:
-        CBrowseDlg::RunModification(this);
+        RunCommand(WindowCommands::kModifyDatabase);
         break;
     case ID_CLOSE:
         OnCloseProgram();
@@ -78,15 +78,12 @@ void CHexlonDlg::RunMenuCommand(int command)
 
 void CHexlonDlg::RefreshAfterUnitChange()
 {
-    // The load and selection pages show loads and capacities only when selecting by load; the
-    // piping drawing shows them in both modes.
     const bool byLoad = m_pProject->m_nSelection == 0;
-    for (Step step : kSteps) {
-        const bool showsLoads = step == Step::Load || step == Step::Selection || step == Step::Grouping
-            || step == Step::OutdoorUnits;
-        if (step == Step::PipingDrawing || (byLoad && showsLoads))
-            if (CStepPage* page = Page(step))
-                page->OnUnitsChanged();
+    for (const StepDefinition& definition : StepTable()) {
+        const bool shows = definition.loads == ShowsLoads::Always
+            || (byLoad && definition.loads == ShowsLoads::SelectingByLoad);
+        if (CStepPage* page = Page(definition.step); page && shows)
+            page->OnUnitsChanged();
     }
 }
 

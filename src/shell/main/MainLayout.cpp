@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "shell/main/QtTranslations.h"
 #include "shell/main/WindowFrame.h"
+#include "shell/main/StepTable.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
@@ -33,9 +34,7 @@ const ButtonText kCaptions[] = {
     {CHexlonDlg::IDC_NEXT, "NEXT"},             {CHexlonDlg::IDC_PREVIOUS, "PREVIOUS"},
     {CHexlonDlg::IDC_LOAD, "LOAD CALCULATION"},
 };
-const int kStepButtons[] = {CHexlonDlg::IDC_PROJECT, CHexlonDlg::IDC_LOAD,
-                            CHexlonDlg::IDC_SELECTION, CHexlonDlg::IDC_PIPING,
-                            CHexlonDlg::IDC_CONTROLLER, CHexlonDlg::IDC_RESULT};
+const QList<int> kStepButtons = StepButtons();
 
 // The step buttons over the blue left column: dark text on a light glass, white text on blue
 // under the mouse, and the current step's button filled and framed.
@@ -67,16 +66,7 @@ void CHexlonDlg::CreateButtons()
 {
     for (int id : kStepButtons) {
         auto* button = new QPushButton(this);
-        connect(button, &QPushButton::clicked, this, [this, id] {
-            switch (id) {
-            case IDC_PROJECT: GoToProjectStep(); break;
-            case IDC_LOAD: GoToLoadStep(); break;
-            case IDC_SELECTION: GoToSelectionStep(); break;
-            case IDC_PIPING: GoToPipingDrawingStep(); break;
-            case IDC_CONTROLLER: GoToControllerStep(); break;
-            default: GoToResultStep(); break;
-            }
-        });
+        connect(button, &QPushButton::clicked, this, [this, id] { GoToStep(StepOfButton(id)); });
         m_buttons.insert(id, button);
     }
     const int tools[] = {IDC_NEXT, IDC_PREVIOUS, IDC_MAIN, IDC_HELP, IDC_ECONOMICS, IDC_DATABASE,
@@ -91,6 +81,9 @@ void CHexlonDlg::CreateButtons()
     connect(m_buttons[IDC_PREVIOUS], &QAbstractButton::clicked, this, &CHexlonDlg::OnPrevious);
     connect(m_buttons[IDC_MAIN], &QAbstractButton::clicked, this, &CHexlonDlg::OnMainMenu);
     connect(m_buttons[IDC_HELP], &QAbstractButton::clicked, this, &CHexlonDlg::OnHelp);
+    // Kept hidden in every layout; its window comes from whoever serves it.
+    connect(m_buttons[IDC_ECONOMICS], &QAbstractButton::clicked, this,
+            [this] { RunCommand(WindowCommands::kEconomics); });
     connect(m_buttons[IDC_SAVE], &QAbstractButton::clicked, this, [this] {
         AutoSaveProject();
         if (CProjectSetDlg* page = ProjectPage())

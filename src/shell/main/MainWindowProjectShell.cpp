@@ -5,7 +5,7 @@
 
 void MainWindowProjectShell::ProjectSaveStarted()
 {
-    m_dlg.m_tLastSave = m_dlg.m_clock();
+    m_dlg.SetLastSaveTime(m_dlg.Now());
 }
 
 void MainWindowProjectShell::SelectionModeLoaded(int drawDirect)

@@ -1,8 +1,10 @@
-// The main window's side of what the start, project and end pages ask of it.
+// The main window's side of what the pages ask of it, and what it does when the project is begun
+// or opened.
 #include "shell/main/HexlonDlg.h"
 
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/SystemFocus.h"
+#include "shell/main/DeleteFolderTree.h"
 #include "shell/steps/SubStepBar.h"
 
 #include <QAbstractButton>
@@ -18,42 +20,15 @@ void CHexlonDlg::EnableSelectionStep()
     m_buttons[IDC_SELECTION]->setEnabled(true);
 }
 
-namespace {
-// The project's reached flag of a step; null for the steps that have none.
-int* ReachedFlag(CProject& project, Step step)
-{
-    switch (step) {
-    case Step::Load: return &project.m_bLoad;
-    case Step::Selection: return &project.m_bSelect;
-    case Step::Grouping: return &project.m_bIUGroup;
-    case Step::OutdoorUnits: return &project.m_bOUSelect;
-    case Step::PipingDrawing: return &project.m_bPipeDraw;
-    case Step::Controllers: return &project.m_bControlSelct;
-    case Step::Wiring: return &project.m_bElectricDraw;
-    case Step::Result: return &project.m_bResult;
-    case Step::End: return &project.m_bEnd;
-    case Step::Start:
-    case Step::Project: break;
-    }
-    return nullptr;
-}
-} // namespace
-
 void CHexlonDlg::ClearReachedSteps(const QList<Step>& steps)
 {
     for (Step step : steps)
-        if (int* flag = ReachedFlag(*m_pProject, step))
+        if (int* flag = ReachedFlag(step))
             *flag = 0;
     UpdateStepButtons();
     // The selection bar's arrows show the steps reached.
     for (CSubStepBar* bar : Bars())
         bar->update();
-}
-
-void CHexlonDlg::SetProjectSubStep(int step)
-{
-    if (CSubStepBar* bar = Bar(Step::Project))
-        bar->SetActiveStep(step);
 }
 
 void CHexlonDlg::MarkSubStep(Step step, int button)
@@ -62,22 +37,30 @@ void CHexlonDlg::MarkSubStep(Step step, int button)
         bar->SetActiveStep(button);
 }
 
-void CHexlonDlg::StartNewProject()
+void CHexlonDlg::OnProjectNotice(ProjectNotice notice)
 {
-    // The new project has reached no step yet.
-    m_nStep = Step::Project;
-    UpdateStepButtons();
-    ApplyLanguageCaptions();
-}
-
-void CHexlonDlg::ProjectOpened()
-{
-    // Selecting by load, the opened project's first system is the one the pages show.
-    if (!m_bDrawDirect && !m_pProject->m_arSystem.isEmpty())
-        GetSystemFocus().MakeCurrent(m_pProject->m_arSystem.first());
-    // The opened project's progress is the file's: the step the window was on is not marked
-    // as reached in it.
-    ShowStepButtonStates();
+    switch (notice) {
+    case ProjectNotice::Begun:
+        DeleteResultPictures();
+        // The new project has reached no step yet.
+        m_nStep = Step::Project;
+        UpdateStepButtons();
+        ApplyLanguageCaptions();
+        break;
+    case ProjectNotice::Opened:
+        DeleteResultPictures();
+        // Selecting by load, the opened project's first system is the one the pages show.
+        if (!m_bDrawDirect && !m_pProject->m_arSystem.isEmpty())
+            GetSystemFocus().MakeCurrent(m_pProject->m_arSystem.first());
+        // The opened project's progress is the file's: the step the window was on is not marked
+        // as reached in it.
+        ShowStepButtonStates();
+        break;
+    case ProjectNotice::Cleared:
+    case ProjectNotice::SystemsRemoved:
+    case ProjectNotice::Closed:
+        break;
+    }
 }
 
 COpenDialog* CHexlonDlg::StartPage() const

@@ -4,6 +4,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "shell/main/SettingsFile.h"
+#include "shell/pages/SettingsPath.h"
 #include "shell/pages/ProjectSetDlg.h"
 
 void CHexlonDlg::LoadSettings()

@@ -1,11 +1,12 @@
-// The wizard's steps: showing a step, NEXT and PREVIOUS with their completion checks, the
-// sub-step bars' buttons and the state of the step buttons. Each step's page answers its own
-// completion check.
+// The wizard's steps, walked by the step table: showing a step, NEXT and PREVIOUS with the
+// completion checks, the sub-step bars' buttons and the state of the step buttons. Each step's
+// page answers its own completion check.
 #include "shell/main/HexlonDlg.h"
 
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "shell/main/StepTable.h"
 #include "shell/pages/ProjectFileDialogs.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBar.h"
@@ -57,110 +58,57 @@ void CHexlonDlg::ShowSidePanelFor(Step step)
     m_pSidePanel->OnStepShown(step);
 }
 
-void CHexlonDlg::GoToProjectStep()
+bool CHexlonDlg::DrawingDirectly() const
 {
-    ShowStep(Step::Project);
-    if (CSubStepBar* bar = Bar(Step::Project))
-        bar->repaint();
+    return m_bDrawDirect != 0;
 }
 
-void CHexlonDlg::GoToLoadStep()
+bool CHexlonDlg::StepsNeededAreComplete(Step step)
 {
-    if (!m_pProject->m_bLoad)
-        return;
-    AutoSaveProject();
-    ShowStep(Step::Load);
-}
-
-void CHexlonDlg::GoToSelectionStep()
-{
-    if (!m_pProject->m_bSelect)
-        return;
-    if (!StepComplete(Page(Step::Load)))
-        return;
-    if (CSubStepBar* bar = Bar(Step::Selection))
-        bar->SetActiveStep(0);
-    AutoSaveProject();
-    ShowStep(Step::Selection);
-}
-
-void CHexlonDlg::GoToGroupingStep()
-{
-    if (!m_pProject->m_bIUGroup)
-        return;
-    AutoSaveProject();
-    if (CSubStepBar* bar = Bar(Step::Grouping))
-        bar->SetActiveStep(1);
-    ShowStep(Step::Grouping);
-}
-
-void CHexlonDlg::GoToOutdoorUnitStep()
-{
-    if (!m_pProject->m_bIUGroup)
-        return;
-    AutoSaveProject();
-    if (CSubStepBar* bar = Bar(Step::OutdoorUnits))
-        bar->SetActiveStep(2);
-    ShowStep(Step::OutdoorUnits);
-}
-
-void CHexlonDlg::GoToPipingDrawingStep()
-{
-    if (!m_pProject->m_bPipeDraw)
-        return;
-    AutoSaveProject();
-    // Leaving a selection page checks what that page holds.
-    for (Step step : {Step::Selection, Step::Grouping}) {
-        CStepPage* page = Page(step);
-        if (page && page->IsPageVisible() && !page->CheckStepComplete())
-            return;
+    for (const StepRequirement& need : DefineStep(step).needs) {
+        if (need.step == Step::Start)
+            break;
+        if (need.when == StepRequirement::SelectingByLoad && m_pProject->m_nSelection != 0)
+            continue;
+        if (need.when == StepRequirement::WhenLeft && m_nStep != need.step)
+            continue;
+        if (StepComplete(Page(need.step)))
+            continue;
+        if (need.failureKey)
+            ShowMessage(Translate(QString::fromLatin1(need.failureKey)));
+        return false;
     }
-    if (m_pProject->m_nSelection == 0 && !StepComplete(Page(Step::OutdoorUnits)))
-        return;
-    ShowStep(Step::PipingDrawing);
+    return true;
 }
 
-void CHexlonDlg::GoToControllerStep()
+bool CHexlonDlg::GoToStep(Step step)
 {
-    if (!m_pProject->m_bControlSelct)
-        return;
-    if (CSubStepBar* bar = Bar(Step::Controllers))
-        bar->SetActiveStep(0);
-    ShowStep(Step::Controllers);
+    const StepDefinition& definition = DefineStep(step);
+    if (definition.entry && !(m_pProject.get()->*definition.entry)
+        && !(definition.entryWhenDrawingDirectly && m_pProject->m_nSelection != 0))
+        return false;
+    if (!StepsNeededAreComplete(step))
+        return false;
+    if (definition.savesOnEntry)
+        AutoSaveProject();
+    CSubStepBar* bar = Bar(step);
+    if (bar && definition.marksBarButton)
+        bar->SetActiveStep(definition.barButton);
+    // Entered again, such a page runs its shown handling again (the result page writes its
+    // report then).
+    if (definition.shownAfresh)
+        HideAllPages();
+    ShowStep(step);
+    return true;
 }
 
-void CHexlonDlg::GoToWiringStep()
+bool CHexlonDlg::AdvanceTo(Step step)
 {
-    if (!m_pProject->m_bElectricDraw)
-        return;
-    AutoSaveProject();
-    if (CSubStepBar* bar = Bar(Step::Wiring))
-        bar->SetActiveStep(2);
-    ShowStep(Step::Wiring);
-}
-
-void CHexlonDlg::GoToResultStep()
-{
-    if (!m_pProject->m_bControlSelct)
-        return;
-    if (!StepComplete(Page(Step::PipingDrawing))) {
-        // Shown as it is: no translation exists for it.
-        ShowMessage(QStringLiteral("Pls check drawing page."));
-        return;
-    }
-    if (!StepComplete(Page(Step::Wiring)))
-        return;
-    // The result page writes its report when it is shown, so it is hidden first.
-    HideAllPages();
-    ShowStep(Step::Result);
-}
-
-void CHexlonDlg::GoToEndStep()
-{
-    if (!m_pProject->m_bIUGroup && m_pProject->m_nSelection == 0)
-        return;
-    AutoSaveProject();
-    ShowStep(Step::End);
+    if (!StepComplete(Page(m_nStep)))
+        return false;
+    if (int* reached = ReachedFlag(step))
+        *reached = 1;
+    return GoToStep(step);
 }
 
 void CHexlonDlg::OnNext()
@@ -185,55 +133,16 @@ void CHexlonDlg::OnNext()
         return;
     if (CStepPage* page = Page(step))
         page->OnLeaveByNext();
-    switch (step) {
-    case Step::Project:
-        if (!m_bDrawDirect) {
-            project.m_bLoad = 1;
-            GoToLoadStep();
-        } else {
-            project.m_bPipeDraw = 1;
-            GoToPipingDrawingStep();
-        }
-        break;
-    case Step::Load:
-        project.m_bSelect = 1;
-        GoToSelectionStep();
-        break;
-    case Step::Selection:
-        project.m_bIUGroup = 1;
-        GoToGroupingStep();
-        break;
-    case Step::Grouping:
-        project.m_bOUSelect = 1;
-        GoToOutdoorUnitStep();
-        break;
-    case Step::OutdoorUnits:
-        project.m_bPipeDraw = 1;
-        GoToPipingDrawingStep();
-        break;
-    case Step::PipingDrawing:
-        project.m_bControlSelct = 1;
-        GoToControllerStep();
-        break;
-    case Step::Controllers:
-        project.m_bElectricDraw = 1;
-        GoToWiringStep();
-        break;
-    case Step::Wiring:
-        project.m_bResult = 1;
-        GoToResultStep();
-        break;
-    case Step::Result:
-        project.m_bEnd = 1;
-        GoToEndStep();
-        break;
-    case Step::End:
+    const StepDefinition& definition = DefineStep(step);
+    const Step next = DrawingDirectly() ? definition.nextDrawingDirectly : definition.next;
+    if (next == Step::Start) {
         ShowStartPage();
         ShowButtonGroups(0);
-        break;
-    case Step::Start:
-        break;
+        return;
     }
+    if (int* reached = ReachedFlag(next))
+        *reached = 1;
+    GoToStep(next);
 }
 
 void CHexlonDlg::OnPrevious()
@@ -242,132 +151,102 @@ void CHexlonDlg::OnPrevious()
         page->OnNextOrPrevious();
     if (m_pSidePanel)
         m_pSidePanel->OnNextOrPrevious();
-    switch (m_nStep) {
-    case Step::Project:
+    if (m_nStep == Step::Start)
+        return;
+    const StepDefinition& definition = DefineStep(m_nStep);
+    // The project's own method decides the way back (the window's flag may be the project page's
+    // unsaved choice).
+    const Step previous = m_pProject->m_nSelection == 1 ? definition.previousDrawingDirectly : definition.previous;
+    if (previous == Step::Start) {
         ShowStartPage();
         ShowButtonGroups(0);
-        break;
-    case Step::Load: GoToProjectStep(); break;
-    case Step::Selection: GoToLoadStep(); break;
-    case Step::Grouping: GoToSelectionStep(); break;
-    case Step::OutdoorUnits: GoToGroupingStep(); break;
-    case Step::PipingDrawing:
-        if (m_pProject->m_nSelection == 1)
-            GoToProjectStep();
-        else
-            GoToOutdoorUnitStep();
-        break;
-    case Step::Controllers: GoToPipingDrawingStep(); break;
-    case Step::Wiring: GoToControllerStep(); break;
-    case Step::Result: GoToWiringStep(); break;
-    case Step::End: GoToResultStep(); break;
-    case Step::Start: break;
+        return;
     }
+    GoToStep(previous);
 }
 
 void CHexlonDlg::OnSubStepBarButton(Step barStep, int button)
 {
-    CProject& project = *m_pProject;
+    const StepBar barId = DefineStep(barStep).bar;
     CSubStepBar* bar = Bar(barStep);
-    switch (barStep) {
-    case Step::Selection:
-        if (button == 0) {
-            GoToSelectionStep();
-            bar->SetActiveStep(0);
-        } else if (button == 1) {
-            if (m_nStep == Step::Selection && !StepComplete(Page(Step::Selection)))
-                return;
-            project.m_bSelect = project.m_bIUGroup = 1;
-            GoToGroupingStep();
-        } else if (m_nStep == Step::Grouping) {
-            CStepPage* grouping = Page(Step::Grouping);
-            if (grouping && grouping->IsPageVisible() && !grouping->CheckStepComplete())
-                return;
-            project.m_bOUSelect = 1;
-            GoToOutdoorUnitStep();
-        } else if (project.m_bOUSelect) {
-            GoToOutdoorUnitStep();
+    if (CStepPage* page = Page(m_nStep); page && Bar(m_nStep) == bar)
+        page->OnSubStepButton(button);
+    const Step named = StepOfBarButton(barId, button);
+    if (BarIsShared(barId) && named != Step::Start) {
+        // The bar leads between its steps: to the next one as NEXT does, back to a passed one and
+        // on to a reached one at once.
+        const StepDefinition& definition = DefineStep(named);
+        int* reached = ReachedFlag(named);
+        if (m_nStep == definition.previous && m_nStep != named) {
+            AdvanceTo(named);
+        } else if (StepOrder(m_nStep) > StepOrder(named)) {
+            if (reached)
+                *reached = 1;
+            GoToStep(named);
+        } else if (!reached || *reached) {
+            GoToStep(named);
         }
-        break;
-    case Step::PipingDrawing:
-        if (CStepPage* page = Page(Step::PipingDrawing))
-            page->OnSubStepButton(button);
-        if (button == 0)
-            bar->SetActiveStep(0);
-        break;
-    case Step::Controllers:
-        if (button == 0) {
-            GoToControllerStep();
-        } else if (button == 1) {
-            bar->SetActiveStep(1);
-        } else {
-            project.m_bElectricDraw = 1;
-            bar->SetActiveStep(2);
-            GoToWiringStep();
-        }
-        break;
-    default:
-        bar->SetActiveStep(button);
-        break;
+        return;
     }
+    if (named != Step::Start || !DefineBar(barId).pageMarksUnnamedButtons)
+        bar->SetActiveStep(button);
+}
+
+int* CHexlonDlg::ReachedFlag(Step step) const
+{
+    const StepDefinition& definition = DefineStep(step);
+    return definition.reached ? &(m_pProject.get()->*definition.reached) : nullptr;
 }
 
 namespace {
-// The step buttons after PROJECT and the project's step-reached flag that enables each.
-struct StepButton {
-    int id;
-    int CProject::*flag;
-};
-const StepButton kFlaggedStepButtons[] = {
-    {CHexlonDlg::IDC_LOAD, &CProject::m_bLoad}, {CHexlonDlg::IDC_SELECTION, &CProject::m_bSelect},
-    {CHexlonDlg::IDC_PIPING, &CProject::m_bPipeDraw}, {CHexlonDlg::IDC_CONTROLLER, &CProject::m_bControlSelct},
-    {CHexlonDlg::IDC_RESULT, &CProject::m_bResult}};
-
-// The step button of a step; 0 for the start and end steps, which have none.
+// The step button of a step; 0 for the steps without one.
 int StepButtonOf(Step step)
 {
-    switch (step) {
-    case Step::Project: return CHexlonDlg::IDC_PROJECT;
-    case Step::Load: return CHexlonDlg::IDC_LOAD;
-    case Step::Selection: case Step::Grouping: case Step::OutdoorUnits: return CHexlonDlg::IDC_SELECTION;
-    case Step::PipingDrawing: return CHexlonDlg::IDC_PIPING;
-    case Step::Controllers: case Step::Wiring: return CHexlonDlg::IDC_CONTROLLER;
-    case Step::Result: return CHexlonDlg::IDC_RESULT;
-    case Step::Start: case Step::End: break;
-    }
-    return 0;
+    return DefineStep(step).button;
+}
+
+// The step buttons after PROJECT, each with the step it leads to; its reached flag enables it.
+QList<Step> FlaggedButtonSteps()
+{
+    QList<Step> steps;
+    for (const StepDefinition& definition : StepTable())
+        if (definition.button != 0 && definition.reached && StepOfButton(definition.button) == definition.step)
+            steps.append(definition.step);
+    return steps;
 }
 } // namespace
 
 void CHexlonDlg::UpdateStepButtons()
 {
-    // The step on screen counts as reached.
-    const int current = StepButtonOf(m_nStep);
-    for (const StepButton& button : kFlaggedStepButtons)
-        if (button.id == current)
-            m_pProject.get()->*button.flag = 1;
+    // The step on screen counts as reached: the flag of its button's step.
+    if (const int current = StepButtonOf(m_nStep))
+        if (int* reached = ReachedFlag(StepOfButton(current)))
+            *reached = 1;
     ShowStepButtonStates();
 }
 
 void CHexlonDlg::ShowStepButtonStates()
 {
-    CProject& project = *m_pProject;
     const Step step = m_nStep;
     if (step == Step::Start)
         ShowButtonGroups(0);
+    const QList<Step> flagged = FlaggedButtonSteps();
     if (step != Step::Start && step != Step::End) {
         m_buttons[IDC_PROJECT]->setEnabled(true);
-        for (const StepButton& button : kFlaggedStepButtons)
-            if (project.*button.flag)
-                m_buttons[button.id]->setEnabled(true);
-        if (project.m_nSelection == 1) {
-            project.m_bSelect = 0;
-            m_buttons[IDC_SELECTION]->setEnabled(false);
-        }
+        for (Step each : flagged)
+            if (*ReachedFlag(each))
+                m_buttons[StepButtonOf(each)]->setEnabled(true);
+        // Drawing directly passes the selection steps by.
+        if (m_pProject->m_nSelection == 1)
+            for (Step each : flagged)
+                if (DefineStep(each).offDrawingRoute) {
+                    *ReachedFlag(each) = 0;
+                    m_buttons[StepButtonOf(each)]->setEnabled(false);
+                }
     }
-    for (const StepButton& button : kFlaggedStepButtons)
-        if (!(project.*button.flag))
-            m_buttons[button.id]->setEnabled(false);
+    for (Step each : flagged)
+        if (!*ReachedFlag(each))
+            m_buttons[StepButtonOf(each)]->setEnabled(false);
     MarkCurrentStepButton(StepButtonOf(step));
 }
 

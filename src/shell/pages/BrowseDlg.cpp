@@ -3,6 +3,7 @@
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "foundation/NumberRules.h"
 #include "foundation/UserCatalogue.h"
 #include "shell/pages/PasswordDlg.h"
 #include "shell/widgets/GridCtrl.h"
@@ -183,6 +184,7 @@ void CBrowseDlg::FillRecordGrid(const CCatalogueTable& table)
 {
     const QSignalBlocker blocker(m_pGrid);
     m_arColumnNames = table.m_arColumns;
+    m_arNumeric = NumericColumns(table);
     m_pGrid->UnmergeAllCells();
     m_pGrid->SetRowCount(0);
     m_pGrid->SetColumnCount(0);
@@ -211,7 +213,18 @@ void CBrowseDlg::OnEndEdit(int row, int column)
     if (m_mode != Modification || column < kHeaderColumns || row < 0 || row >= m_arColumnNames.size())
         return;
     CHexlonCore* core = GetHexlonCore();
-    const QString text = m_pGrid->GetItemText(row, column);
+    QString text = m_pGrid->GetItemText(row, column);
+    if (m_arNumeric.value(row)) {
+        const TypedNumber number = ReadTypedNumber(text, NumberField::Finite);
+        if (number.verdict != NumberVerdict::Taken) {
+            ShowMessage(NumberRefusalText(NumberField::Finite, number.verdict));
+            // The cell shows what the catalogue still holds.
+            ShowTable(m_szTableName);
+            return;
+        }
+        text = number.text;
+        m_pGrid->SetItemText(row, column, text);
+    }
     if (!core || !WriteCatalogueCell(core->m_Connection, m_szTableName, m_arColumnNames[row],
                                      column - kHeaderColumns, text)) {
         ShowDatabaseError();

@@ -59,6 +59,7 @@ private:
     QLabel* m_pNotice;
     QPushButton* m_pShipped;
     QStringList m_arColumnNames;  // per grid row
+    QList<bool> m_arNumeric;      // per grid row: the column holds numbers
     QString m_szTableName;
     int m_nRightColumn = -1;
 };

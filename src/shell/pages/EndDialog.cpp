@@ -1,8 +1,8 @@
 #include "shell/pages/EndDialog.h"
 
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/WizardHost.h"
+#include "shell/steps/SubsystemRegistry.h"
 #include "shell/widgets/Colours.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CEndDialog::CEndDialog(CPagesHost& host, QWidget* parent)
+CEndDialog::CEndDialog(CWizardHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_pHeading(new QLabel(this)), m_pBody(new QLabel(this)),
       m_pPrint(new QPushButton(this)), m_pBack(new QPushButton(this))
 {
@@ -47,6 +47,8 @@ CEndDialog::CEndDialog(CPagesHost& host, QWidget* parent)
     layout->addStretch(1);
 
     connect(m_pPrint, &QPushButton::clicked, this, &CEndDialog::OnPrint);
+    // PRINT is there when a subsystem writes the report.
+    m_pPrint->setVisible(m_host.HasCommand(WindowCommands::kPrintReport));
     connect(m_pBack, &QPushButton::clicked, this, &CEndDialog::OnBackToStart);
     ApplyLanguageCaptions();
 }
@@ -61,8 +63,7 @@ void CEndDialog::ApplyLanguageCaptions()
 
 void CEndDialog::OnPrint()
 {
-    // The Word report comes with the result page.
-    ShowMessage(Translate(QStringLiteral("The report is not available yet.")));
+    m_host.RunCommand(WindowCommands::kPrintReport);
 }
 
 void CEndDialog::OnBackToStart()

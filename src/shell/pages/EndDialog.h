@@ -2,14 +2,14 @@
 // The last step: a congratulation, PRINT for the report and BACK TO START.
 #include <QWidget>
 
-class CPagesHost;
+class CWizardHost;
 class QLabel;
 class QPushButton;
 
 class CEndDialog : public QWidget {
     Q_OBJECT
 public:
-    CEndDialog(CPagesHost& host, QWidget* parent = nullptr);
+    CEndDialog(CWizardHost& host, QWidget* parent = nullptr);
 
     void ApplyLanguageCaptions();
     void OnPrint();
@@ -19,7 +19,7 @@ public:
     QPushButton* BackButton() const { return m_pBack; }
 
 private:
-    CPagesHost& m_host;
+    CWizardHost& m_host;
     QLabel* m_pHeading;
     QLabel* m_pBody;
     QPushButton* m_pPrint;

@@ -3,10 +3,10 @@
 #include "foundation/AppFolder.h"
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/Language.h"
+#include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "shell/pictures/ResourceBundle.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -79,7 +79,7 @@ void CHelpDialog::OnLinkClicked(const QUrl& link)
         m_pBrowser->setSource(resolved);
         break;
     case HelpLinkTarget::Browser:
-        QDesktopServices::openUrl(resolved);
+        GetMessageSink().OpenDocument(resolved);
         break;
     case HelpLinkTarget::Refused:
         break;

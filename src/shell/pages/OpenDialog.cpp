@@ -4,9 +4,10 @@
 #include "foundation/Language.h"
 #include "foundation/PlainToolTip.h"
 #include "model/project/Project.h"
+#include "model/project/ProjectNotices.h"
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/LanguageSelectionDlg.h"
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/WizardHost.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/StartMenu.h"
 #include "shell/pictures/ResourceBundle.h"
@@ -30,7 +31,7 @@ StartPictures GetStartPictures(const QString& language)
     return {QStringLiteral("IDI_ICON_OPEN") + suffix, QStringLiteral("IDI_ICON_NEW") + suffix};
 }
 
-COpenDialog::COpenDialog(CPagesHost& host, CProjectSetDlg& projectPage, QWidget* parent)
+COpenDialog::COpenDialog(CWizardHost& host, CProjectSetDlg& projectPage, QWidget* parent)
     : QWidget(parent), m_host(host), m_projectPage(projectPage), m_pNew(new QToolButton(this)),
       m_pOpen(new QToolButton(this)), m_pMain(new QToolButton(this)), m_pLanguage(new QToolButton(this)),
       m_pHelp(new QToolButton(this))
@@ -135,9 +136,10 @@ void COpenDialog::OnNew()
     m_projectPage.EnableSelectionMethod();
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);
-    m_host.GoToProjectStep();
+    m_host.GoToStep(Step::Project);
     m_projectPage.ResetForNewProject();
-    m_host.StartNewProject();
+    if (CProject* project = GetCurrentProject())
+        project->Notices().Tell(ProjectNotice::Begun);
     m_projectPage.TakeBaseline();
     m_projectPage.FocusProjectName();
 }
@@ -150,13 +152,13 @@ void COpenDialog::OnOpen()
         return;
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);
-    m_host.GoToProjectStep();
+    m_host.GoToStep(Step::Project);
     m_projectPage.FocusProjectName();
 }
 
 void COpenDialog::OnMainMenu()
 {
-    if (const int command = ExecStartMenu(m_pMain))
+    if (const int command = ExecStartMenu(m_pMain, [this](const QString& name) { return m_host.HasCommand(name); }))
         m_host.RunMenuCommand(command);
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-class CPagesHost;
+class CWizardHost;
 class CProjectSetDlg;
 class QToolButton;
 
@@ -19,7 +19,7 @@ StartPictures GetStartPictures(const QString& language);
 class COpenDialog : public QWidget {
     Q_OBJECT
 public:
-    COpenDialog(CPagesHost& host, CProjectSetDlg& projectPage, QWidget* parent = nullptr);
+    COpenDialog(CWizardHost& host, CProjectSetDlg& projectPage, QWidget* parent = nullptr);
 
     void ApplyLanguageCaptions();
     void LoadBackground();
@@ -46,7 +46,7 @@ protected:
 private:
     void SetPicture(QToolButton* button, const QString& name);
 
-    CPagesHost& m_host;
+    CWizardHost& m_host;
     CProjectSetDlg& m_projectPage;
     QToolButton* m_pNew;
     QToolButton* m_pOpen;

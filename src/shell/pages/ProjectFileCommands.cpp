@@ -8,7 +8,8 @@
 #include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
-#include "shell/pages/PagesHost.h"
+#include "model/project/ProjectNotices.h"
+#include "shell/pages/WizardHost.h"
 #include "shell/pages/ProjectFileDialogs.h"
 
 #include <QAbstractButton>
@@ -138,7 +139,8 @@ int CProjectSetDlg::OpenProjectFile()
     if (path.isEmpty())
         return 0;
 
-    // Reading empties the project first: keep a copy to put back when the file cannot be read.
+    // A file whose floors, rows or systems turn out damaged leaves the project empty: keep a copy
+    // to put back. A file that cannot be read at all leaves the project as it is.
     QTemporaryDir folder;
     const QString keep = folder.filePath(QStringLiteral("open.csp"));
     const QString oldPath = project->m_szFilePath;
@@ -149,7 +151,7 @@ int CProjectSetDlg::OpenProjectFile()
         if (kept)
             project->LoadProject(keep);
         project->m_szFilePath = kept ? oldPath : QString();
-        m_host.ProjectOpened();
+        project->Notices().Tell(ProjectNotice::Opened);
         ShowProjectValues();
         return 0;
     }
@@ -160,7 +162,7 @@ int CProjectSetDlg::OpenProjectFile()
     SetCalculationMethodEnabled(project->m_nSelection != 1);
     ShowProjectValues();
 
-    m_host.ProjectOpened();
+    project->Notices().Tell(ProjectNotice::Opened);
     TakeBaselineFromFile();
     // The next new project starts from the opened one's site, weather and methods.
     UserSet(kAllDefaults);

@@ -5,7 +5,8 @@
 #include "platform/NumberText.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyedTreeFile.h"
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/SettingsPath.h"
+#include "shell/pages/WizardHost.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,7 +32,7 @@ void CProjectSetDlg::SavePageDefaults()
     const CProject* project = GetCurrentProject();
     if (m_nUserDefaults == 0 || !project)
         return;
-    const QString path = m_host.SettingsPath();
+    const QString path = SettingsPath();
     CIDPEx file;
     // A missing or unreadable file starts empty; the other owners' keys of a readable one stay.
     (void)file.Load(path);
@@ -75,7 +76,7 @@ void CProjectSetDlg::LoadPageDefaults()
 {
     CIDPEx file;
     CProject* project = GetCurrentProject();
-    if (!project || !file.Load(m_host.SettingsPath()))
+    if (!project || !file.Load(SettingsPath()))
         return;
     const bool location = file.GetString(QStringLiteral("m_szLocation"), project->m_szLocation) != 0;
     const bool nation = file.GetString(QStringLiteral("m_szNation"), project->m_szNation) != 0;

@@ -6,7 +6,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/WizardHost.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/IconCheckButton.h"
 #include "shell/widgets/PickCombo.h"
@@ -107,7 +107,7 @@ const QFont* GetSectionTitleFont()
     return g_sectionTitleFont.get();
 }
 
-CProjectSetDlg::CProjectSetDlg(CPagesHost& host, QWidget* parent) : QWidget(parent), m_host(host)
+CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kDialogBackground);
@@ -369,10 +369,10 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
             OnNationSetFocus();
         else if (watched == m_pCity || id == IDC_PROJECT_NAME || id == IDC_SITE || id == IDC_SURNAME
                  || id == IDC_JOB_TITLE)
-            m_host.SetProjectSubStep(0);
+            m_host.MarkSubStep(Step::Project, 0);
         else if (id == IDC_PRESS || id == IDC_VELOCITY || id == IDC_SUMMER_DRY || id == IDC_SUMMER_WET
                  || id == IDC_WINTER_DRY || id == IDC_WINTER_WET)
-            m_host.SetProjectSubStep(1);
+            m_host.MarkSubStep(Step::Project, 1);
     } else if (event->type() == QEvent::FocusOut && watched == m_edits.value(IDC_SUMMER_DRY)) {
         OnSummerDryKillFocus();
     }
@@ -389,7 +389,7 @@ void CProjectSetDlg::OnFieldChanged(int id)
             UserSet(kSiteDefaults);
         Project().*value = text;
         if (id == IDC_PROJECT_NAME)
-            m_host.SetProjectSubStep(0);
+            m_host.MarkSubStep(Step::Project, 0);
         return;
     }
     // A number field holds on to the project's value until its text is a number, which goes
@@ -584,7 +584,7 @@ void CProjectSetDlg::OnNationSelChange(int index)
 
 void CProjectSetDlg::OnNationEditChange()
 {
-    m_host.SetProjectSubStep(0);
+    m_host.MarkSubStep(Step::Project, 0);
     if (!GetCurrentProject())
         return;
     UserSet(kLocationDefaults);
@@ -620,7 +620,7 @@ void CProjectSetDlg::SetTemperatureDegree(int degree)
         return;
     Project().m_nTempDegree = degree;
     ShowProjectValues();
-    m_host.SetProjectSubStep(1);
+    m_host.MarkSubStep(Step::Project, 1);
 }
 
 void CProjectSetDlg::SetCalculationMethodEnabled(bool enabled)
@@ -655,7 +655,7 @@ void CProjectSetDlg::SetSelectionMethod(int drawDirect)
         Project().m_nSelection = drawDirect;
     SetCalculationMethodEnabled(drawDirect == 0);
     ShowProjectValues();
-    m_host.SetProjectSubStep(2);
+    m_host.MarkSubStep(Step::Project, 2);
 }
 
 void CProjectSetDlg::OnDetailedCalculation()
@@ -675,7 +675,7 @@ void CProjectSetDlg::SetLoadCalculation(int rough)
     if (GetCurrentProject())
         Project().m_nLoadCalculation = rough;
     ShowProjectValues();
-    m_host.SetProjectSubStep(2);
+    m_host.MarkSubStep(Step::Project, 2);
 }
 
 void CProjectSetDlg::OnPageShown()
@@ -686,7 +686,7 @@ void CProjectSetDlg::OnPageShown()
 
 void CProjectSetDlg::LockSelectionMethodOfUsedProject()
 {
-    if (!Project().m_RowList.isEmpty() || m_host.SystemCount() > 0)
+    if (!Project().m_RowList.isEmpty() || !Project().m_arSystem.isEmpty())
         SetSelectionMethodEnabled(false);
 }
 

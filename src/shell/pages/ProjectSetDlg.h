@@ -10,7 +10,7 @@
 #include <QString>
 #include <QWidget>
 
-class CPagesHost;
+class CWizardHost;
 class CPickCombo;
 class QAbstractButton;
 class QComboBox;
@@ -46,7 +46,7 @@ public:
     static constexpr int kMaxNumberLength = 32;
 
     // Needs the current project. Reads the stored page defaults of "default.ini".
-    explicit CProjectSetDlg(CPagesHost& host, QWidget* parent = nullptr);
+    explicit CProjectSetDlg(CWizardHost& host, QWidget* parent = nullptr);
     ~CProjectSetDlg() override;
 
     void ApplyLanguageCaptions();
@@ -154,7 +154,7 @@ private:
     // Asks where to save; empty when cancelled or an existing file is not to be covered.
     QString AskSavePath(const QString& filterKey, const QString& captionKey);
 
-    CPagesHost& m_host;
+    CWizardHost& m_host;
     CMeteorology m_Meteorology;
     QHash<int, QLineEdit*> m_edits;
     QHash<int, QAbstractButton*> m_leds;

@@ -19,8 +19,8 @@ const QList<StartMenuItem>& StartMenuItems()
         {0, nullptr, false},
         {ID_UNIT_SELECTION, "Unit selection", true},
         {0, nullptr, false},
-        {ID_DATABASE, "Database", true},
-        {ID_MODIFY_DATABASE, "Modify database", true},
+        {ID_DATABASE, "Database", true, true},
+        {ID_MODIFY_DATABASE, "Modify database", true, true},
         {0, nullptr, false},
         {ID_CLOSE, "Close", true},
         {0, nullptr, false},
@@ -31,9 +31,11 @@ const QList<StartMenuItem>& StartMenuItems()
     return items;
 }
 
-int ExecStartMenu(QWidget* anchor)
+int ExecStartMenu(QWidget* anchor, const std::function<bool(const QString& name)>& isServed)
 {
     QMenu menu(anchor);
+    // Separators around entries left out do not pile up.
+    menu.setSeparatorsCollapsible(true);
     const QIcon swatch = MenuSwatch();
     for (const StartMenuItem& item : StartMenuItems()) {
         if (item.command == 0) {
@@ -41,6 +43,8 @@ int ExecStartMenu(QWidget* anchor)
             continue;
         }
         const QString key = QString::fromLatin1(item.key);
+        if (item.served && !isServed(key))
+            continue;
         QAction* action = menu.addAction(swatch, item.translated ? Translate(key) : key);
         action->setData(item.command);
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The START menu, shown by the MAIN button of the start page and of the main window.
 #include <QList>
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -22,9 +25,11 @@ struct StartMenuItem {
     int command;        // 0 for a separator
     const char* key;    // the English text, translated when shown
     bool translated;
+    // The entry is a command a subsystem serves under its text, and is shown only when served.
+    bool served = false;
 };
 const QList<StartMenuItem>& StartMenuItems();
 
-// Shows the menu with its top-left corner at the anchor's top-left corner; the chosen command,
-// 0 when none was chosen.
-int ExecStartMenu(QWidget* anchor);
+// Shows the menu with its top-left corner at the anchor's top-left corner, with the served entries
+// whose command isServed names; the chosen command, 0 when none was chosen.
+int ExecStartMenu(QWidget* anchor, const std::function<bool(const QString& name)>& isServed);

@@ -27,6 +27,16 @@ CStepPage::CStepPage(const QString& titleKey, const QString& helpFile, QWidget* 
     hide();
 }
 
+void CStepPage::SetStepTexts(const QString& titleKey, const QString& helpFile, const QString& placeholderKey)
+{
+    m_szTitleKey = titleKey;
+    m_szHelpFile = helpFile;
+    m_szPlaceholderKey = placeholderKey;
+    if (!titleKey.isEmpty())
+        setObjectName(titleKey);
+    ApplyLanguageCaptions();
+}
+
 void CStepPage::SetPageVisible(bool visible)
 {
     if (visible == m_bPageVisible)

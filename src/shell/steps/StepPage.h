@@ -18,6 +18,12 @@ public:
     // that says what the step will hold.
     CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent,
               const QString& placeholderKey = QString());
+    // A page that takes its texts from its step (SetStepTexts).
+    explicit CStepPage(QWidget* parent) : CStepPage(QString(), QString(), parent) {}
+
+    // The window gives a page its step's title, help file and placeholder line; a page without
+    // a title keeps its own name.
+    void SetStepTexts(const QString& titleKey, const QString& helpFile, const QString& placeholderKey = QString());
 
     // Shows or hides the page; the handlers run only when the visibility really changes.
     void SetPageVisible(bool visible);

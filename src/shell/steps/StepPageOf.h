@@ -8,9 +8,10 @@
 template <class Page>
 class CStepPageOf : public CStepPage {
 public:
+    // The window gives the page its step's title and help file.
     template <class... Args>
-    CStepPageOf(const QString& titleKey, const QString& helpFile, QWidget* parent, Args&&... args)
-        : CStepPage(titleKey, helpFile, parent), m_pPage(new Page(std::forward<Args>(args)..., this))
+    explicit CStepPageOf(QWidget* parent, Args&&... args)
+        : CStepPage(parent), m_pPage(new Page(std::forward<Args>(args)..., this))
     {
         if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
             box->insertWidget(1, m_pPage, 1);
@@ -32,8 +33,10 @@ public:
     }
     QString HelpFileName() const override
     {
+        // A page names a help page of its own for some of what it shows; the step's otherwise.
         if constexpr (requires(const Page& p) { p.HelpFileName(); })
-            return m_pPage->HelpFileName();
+            if (const QString own = m_pPage->HelpFileName(); !own.isEmpty())
+                return own;
         return CStepPage::HelpFileName();
     }
     bool CheckStepComplete() override

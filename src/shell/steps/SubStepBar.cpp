@@ -87,41 +87,10 @@ void CSubStepBar::paintEvent(QPaintEvent*)
     }
 }
 
-CSelectProjectDlg::CSelectProjectDlg(QWidget* parent)
-    : CSubStepBar(QStringLiteral("Project Information Setting"),
-                  QStringLiteral("Meteorological Information Setting"),
-                  QStringLiteral("Select Selection Method"), 0, parent)
-{
-}
-
-CSelectLoadDlg::CSelectLoadDlg(QWidget* parent)
-    : CSubStepBar(QStringLiteral("Establish Project Floor"), QStringLiteral("Establish Project Room"),
-                  QStringLiteral("Room Load Calculation"), 10, parent)
-{
-}
-
-CSelectionDlg::CSelectionDlg(QWidget* parent)
-    : CSubStepBar(QStringLiteral("IU Selection"), QStringLiteral("IU Grouping"),
-                  QStringLiteral("OutDoor Unit"), 10, parent)
-{
-}
-
 QColor CSelectionDlg::ArrowColour(int arrow) const
 {
     const CProject* project = GetCurrentProject();
     if (!project)
         return kGrey;
     return (arrow == 0 ? project->m_bIUGroup : project->m_bOUSelect) ? kBlue : kGrey;
-}
-
-CSelectionDrawDlg::CSelectionDrawDlg(QWidget* parent)
-    : CSubStepBar(QStringLiteral("Refrigerant Piping Drawing"), QStringLiteral("Piping Calculation"),
-                  QStringLiteral("Piping Drawing Print"), 10, parent)
-{
-}
-
-CSelectControlDlg::CSelectControlDlg(QWidget* parent)
-    : CSubStepBar(QStringLiteral("Controller Selection"), QStringLiteral("Control System Stat"),
-                  QStringLiteral("Electrical Drawing"), 10, parent)
-{
 }

@@ -41,37 +41,13 @@ private:
     int m_nActive = -1;
 };
 
-class CSelectProjectDlg : public CSubStepBar {
-    Q_OBJECT
-public:
-    explicit CSelectProjectDlg(QWidget* parent);
-};
-
-class CSelectLoadDlg : public CSubStepBar {
-    Q_OBJECT
-public:
-    explicit CSelectLoadDlg(QWidget* parent);
-};
-
 // Bar of the selection steps 4 to 6; its arrows turn blue as the current project reaches
 // grouping and outdoor units.
 class CSelectionDlg : public CSubStepBar {
     Q_OBJECT
 public:
-    explicit CSelectionDlg(QWidget* parent);
+    using CSubStepBar::CSubStepBar;
 
 protected:
     QColor ArrowColour(int arrow) const override;
-};
-
-class CSelectionDrawDlg : public CSubStepBar {
-    Q_OBJECT
-public:
-    explicit CSelectionDrawDlg(QWidget* parent);
-};
-
-class CSelectControlDlg : public CSubStepBar {
-    Q_OBJECT
-public:
-    explicit CSelectControlDlg(QWidget* parent);
 };

@@ -2,6 +2,7 @@
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
+#include "support/JunkNumbers.h"
 
 #include <QTest>
 
@@ -36,6 +37,9 @@ std::unique_ptr<CParameterBase> NewItemFromPage(int chooserIndex)
 class LoadItemPagesTest : public QObject {
     Q_OBJECT
 private slots:
+    void typedNumbersFollowTheRule_data();
+    void typedNumbersFollowTheRule();
+    void untouchedTextsOfAFileAreKept();
     void chooserOrderAndKinds();
     void newItemPagesStoreTheirDefaults_data();
     void newItemPagesStoreTheirDefaults();
@@ -109,7 +113,7 @@ void LoadItemPagesTest::existingItemPageReadsBackUnchanged()
     std::unique_ptr<CParameterBase> item(CreateLoadItem(page.kind));
     int n = 0;
     for (const LoadItemInput& input : LoadItemInputs(*item))
-        *input.text = qstrcmp(input.key, "m_szDirection") == 0 ? QStringLiteral("NORTH") : QString::number(++n * 1.25);
+        *input.text = qstrcmp(input.key, "m_szDirection") == 0 ? QStringLiteral("NORTH") : QString::number(++n * 0.25);
     if (double* hours = LoadItemSchedule(*item))
         hours[7] = 35;
     const QStringList before = Inputs(*item);
@@ -145,6 +149,7 @@ void LoadItemPagesTest::listWithoutChoiceKeepsTheStoredText()
     // the page keeps the text as it was rather than emptying it.
     CParameterWall wall;
     wall.m_szArea = QStringLiteral("12");
+    wall.m_szK = QStringLiteral("1.5");
     wall.m_szDirection = QStringLiteral("WESTEN");
     const PageLayout& page = *PageOfKind(kItemWall);
     QList<PageValue> values = ItemPageValues(page, &wall);
@@ -200,6 +205,100 @@ void LoadItemPagesTest::roomPage()
              (QStringList{"Lobby", "42.5", "3.0", "20", "17"}));
     QVERIFY(!ReadRoomPage(ItemPageValues(*PageOfKind(kItemWall), nullptr), room));
     QCOMPARE(room.m_szArea, QString("42.5"));
+}
+
+void LoadItemPagesTest::typedNumbersFollowTheRule_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");  // empty: refused
+    QTest::addColumn<QString>("message");
+    struct Field {
+        const char* name;
+        int kind;
+        int row;
+        double lowest;
+        double highest;
+    };
+    const Field fields[] = {{"room height", kRoomPage, 2, 0, 100},
+                            {"wall area", kItemWall, 0, 0, 1e5},
+                            {"roof K", kItemRoof, 1, 0, 100},
+                            {"ground summer difference", kItemGround, 2, -100, 100},
+                            {"equipment power", kItemEquipment, 0, 0, 1e7},
+                            {"people", kItemBody, 0, 0, 1e5}};
+    for (const Field& field : fields) {
+        for (const JunkNumber& junk : JunkNumbers()) {
+            QString stored;
+            QString message = "Please enter a number.";
+            if (junk.value && *junk.value >= field.lowest && *junk.value <= field.highest) {
+                stored = junk.typed.trimmed().replace(',', '.');
+                message.clear();
+            } else if (junk.value) {
+                message = QString("Please enter a number between %1 and %2.").arg(field.lowest).arg(field.highest);
+            }
+            QTest::addRow("%s: %s", field.name, junk.name) << field.kind << field.row << junk.typed << stored << message;
+        }
+    }
+}
+
+void LoadItemPagesTest::typedNumbersFollowTheRule()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    const PageLayout& page = *PageOfKind(kind);
+    CRoom room;
+    std::unique_ptr<CParameterBase> item(kind == kRoomPage ? nullptr : CreateLoadItem(kind));
+    const QList<PageValue> shown = item ? ItemPageValues(page, nullptr) : RoomPageValues(&room);
+    if (item)
+        QVERIFY(ReadItemPage(page, shown, *item));
+    QList<PageValue> values = shown;
+    values[row].text = typed;
+    const std::optional<PageRefusal> refusal = RefusedPageNumber(page, values, shown);
+    QCOMPARE(refusal ? refusal->message : QString(), message);
+    if (refusal)
+        QCOMPARE(refusal->row, row);
+    const QString* member = nullptr;
+    if (item) {
+        QCOMPARE(ReadItemPage(page, values, *item), !stored.isEmpty());
+        for (const LoadItemInput& input : LoadItemInputs(*item))
+            if (qstrcmp(input.key, page.rows[row].member) == 0)
+                member = input.text;
+    } else {
+        QCOMPARE(ReadRoomPage(values, room), !stored.isEmpty());
+        member = &room.m_szHeight;
+    }
+    QVERIFY(member);
+    QCOMPARE(*member, stored.isEmpty() ? shown[row].text : stored);
+}
+
+void LoadItemPagesTest::untouchedTextsOfAFileAreKept()
+{
+    // A room from a file with no area and a damaged height: renaming it stores the name and
+    // leaves the other texts to the file.
+    CRoom room;
+    room.m_szArea.clear();
+    room.m_szHeight = "1e400";
+    QList<PageValue> values = RoomPageValues(&room);
+    values[0].text = "Lab";
+    QVERIFY(ReadRoomPage(values, room));
+    QCOMPARE(room.m_szRoomName, QString("Lab"));
+    QCOMPARE(room.m_szArea, QString());
+    QCOMPARE(room.m_szHeight, QString("1e400"));
+    values[2].text = "1e400 ";
+    QVERIFY(!ReadRoomPage(values, room));
+    // A name longer than the project file holds is refused with the reason.
+    values = RoomPageValues(&room);
+    values[0].text = QString(16383, 'L');
+    const std::optional<PageRefusal> refusal = RefusedPageNumber(*PageOfKind(kRoomPage), values, RoomPageValues(&room));
+    QVERIFY(refusal);
+    QCOMPARE(refusal->row, 0);
+    QCOMPARE(refusal->message, QString("The text is too long for the project file."));
+    QVERIFY(!ReadRoomPage(values, room));
+    QCOMPARE(room.m_szRoomName, QString("Lab"));
 }
 
 QTEST_GUILESS_MAIN(LoadItemPagesTest)

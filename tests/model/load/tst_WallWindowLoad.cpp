@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <numbers>
 
 using Table = QList<WALLSTRUCT>;
@@ -126,6 +127,7 @@ private slots:
     void southernLoadsMirrorNorthernLoads_data();
     void southernLoadsMirrorNorthernLoads();
     void loadsFiniteAtEveryLatitude();
+    void sharedDesignDayGivesTheSameBits();
 };
 
 void WallWindowLoadTest::defaultWallConstants()
@@ -459,5 +461,55 @@ void WallWindowLoadTest::loadsFiniteAtEveryLatitude()
     }
 }
 
+void WallWindowLoadTest::sharedDesignDayGivesTheSameBits()
+{
+    // Items ask for the shared parts in any order, with other absorptances, shades and (for an
+    // engine given parts of another day or table) parts that do not serve them: every load must
+    // be the one an engine on its own computes, to the last bit.
+    const WEATHERDATA weather = MakeClimate(31.2);
+    const WEATHERDATA otherDay = MakeClimate(-12.0, 26, 31, 2);
+    const Table table = DefaultWallStructTable();
+    const Table otherTable = ConcreteRoof();
+    const CDesignDayLoads shared(weather, table, 0);
+    struct Call {
+        const WEATHERDATA* weather;
+        const Table* walls;
+        int direction;
+        double absorptance;
+        int shade;
+    };
+    const Call calls[] = {{&weather, &table, 3, 0.87, 0},   {&weather, &table, 3, 0.87, 1},
+                          {&weather, &table, 3, 0.5, 0},    {&weather, &table, 3, 0.87, 0},
+                          {&weather, &table, 9, 0.87, 0},   {&weather, &otherTable, 6, 0.87, 0},
+                          {&otherDay, &table, 6, 0.87, 1},  {&weather, &table, 6, 0.87, 1},
+                          {&weather, &table, -1, 0.7, 0},   {&weather, &table, 0, 0.87, 0}};
+    for (const Call& call : calls) {
+        const CCalculationFunction sharing(call.weather, 0, &shared);
+        const CCalculationFunction alone(call.weather, 0);
+        const auto same = [&](auto&& compute) {
+            Day a;
+            Day b;
+            a.fill(-1);
+            b.fill(-1);
+            compute(sharing, a);
+            compute(alone, b);
+            return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+        };
+        QVERIFY(same([&](const CCalculationFunction& e, Day& d) {
+            e.WallLoad(call.direction, d, 12.5, 26, call.absorptance, 0.8, *call.walls);
+        }));
+        QVERIFY(same([&](const CCalculationFunction& e, Day& d) { e.RoofLoad(d, 80, 25, call.absorptance, *call.walls); }));
+        QVERIFY(same([&](const CCalculationFunction& e, Day& d) { e.WindowConductionLoad(d, 3.5, 2.9, 26); }));
+        QVERIFY(same([&](const CCalculationFunction& e, Day& d) {
+            e.WindowSolarLoad(call.direction, call.shade, d, 2.4, 1.5, 0.6, 0.3, 0.2, 0.1);
+        }));
+        QVERIFY(same([&](const CCalculationFunction& e, Day& d) {
+            Day shaded;
+            WindowSunlitArea(call.direction, e, 2.4, 1.5, 0.6, 0.3, 0.2, 0.1, d, shaded);
+        }));
+    }
+}
+
 QTEST_GUILESS_MAIN(WallWindowLoadTest)
+
 #include "tst_WallWindowLoad.moc"

@@ -17,12 +17,6 @@ struct CountedNILUnitMap : CNILUnitMap {
     ~CountedNILUnitMap() override { ++g_emptyDeleted; }
 };
 
-// Stands in for the drawing framework's symbols: only their addresses matter here.
-CEntity* FakeSymbol(int n)
-{
-    return reinterpret_cast<CEntity*>(quintptr(0x1000 * n));
-}
-
 std::unique_ptr<CEquipmentMap> MakeNode(int kind)
 {
     switch (kind) {
@@ -50,7 +44,6 @@ private slots:
     void pipeDefaults();
     void pipeCopyIsWholeValue();
     void pipeAssignmentKeepsSecondGasSize();
-    void nodeSymbolByKind();
 };
 
 void NetworkNodesTest::init()
@@ -81,7 +74,6 @@ void NetworkNodesTest::newNode()
     QTEST(node->SlotCount(), "slots");
     QTEST(node->m_nWidth, "width");
     QTEST(node->m_nHeight, "height");
-    QCOMPARE(GetNodeChild(node.get()), nullptr);
     QCOMPARE(node->m_pParent, nullptr);
     QCOMPARE(node->m_Pipe.m_dbLength, 3.0);
     for (int i = 0; i < node->SlotCount(); ++i) {
@@ -203,33 +195,6 @@ void NetworkNodesTest::pipeAssignmentKeepsSecondGasSize()
     QCOMPARE(target.m_nOilElbowCount, 3);
     QCOMPARE(target.m_dbLength, 12.5);
     QCOMPARE(target.m_nPipeNo, 7);
-}
-
-void NetworkNodesTest::nodeSymbolByKind()
-{
-    QCOMPARE(GetNodeChild(nullptr), nullptr);
-    COutUnitMap outdoor;
-    outdoor.m_pSymbol = FakeSymbol(1);
-    CInUnitMap indoor;
-    indoor.m_pSymbol = FakeSymbol(2);
-    CMP2Map joint;
-    joint.m_pSymbol = FakeSymbol(3);
-    CMP4Map distributor;
-    distributor.m_pSymbol = FakeSymbol(4);
-    CMSMap box;
-    box.m_pSymbol = FakeSymbol(5);
-    CNILUnitMap slot;
-    slot.m_pSymbol = FakeSymbol(6);
-    QCOMPARE(GetNodeChild(&outdoor), FakeSymbol(1));
-    QCOMPARE(GetNodeChild(&indoor), FakeSymbol(2));
-    QCOMPARE(GetNodeChild(&joint), FakeSymbol(3));
-    QCOMPARE(GetNodeChild(&distributor), FakeSymbol(4));
-    QCOMPARE(GetNodeChild(&box), FakeSymbol(5));
-    QCOMPARE(GetNodeChild(&slot), FakeSymbol(6));
-    joint.m_nStyle = 7;
-    QCOMPARE(GetNodeChild(&joint), nullptr);
-    joint.m_nStyle = kFourWayNode;  // a kind that does not match the record
-    QCOMPARE(GetNodeChild(&joint), nullptr);
 }
 
 QTEST_GUILESS_MAIN(NetworkNodesTest)

@@ -7,6 +7,8 @@
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
+#include "model/project/ProjectNotices.h"
+#include "model/project/ProjectParts.h"
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
@@ -24,6 +26,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -284,26 +287,23 @@ public:
     bool saveAtStepSwitch = false;
     bool SavesAtStepSwitch() const override { return saveAtStepSwitch; }
     int saves = 0;
-    int resets = 0;
     QList<int> drawDirect;
     QList<int> checkLoad;
-    QString savedChoice = "CCM-01";
-    QString loadedChoice;
     void ProjectSaveStarted() override { ++saves; }
-    void ResetDrawingEditors() override { ++resets; }
     void SelectionModeLoaded(int value) override { drawDirect << value; }
     void LoadMethodLoaded(int value) override { checkLoad << value; }
-    void SaveControlChoices(CIDPExHandle& node) override
-    {
-        node.SetInt("m_CentrAr", 1);
-        node.SetString("m_CentrAr\\0", "");
-        node.SetString("m_CentrAr\\0\\m_szControlName", savedChoice);
-    }
-    void LoadControlChoices(const CIDPExHandle& node) override
-    {
-        node.GetString("m_CentrAr\\0\\m_szControlName", loadedChoice);
-    }
 };
+
+// The controller choice the reference file holds, as the controllers' part writes it.
+ProjectPart ReferenceControlChoice()
+{
+    return {[](CIDPExHandle& node) {
+                node.SetInt("m_CentrAr", 1);
+                node.SetString("m_CentrAr\\0", "");
+                node.SetString("m_CentrAr\\0\\m_szControlName", "CCM-01");
+            },
+            {}, {}};
+}
 } // namespace
 
 class ProjectFileTest : public QObject {
@@ -316,11 +316,16 @@ private slots:
     void clearKeepsInformation();
     void floorsSavedInListOrder();
     void rowsFindTheirRoomsAgain();
-    void shellIsToldAndKeepsControlChoices();
+    void shellIsToldOfLoadedMethods();
     void versionMismatch_data();
     void versionMismatch();
     void damagedFile_data();
     void damagedFile();
+    void refusedFileKeepsTheProject_data();
+    void refusedFileKeepsTheProject();
+    void damagedProjectNumbersAreReplaced_data();
+    void damagedProjectNumbersAreReplaced();
+    void textsTooLongForTheFileAreCut();
     void unknownItemsAreSkipped();
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
@@ -485,11 +490,10 @@ void ProjectFileTest::clearKeepsInformation()
     CProject project;
     BuildSampleProject(project);
     project.m_szFilePath = "somewhere.csp";
-    RecordingShell shell;
-    SetProjectShell(&shell);
+    QList<ProjectNotice> notices;
+    const auto listening = project.Notices().Listen([&notices](ProjectNotice notice) { notices << notice; });
     project.Clear();
-    SetProjectShell(nullptr);
-    QCOMPARE(shell.resets, 1);
+    QCOMPARE(notices, QList<ProjectNotice>({ProjectNotice::SystemsRemoved, ProjectNotice::Cleared}));
     QCOMPARE(project.m_szProjectName, QString("Harbour Office"));
     QCOMPARE(project.m_szPress, QString("101000"));
     QCOMPARE(project.m_nUnitIndex, 2);
@@ -535,6 +539,15 @@ void ProjectFileTest::rowsFindTheirRoomsAgain()
         CRoom* room = floor->AddRoom();
         room->m_szRoomName = "Lobby"; // a name, not the number the rows look rooms up by
         project.SetRoomRowCount(room, 1);
+        // A room number twice on the floor, and a second floor of the same name: the first room
+        // in floor and room order takes every row naming it.
+        CRoom* twin = floor->AddRoom();
+        twin->m_szRoomNo = room->m_szRoomNo;
+        project.SetRoomRowCount(twin, 1);
+        CFloor* namesake = AddFloor();
+        namesake->m_szName = floor->m_szName;
+        namesake->AddRoom()->m_szRoomNo = room->m_szRoomNo;
+        project.SetRoomRowCount(namesake->m_RoomList[0], 1);
         auto* stray = new CRowData; // a drawn unit's row belongs to no room
         stray->m_szRoomName = "Room1";
         stray->m_szFloorName = "1";
@@ -543,16 +556,21 @@ void ProjectFileTest::rowsFindTheirRoomsAgain()
     }
     CProject project;
     QVERIFY(project.LoadProject(path));
-    QCOMPARE(project.m_RowList.size(), 2);
+    QCOMPARE(project.m_RowList.size(), 4);
     CRoom* room = project.m_arFloor[0]->m_RoomList[0];
-    QCOMPARE(project.m_RowList[0]->m_pRoom, room);
-    QCOMPARE(project.m_RowList[0]->m_Unit.m_pRoom, room);
-    QCOMPARE(room->m_RowList, QList<CRowData*>({project.m_RowList[0]}));
-    QVERIFY(!project.m_RowList[1]->m_pRoom);
-    QCOMPARE(project.m_RowList[1]->m_szRoomName, QString("Room1"));
+    const QList<CRowData*> roomRows = project.m_RowList.first(3);
+    for (const CRowData* row : roomRows) {
+        QCOMPARE(row->m_pRoom, room);
+        QCOMPARE(row->m_Unit.m_pRoom, room);
+    }
+    QCOMPARE(room->m_RowList, roomRows);
+    QVERIFY(project.m_arFloor[0]->m_RoomList[1]->m_RowList.isEmpty());
+    QVERIFY(project.m_arFloor[1]->m_RoomList[0]->m_RowList.isEmpty());
+    QVERIFY(!project.m_RowList[3]->m_pRoom);
+    QCOMPARE(project.m_RowList[3]->m_szRoomName, QString("Room1"));
 }
 
-void ProjectFileTest::shellIsToldAndKeepsControlChoices()
+void ProjectFileTest::shellIsToldOfLoadedMethods()
 {
     const QString path = Path("shell.csp");
     RecordingShell shell;
@@ -570,7 +588,6 @@ void ProjectFileTest::shellIsToldAndKeepsControlChoices()
     QCOMPARE(project.m_nSelection, 2);
     QCOMPARE(shell.drawDirect, QList<int>({0}));
     QCOMPARE(shell.checkLoad, QList<int>({1}));
-    QCOMPARE(shell.loadedChoice, QString("CCM-01"));
 }
 
 void ProjectFileTest::versionMismatch_data()
@@ -620,25 +637,26 @@ void ProjectFileTest::damagedFile_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("stray");   // a child the count does not know of
-    QTest::newRow("not a project file") << "" << 0 << "";
-    QTest::newRow("negative floor count") << "Building" << -1 << "";
-    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "";
-    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "";
-    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "";
-    QTest::newRow("row count") << "RowListContent" << -3 << "";
-    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a project file") << "" << 0 << "" << "It is not a project file.";
+    QTest::newRow("negative floor count") << "Building" << -1 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("floor count beyond any node") << "Building" << 40000 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("room count") << "Building\\1\\RoomNum" << -7 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("item count") << "Building\\0\\RoomNum\\1\\Detail" << 99999 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("row count") << "RowListContent" << -3 << "" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("system count") << "UnitSystem" << INT_MAX << "" << "The refrigerant systems in it are damaged.";
     // Counts that disagree with the children present.
-    QTest::newRow("floor count above the floors") << "Building" << 3 << "";
-    QTest::newRow("floor count cut short") << "Building" << 1 << "";
-    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "";
-    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "";
-    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "";
-    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "";
-    QTest::newRow("row count cut short") << "RowListContent" << 5 << "";
-    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "";
-    QTest::newRow("stray floor") << "" << 0 << "Building\\5";
-    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6";
-    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99";
+    QTest::newRow("floor count above the floors") << "Building" << 3 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("floor count cut short") << "Building" << 1 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("room count above the rooms") << "Building\\0\\RoomNum" << 3 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("room count cut short") << "Building\\1\\RoomNum" << 1 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("item count above the items") << "Building\\0\\RoomNum\\1\\Detail" << 13 << "" << "The floors and rooms in it are damaged.";
+    QTest::newRow("row count above the rows") << "RowListContent" << 7 << "" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("row count cut short") << "RowListContent" << 5 << "" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("system count above the systems") << "UnitSystem" << 1 << "" << "The refrigerant systems in it are damaged.";
+    QTest::newRow("stray floor") << "" << 0 << "Building\\5" << "The floors and rooms in it are damaged.";
+    QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6" << "The indoor-unit rows in it are damaged.";
+    QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99" << "The floors and rooms in it are damaged.";
 }
 
 void ProjectFileTest::damagedFile()
@@ -646,6 +664,7 @@ void ProjectFileTest::damagedFile()
     QFETCH(QString, key);
     QFETCH(int, count);
     QFETCH(QString, stray);
+    QFETCH(QString, reason);
     const QString path = Path("damaged.csp");
     if (key.isEmpty() && stray.isEmpty()) {
         QFile file(path);
@@ -664,11 +683,163 @@ void ProjectFileTest::damagedFile()
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(!project.LoadProject(path));
-    // The message names the file that could not be read.
-    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path}));
+    // The message names the file that could not be read, and why.
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path + "\n" + reason}));
     QVERIFY(project.m_szFilePath.isEmpty());
     QVERIFY(project.m_arFloor.isEmpty());
     QVERIFY(project.m_RowList.isEmpty());
+}
+
+void ProjectFileTest::refusedFileKeepsTheProject_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo" << "It is not a regular file.";
+    QTest::newRow("folder") << "folder" << "It is not a regular file.";
+    QTest::newRow("device") << "device" << "It is not a regular file.";
+    QTest::newRow("link to itself") << "loop" << "It is not a regular file.";
+    QTest::newRow("missing") << "missing" << "The file does not exist.";
+    QTest::newRow("too large") << "large" << "The file is too large.";
+    QTest::newRow("short") << "short" << "It is not a project file.";
+    QTest::newRow("newer version") << "newer" << "It was written by a newer version of the program.";
+    QTest::newRow("header alone") << "header" << "The file is cut short or damaged at byte 23.";
+    QTest::newRow("cut short") << "cut" << "The file is cut short or damaged at byte %1.";
+    QTest::newRow("bytes left over") << "longer" << "The file is cut short or damaged at byte %1.";
+}
+
+void ProjectFileTest::refusedFileKeepsTheProject()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString sample = Path("sample.csp");
+    QVERIFY(!SaveSample(sample).isEmpty());
+    QFile sampleFile(sample);
+    QVERIFY(sampleFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sampleFile.readAll();
+    const QString path = Path("refused.csp");
+    auto write = [&](const QByteArray& contents) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    };
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link(path, path));
+    } else if (kind == "large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.resize(65 * 1024 * 1024));
+    } else if (kind == "short") {
+        write(bytes.left(20));
+    } else if (kind == "newer") {
+        QByteArray newer = bytes;
+        newer[21] = 2;
+        write(newer);
+    } else if (kind == "header") {
+        write(bytes.left(23));
+    } else if (kind == "cut") {
+        // Cut inside the last value: the root's sizes promise bytes that are not there.
+        write(bytes.left(bytes.size() - 3));
+        reason = reason.arg(bytes.size() - 3);
+    } else if (kind == "longer") {
+        write(bytes + QByteArray(5, char(0xB7)));
+        reason = reason.arg(bytes.size());
+    }
+    CProject project;
+    project.m_szProjectName = "Unsaved Work";
+    project.m_arFloor.append(new CFloor);
+    ScriptedMessageSink sink;
+    QVERIFY(!project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path + "\n" + reason}));
+    // Nothing of the open project was given up for a file that could not be read.
+    QCOMPARE(project.m_szProjectName, QString("Unsaved Work"));
+    QCOMPARE(project.m_arFloor.size(), 1);
+}
+
+void ProjectFileTest::damagedProjectNumbersAreReplaced_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("NaN cooling temperature") << "m_dbCoolTemp" << true << qQNaN() << "";
+    QTest::newRow("infinite heating temperature") << "m_dbHeatTemp" << true << -qInf() << "";
+    QTest::newRow("heating temperature no room has") << "m_dbHeatTemp" << true << 1e300 << "";
+    QTest::newRow("NaN summer dry-bulb") << "m_szSummeryDry" << false << 0.0 << "nan";
+    QTest::newRow("infinite winter wet-bulb") << "m_szWinterWet" << false << 0.0 << "-inf";
+    QTest::newRow("summer wet-bulb beyond the reals") << "m_szSummeryWet" << false << 0.0 << "1e400";
+    QTest::newRow("winter dry-bulb no climate has") << "m_szWinterDry" << false << 0.0 << "-300";
+    QTest::newRow("latitude not a number") << "m_szLatitude" << false << 0.0 << "inf";
+    QTest::newRow("pressure not a number") << "m_szPress" << false << 0.0 << "NaN";
+}
+
+void ProjectFileTest::damagedProjectNumbersAreReplaced()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, real);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const QString path = Path("damaged.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        if (real)
+            store.SetDouble(key, value);
+        else
+            store.SetString(key, text);
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    project.Clear();
+    const QStringList clearedTexts{project.m_szSummeryDry, project.m_szSummeryWet, project.m_szWinterDry,
+                                   project.m_szWinterWet, project.m_szPress, project.m_szLatitude};
+    const double cooling = project.m_dbCoolTemp;
+    const double heating = project.m_dbHeatTemp;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList{"These values in the file were damaged and have been replaced: " + key});
+    // The damaged value is replaced by the one the project had, as for a missing key; the others
+    // are the file's.
+    const QStringList sampleTexts{"33.5", "22", "3", "1.5", "101000", "38.7"};
+    const QStringList keys{"m_szSummeryDry", "m_szSummeryWet", "m_szWinterDry", "m_szWinterWet", "m_szPress",
+                           "m_szLatitude"};
+    const QStringList texts{project.m_szSummeryDry, project.m_szSummeryWet, project.m_szWinterDry,
+                            project.m_szWinterWet, project.m_szPress, project.m_szLatitude};
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(texts[i], keys[i] == key ? clearedTexts[i] : sampleTexts[i]);
+    QCOMPARE(project.m_dbCoolTemp, key == "m_dbCoolTemp" ? cooling : 24.5);
+    QCOMPARE(project.m_dbHeatTemp, key == "m_dbHeatTemp" ? heating : 21.25);
+    // The project differs from its file: a save writes the sound value.
+    QVERIFY(project.ProjectImage() != project.FileImage());
+}
+
+void ProjectFileTest::textsTooLongForTheFileAreCut()
+{
+    const QString path = Path("long.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        // Written raw: a text the file holds but the project could not write back.
+        store.SetData("ProjectName", QByteArray(20000, 'n') + '\0');
+        store.SetData("ProjectSite", QString(16383, QChar(0x0416)).toUtf8() + '\0');
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList{"Texts in the file too long for a project file have been cut: 2"});
+    QCOMPARE(project.m_szProjectName, QString(16382, 'n'));
+    QCOMPARE(project.m_szProjectSite, QString(16382, QChar(0x0416)));
+    QVERIFY(project.KeyBeyondFileLimits().isEmpty());
+    QVERIFY(project.SaveProject(path));
 }
 
 void ProjectFileTest::unknownItemsAreSkipped()
@@ -893,6 +1064,7 @@ void ProjectFileTest::savedBytesMatchReference()
     QByteArray image;
     {
         CProject project;
+        QVERIFY(project.Parts().Add(QStringLiteral("Control"), ReferenceControlChoice()));
         BuildSampleProject(project);
         project.m_arFloor[1]->m_RoomList[0]->m_szRoomName = QString::fromUtf8("Salão nº 2");
         AddSampleSystems(project);
@@ -910,7 +1082,8 @@ void ProjectFileTest::savedBytesMatchReference()
     QCOMPARE(image, bytes);
 }
 
-// Reading the reference file and saving it again gives the same bytes.
+// Reading the reference file and saving it again gives the same bytes; its controller choice,
+// which no part owns here, is written back as it was read.
 void ProjectFileTest::reopenedProjectSavesTheSameBytes()
 {
     const QString reference = LUMRA_TEST_DATA "/project/reference.csp";
@@ -918,7 +1091,6 @@ void ProjectFileTest::reopenedProjectSavesTheSameBytes()
     SetProjectShell(&shell);
     CProject project;
     const bool loaded = project.LoadProject(reference);
-    shell.savedChoice = shell.loadedChoice;
     const QString path = Path("again.csp");
     const bool saved = project.SaveProject(path);
     SetProjectShell(nullptr);

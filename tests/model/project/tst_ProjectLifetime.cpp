@@ -1,28 +1,20 @@
-// A project that goes deletes its systems through their own destructors, so their piping nodes
-// leave the drawing editor with them.
+// A project that goes deletes its systems through their own destructors, so the drawing editors
+// hear of every node that goes with them.
+#include "NetworkRecorder.h"
+
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
-#include "model/systems/DrawEditorLink.h"
 #include "model/systems/UnitSystem.h"
 
 #include <QTest>
-
-namespace {
-class CountingEditor : public CDrawEditorLink {
-public:
-    void RemoveEntity(CEntity*) override { ++removed; }
-    void ResetDrawing() override {}
-    int removed = 0;
-};
-} // namespace
 
 class ProjectLifetimeTest : public QObject {
     Q_OBJECT
 private slots:
     void deletedProjectDeletesItsSystemsWhole()
     {
-        CountingEditor editor;
-        SetPipingEditorLink(&editor);
+        NetworkRecorder editor;
+        QList<const CEquipmentMap*> outdoorNodes;
         {
             CProject project;
             for (int i = 0; i < 2; ++i) {
@@ -31,10 +23,13 @@ private slots:
                 outdoor->m_pUnit = &system->m_OutUnit;
                 system->AddEquipmentMap(outdoor);
                 project.m_arSystem.append(system);
+                outdoorNodes.append(outdoor);
             }
         }
-        SetPipingEditorLink(nullptr);
-        QCOMPARE(editor.removed, 2);
+        // Each outdoor unit with the empty slot below it.
+        QCOMPARE(editor.deleted.size(), 4);
+        for (const CEquipmentMap* outdoor : std::as_const(outdoorNodes))
+            QVERIFY(editor.deleted.contains(outdoor));
     }
 };
 

@@ -725,9 +725,11 @@ void ProjectModelTest::loadUnits()
     QFETCH(QString, suffix);
     CProject project;
     project.m_nUnitIndex = unitIndex;
-    QCOMPARE(LoadToDisplayUnit(watts), shown);
-    QCOMPARE(LoadFromDisplayUnit(typed), typedWatts);
-    QCOMPARE(GetLoadUnitSuffix(), suffix);
+    const int unit = DisplayUnitOf(&project);
+    QCOMPARE(LoadToDisplayUnit(watts, unit), shown);
+    QCOMPARE(LoadFromDisplayUnit(typed, unit), typedWatts);
+    QCOMPARE(GetLoadUnitSuffix(unit), suffix);
+    QCOMPARE(DisplayUnitOf(nullptr), 0);  // kW without a project
 }
 
 void ProjectModelTest::capacityUnits_data()
@@ -753,8 +755,8 @@ void ProjectModelTest::capacityUnits()
     QFETCH(QString, typedKilowatts);
     CProject project;
     project.m_nUnitIndex = unitIndex;
-    QCOMPARE(CapacityToDisplay(kilowatts), shown);
-    QCOMPARE(CapacityFromDisplay(typed), typedKilowatts);
+    QCOMPARE(CapacityToDisplay(kilowatts, DisplayUnitOf(&project)), shown);
+    QCOMPARE(CapacityFromDisplay(typed, DisplayUnitOf(&project)), typedKilowatts);
 }
 
 QTEST_GUILESS_MAIN(ProjectModelTest)

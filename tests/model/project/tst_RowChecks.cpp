@@ -26,18 +26,6 @@ public:
     int calculations = 0;
 };
 
-// A room in estimate mode with a typed cooling, sensible and heating load (W).
-CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& sensible = QStringLiteral("1000"),
-                    const QString& heat = QStringLiteral("3000"))
-{
-    CRoom* room = floor.AddRoom();
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = cool;
-    room->m_szSensibleLoad = sensible;
-    room->m_szHeatLoad = heat;
-    return room;
-}
-
 void ChooseUnit(CRowData& row, const QString& capacity)
 {
     row.m_Unit.m_szModel = QStringLiteral("M-") + capacity;
@@ -71,7 +59,7 @@ private slots:
     {
         QFETCH(QString, field);
         CProject project;
-        CRoom* room = AddTypedRoom(*AddFloor(), "2500");
+        CRoom* room = AddTypedRoom(*AddFloor(), "2500", "3000", "1000");
         project.SetRoomRowCount(room, 1);
         CRowData* row = project.m_RowList[0];
         ChooseUnit(*row, "2.8");
@@ -108,7 +96,7 @@ private slots:
         QFETCH(QStringList, capacities);
         QFETCH(QStringList, loads);
         CProject project;
-        CRoom* room = AddTypedRoom(*AddFloor(), "3000", "1200", "2400");
+        CRoom* room = AddTypedRoom(*AddFloor(), "3000", "2400", "1200");
         project.SetRoomRowCount(room, int(capacities.size()));
         project.SortRowList();
         for (int i = 0; i < capacities.size(); ++i)
@@ -160,8 +148,8 @@ private slots:
     {
         CProject project;
         CFloor* floor = AddFloor();
-        CRoom* first = AddTypedRoom(*floor, "2000");
-        CRoom* second = AddTypedRoom(*floor, "2500");
+        CRoom* first = AddTypedRoom(*floor, "2000", "3000", "1000");
+        CRoom* second = AddTypedRoom(*floor, "2500", "3000", "1000");
         project.SetRoomRowCount(first, 1);
         project.SetRoomRowCount(second, 1);
         project.SortRowList();
@@ -197,8 +185,8 @@ private slots:
     {
         CProject project;
         CFloor* floor = AddFloor();
-        CRoom* from = AddTypedRoom(*floor, "2000");
-        CRoom* to = AddTypedRoom(*floor, "4000");
+        CRoom* from = AddTypedRoom(*floor, "2000", "3000", "1000");
+        CRoom* to = AddTypedRoom(*floor, "4000", "3000", "1000");
         project.SetRoomRowCount(from, 1);
         project.SetRoomRowCount(to, 2);
         project.SortRowList();
@@ -232,7 +220,7 @@ private slots:
     void rowListGenerationCountsRemovals()
     {
         CProject project;
-        CRoom* room = AddTypedRoom(*AddFloor(), "2000");
+        CRoom* room = AddTypedRoom(*AddFloor(), "2000", "3000", "1000");
         const int start = project.RowListGeneration();
         project.SetRoomRowCount(room, 2);
         project.SortRowList();

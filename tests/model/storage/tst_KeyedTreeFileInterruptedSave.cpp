@@ -1,10 +1,12 @@
 // A save cut off half-way (process killed, disk full, write refused) leaves the old file as it was.
 #include "model/storage/BackgroundFileWriter.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QProcess>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,6 +68,8 @@ private slots:
     void writeRefusedOnWorkerThread();
     void fileSystemFull();
     void staleTemporariesGoAtNextSave();
+    void failedSyncIsAFailedSave_data();
+    void failedSyncIsAFailedSave();
 
 private:
     void WriteOldFile(const QString& path);
@@ -169,9 +173,10 @@ void KeyedTreeFileInterruptedSaveTest::staleTemporariesGoAtNextSave()
         QVERIFY(file.flush());
         QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
     };
-    // Left by saves killed between writing and renaming.
-    leave("project.csp.FujSaW", m_oldBytes);
-    leave("project.csp.nJVTmM", m_oldBytes);
+    // Left by saves killed between writing and renaming: six random letters, of one case or both.
+    for (const char* name : {"project.csp.FujSaW", "project.csp.nJVTmM", "project.csp.ABCDEF", "project.csp.qwerty",
+                             "project.csp.Qwerty"})
+        leave(name, m_oldBytes);
     // Not ours to remove: another project's, files a person named, one that is not a project.
     const QStringList kept = {"other.csp.AbCdEf", "project.csp", "project.csp.BACKUP", "project.csp.Backup",
                               "project.csp.QwErTy", "project.csp.backup", "project.csp.old"};
@@ -187,6 +192,47 @@ void KeyedTreeFileInterruptedSaveTest::staleTemporariesGoAtNextSave()
     expected << "project.csp.LnKabc";
     expected.sort();
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System, QDir::Name), expected);
+}
+
+void KeyedTreeFileInterruptedSaveTest::failedSyncIsAFailedSave_data()
+{
+    QTest::addColumn<bool>("onWorkerThread");
+    QTest::newRow("save") << false;
+    QTest::newRow("background writer") << true;
+}
+
+void KeyedTreeFileInterruptedSaveTest::failedSyncIsAFailedSave()
+{
+    QFETCH(bool, onWorkerThread);
+    const QString path = m_dir->filePath("project.csp");
+    WriteOldFile(path);
+    // A disk that cannot take the bytes: the sync fails as fdatasync does with EIO.
+    int syncs = 0;
+    const FileSyncStep normal = SetFileSyncStep([&syncs](int) {
+        ++syncs;
+        errno = EIO;
+        return false;
+    });
+    auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
+    CIDPEx store;
+    store.SetString("VER", "new");
+    bool written = true;
+    if (onWorkerThread) {
+        QByteArray bytes;
+        store.Node()->SaveBytes(bytes);
+        CBackgroundFileWriter writer;
+        writer.Write(path, bytes, [&](bool ok) { written = ok; });
+        writer.Wait();
+    } else {
+        written = store.Save(path) == 1;
+    }
+    QVERIFY(!written);
+    QCOMPARE(syncs, 1);
+    VerifyOldFile(path);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.csp"});
+    // The same save on a sound disk goes through.
+    SetFileSyncStep(normal);
+    QCOMPARE(store.Save(path), 1);
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeFileInterruptedSaveTest)

@@ -68,7 +68,9 @@ CIDPExHandle NodeHandle(CIDPEx& file, int index)
 // The network as a system's node in the file holds it, below the root of the tree in memory.
 void SaveNetworkInto(CIDPEx& file, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)
 {
-    AddWrittenChildren(file, [&](CUnorderedNode& system) { SaveNetwork(system, nodes, context); });
+    AddWrittenChildren(file, [&](CUnorderedNode& system) {
+        system.Written("EquipmentAr", [&](CKeyedTreeWriter& list) { WriteNetwork(list, nodes, context); });
+    });
 }
 
 struct Network {
@@ -106,7 +108,7 @@ void NetworkStorageTest::roundTripKeepsTreeAndKeys()
     indoor1->m_szControlModel = QStringLiteral("KJR-10B");
     indoor1->m_szRoomName = QStringLiteral("Room3");
     indoor1->m_ElePoint = QPoint(40, 70);
-    indoor1->m_pElectricEntity = reinterpret_cast<CElectricInEntity*>(quintptr(0x100));
+    indoor1->m_bHasWiringBox = true;
     indoor1->m_Coordinate = {1.5, 2.5, -3.0};
     indoor1->m_LeftPt = QPoint(10, 20);
     indoor1->m_BottomPt = QPoint(30, 44);
@@ -138,7 +140,7 @@ void NetworkStorageTest::roundTripKeepsTreeAndKeys()
     QVERIFY(!NodeHandle(file, 2).GetNode(QStringLiteral("ELE_POINT")));
 
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 6);
     auto* outdoor = dynamic_cast<COutUnitMap*>(loaded.nodes[0]);
     QVERIFY(outdoor);
@@ -196,7 +198,7 @@ void NetworkStorageTest::fittingsRoundTrip()
     CIDPEx file;
     SaveNetworkInto(file, source.nodes, Context());
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 5);
     auto* boxBack = dynamic_cast<CMSMap*>(loaded.nodes[1]);
     auto* distributorBack = dynamic_cast<CMP4Map*>(loaded.nodes[2]);
@@ -220,7 +222,7 @@ void NetworkStorageTest::unknownKindInTheMiddleKeepsLaterLinks()
     NodeHandle(file, 2).SetInt(QStringLiteral("m_nStyle"), 9);
 
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 5);
     CEquipmentMap* jointA = loaded.nodes[1];
     QCOMPARE(jointA->GetSlot(CMP2Map::kRight)->m_nStyle, int(kEmptySlotNode));
@@ -239,7 +241,7 @@ void NetworkStorageTest::indoorWithoutRowIsLeftOut()
     NodeHandle(file, 5).SetInt(QStringLiteral("InUnitIndex"), -1);
 
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 4);
     CEquipmentMap* jointB = loaded.nodes[3];
     QCOMPARE(jointB->GetSlot(CMP2Map::kRight)->m_nStyle, int(kEmptySlotNode));
@@ -255,7 +257,7 @@ void NetworkStorageTest::linkPastTheEndLeavesSlotEmpty()
 
     // Joint B and its two units hang nowhere now: they are left out with it.
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 3);
     QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
     QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kRight), loaded.nodes[2]);
@@ -290,7 +292,7 @@ void NetworkStorageTest::refused()
 
     Network loaded;
     loaded.nodes.append(new COutUnitMap);   // what was there before goes either way
-    QVERIFY(!LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(!LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QVERIFY(loaded.nodes.isEmpty());
 }
 
@@ -301,7 +303,7 @@ void NetworkStorageTest::outdoorWithoutLinkTakesNextNode()
     SaveNetworkInto(file, source.nodes, Context());
     NodeHandle(file, 0).SetInt(QStringLiteral("NEXTEQUIPMENT"), -1);
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes.size(), 6);
     QCOMPARE(loaded.nodes[0]->GetSlot(0), loaded.nodes[1]);
 }
@@ -319,12 +321,12 @@ void NetworkStorageTest::secondGasSizeOnlyForThreePipe()
 
     NetworkContext context = Context();
     Network three;
-    QVERIFY(LoadNetwork(file, context, three.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), context, three.nodes));
     QCOMPARE(three.nodes[2]->m_Pipe.m_szGasPipe1, QString(kDiameterSign) + "12.7");
     QCOMPARE(three.nodes[2]->m_Pipe.m_szGasPipe, QString(kDiameterSign) + "15.88");
     context.keepSecondGasPipe = false;
     Network two;
-    QVERIFY(LoadNetwork(file, context, two.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), context, two.nodes));
     QVERIFY(two.nodes[2]->m_Pipe.m_szGasPipe1.isEmpty());
 }
 
@@ -332,13 +334,13 @@ void NetworkStorageTest::missingListIsEmptyNetwork()
 {
     CIDPEx file;
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QVERIFY(loaded.nodes.isEmpty());
     file.SetInt(QStringLiteral("EquipmentAr"), 3);   // count without children
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QVERIFY(loaded.nodes.isEmpty());
     file.SetInt(QStringLiteral("EquipmentAr"), -5);
-    QVERIFY(!LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(!LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
 }
 
 void NetworkStorageTest::nonFiniteNumbersKeepDefaults_data()
@@ -359,7 +361,7 @@ void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
     NodeHandle(file, 2).SetPoint3(QStringLiteral("m_Coordinate"), 4, stored, stored);
     NodeHandle(file, 2).SetDouble(QStringLiteral("PIPE\\m_dbLength"), stored);
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     const CEquipmentMap* back = loaded.nodes[2];
     QCOMPARE(back->m_Coordinate.x, 4.0);
     QCOMPARE(back->m_Coordinate.y, 0.0);
@@ -377,7 +379,7 @@ void NetworkStorageTest::sizesAreThoseOfTheKind()
         NodeHandle(file, i).SetInt(QStringLiteral("m_nHeight"), 1 << 30);
     }
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QCOMPARE(loaded.nodes[0]->m_nWidth, 56);
     QCOMPARE(loaded.nodes[0]->m_nHeight, 66);
     QCOMPARE(loaded.nodes[1]->m_nWidth, 50);
@@ -412,7 +414,7 @@ void NetworkStorageTest::fourWayCountOutsideRange()
     CIDPEx file;
     SaveNetworkInto(file, source.nodes, Context());
     Network loaded;
-    QVERIFY(LoadNetwork(file, Context(), loaded.nodes));
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
     QTEST(static_cast<CMP4Map*>(loaded.nodes[1])->m_nCount, "count");
 }
 

@@ -1,7 +1,7 @@
+#include "NetworkRecorder.h"
 #include "SystemTestBuilders.h"
 
 #include "foundation/HexlonCore.h"
-#include "model/systems/DrawEditorLink.h"
 #include "support/FixtureDatabase.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -35,14 +35,6 @@ struct Tally : CControllerTally {
         selected[index] = true;
     }
     bool IsInUse(int index) const override { return selected[index] && counts[index] > 0; }
-};
-
-struct SymbolRebuilds : CDrawEditorLink {
-    QList<CEquipmentMap*> rebuilt;
-    QList<CEntity*> removed;
-    void RemoveEntity(CEntity* entity) override { removed.append(entity); }
-    void ResetDrawing() override {}
-    void RecreateSymbol(CEquipmentMap* node) override { rebuilt.append(node); }
 };
 } // namespace
 
@@ -105,7 +97,6 @@ void SystemOperationsTest::init()
 
 void SystemOperationsTest::cleanup()
 {
-    SetPipingEditorLink(nullptr);
     delete m_project;
     SetHexlonCore(nullptr);
 }
@@ -214,8 +205,7 @@ void SystemOperationsTest::indoorSeriesPalette()
 
 void SystemOperationsTest::threePipeToTwoPipe()
 {
-    SymbolRebuilds editor;
-    SetPipingEditorLink(&editor);
+    NetworkRecorder editor;
     m_system->m_szContents = "HR";
     m_system->m_bIsThree = 1;
     m_system->m_bIsMP4 = 1;
@@ -227,7 +217,6 @@ void SystemOperationsTest::threePipeToTwoPipe()
     CInUnitMap* right = AddIndoorNode(*m_system, joint, CMP2Map::kRight,
                                       AddProjectRow(*m_project, "IU-28", "2.8", "HR"));
     auto* box = AddLinkedNode<CMSMap>(*m_system, joint, CMP2Map::kLeft);
-    box->m_pSymbol = reinterpret_cast<CEntity*>(quintptr(0x4000));
     CInUnitMap* below = AddIndoorNode(*m_system, box, CMSMap::kNext, AddProjectRow(*m_project, "IU-36", "3.6", "HR"));
 
     QCOMPARE(m_system->ConvertThreePipeToTwoPipe(), 1);
@@ -246,8 +235,8 @@ void SystemOperationsTest::threePipeToTwoPipe()
     QCOMPARE(m_system->m_bIsThree, 0);
     QCOMPARE(m_system->m_bIsMP4, 1);
     QCOMPARE(m_system->m_arIndoorSeries.size(), 1);   // the palette follows the new contents
-    QCOMPARE(editor.rebuilt.size(), 3);
-    QVERIFY(editor.removed.contains(reinterpret_cast<CEntity*>(quintptr(0x4000))));
+    QCOMPARE(editor.unitChanged, (QList<CEquipmentMap*>{root, right, below}));
+    QVERIFY(editor.deleted.contains(box));
 }
 
 void SystemOperationsTest::threePipeMissingCounterpartChangesNothing()

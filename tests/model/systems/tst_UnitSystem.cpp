@@ -1,11 +1,13 @@
+#include "NetworkRecorder.h"
 #include "SystemTestBuilders.h"
 #include "WrittenChildren.h"
 
 #include "foundation/DiameterSign.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyedTreeFile.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/ProjectSystemList.h"
+#include "model/systems/SystemFocus.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QTemporaryDir>
@@ -18,18 +20,6 @@ int g_rowsDeleted = 0;
 struct CountedRow : CRowData {
     ~CountedRow() override { ++g_rowsDeleted; }
 };
-
-// Records what the system asks of the piping editor.
-struct RecordingEditor : CDrawEditorLink {
-    QList<CEntity*> removed;
-    void RemoveEntity(CEntity* entity) override { removed.append(entity); }
-    void ResetDrawing() override {}
-};
-
-CEntity* FakeSymbol(int n)
-{
-    return reinterpret_cast<CEntity*>(quintptr(0x1000 * n));
-}
 
 // Three systems: a three-pipe one with every kind of node, a two-pipe one with a joint, and one
 // without a drawing.
@@ -106,7 +96,9 @@ private slots:
     void drawDirectNodeBringsRow();
     void removingTreeDeletesItsRows();
     void removingTreeLeavesRowsOfLoadSteps();
-    void destructionRemovesSymbols();
+    void removingOneNodeClearsItsParentSlot();
+    void destructionTellsEveryNode();
+    void calculatedFlagChangeIsTold();
 
 private:
     CProject* m_project = nullptr;
@@ -121,7 +113,6 @@ void UnitSystemTest::init()
 void UnitSystemTest::cleanup()
 {
     SetDrawDirectMode(false);
-    SetPipingEditorLink(nullptr);
     delete m_project;
     m_project = nullptr;
 }
@@ -159,7 +150,7 @@ void UnitSystemTest::threeSystemsRoundTrip()
     QCOMPARE(count, 3);
 
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(file, loaded));
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
     QCOMPARE(loaded.size(), 3);
     for (int s = 0; s < 3; ++s) {
         const CUnitSystem& before = *m_project->m_arSystem[s];
@@ -259,7 +250,7 @@ void UnitSystemTest::damagedProjectFileFails()
     ScriptedMessageSink sink;
     CProject loaded;
     QVERIFY(!loaded.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path + "\nThe refrigerant systems in it are damaged."});
     QVERIFY(loaded.m_arSystem.isEmpty());
     QVERIFY(loaded.m_RowList.isEmpty());
 }
@@ -272,11 +263,11 @@ void UnitSystemTest::damagedSystemRefusesFile()
     // The second system's joint points back at itself through its left slot.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\EquipmentAr\\Equipment1\\LEFT_EQUIPMENT"), 1);
     QList<CUnitSystem*> loaded{new CUnitSystem(2)};
-    QVERIFY(!LoadProjectSystems(file, loaded));
+    QVERIFY(!LoadProjectSystems(ImageOf(file).Root(), loaded));
     QVERIFY(loaded.isEmpty());
 
     file.SetInt(QStringLiteral("UnitSystem"), -3);
-    QVERIFY(!LoadProjectSystems(file, loaded));
+    QVERIFY(!LoadProjectSystems(ImageOf(file).Root(), loaded));
 }
 
 void UnitSystemTest::unknownNodeInFileLeftOut()
@@ -288,7 +279,7 @@ void UnitSystemTest::unknownNodeInFileLeftOut()
     // and the indoor unit after it in the file still finds its own row.
     file.SetInt(QStringLiteral("UnitSystem\\System0\\EquipmentAr\\Equipment3\\m_nStyle"), 8);
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(file, loaded));
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
     const CUnitSystem& north = *loaded[0];
     QCOMPARE(north.m_arEquipment.size(), 3);
     QCOMPARE(north.m_arEquipment[1]->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
@@ -305,7 +296,7 @@ void UnitSystemTest::rowPositionsCheckedAndGapsKept()
     // South lists rows 3 and 4; its first row position now points past the project's rows.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\RowList\\RowIndex0"), 40);
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(file, loaded));
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
     const CUnitSystem& south = *loaded[1];
     QCOMPARE(south.m_RowList.size(), 1);
     QCOMPARE(south.m_RowList[0], m_project->m_RowList[4]);
@@ -389,8 +380,7 @@ void UnitSystemTest::drawDirectNodeBringsRow()
 
 void UnitSystemTest::removingTreeDeletesItsRows()
 {
-    RecordingEditor editor;
-    SetPipingEditorLink(&editor);
+    NetworkRecorder editor;
     auto* system = new CUnitSystem(2);
     auto* other = new CUnitSystem(2);
     m_project->m_arSystem = {system, other};
@@ -406,26 +396,29 @@ void UnitSystemTest::removingTreeDeletesItsRows()
     other->m_RowList.append(rows[1]);   // listed twice by mistake: must not dangle there either
     COutUnitMap* outdoor = AddOutdoorNode(*system);
     auto* joint = AddLinkedNode<CMP2Map>(*system, outdoor, COutUnitMap::kNext);
-    joint->m_pSymbol = FakeSymbol(7);
     AddIndoorNode(*system, joint, CMP2Map::kRight, rows[0]);
     CInUnitMap* left = AddIndoorNode(*system, joint, CMP2Map::kLeft, rows[1]);
-    left->m_pSymbol = FakeSymbol(9);
 
     SetDrawDirectMode(true);
-    QCOMPARE(system->RemoveEquipmentTree(FakeSymbol(7)), 1);
+    QCOMPARE(system->RemoveEquipmentTree(joint), 1);
     QCOMPARE(g_rowsDeleted, 2);
     QVERIFY(m_project->m_RowList.isEmpty());
     QVERIFY(room.m_RowList.isEmpty());
     QVERIFY(system->m_RowList.isEmpty());
     QVERIFY(other->m_RowList.isEmpty());
-    QVERIFY(editor.removed.contains(FakeSymbol(7)));
-    QVERIFY(editor.removed.contains(FakeSymbol(9)));
+    QVERIFY(editor.deleted.contains(joint));
+    QVERIFY(editor.deleted.contains(left));
+    // The outdoor unit's slot holds a new empty slot, not the deleted joint.
+    QCOMPARE(outdoor->GetSlot(COutUnitMap::kNext)->m_nStyle, int(kEmptySlotNode));
+    QCOMPARE(outdoor->GetSlot(COutUnitMap::kNext)->m_pParent, outdoor);
 
-    // The outdoor unit stays; a symbol of no node is only taken off the drawing.
-    outdoor->m_pSymbol = FakeSymbol(3);
-    QCOMPARE(system->RemoveEquipmentTree(FakeSymbol(3)), 1);
-    QCOMPARE(system->RemoveEquipmentTree(FakeSymbol(11)), 1);
-    QVERIFY(editor.removed.contains(FakeSymbol(11)));
+    // The outdoor unit stays, and a node of no system of this one changes nothing.
+    editor.deleted.clear();
+    QCOMPARE(system->RemoveEquipmentTree(outdoor), 1);
+    CMP2Map stranger;
+    QCOMPARE(system->RemoveEquipmentTree(&stranger), 1);
+    QCOMPARE(system->RemoveEquipmentTree(nullptr), 1);
+    QVERIFY(editor.deleted.isEmpty());
 }
 
 void UnitSystemTest::removingTreeLeavesRowsOfLoadSteps()
@@ -435,24 +428,61 @@ void UnitSystemTest::removingTreeLeavesRowsOfLoadSteps()
     CRowData* row = AddProjectRow(*m_project, QStringLiteral("IU"), QStringLiteral("2.8"));
     COutUnitMap* outdoor = AddOutdoorNode(*system);
     CInUnitMap* indoor = AddIndoorNode(*system, outdoor, COutUnitMap::kNext, row);
-    indoor->m_pSymbol = FakeSymbol(5);
-    QCOMPARE(system->RemoveEquipmentTree(FakeSymbol(5)), 1);
+    QCOMPARE(system->RemoveEquipmentTree(indoor), 1);
     QCOMPARE(m_project->m_RowList.size(), 1);
     QCOMPARE(system->m_RowList.size(), 1);
 }
 
-void UnitSystemTest::destructionRemovesSymbols()
+// A joint taken out alone, after its one child took its place: the child stays where the caller
+// put it, and a parent still holding the joint gets an empty slot instead.
+void UnitSystemTest::removingOneNodeClearsItsParentSlot()
 {
-    RecordingEditor editor;
-    SetPipingEditorLink(&editor);
+    auto* system = new CUnitSystem(2);
+    m_project->m_arSystem = {system};
+    CRowData* row = AddProjectRow(*m_project, QStringLiteral("IU"), QStringLiteral("2.8"));
+    COutUnitMap* outdoor = AddOutdoorNode(*system);
+    auto* joint = AddLinkedNode<CMP2Map>(*system, outdoor, COutUnitMap::kNext);
+    CInUnitMap* indoor = AddIndoorNode(*system, joint, CMP2Map::kRight, row);
+    outdoor->SetSlot(COutUnitMap::kNext, indoor);
+    QCOMPARE(system->RemoveEquipmentMap(joint), 2);
+    QCOMPARE(outdoor->GetSlot(COutUnitMap::kNext), indoor);
+
+    auto* second = AddLinkedNode<CMP2Map>(*system, outdoor, COutUnitMap::kNext);
+    QCOMPARE(system->RemoveEquipmentMap(second), 2);
+    QCOMPARE(outdoor->GetSlot(COutUnitMap::kNext)->m_nStyle, int(kEmptySlotNode));
+}
+
+// Every node goes with its system, empty slots too, each told before its slots.
+void UnitSystemTest::destructionTellsEveryNode()
+{
+    NetworkRecorder editor;
     auto* system = new CUnitSystem(2);
     COutUnitMap* outdoor = AddOutdoorNode(*system);
-    outdoor->m_pSymbol = FakeSymbol(1);
     auto* box = AddLinkedNode<CMSMap>(*system, outdoor, COutUnitMap::kNext);
-    box->m_pSymbol = FakeSymbol(2);
+    const CEquipmentMap* slot = box->GetSlot(CMSMap::kNext);
+    QCOMPARE(editor.deleted.size(), 1);  // the empty slot the box replaced
+    editor.deleted.clear();
     delete system;
-    QVERIFY(editor.removed.contains(FakeSymbol(1)));
-    QVERIFY(editor.removed.contains(FakeSymbol(2)));
+    QCOMPARE(editor.deleted.size(), 3);
+    QVERIFY(editor.deleted.contains(outdoor));
+    QVERIFY(editor.deleted.indexOf(box) < editor.deleted.indexOf(slot));
+}
+
+void UnitSystemTest::calculatedFlagChangeIsTold()
+{
+    struct Listener : CSystemFocusListener {
+        QList<CUnitSystem*> changed;
+        void CalculatedChanged(CUnitSystem* system) override { changed.append(system); }
+    } listener;
+    GetSystemFocus().AddListener(&listener);
+    CUnitSystem system(2);
+    system.SetCalculated(false);
+    system.SetCalculated(true);
+    system.SetCalculated(true);
+    QVERIFY(system.IsCalculated());
+    system.SetCalculated(false);
+    GetSystemFocus().RemoveListener(&listener);
+    QCOMPARE(listener.changed, (QList<CUnitSystem*>{&system, &system}));
 }
 
 QTEST_GUILESS_MAIN(UnitSystemTest)

@@ -5,7 +5,8 @@
 #include "UnitCatalogue.h"
 #include "foundation/CatalogueReader.h"
 #include "foundation/FileSystemHelpers.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "model/storage/KeyedTreeView.h"
+#include "model/storage/KeyedTreeWriter.h"
 #include "model/units/OutUnit.h"
 
 #include <QTest>
@@ -290,15 +291,16 @@ void TestOutUnit::saveAndLoadKeepOnlyTheCount()
     unit.m_szPipeL1 = "a";
     unit.m_arBranch = {{"J1", 1}};
     unit.m_nFanSpeed = 2;
-    CIDPEx store;
-    unit.Save(store);
+    CKeyedTreeWriter file;
+    unit.Write(file);
+    CKeyedTreeImage image;
+    QVERIFY(image.Read(file.Finish()));
     qint32 count = 0;
-    QCOMPARE(store.GetInt("m_nMaxInUnitCount", count), 1);
+    QVERIFY(image.Root().Child(QByteArrayView("m_nMaxInUnitCount")).ReadInt(count));
     QCOMPARE(count, 16);
 
     COutUnit loaded;
-    CUnit& asUnit = loaded;  // loading goes through the unit's own slot
-    asUnit.Load(store);
+    loaded.Read(image.Root());
     QCOMPARE(loaded.m_nMaxInUnitCount, 16);
     QCOMPARE(loaded.m_szModel, QString("V5-18"));
     QCOMPARE(loaded.m_nFanSpeed, 2);

@@ -6,7 +6,8 @@
 #include "foundation/CatalogueReader.h"
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/Language.h"
-#include "model/storage/KeyedTreeFile.h"
+#include "WrittenChildren.h"
+#include "model/storage/KeyTable.h"
 #include "model/units/Unit.h"
 
 #include <QTest>
@@ -236,11 +237,13 @@ void TestUnit::saveAndLoadKeepTheProjectKeys()
     unit.m_szLiquidDiameter = "6.35";
     unit.m_dbCoolFactor = 0.9;
     unit.m_szAvailableCoolLoad = "2.5";
-    CIDPEx store;
-    unit.Save(store);
+    CKeyedTreeWriter file;
+    CUnit::Keys().Write(unit, file, QLatin1StringView());
+    CKeyedTreeImage image;
+    QVERIFY(image.Read(file.Finish()));
 
     CUnit loaded;
-    loaded.Load(store);
+    CUnit::Keys().Read(loaded, image.Root());
     QCOMPARE(loaded.m_szModel, QString("D28"));
     QCOMPARE(loaded.m_szCapacityCoolLoad, QString("2.8"));
     QCOMPARE(loaded.m_szCapacitySCoolLoad, QString("2.1"));
@@ -262,7 +265,7 @@ void TestUnit::loadKeepsFieldsOfMissingKeys()
     store.SetString("m_szModel", "D36");
     CUnit unit = IndoorUnit("D28");
     unit.m_nStyle = 3;
-    unit.Load(store);
+    CUnit::Keys().Read(unit, ImageOf(store).Root());
     QCOMPARE(unit.m_szModel, QString("D36"));
     QCOMPARE(unit.m_szContents, QString("Duct"));
     QCOMPARE(unit.m_nStyle, 3);

@@ -3,6 +3,7 @@
 #include "PipingFixture.h"
 
 #include "platform/NumberText.h"
+#include "model/units/CapacityTableName.h"
 #include "piping/core/CapacityTable.h"
 #include "piping/core/LengthFactors.h"
 #include "piping/core/PipingCalculator.h"
@@ -17,8 +18,6 @@ class CapacityCorrectionTest : public QObject {
 private slots:
     void bracket_data();
     void bracket();
-    void tableNames_data();
-    void tableNames();
     void lookupInterpolatesInsideTheTable_data();
     void lookupInterpolatesInsideTheTable();
     void heatingBelowSixteenReadsSixteen();
@@ -63,21 +62,6 @@ void CapacityCorrectionTest::bracket()
     QVERIFY(!BracketValue(values, std::numeric_limits<double>::quiet_NaN(), low, high));
     QVERIFY(ContainsValue(values, values.first()));
     QVERIFY(!ContainsValue(values, values.first() + 1e-9));
-}
-
-void CapacityCorrectionTest::tableNames_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("table");
-    QTest::newRow("hyphen and bracket") << "ABC-100(X)" << "ABC_100_X__C";
-    QTest::newRow("slash, dot, blanks") << "A B/C.2" << "AB_C_2_C";
-}
-
-void CapacityCorrectionTest::tableNames()
-{
-    QFETCH(QString, model);
-    QFETCH(QString, table);
-    QCOMPARE(CapacityTableName(model, "_C"), table);
 }
 
 void CapacityCorrectionTest::lookupInterpolatesInsideTheTable_data()
@@ -152,7 +136,7 @@ void CapacityCorrectionTest::modelTextNeverBecomesSql()
 {
     PipingFixture f;
     const QString model = QStringLiteral("Q\" or 1=1 --");
-    f.catalogue.AddTable(CapacityTableName(model, "_C"), {"ID", "pre", "DB", "19TC"},
+    f.catalogue.AddTable(CapacityTableName(model + "_C"), {"ID", "pre", "DB", "19TC"},
                          {{QVariant(), 100.0, 35.0, 9.0}, {QVariant(), 100.0, 25.0, 11.0}});
     QCOMPARE(LookupCoolingCapacity(model, 100, 30, 19), 10.0);
     QCOMPARE(f.sink.messages, QStringList());

@@ -145,7 +145,7 @@ void PipingChecksTest::stops()
     QFETCH(QString, message);
     PipingFixture f;
     CEquipmentMap* offending = Spoil(f, fault);
-    f.system->m_bCalculated = 1;
+    f.system->SetCalculated(true);
     f.system->m_arResultLine = QStringList{"kept"};
     FakePipingView view;
     CPipingCalculator calculator(f.system, &view);
@@ -153,7 +153,7 @@ void PipingChecksTest::stops()
     QCOMPARE(f.sink.messages, QStringList{message});
     QCOMPARE(calculator.GetOffendingNode(), offending);
     // A failed system never shows as calculated, and keeps the lines of its last complete run.
-    QCOMPARE(f.system->m_bCalculated, 0);
+    QVERIFY(!f.system->IsCalculated());
     QCOMPARE(f.system->m_arResultLine, QStringList{"kept"});
     QVERIFY(view.listRefreshes > 0);
     QVERIFY(view.picturePaths.isEmpty());
@@ -193,7 +193,7 @@ void PipingChecksTest::passes()
     CPipingCalculator calculator(f.system, &view);
     QCOMPARE(calculator.CalculateSystem(1), 1);
     QCOMPARE(f.sink.messages, QStringList());
-    QCOMPARE(f.system->m_bCalculated, 1);
+    QVERIFY(f.system->IsCalculated());
     QCOMPARE(view.picturePaths.size(), 1);
 }
 
@@ -240,7 +240,7 @@ void PipingChecksTest::commandTestsSeriesBeforeLengths()
     CPipingCalculator(f.system).CalculateSystem(1);
     CPipingCalculator(f.system).OnCalculate();
     QCOMPARE(f.sink.messages, (QStringList{"Pls input pipe length", "This series isn't support MP4."}));
-    QCOMPARE(f.system->m_bCalculated, 0);
+    QVERIFY(!f.system->IsCalculated());
 }
 
 void PipingChecksTest::commandRemindsOfUnusedDistributorSlots()
@@ -257,7 +257,7 @@ void PipingChecksTest::commandRemindsOfUnusedDistributorSlots()
     QCOMPARE(f.sink.messages,
              QStringList{"The indoor units below the Four divergence box are less than foursets,theun-connected "
                          "inlet pipe needs to be sealed up when installation."});
-    QCOMPARE(f.system->m_bCalculated, 1);
+    QVERIFY(f.system->IsCalculated());
     QCOMPARE(view.picturePaths.size(), 2);
 }
 
@@ -293,12 +293,12 @@ void PipingChecksTest::noNodeSaysNothing()
 {
     PipingFixture f;
     f.system->DeleteAllEquipmentMaps();
-    f.system->m_bCalculated = 1;
+    f.system->SetCalculated(true);
     CPipingCalculator calculator(f.system);
     QCOMPARE(calculator.CalculateSystem(1), 0);
-    QCOMPARE(f.system->m_bCalculated, 1);
+    QVERIFY(f.system->IsCalculated());
     calculator.OnCalculate();
-    QCOMPARE(f.system->m_bCalculated, 0);
+    QVERIFY(!f.system->IsCalculated());
     QCOMPARE(CPipingCalculator().CalculateSystem(1), 0);
     QCOMPARE(f.sink.messages, QStringList());
 }

@@ -49,7 +49,7 @@ void ResultLinesTest::completeRun()
     QCOMPARE(view.stepMarks, 1);
     QCOMPARE(view.picturePaths.size(), 1);
     QVERIFY2(view.picturePaths[0].endsWith("/result/image/System0.svg"), qPrintable(view.picturePaths[0]));
-    QCOMPARE(f.system->m_bCalculated, 1);
+    QVERIFY(f.system->IsCalculated());
 }
 
 void ResultLinesTest::heightLines_data()

@@ -28,21 +28,6 @@ private slots:
         QCOMPARE(CapacityTableEntries(models), entries);
     }
 
-    void tableNames_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("table");
-        QTest::newRow("every sign") << "AB-100(8)/X.2_C" << "AB_100_8__X_2_C";
-        QTest::newRow("blanks") << "LVX 224 H_H" << "LVX224H_H";
-        QTest::newRow("plain") << "LVX_224H_C" << "LVX_224H_C";
-    }
-    void tableNames()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, table);
-        QCOMPARE(MakeTableName(entry), table);
-    }
-
     void readsTheFieldsAfterTheKey()
     {
         CatalogueFixture catalogue;

@@ -50,7 +50,7 @@ private slots:
         if (!model.isEmpty())
             SetVxModel(*system, model, outdoor);
         ScriptedMessageSink sink;
-        QCOMPARE(CheckCombinationRatio(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(CheckSystemsOfOutdoorUnits(), message.isEmpty() ? 1 : 0);
         QCOMPARE(sink.messages, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
@@ -64,7 +64,7 @@ private slots:
             row->m_szNoofIU = "3";
         SetVxModel(*system, "LVX-224H", "16.8");
         ScriptedMessageSink sink;
-        QCOMPARE(CheckCombinationRatio(), 1);
+        QCOMPARE(CheckSystemsOfOutdoorUnits(), 1);
         QCOMPARE(RowCombinationRatio(*system), 0.5);
     }
 
@@ -78,7 +78,7 @@ private slots:
         AddSystemRows(project, *second, QStringList(14, QStringLiteral("1.5")));
         SetVxModel(*second, "LVX-224H", "22.4");
         ScriptedMessageSink sink;
-        QCOMPARE(CheckCombinationRatio(), 0);
+        QCOMPARE(CheckSystemsOfOutdoorUnits(), 0);
         QCOMPARE(sink.messages, QStringList{"GROUP2," + kCountText + "13\n" + kCountRefusal});
     }
 
@@ -89,7 +89,7 @@ private slots:
         AddSystemRows(project, *system, {"11.2"});
         SetVxModel(*system, "LVX-999H", "22.4");
         ScriptedMessageSink sink;
-        QCOMPARE(CheckCombinationRatio(), 0);
+        QCOMPARE(CheckSystemsOfOutdoorUnits(), 0);
         QCOMPARE(system->m_OutUnit.m_nMaxInUnitCount, -1);
         QCOMPARE(sink.messages, QStringList{"A," + kCountText + "-1\n" + kCountRefusal});
     }
@@ -103,7 +103,7 @@ private slots:
         CUnitSystem* second = AddSystem(project, "B");
         AddSystemRows(project, *second, {"2.8"});
         ScriptedMessageSink sink;
-        QCOMPARE(CheckCombinationRatio(), 0);
+        QCOMPARE(CheckSystemsOfOutdoorUnits(), 0);
         QCOMPARE(sink.messages, QStringList{"40.0%\n" + kRatioText});
     }
 
@@ -111,7 +111,7 @@ private slots:
     {
         CProject project;
         ScriptedMessageSink sink;
-        QCOMPARE(CheckCombinationRatio(), 1);
+        QCOMPARE(CheckSystemsOfOutdoorUnits(), 1);
         QVERIFY(sink.messages.isEmpty());
     }
 

@@ -135,11 +135,11 @@ private slots:
         CUnitSystem* system = AddSystem(project, "A");
         const CIndexContent series = Series("VX Heat Pump Outdoor Unit", "LUMRA VX", "R410A");
         AssignOutdoorUnit(*system, series, CModelEntry{"LVX-224H", "22.4", "25.0", ""});
-        system->m_bCalculated = 1;
+        system->SetCalculated(true);
         AssignOutdoorUnit(*system, series, CModelEntry{"LVX-224H", "22.4", "25.0", ""});
-        QCOMPARE(system->m_bCalculated, 1);
+        QVERIFY(system->IsCalculated());
         AssignOutdoorUnit(*system, series, CModelEntry{"LVX-280H", "28.0", "31.5", ""});
-        QCOMPARE(system->m_bCalculated, 0);
+        QVERIFY(!system->IsCalculated());
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "OutdoorSystems.h"
 #include "SelectionHome.h"
 #include "SelectionRows.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -52,7 +53,7 @@ private slots:
         AddSystemRow(project, *system, "4.5", "5.0");
         SetVxModel(*system, "LVX-224H");
         system->m_OutUnit.m_nMaxInUnitCount = -1;
-        QCOMPARE(OutdoorSummaryLines(*system), lines);
+        QCOMPARE(OutdoorSummaryLines(*system, DisplayUnitOf(&project)), lines);
         // The largest number of units is read again from the catalogue.
         QCOMPARE(system->m_OutUnit.m_nMaxInUnitCount, 13);
     }
@@ -62,7 +63,7 @@ private slots:
         CProject project;
         CUnitSystem* system = AddSystem(project, "A");
         AddSystemRow(project, *system, "2.8");
-        const QStringList lines = OutdoorSummaryLines(*system);
+        const QStringList lines = OutdoorSummaryLines(*system, DisplayUnitOf(&project));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QString());
         QCOMPARE(lines[3], QString("Cooling Capacity: 0 kW"));
@@ -97,7 +98,7 @@ private slots:
         system->m_RowList = {project.m_RowList[0], project.m_RowList[1], project.m_RowList[2]};
         project.m_nUnitIndex = unitIndex;
 
-        const QList<COutdoorGridLine> lines = OutdoorGridLines(*system);
+        const QList<COutdoorGridLine> lines = OutdoorGridLines(*system, DisplayUnitOf(&project));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0].m_arTexts, first);
         QCOMPARE(lines[2].m_arTexts, third);

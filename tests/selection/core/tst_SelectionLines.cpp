@@ -10,19 +10,11 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "SelectionHome.h"
+#include "model/SystemTestBuilders.h"
 
 #include <QTest>
 
 namespace {
-CRoom* AddTypedRoom(CFloor& floor, const QString& cool, const QString& heat)
-{
-    CRoom* room = floor.AddRoom();
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = cool;
-    room->m_szHeatLoad = heat;
-    return room;
-}
-
 void ChooseSlimDuct(CRowData& row, const QString& model, const QString& cool, const QString& heat)
 {
     CUnit& unit = row.m_Unit;

@@ -8,7 +8,8 @@
 #include "model/network/NetworkNodes.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/network/NetworkNotices.h"
+#include "model/systems/DrawDirectMode.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 #include "support/ScriptedMessageSink.h"
@@ -24,42 +25,36 @@ QStringList Models(const CUnitSystem& system)
     return models;
 }
 
-// Tells what happened when, in one list: the focus's news and the editor's removals.
-class Recorder : public CSystemFocusListener, public CDrawEditorLink {
+// Tells what happened when, in one list: what a drawing editor hears of systems and nodes.
+class Recorder : public CSystemFocusListener, public CNetworkListener {
 public:
-    Recorder() { GetSystemFocus().AddListener(this); }
+    Recorder()
+    {
+        GetSystemFocus().AddListener(this);
+        AddNetworkListener(this);
+    }
     ~Recorder() override
     {
         GetSystemFocus().RemoveListener(this);
-        if (GetPipingEditorLink() == this)
-            SetPipingEditorLink(nullptr);
+        RemoveNetworkListener(this);
     }
     void CurrentSystemChanged(CUnitSystem* system) override
     {
         log << (system ? "current " + system->m_szSystemName : QStringLiteral("current none"));
     }
     void SystemDeleting(CUnitSystem* system) override { log << "deleting " + system->m_szSystemName; }
-    void RemoveEntity(CEntity* entity) override
+    void NodeDeleting(const CEquipmentMap* node) override
     {
-        if (entity)
-            log << QStringLiteral("symbol removed");
+        if (node->m_nStyle != kEmptySlotNode)
+            log << QStringLiteral("node deleted");
     }
-    void ResetDrawing() override { log << QStringLiteral("reset"); }
     QStringList log;
 };
-
-// A symbol the fake editor is handed; never looked into.
-CEntity* FakeSymbol()
-{
-    static int symbol;
-    return reinterpret_cast<CEntity*>(&symbol);
-}
 
 COutUnitMap* DrawOutdoorUnit(CUnitSystem& system)
 {
     auto* node = new COutUnitMap;
     node->m_pUnit = &system.m_OutUnit;
-    node->m_pSymbol = FakeSymbol();
     system.AddEquipmentMap(node);
     return node;
 }
@@ -69,11 +64,7 @@ class SystemCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_home = std::make_unique<SelectionHome>(); }
-    void cleanup()
-    {
-        SetPipingEditorLink(nullptr);
-        m_home.reset();
-    }
+    void cleanup() { m_home.reset(); }
 
     void defaultNameIgnoresCase()
     {
@@ -142,7 +133,7 @@ private slots:
         }
         copied->m_OutUnit.m_szModel = "LVR-224R";
         copied->m_OutUnit.m_nMaxInUnitCount = 13;
-        target->m_bCalculated = 1;
+        target->SetCalculated(true);
         CRoom* room = fixture.Row(0).m_pRoom;
         for (int i = 0; i < targetRows; ++i)
             fixture.Row(i).m_Unit.m_pRoom = room;
@@ -166,7 +157,7 @@ private slots:
         QCOMPARE(target->m_OutUnit.m_szModel, QString("LVR-224R"));
         QCOMPARE(target->m_OutUnit.m_nMaxInUnitCount, 13);
         QCOMPARE(target->m_szSystemName, QString("T"));
-        QCOMPARE(target->m_bCalculated, 0);
+        QVERIFY(!target->IsCalculated());
         QCOMPARE(Models(*copied).size(), 5);
     }
 
@@ -217,19 +208,19 @@ private slots:
         GroupingProject fixture;
         SetDrawDirectMode(drawDirect);
         Recorder recorder;
-        SetPipingEditorLink(&recorder);
         CUnitSystem* copied = fixture.AddSystem("C", 1);
         CUnitSystem* target = fixture.AddSystem("T", 1);
         DrawOutdoorUnit(*copied);
-        COutUnitMap* drawn = DrawOutdoorUnit(*target);
+        DrawOutdoorUnit(*target);
         GetSystemFocus().MakeCurrent(target);
         recorder.log.clear();
         QVERIFY(PasteSystem(*copied, *target, drawDirect));
-        // The editor hears of the target going before its symbols leave, and sees it again last.
-        QCOMPARE(recorder.log, QStringList({"current none", "symbol removed", "current T"}));
+        // The editor lets go of the target before its nodes change, hears of the nodes that go
+        // (drawing directly the copy replaces them) and lays the target out again last.
+        const QStringList expected = drawDirect ? QStringList{"current none", "node deleted", "current T"}
+                                                : QStringList{"current none", "current T"};
+        QCOMPARE(recorder.log, expected);
         QCOMPARE(GetSystemFocus().Current(), target);
-        if (!drawDirect)
-            QCOMPARE(drawn->m_pSymbol, nullptr);
         SetDrawDirectMode(false);
     }
 

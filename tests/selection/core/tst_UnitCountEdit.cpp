@@ -1,7 +1,9 @@
 // A typed number of indoor units: refused for a room with a unit in a piping drawing or a row
-// without room, below 1 (text counts as 0) and above the limit; accepted otherwise.
+// without room, for a text that is not a whole number, below 1 and above the limit; accepted
+// otherwise.
 #include "selection/core/UnitCountEdit.h"
 
+#include "model/SystemTestBuilders.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -9,25 +11,9 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "support/JunkNumbers.h"
 
 #include <QTest>
-
-namespace {
-// Draws the row's unit into a new system's piping.
-void DrawIntoSystem(CProject& project, CRowData& row)
-{
-    auto* system = new CUnitSystem(2);
-    project.m_arSystem.append(system);
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system->m_OutUnit;
-    system->AddEquipmentMap(outdoor);
-    auto* indoor = new CInUnitMap;
-    indoor->m_pUnit = &row.m_Unit;
-    outdoor->SetSlot(COutUnitMap::kNext, indoor);
-    system->AddEquipmentMap(indoor);
-    system->m_RowList.append(&row);
-}
-} // namespace
 
 class UnitCountEditTest : public QObject {
     Q_OBJECT
@@ -40,16 +26,35 @@ private slots:
         const int accepted = int(UnitCountVerdict::Accepted);
         const int below = int(UnitCountVerdict::BelowOne);
         const int many = int(UnitCountVerdict::TooMany);
+        const int notNumber = int(UnitCountVerdict::NotANumber);
+        const int notWhole = int(UnitCountVerdict::NotWhole);
         QTest::newRow("three") << "3" << accepted << 3;
         QTest::newRow("one") << "1" << accepted << 1;
-        QTest::newRow("leading number") << "2 units" << accepted << 2;
+        QTest::newRow("leading number") << "2 units" << notNumber << -1;
         QTest::newRow("the limit") << "100" << accepted << 100;
+        QTest::newRow("the limit as a real") << "1e2" << accepted << 100;
         QTest::newRow("zero") << "0" << below << -1;
-        QTest::newRow("text") << "abc" << below << -1;
-        QTest::newRow("empty") << "" << below << -1;
+        QTest::newRow("text") << "abc" << notNumber << -1;
         QTest::newRow("negative") << "-4" << below << -1;
         QTest::newRow("above the limit") << "101" << many << -1;
         QTest::newRow("huge") << "99999999999999" << many << -1;
+        QTest::newRow("a fraction") << "2.5" << notWhole << -1;
+        // The junk every number field meets.
+        const QHash<QString, int> numbers{{"largest real", many}, {"minus one", below}, {"comma for the point", notWhole},
+                                          {"blanks around", accepted}, {"exponent", accepted},
+                                          {"ten thousand characters of fraction", below}};
+        for (const JunkNumber& junk : JunkNumbers()) {
+            const int verdict = junk.value ? numbers.value(junk.name, -1) : notNumber;
+            QTest::addRow("%s", junk.name) << junk.typed << verdict
+                                           << (verdict == accepted ? int(*junk.value) : -1);
+        }
+    }
+
+    void refusalTexts()
+    {
+        QCOMPARE(UnitCountRefusal(UnitCountVerdict::NotANumber), QString("Please enter a number."));
+        QCOMPARE(UnitCountRefusal(UnitCountVerdict::NotWhole), QString("Please enter a whole number between 1 and 100."));
+        QCOMPARE(UnitCountRefusal(UnitCountVerdict::TooMany), QString("The value should not be over 100."));
     }
 
     void typedCount()

@@ -79,7 +79,7 @@ void MainLayoutTest::layout()
     QTEST(dlg.Button(CHexlonDlg::IDC_MAIN)->geometry(), "main");
     QFETCH(QRect, frame);
     QFETCH(QRect, result);
-    QCOMPARE(dlg.m_rcSidePanel, QRect(QPoint(result.left(), result.bottom() + 1 + 5),
+    QCOMPARE(dlg.SidePanelRect(), QRect(QPoint(result.left(), result.bottom() + 1 + 5),
                                       QPoint(result.right(), frame.bottom())));
     QCOMPARE(dlg.Page(Step::Start)->geometry(), dlg.rect());
 }
@@ -113,18 +113,18 @@ void MainLayoutTest::sidePanelFillsItsRectangleAtItsSteps()
     QVERIFY(panel);
     dlg.show();
     dlg.resize(1024, 770);
-    QCOMPARE(panel->geometry(), dlg.m_rcSidePanel);
+    QCOMPARE(panel->geometry(), dlg.SidePanelRect());
     dlg.resize(1200, 800);
-    QCOMPARE(panel->geometry(), dlg.m_rcSidePanel);
+    QCOMPARE(panel->geometry(), dlg.SidePanelRect());
     QVERIFY(!panel->isVisible());
     SetFlags(dlg, "LSGOPCER");
     dlg.HideStartPage();
-    dlg.GoToPipingDrawingStep();
+    dlg.GoToStep(Step::PipingDrawing);
     QVERIFY(panel->isVisible());
     QVERIFY(!panel->geometry().intersects(dlg.Page(Step::PipingDrawing)->geometry()));
-    dlg.GoToControllerStep();
+    dlg.GoToStep(Step::Controllers);
     QVERIFY(!panel->isVisible());
-    dlg.GoToWiringStep();
+    dlg.GoToStep(Step::Wiring);
     QVERIFY(panel->isVisible());
     dlg.ShowStartPage();
     QVERIFY(!panel->isVisible());
@@ -211,11 +211,11 @@ void MainLayoutTest::groupingButtonOutsideSelectionStep()
     CHexlonDlg& dlg = *window.dlg;
     SetFlags(dlg, "LSGOP");
     dlg.HideStartPage();
-    dlg.GoToOutdoorUnitStep();
+    dlg.GoToStep(Step::OutdoorUnits);
     SetFlags(dlg, "LP");
     window.project->m_bIUGroup = 0;
     dlg.Bar(Step::Selection)->Button(1)->click();
-    QCOMPARE(int(dlg.m_nStep), 5);
+    QCOMPARE(int(dlg.CurrentStep()), 5);
     QCOMPARE(ShownPage(dlg), QString("IU Grouping"));
     QCOMPARE(dlg.Project().m_bSelect, 1);
     // The flags live in the project only: the bar marks grouping reached there.
@@ -232,13 +232,13 @@ void MainLayoutTest::outdoorButtonWaitsForItsFlag()
     CHexlonDlg& dlg = *window.dlg;
     SetFlags(dlg, "LSG");
     dlg.HideStartPage();
-    dlg.GoToSelectionStep();
-    QCOMPARE(int(dlg.m_nStep), 4);
+    dlg.GoToStep(Step::Selection);
+    QCOMPARE(int(dlg.CurrentStep()), 4);
     dlg.Bar(Step::Selection)->Button(2)->click();
-    QCOMPARE(int(dlg.m_nStep), 4);
+    QCOMPARE(int(dlg.CurrentStep()), 4);
     dlg.Project().m_bOUSelect = window.project->m_bOUSelect = 1;
     dlg.Bar(Step::Selection)->Button(2)->click();
-    QCOMPARE(int(dlg.m_nStep), 6);
+    QCOMPARE(int(dlg.CurrentStep()), 6);
 }
 
 void MainLayoutTest::controllerBarWiringButton()
@@ -249,14 +249,14 @@ void MainLayoutTest::controllerBarWiringButton()
     CHexlonDlg& dlg = *window.dlg;
     SetFlags(dlg, "C");
     dlg.HideStartPage();
-    dlg.GoToControllerStep();
+    dlg.GoToStep(Step::Controllers);
     dlg.Bar(Step::Controllers)->Button(2)->click();
-    QCOMPARE(int(dlg.m_nStep), 9);
+    QCOMPARE(int(dlg.CurrentStep()), 9);
     QCOMPARE(dlg.Project().m_bElectricDraw, 1);
     QCOMPARE(window.project->m_bElectricDraw, 1);
     QCOMPARE(dlg.Bar(Step::Controllers)->ActiveStep(), 2);
     dlg.Bar(Step::Controllers)->Button(0)->click();
-    QCOMPARE(int(dlg.m_nStep), 8);
+    QCOMPARE(int(dlg.CurrentStep()), 8);
     QCOMPARE(dlg.Bar(Step::Controllers)->ActiveStep(), 0);
 }
 
@@ -293,13 +293,13 @@ void MainLayoutTest::helpPage()
     SetFlags(dlg, "LSGOPCERN");
     dlg.HideStartPage();
     if (step == 1)
-        dlg.GoToProjectStep();
+        dlg.GoToStep(Step::Project);
     else if (step == 3)
-        dlg.GoToLoadStep();
+        dlg.GoToStep(Step::Load);
     else if (step == 5)
-        dlg.GoToGroupingStep();
+        dlg.GoToStep(Step::Grouping);
     else if (step == 11)
-        dlg.GoToEndStep();
+        dlg.GoToStep(Step::End);
     else
         dlg.ShowStartPage();
     const QString path = dlg.HelpPagePath();
@@ -314,7 +314,7 @@ void MainLayoutTest::missingHelpPageIsReported()
     ScriptedMessageSink sink;
     MainWindow window;
     window.dlg->HideStartPage();
-    window.dlg->GoToProjectStep();
+    window.dlg->GoToStep(Step::Project);
     window.dlg->OnHelp();
     QCOMPARE(sink.messages, QStringList{"No corresponding HELP file"});
 }
@@ -365,15 +365,15 @@ void MainLayoutTest::currentStepButtonIsMarked()
     SetFlags(dlg, "LSGOPCERN");
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
-    dlg.GoToProjectStep();
+    dlg.GoToStep(Step::Project);
     QCOMPARE(marked(), QString("P"));
-    dlg.GoToLoadStep();
+    dlg.GoToStep(Step::Load);
     QCOMPARE(marked(), QString("L"));
-    dlg.GoToGroupingStep();
+    dlg.GoToStep(Step::Grouping);
     QCOMPARE(marked(), QString("S"));
-    dlg.GoToWiringStep();
+    dlg.GoToStep(Step::Wiring);
     QCOMPARE(marked(), QString("C"));
-    dlg.GoToEndStep();
+    dlg.GoToStep(Step::End);
     QCOMPARE(marked(), QString());
 }
 
@@ -386,7 +386,7 @@ void MainLayoutTest::hoveredStepButtonIsReadable()
     dlg.Project().m_bLoad = 1;
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
-    dlg.GoToProjectStep();
+    dlg.GoToStep(Step::Project);
     QAbstractButton* button = dlg.Button(CHexlonDlg::IDC_LOAD);
     button->setAttribute(Qt::WA_UnderMouse, true);
     const QImage image = button->grab().toImage();
@@ -416,9 +416,10 @@ void MainLayoutTest::stepCaptionsFitTheirButtons()
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_stepFont = QFont(QStringLiteral("Arial"));
-    dlg.m_stepFont.setPixelSize(15);
-    dlg.m_stepFont.setBold(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    dlg.SetStepFont(font);
     dlg.SetUpButtons();
     dlg.show();
     QAbstractButton* button = dlg.Button(CHexlonDlg::IDC_SELECTION);

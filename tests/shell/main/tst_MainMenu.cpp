@@ -18,14 +18,16 @@
 #include <QTest>
 
 namespace {
-// A step page that notes when the units reach it.
+// A step page that notes when the units reach it, under its own name (the window names it after
+// its step).
 class UnitsRecordingPage : public CStepPage {
 public:
     UnitsRecordingPage(const QString& name, QStringList& log, QWidget* parent)
-        : CStepPage(name, QString(), parent), m_log(log) {}
-    void OnUnitsChanged() override { m_log << objectName(); }
+        : CStepPage(parent), m_name(name), m_log(log) {}
+    void OnUnitsChanged() override { m_log << m_name; }
 
 private:
+    QString m_name;
     QStringList& m_log;
 };
 

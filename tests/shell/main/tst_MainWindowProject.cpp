@@ -42,7 +42,7 @@ void EnterLoadStep(CHexlonDlg& dlg)
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
     dlg.Project().m_bLoad = 1;
-    dlg.GoToLoadStep();
+    dlg.GoToStep(Step::Load);
 }
 // Types the project's name on the project page as the user does.
 void TypeProjectName(CHexlonDlg& dlg, const QString& name)
@@ -86,7 +86,7 @@ void MainWindowProjectTest::savedProjectOpensInFreshWindow()
         AddRoomWithLoad(*floor, "Meeting", "4000");
         EnterLoadStep(dlg);
         dlg.OnNext();
-        QCOMPARE(int(dlg.m_nStep), 4);
+        QCOMPARE(int(dlg.CurrentStep()), 4);
         sink.saveFiles.enqueue(folder.filePath("office"));
         dlg.RunMenuCommand(ID_SAVE_AS);
         QCOMPARE(project.m_szFilePath, path);
@@ -105,7 +105,7 @@ void MainWindowProjectTest::savedProjectOpensInFreshWindow()
     QCOMPARE(floor->m_RoomList[0]->m_szRoomName, QStringLiteral("Reception"));
     QCOMPARE(RowTexts(project), QStringList({"Floor1/1001/2.5/1.8/1", "Floor1/1002/4.0/1.8/1"}));
     QCOMPARE(Flags(dlg), QStringLiteral("LS"));
-    QCOMPARE(int(dlg.m_nStep), 1);
+    QCOMPARE(int(dlg.CurrentStep()), 1);
     QVERIFY(sink.messages.isEmpty());
 }
 
@@ -140,11 +140,11 @@ void MainWindowProjectTest::loadCheck()
     }
     EnterLoadStep(dlg);
     dlg.OnNext();
-    QTEST(int(dlg.m_nStep), "step");
+    QTEST(int(dlg.CurrentStep()), "step");
     QTEST(sink.messages.value(0), "message");
     QVERIFY(sink.messages.size() <= 1);
     QTEST(int(dlg.Project().m_RowList.size()), "rows");
-    QCOMPARE(dlg.Project().m_bSelect, int(dlg.m_nStep) == 4 ? 1 : 0);
+    QCOMPARE(dlg.Project().m_bSelect, int(dlg.CurrentStep()) == 4 ? 1 : 0);
 }
 
 void MainWindowProjectTest::loadCheckRefreshesOnlyFirstRowOfRoom()
@@ -162,7 +162,7 @@ void MainWindowProjectTest::loadCheckRefreshesOnlyFirstRowOfRoom()
     room->m_szLoad = QStringLiteral("5000");
     EnterLoadStep(dlg);
     dlg.OnNext();
-    QCOMPARE(int(dlg.m_nStep), 4);
+    QCOMPARE(int(dlg.CurrentStep()), 4);
     QCOMPARE(project.m_RowList.size(), 2);
     QCOMPARE(project.m_RowList[0]->m_szCoolLoad, QStringLiteral("5.0"));
     QCOMPARE(project.m_RowList[1]->m_szCoolLoad, QStringLiteral("old"));
@@ -175,10 +175,10 @@ void MainWindowProjectTest::timerWritesProjectFile()
     const QString path = folder.filePath("timed.csp");
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = 0;
-    dlg.m_bSaveAuto = 1;
-    dlg.m_nMintues = 1.0;
-    dlg.m_tLastSave = window.now = 0;
+    dlg.SetSaveStyle(0);
+    dlg.SetTimedSave(1);
+    dlg.SetSaveMinutes(1.0);
+    dlg.SetLastSaveTime(window.now = 0);
     dlg.Project().m_szFilePath = path;
     dlg.Project().m_szProjectName = QStringLiteral("Timed");
     AddRoomWithLoad(*AddFloor(), "Store", "1500");
@@ -190,7 +190,7 @@ void MainWindowProjectTest::timerWritesProjectFile()
     // The timed save writes on a worker thread.
     dlg.Project().WaitForSaves();
     QVERIFY(QFileInfo(path).isFile());
-    QCOMPARE(dlg.m_tLastSave, qint64(60));
+    QCOMPARE(dlg.LastSaveTime(), qint64(60));
 
     CProject reread;
     QVERIFY(reread.LoadProject(path));
@@ -207,16 +207,16 @@ void MainWindowProjectTest::timedSaveFailureIsReportedWhenTheWriteEnds()
     ScriptedMessageSink sink;
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = 0;
-    dlg.m_bSaveAuto = 1;
-    dlg.m_nMintues = 1.0;
-    dlg.m_tLastSave = window.now = 0;
+    dlg.SetSaveStyle(0);
+    dlg.SetTimedSave(1);
+    dlg.SetSaveMinutes(1.0);
+    dlg.SetLastSaveTime(window.now = 0);
     dlg.Project().m_szFilePath = folder.filePath("missing/timed.csp");
     for (qint64 t : {60, 120}) {
         window.now = t;
         dlg.OnTimer();
         dlg.Project().WaitForSaves();
-        QCOMPARE(dlg.m_tLastSave, t);
+        QCOMPARE(dlg.LastSaveTime(), t);
     }
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project could not be saved to this file:")));
@@ -231,11 +231,11 @@ void MainWindowProjectTest::stepSwitchWritesProjectFile()
     const QString path = folder.filePath("steps.csp");
     MainWindow window(false);
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = 1;
-    dlg.m_bSaveAuto = 0;
+    dlg.SetSaveStyle(1);
+    dlg.SetTimedSave(0);
     dlg.Project().m_szFilePath = path;
     EnterLoadStep(dlg);
-    QCOMPARE(int(dlg.m_nStep), 3);
+    QCOMPARE(int(dlg.CurrentStep()), 3);
     QVERIFY(QFileInfo(path).isFile());
 }
 
@@ -268,7 +268,7 @@ void MainWindowProjectTest::damagedFileIsNotOpened()
     CHexlonDlg& dlg = *window.dlg;
     sink.openFiles.enqueue(path);
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path + "\nIt is not a project file."});
     QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
     QVERIFY(dlg.Project().m_szFilePath.isEmpty());
     QVERIFY(dlg.Project().m_arFloor.isEmpty());
@@ -291,13 +291,13 @@ void MainWindowProjectTest::openingOnALaterStepKeepsTheFilesProgress()
     project.m_nSelection = 0;
     project.m_bPipeDraw = 0;
     EnterLoadStep(dlg);
-    QCOMPARE(dlg.m_nStep, Step::Load);
+    QCOMPARE(dlg.CurrentStep(), Step::Load);
     sink.answers.enqueue(MessageSink::No);
     sink.openFiles.enqueue(path);
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
 
     QCOMPARE(project.m_szFilePath, path);
-    QCOMPARE(dlg.m_nStep, Step::Project);
+    QCOMPARE(dlg.CurrentStep(), Step::Project);
     QCOMPARE(project.m_bLoad, 0);
     QCOMPARE(project.m_bPipeDraw, 1);
     QCOMPARE(EnabledStepButtons(dlg), QString("PD"));

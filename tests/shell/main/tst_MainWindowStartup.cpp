@@ -72,7 +72,7 @@ void MainWindowStartupTest::startsOnTheStartPage()
     QVERIFY(dlg.OnInitDialog());
     // No resource bundle in the folder: its message, and the program goes on.
     QCOMPARE(sink.messages, QStringList{kBundleMessage});
-    QCOMPARE(int(dlg.m_nStep), 0);
+    QCOMPARE(int(dlg.CurrentStep()), 0);
     QVERIFY(dlg.Page(Step::Start)->IsPageVisible());
     QCOMPARE(dlg.Page(Step::Start)->geometry(), dlg.rect());
     for (CStepPage* page : {dlg.Page(Step::PipingDrawing), dlg.Page(Step::Load), dlg.Page(Step::Selection), dlg.Page(Step::Grouping),
@@ -90,9 +90,9 @@ void MainWindowStartupTest::startsOnTheStartPage()
         QVERIFY(dlg.Button(id)->isHidden());
     QCOMPARE(dlg.windowTitle(), QString("Lumra System Selection Software 1.0"));
     QCOMPARE(GetLanguageObject()->m_szLanguage, QString("English"));
-    QCOMPARE(dlg.m_nSaveStyle, 1);
-    QCOMPARE(dlg.m_nMintues, 1.0);
-    QCOMPARE(dlg.m_bSaveAuto, 0);
+    QCOMPARE(dlg.SaveStyle(), 1);
+    QCOMPARE(dlg.SaveMinutes(), 1.0);
+    QCOMPARE(dlg.TimedSave(), 0);
     QCOMPARE(dlg.findChild<QTimer*>()->interval(), 60000);
     QVERIFY(dlg.findChild<QTimer*>()->isActive());
 }
@@ -122,9 +122,9 @@ void MainWindowStartupTest::settingsRoundTrip()
     }
     {
         MainWindow window;
-        window.dlg->m_nSaveStyle = 0;
-        window.dlg->m_nMintues = 2.5;
-        window.dlg->m_bSaveAuto = 1;
+        window.dlg->SetSaveStyle(0);
+        window.dlg->SetSaveMinutes(2.5);
+        window.dlg->SetTimedSave(1);
         window.project->m_nDrawMode = 3;
         window.dlg->SaveSettings();
     }
@@ -139,9 +139,9 @@ void MainWindowStartupTest::settingsRoundTrip()
     QCOMPARE(language, QString("English"));
 
     MainWindow window;  // reads the file while its pages are created
-    QCOMPARE(window.dlg->m_nSaveStyle, 0);
-    QCOMPARE(window.dlg->m_nMintues, 2.5);
-    QCOMPARE(window.dlg->m_bSaveAuto, 1);
+    QCOMPARE(window.dlg->SaveStyle(), 0);
+    QCOMPARE(window.dlg->SaveMinutes(), 2.5);
+    QCOMPARE(window.dlg->TimedSave(), 1);
     QCOMPARE(window.project->m_nDrawMode, 3);
 }
 
@@ -167,9 +167,9 @@ void MainWindowStartupTest::senselessIntervalKeepsItsDefault()
         QVERIFY(file.Save(folder.filePath("default.ini")));
     }
     MainWindow window;
-    QCOMPARE(window.dlg->m_nSaveStyle, 0);
-    QCOMPARE(window.dlg->m_bSaveAuto, 1);
-    QCOMPARE(window.dlg->m_nMintues, 1.0);
+    QCOMPARE(window.dlg->SaveStyle(), 0);
+    QCOMPARE(window.dlg->TimedSave(), 1);
+    QCOMPARE(window.dlg->SaveMinutes(), 1.0);
 }
 
 void MainWindowStartupTest::languageFromSettingsCaptionsEverything()
@@ -186,9 +186,9 @@ void MainWindowStartupTest::languageFromSettingsCaptionsEverything()
     QCOMPARE(dlg.Button(CHexlonDlg::IDC_NEXT)->text(), QString("ДАЛЕЕ"));
     QCOMPARE(dlg.Bar(Step::Selection)->Button(0)->text(), QString("Подбор внутренних блоков"));
     // Only the language was in the file: the save settings keep their defaults.
-    QCOMPARE(dlg.m_nSaveStyle, 1);
-    QCOMPARE(dlg.m_nMintues, 1.0);
-    QCOMPARE(dlg.m_bSaveAuto, 0);
+    QCOMPARE(dlg.SaveStyle(), 1);
+    QCOMPARE(dlg.SaveMinutes(), 1.0);
+    QCOMPARE(dlg.TimedSave(), 0);
 }
 
 void MainWindowStartupTest::teardownEmptiesResultPictures()

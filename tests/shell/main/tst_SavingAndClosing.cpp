@@ -61,11 +61,11 @@ void SavingAndClosingTest::timer()
     ScriptedMessageSink sink;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = style;
-    dlg.m_bSaveAuto = timed;
-    dlg.m_nMintues = minutes;
+    dlg.SetSaveStyle(style);
+    dlg.SetTimedSave(timed);
+    dlg.SetSaveMinutes(minutes);
     window.now = 0;
-    dlg.m_tLastSave = 0;
+    dlg.SetLastSaveTime(0);
     if (path)
         window.project->m_szFilePath = folder.filePath("p.csp");
     QStringList saves;
@@ -89,9 +89,9 @@ void SavingAndClosingTest::failedAutomaticSaveIsReportedOnce()
     ScriptedMessageSink sink;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = 0;
-    dlg.m_bSaveAuto = 1;
-    dlg.m_tLastSave = window.now = 0;
+    dlg.SetSaveStyle(0);
+    dlg.SetTimedSave(1);
+    dlg.SetLastSaveTime(window.now = 0);
     window.project->m_szFilePath = folder.filePath("locked.csp");
     window.project->saveSucceeds = false;
     for (qint64 t : {60, 120, 180}) {
@@ -225,7 +225,7 @@ void SavingAndClosingTest::openKeepsProjectUntilFileChosen()
     SetFlags(dlg, "L");
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
-    dlg.GoToLoadStep();
+    dlg.GoToStep(Step::Load);
     window.project->saves.clear();
     sink.answers.enqueue(MessageSink::Answer(answer));
     if (fileChosen)
@@ -239,10 +239,10 @@ void SavingAndClosingTest::openKeepsProjectUntilFileChosen()
     if (window.project->clears == 0) {
         QCOMPARE(window.project->m_szFilePath, folder.filePath("current.csp"));
         QCOMPARE(window.project->m_bLoad, 1);
-        QCOMPARE(int(dlg.m_nStep), 3);
+        QCOMPARE(int(dlg.CurrentStep()), 3);
     } else {
         QCOMPARE(window.project->m_szFilePath, folder.filePath("other.csp"));
-        QCOMPARE(int(dlg.m_nStep), 1);
+        QCOMPARE(int(dlg.CurrentStep()), 1);
         QCOMPARE(ShownPage(dlg), QString("Project Information Setting"));
     }
 }
@@ -260,26 +260,26 @@ void SavingAndClosingTest::failedOpenKeepsTheOpenProject()
     SetFlags(dlg, "L");
     dlg.HideStartPage();
     dlg.ShowButtonGroups(1);
-    dlg.GoToLoadStep();
+    dlg.GoToStep(Step::Load);
     QFile damaged(folder.filePath("damaged.csp"));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a project file");
     damaged.close();
     sink.answers.enqueue(MessageSink::No);
     sink.openFiles.enqueue(damaged.fileName());
-    dlg.m_tLastSave = 0;
+    dlg.SetLastSaveTime(0);
     window.now = 50;
 
     dlg.RunMenuCommand(ID_OPEN_PROJECT);
 
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + damaged.fileName()});
+    QCOMPARE(sink.messages, QStringList{"File open failed\n" + damaged.fileName() + "\nIt is not a project file."});
     QCOMPARE(project.m_szProjectName, QStringLiteral("Harbour Office"));
     QCOMPARE(project.m_szFilePath, folder.filePath("office.csp"));
     QCOMPARE(Flags(dlg), QString("L"));
-    QCOMPARE(int(dlg.m_nStep), 3);
+    QCOMPARE(int(dlg.CurrentStep()), 3);
     QCOMPARE(ShownPage(dlg), QString("Room Load Calculation"));
     // Keeping the project aside is no save: the timed save's interval runs on.
-    QCOMPARE(dlg.m_tLastSave, qint64(0));
+    QCOMPARE(dlg.LastSaveTime(), qint64(0));
 }
 
 void SavingAndClosingTest::saveAsAsksBeforeCovering()

@@ -20,16 +20,16 @@ void Enter(CHexlonDlg& dlg, int step)
 {
     switch (step) {
     case 0: dlg.ShowStartPage(); dlg.ShowButtonGroups(0); break;
-    case 1: dlg.HideStartPage(); dlg.ShowButtonGroups(1); dlg.GoToProjectStep(); break;
-    case 3: dlg.HideStartPage(); dlg.GoToLoadStep(); break;
-    case 4: dlg.HideStartPage(); dlg.GoToSelectionStep(); break;
-    case 5: dlg.HideStartPage(); dlg.GoToGroupingStep(); break;
-    case 6: dlg.HideStartPage(); dlg.GoToOutdoorUnitStep(); break;
-    case 7: dlg.HideStartPage(); dlg.GoToPipingDrawingStep(); break;
-    case 8: dlg.HideStartPage(); dlg.GoToControllerStep(); break;
-    case 9: dlg.HideStartPage(); dlg.GoToWiringStep(); break;
-    case 10: dlg.HideStartPage(); dlg.GoToResultStep(); break;
-    case 11: dlg.HideStartPage(); dlg.GoToEndStep(); break;
+    case 1: dlg.HideStartPage(); dlg.ShowButtonGroups(1); dlg.GoToStep(Step::Project); break;
+    case 3: dlg.HideStartPage(); dlg.GoToStep(Step::Load); break;
+    case 4: dlg.HideStartPage(); dlg.GoToStep(Step::Selection); break;
+    case 5: dlg.HideStartPage(); dlg.GoToStep(Step::Grouping); break;
+    case 6: dlg.HideStartPage(); dlg.GoToStep(Step::OutdoorUnits); break;
+    case 7: dlg.HideStartPage(); dlg.GoToStep(Step::PipingDrawing); break;
+    case 8: dlg.HideStartPage(); dlg.GoToStep(Step::Controllers); break;
+    case 9: dlg.HideStartPage(); dlg.GoToStep(Step::Wiring); break;
+    case 10: dlg.HideStartPage(); dlg.GoToStep(Step::Result); break;
+    case 11: dlg.HideStartPage(); dlg.GoToStep(Step::End); break;
     }
 }
 
@@ -46,7 +46,7 @@ CSubStepBar* ShownBar(const CHexlonDlg& dlg)
 QString BarName(const CHexlonDlg& dlg)
 {
     CSubStepBar* bar = ShownBar(dlg);
-    return bar ? QString::fromLatin1(bar->metaObject()->className()) : QString();
+    return bar ? bar->objectName() : QString();
 }
 
 class CountingPage : public CStepPage {
@@ -162,37 +162,37 @@ void StepMachineTest::steps()
     SetFlags(dlg, flags + (from == 8 ? "C" : ""));
     Enter(dlg, from);
     SetFlags(dlg, flags);
-    QCOMPARE(int(dlg.m_nStep), from);
+    QCOMPARE(int(dlg.CurrentStep()), from);
 
     if (action == "next")
         dlg.OnNext();
     else if (action == "previous")
         dlg.OnPrevious();
     else if (action == "outdoor")
-        dlg.GoToOutdoorUnitStep();
+        dlg.GoToStep(Step::OutdoorUnits);
     else if (action == "piping")
-        dlg.GoToPipingDrawingStep();
+        dlg.GoToStep(Step::PipingDrawing);
     else if (action == "result")
-        dlg.GoToResultStep();
+        dlg.GoToStep(Step::Result);
     else if (action == "end")
-        dlg.GoToEndStep();
+        dlg.GoToStep(Step::End);
     else if (action == "controller")
         dlg.UpdateStepButtons();
 
-    QTEST(int(dlg.m_nStep), "step");
+    QTEST(int(dlg.CurrentStep()), "step");
     QTEST(ShownPage(dlg), "page");
     // The start page covers whatever bar was shown.
-    if (int(dlg.m_nStep) != 0)
+    if (int(dlg.CurrentStep()) != 0)
         QTEST(BarName(dlg), "bar");
     QFETCH(int, marker);
     if (marker >= 0)
         QCOMPARE(ShownBar(dlg)->ActiveStep(), marker);
     QFETCH(QString, buttons);
-    if (int(dlg.m_nStep) != 0)
+    if (int(dlg.CurrentStep()) != 0)
         QCOMPARE(EnabledStepButtons(dlg), buttons);
     QTEST(Flags(dlg), "flagsAfter");
     QVERIFY(sink.messages.isEmpty());
-    QCOMPARE(services.systemManagerShown, int(dlg.m_nStep) == 7 || int(dlg.m_nStep) == 9);
+    QCOMPARE(services.systemManagerShown, int(dlg.CurrentStep()) == 7 || int(dlg.CurrentStep()) == 9);
 }
 
 void StepMachineTest::newProjectShowsProjectStepOnly()
@@ -206,7 +206,7 @@ void StepMachineTest::newProjectShowsProjectStepOnly()
     window.project->m_szFilePath = "/somewhere/old.csp";
     dlg.ProjectPage()->TakeBaseline();
     dlg.StartPage()->OnNew();
-    QCOMPARE(int(dlg.m_nStep), 1);
+    QCOMPARE(int(dlg.CurrentStep()), 1);
     QCOMPARE(ShownPage(dlg), QString("Project Information Setting"));
     QCOMPARE(EnabledStepButtons(dlg), QString("P"));
     // The new project has reached no step: nothing is left of the old project's progress.
@@ -239,7 +239,7 @@ void StepMachineTest::projectNameHasTheKeyboard()
     if (open)
         sink.openFiles.enqueue(folder.filePath("site.csp"));
     QTest::mouseClick(open ? dlg.StartPage()->OpenButton() : dlg.StartPage()->NewButton(), Qt::LeftButton);
-    QCOMPARE(int(dlg.m_nStep), 1);
+    QCOMPARE(int(dlg.CurrentStep()), 1);
     QLineEdit* name = dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME);
     QCOMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->selectedText(), name->text());
@@ -254,7 +254,7 @@ void StepMachineTest::startPageHidesEveryButton()
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    QCOMPARE(int(dlg.m_nStep), 0);
+    QCOMPARE(int(dlg.CurrentStep()), 0);
     QCOMPARE(ShownPage(dlg), QString("start"));
     QVERIFY(ShownBar(dlg) == nullptr);
     for (int id : {1013, 1018, 1014, 1015, 1019, 1017, 1024, 1038, 1053, 1054, 1016, 1023, 1032, 1077, 1078, 1079})
@@ -299,7 +299,7 @@ void StepMachineTest::checksStopWithTheirMessage()
     CHexlonDlg& dlg = *window.dlg;
     SetFlags(dlg, flags);
     Enter(dlg, from);
-    QCOMPARE(int(dlg.m_nStep), from);
+    QCOMPARE(int(dlg.CurrentStep()), from);
     if (services) {
         services->rowWithoutModel = failing == "model" ? 2 : -1;
         services->groupingOk = failing != "grouping";
@@ -311,12 +311,12 @@ void StepMachineTest::checksStopWithTheirMessage()
     if (action == "next")
         dlg.OnNext();
     else if (action == "selection")
-        dlg.GoToSelectionStep();
+        dlg.GoToStep(Step::Selection);
     else if (action == "piping")
-        dlg.GoToPipingDrawingStep();
+        dlg.GoToStep(Step::PipingDrawing);
     else if (action == "result")
-        dlg.GoToResultStep();
-    QCOMPARE(int(dlg.m_nStep), from);
+        dlg.GoToStep(Step::Result);
+    QCOMPARE(int(dlg.CurrentStep()), from);
     QCOMPARE(ShownPage(dlg), page);
     QCOMPARE(Flags(dlg), flags);
     QFETCH(QString, message);
@@ -347,7 +347,7 @@ void StepMachineTest::loadRowsOutsideBandAsk()
     sink.okAnswers.enqueue(ok);
     dlg.OnNext();
     QCOMPARE(sink.questions, QStringList{"Equipment selection exceed the Load calculation.continue?cancel?"});
-    QCOMPARE(int(dlg.m_nStep), ok ? 5 : 4);
+    QCOMPARE(int(dlg.CurrentStep()), ok ? 5 : 4);
     QCOMPARE(dlg.Project().m_bIUGroup, ok ? 1 : 0);
     QCOMPARE(window.project->m_bIUGroup, ok ? 1 : 0);
 }
@@ -358,16 +358,16 @@ void StepMachineTest::nextOnProjectStepAsksForFileWithTimedSave()
     ScriptedMessageSink sink;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = 0;
+    dlg.SetSaveStyle(0);
     Enter(dlg, 1);
     dlg.OnNext();
-    QCOMPARE(int(dlg.m_nStep), 1);
+    QCOMPARE(int(dlg.CurrentStep()), 1);
     QCOMPARE(Flags(dlg), QString());
     QVERIFY(window.project->m_szFilePath.isEmpty());
 
     sink.saveFiles.enqueue(folder.filePath("job"));
     dlg.OnNext();
-    QCOMPARE(int(dlg.m_nStep), 3);
+    QCOMPARE(int(dlg.CurrentStep()), 3);
     QCOMPARE(window.project->m_szFilePath, folder.filePath("job.csp"));
     // Nothing is written yet: the timer writes it.
     QVERIFY(window.project->saves.isEmpty());
@@ -408,26 +408,26 @@ void StepMachineTest::stepSwitchSaves()
     ScriptedStepServices services;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    dlg.m_nSaveStyle = style;
-    dlg.m_bSaveAuto = timed;
+    dlg.SetSaveStyle(style);
+    dlg.SetTimedSave(timed);
     if (path)
         window.project->m_szFilePath = folder.filePath("p.csp");
     SetFlags(dlg, operation == "refused" ? "" : "LSGOPCERN");
     window.now = 5000;
-    if (operation == "project") dlg.GoToProjectStep();
-    else if (operation == "load" || operation == "refused") dlg.GoToLoadStep();
-    else if (operation == "selection") dlg.GoToSelectionStep();
-    else if (operation == "grouping") dlg.GoToGroupingStep();
-    else if (operation == "outdoor") dlg.GoToOutdoorUnitStep();
-    else if (operation == "piping") dlg.GoToPipingDrawingStep();
-    else if (operation == "controller") dlg.GoToControllerStep();
-    else if (operation == "wiring") dlg.GoToWiringStep();
-    else if (operation == "result") dlg.GoToResultStep();
-    else if (operation == "end") dlg.GoToEndStep();
+    if (operation == "project") dlg.GoToStep(Step::Project);
+    else if (operation == "load" || operation == "refused") dlg.GoToStep(Step::Load);
+    else if (operation == "selection") dlg.GoToStep(Step::Selection);
+    else if (operation == "grouping") dlg.GoToStep(Step::Grouping);
+    else if (operation == "outdoor") dlg.GoToStep(Step::OutdoorUnits);
+    else if (operation == "piping") dlg.GoToStep(Step::PipingDrawing);
+    else if (operation == "controller") dlg.GoToStep(Step::Controllers);
+    else if (operation == "wiring") dlg.GoToStep(Step::Wiring);
+    else if (operation == "result") dlg.GoToStep(Step::Result);
+    else if (operation == "end") dlg.GoToStep(Step::End);
     QFETCH(int, saves);
     QCOMPARE(window.project->saves.size(), saves);
     if (saves)
-        QCOMPARE(dlg.m_tLastSave, qint64(5000));
+        QCOMPARE(dlg.LastSaveTime(), qint64(5000));
 }
 
 void StepMachineTest::pageHandlersRunOnStepSwitchNotOnMinimise()
@@ -447,16 +447,16 @@ void StepMachineTest::pageHandlersRunOnStepSwitchNotOnMinimise()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.HideStartPage();
     dlg.Project().m_bLoad = 1;
-    dlg.GoToLoadStep();
+    dlg.GoToStep(Step::Load);
     QCOMPARE(page->shown, 1);
     dlg.showMinimized();
     QCoreApplication::processEvents();
     dlg.showNormal();
     QCoreApplication::processEvents();
-    dlg.GoToLoadStep();
+    dlg.GoToStep(Step::Load);
     QCOMPARE(page->shown, 1);
     QCOMPARE(page->hidden, 0);
-    dlg.GoToProjectStep();
+    dlg.GoToStep(Step::Project);
     QCOMPARE(page->hidden, 1);
 }
 

@@ -1,17 +1,47 @@
-// A page registered from outside the shell takes its step's place in the wizard: it is shown at
-// its step, answers that step's completion check, takes the step machine's hooks and refreshes
-// on a unit change.
+// A subsystem plugs into the window through one registration: its page takes its step's place
+// (title and help from the step table), its check is asked by NEXT and by the jumps that need the
+// step, its command is offered where the window has one, its node of the project file is saved
+// and read back, and it hears the project being begun and opened. Commands nobody serves are not
+// offered.
 #include "support/window/MainWindowFixture.h"
 
+#include "model/project/ProjectNotices.h"
+#include "shell/pages/EndDialog.h"
+#include "shell/pages/OpenDialog.h"
+#include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
+#include "shell/steps/StepPageOf.h"
 #include "support/ScriptedMessageSink.h"
+#include "support/window/WhenOpened.h"
+#include "throwaway/ThrowawaySubsystem.h"
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
-class ThrowawayPage : public CStepPage {
+QByteArray FileOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A picture of a drawing written for the project that is open.
+QString PutResultPicture(const ProgramFolder& folder)
+{
+    QDir().mkpath(folder.filePath("result/image"));
+    const QString picture = folder.filePath("result/image/system1.bmp");
+    QFile file(picture);
+    file.open(QIODevice::WriteOnly);
+    file.write("BM");
+    return picture;
+}
+
+class HookRecordingPage : public CStepPage {
 public:
-    explicit ThrowawayPage(QWidget* parent) : CStepPage(QStringLiteral("Throwaway"), QStringLiteral("throwaway.html"), parent) {}
+    explicit HookRecordingPage(QWidget* parent) : CStepPage(parent) {}
 
     bool CheckStepComplete() override
     {
@@ -30,19 +60,135 @@ public:
     int nextOrPrevious = 0;
     QList<int> stepsShown;
 };
+
+CEndDialog& EndPage(const CHexlonDlg& dlg)
+{
+    return static_cast<CStepPageOf<CEndDialog>*>(dlg.Page(Step::End))->Inner();
+}
+
+// Texts of the START menu as the window's MAIN button shows it.
+QStringList StartMenuTexts(CHexlonDlg& dlg)
+{
+    QStringList texts;
+    WhenOpened([&texts](QWidget* opened) {
+        auto* menu = qobject_cast<QMenu*>(opened);
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        menu->close();
+    });
+    dlg.Button(CHexlonDlg::IDC_MAIN)->click();
+    return texts;
+}
 } // namespace
 
 class StepRegistrationTest : public QObject {
     Q_OBJECT
 private slots:
+    void subsystemPlugsInWhole()
+    {
+        ProgramFolder folder;
+        ScriptedMessageSink sink;
+        ThrowawayRecord record;
+        CHexlonDlg dlg;
+        RegisterThrowaway(dlg, record);
+        dlg.resize(1024, 770);
+        dlg.CreateStepPages();
+        dlg.SetUpButtons();
+        QVERIFY(record.page);
+        QCOMPARE(dlg.Page(Step::PipingDrawing), record.page);
+
+        // Shown at its step, with the step's title and help page.
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        SetFlags(dlg, "P");
+        QVERIFY(dlg.GoToStep(Step::PipingDrawing));
+        QCOMPARE(ShownPage(dlg), QString("Refrigerant Piping Drawing"));
+        QVERIFY(dlg.HelpPagePath().endsWith(QStringLiteral("/Piping Drawing.html")));
+
+        // NEXT asks the page; a refusal stays.
+        record.complete = false;
+        dlg.OnNext();
+        QCOMPARE(record.checks, 1);
+        QCOMPARE(dlg.CurrentStep(), Step::PipingDrawing);
+        // The result step needs the piping step complete: the jump asks the page too, and says why.
+        SetFlags(dlg, "PC");
+        QVERIFY(!dlg.GoToStep(Step::Result));
+        QCOMPARE(record.checks, 2);
+        QCOMPARE(sink.messages, QStringList{"Pls check drawing page."});
+        record.complete = true;
+        QVERIFY(dlg.GoToStep(Step::Result));
+        QCOMPARE(dlg.CurrentStep(), Step::Result);
+
+        // The end page offers its command and runs it.
+        SetFlags(dlg, "GPC");
+        QVERIFY(dlg.GoToStep(Step::End));
+        QVERIFY(EndPage(dlg).PrintButton()->isVisibleTo(&dlg));
+        EndPage(dlg).PrintButton()->click();
+        QCOMPARE(record.printOwners, QList<QWidget*>{&dlg});
+
+        // Its node goes into the project file and comes back on Open.
+        record.choice = QStringLiteral("CCM-07");
+        const QString path = folder.filePath("throwaway.csp");
+        QVERIFY(dlg.Project().SaveProject(path));
+
+        // New: the part forgets, the listener hears, the old project's pictures go.
+        dlg.ProjectPage()->TakeBaseline();
+        const QString picture = PutResultPicture(folder);
+        record.notices.clear();
+        dlg.StartPage()->OnNew();
+        QVERIFY(record.choice.isEmpty());
+        QVERIFY(record.notices.contains(ProjectNotice::Begun));
+        QVERIFY(!QFile::exists(picture));
+
+        // Open: the node is read back and written again as it was.
+        dlg.ProjectPage()->TakeBaseline();
+        PutResultPicture(folder);
+        record.notices.clear();
+        sink.openFiles.enqueue(path);
+        dlg.StartPage()->OnOpen();
+        QCOMPARE(record.choice, QStringLiteral("CCM-07"));
+        QCOMPARE(record.notices.last(), ProjectNotice::Opened);
+        QVERIFY(!QFile::exists(picture));
+        const QString again = folder.filePath("again.csp");
+        QVERIFY(dlg.Project().SaveProject(again));
+        QCOMPARE(FileOf(again), FileOf(path));
+        QCOMPARE(sink.messages, QStringList{"Pls check drawing page."});
+    }
+
+    void unservedCommandsAreNotOffered()
+    {
+        ProgramFolder folder;
+        ScriptedMessageSink sink;
+        CHexlonDlg dlg;
+        dlg.resize(1024, 770);
+        dlg.CreateStepPages();
+        dlg.SetUpButtons();
+        QVERIFY(!EndPage(dlg).PrintButton()->isVisibleTo(EndPage(dlg).parentWidget()));
+        QVERIFY(!dlg.HasCommand(WindowCommands::kEconomics));
+        dlg.HideStartPage();
+        dlg.ShowButtonGroups(1);
+        dlg.show();
+        const QStringList texts = StartMenuTexts(dlg);
+        QVERIFY(texts.contains(QStringLiteral("Unit selection")));
+        QVERIFY(!texts.contains(QStringLiteral("Database")));
+        QVERIFY(!texts.contains(QStringLiteral("Modify database")));
+        // The ECONOMICS button stays hidden whoever serves it.
+        dlg.RegisterCommand(WindowCommands::kEconomics, [](QWidget*) {});
+        dlg.ShowButtonGroups(1);
+        QVERIFY(!dlg.Button(CHexlonDlg::IDC_ECONOMICS)->isVisibleTo(&dlg));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
     void registeredPageTakesItsStep()
     {
         ProgramFolder folder;
         ScriptedMessageSink sink;
         CHexlonDlg dlg(std::make_unique<RecordingProject>());
-        ThrowawayPage* page = nullptr;
+        HookRecordingPage* page = nullptr;
         dlg.RegisterStepPage(Step::Grouping, [&page](CPagesHost&, QWidget* parent) {
-            return page = new ThrowawayPage(parent);
+            return page = new HookRecordingPage(parent);
         });
         dlg.resize(1024, 770);
         dlg.CreateStepPages();
@@ -51,28 +197,28 @@ private slots:
         QCOMPARE(dlg.Page(Step::Grouping), page);
         QCOMPARE(page->parentWidget(), &dlg);
 
-        // Shown at its step, with its help page.
+        // Shown at its step, with the step's title and help page.
         dlg.HideStartPage();
         dlg.ShowButtonGroups(1);
         dlg.Project().m_bIUGroup = 1;
-        dlg.GoToGroupingStep();
-        QCOMPARE(ShownPage(dlg), QString("Throwaway"));
+        dlg.GoToStep(Step::Grouping);
+        QCOMPARE(ShownPage(dlg), QString("IU Grouping"));
         QCOMPARE(page->stepsShown, QList<int>{int(Step::Grouping)});
-        QVERIFY(dlg.HelpPagePath().endsWith(QStringLiteral("/throwaway.html")));
+        QVERIFY(dlg.HelpPagePath().endsWith(QStringLiteral("/IU Grouping.html")));
 
         // NEXT asks the page; a refusal stays on the step.
         dlg.OnNext();
         QCOMPARE(page->checks, 1);
         QCOMPARE(page->nextOrPrevious, 1);
         QCOMPARE(page->leftByNext, 0);
-        QCOMPARE(dlg.m_nStep, Step::Grouping);
+        QCOMPARE(dlg.CurrentStep(), Step::Grouping);
         QCOMPARE(dlg.Project().m_bOUSelect, 0);
 
         page->complete = true;
         dlg.OnNext();
         QCOMPARE(page->checks, 2);
         QCOMPARE(page->leftByNext, 1);
-        QCOMPARE(dlg.m_nStep, Step::OutdoorUnits);
+        QCOMPARE(dlg.CurrentStep(), Step::OutdoorUnits);
         QCOMPARE(dlg.Project().m_bOUSelect, 1);
         QCOMPARE(page->stepsShown.last(), int(Step::OutdoorUnits));
         QVERIFY(!page->IsPageVisible());

@@ -3,7 +3,7 @@
 #include "support/window/MainWindowFixture.h"
 
 #include "model/project/ProjectShell.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -25,7 +25,7 @@ void WindowAsPagesHostTest::drawDirectReachesEditors()
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
     dlg.SetDrawDirect(1);
-    QCOMPARE(dlg.m_bDrawDirect, 1);
+    QCOMPARE(dlg.GetDrawDirect(), 1);
     QVERIFY(IsDrawDirectMode());
     dlg.SetDrawDirect(0);
     QCOMPARE(dlg.GetDrawDirect(), 0);
@@ -39,7 +39,7 @@ void WindowAsPagesHostTest::loadedMethodsReachWindowAndPage()
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
     GetProjectShell().SelectionModeLoaded(1);
-    QCOMPARE(dlg.m_bDrawDirect, 1);
+    QCOMPARE(dlg.GetDrawDirect(), 1);
     QVERIFY(IsDrawDirectMode());
     GetProjectShell().LoadMethodLoaded(1);
     QVERIFY(dlg.ProjectPage()->Led(CProjectSetDlg::IDC_DETAILED)->isChecked());
@@ -60,13 +60,13 @@ void WindowAsPagesHostTest::clearedStepsLoseTheirFlagsAndButtons()
     dlg.ShowButtonGroups(1);
     SetFlags(dlg, "LSGOPCERN");
     dlg.Project().m_bSelect = 1;
-    dlg.GoToSelectionStep();
+    dlg.GoToStep(Step::Selection);
     QCOMPARE(EnabledStepButtons(dlg), QString("PLSDCR"));
     CPagesHost& host = dlg;
     host.ClearReachedSteps({Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result});
     QCOMPARE(Flags(dlg), QString("LSGON"));
     QCOMPARE(EnabledStepButtons(dlg), QString("PLS"));
-    QCOMPARE(dlg.m_nStep, Step::Selection);
+    QCOMPARE(dlg.CurrentStep(), Step::Selection);
     host.ClearReachedSteps({Step::Start, Step::Project});
     QCOMPARE(Flags(dlg), QString("LSGON"));
 }

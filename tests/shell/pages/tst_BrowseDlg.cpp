@@ -3,6 +3,8 @@
 // mode, the tree of the delivered catalogue, the access code dialog, and the START menu's way
 // in: the code, edits in the user's own copy, and back to the shipped catalogue.
 #include "support/CatalogueFixture.h"
+#include "support/InstalledSettings.h"
+#include "support/JunkNumbers.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/CatalogueHome.h"
@@ -204,6 +206,37 @@ private slots:
         QCOMPARE(Column(fixture, 2), QStringList({"a.bmp", "b.bmp"}));
     }
 
+    void numericColumnTakesOnlyNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");  // empty: refused
+        for (const JunkNumber& junk : JunkNumbers())
+            QTest::newRow(junk.name) << junk.typed << (junk.value ? junk.typed.trimmed().replace(',', '.') : QString());
+    }
+
+    void numericColumnTakesOnlyNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        CatalogueFixture fixture;
+        AddTwoModels(fixture);
+        OpenForWriting(fixture);
+        ScriptedMessageSink sink;
+        CBrowseDlg browser(CBrowseDlg::Modification);
+        browser.show();
+        QVERIFY(browser.ShowTable("T"));
+        QVERIFY(TypeIntoGridCell(*browser.Grid(), 1, 4, typed));
+        // An emptied cell ends no edit.
+        if (typed.isEmpty())
+            return;
+        QCOMPARE(sink.messages, stored.isEmpty() ? QStringList{"Please enter a number."} : QStringList{});
+        QCOMPARE(Column(fixture, 3), QStringList({"2.5", stored.isEmpty() ? "3.6" : stored}));
+        QCOMPARE(browser.Grid()->GetItemText(1, 4), stored.isEmpty() ? "3.6" : stored);
+        // A column of names takes any text.
+        QVERIFY(TypeIntoGridCell(*browser.Grid(), 0, 4, typed));
+        QCOMPARE(Column(fixture, 1), QStringList({"A1", typed}));
+    }
+
     void failedWriteSaysSoAndShowsWhatIsStored()
     {
         CatalogueFixture fixture;
@@ -272,8 +305,9 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("right") << "plorvent" << true;
-        QTest::newRow("other case") << "PLORVENT" << false;
+        QVERIFY(!InstalledAccessCode().isEmpty());
+        QTest::newRow("right") << InstalledAccessCode() << true;
+        QTest::newRow("other case") << InstalledAccessCode().toUpper() << false;
         QTest::newRow("empty") << "" << false;
     }
 
@@ -282,7 +316,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         CatalogueFixture fixture;
-        QSettings(GetAppFolder() + "/lumra.conf", QSettings::IniFormat).setValue("Catalogue/AccessCode", "plorvent");
+        WriteAccessCode(InstalledAccessCode());
         ScriptedMessageSink sink;
         CPasswordDlg dialog;
         QCOMPARE(dialog.CodeEdit()->echoMode(), QLineEdit::Password);
@@ -292,7 +326,7 @@ private slots:
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         QCOMPARE(dialog.isVisible(), !accepted);
         QCOMPARE(sink.messages, accepted ? QStringList() : QStringList({"Password incorrect"}));
-        QVERIFY(!sink.messages.join("").contains("plorvent"));
+        QVERIFY(!sink.messages.join("").contains(InstalledAccessCode()));
     }
 
     void cancelledCodeOpensNothing()

@@ -4,9 +4,9 @@
 
 #include "shell/pages/EndDialog.h"
 #include "shell/pages/HelpDialog.h"
-#include "shell/pages/PagesHost.h"
+#include "shell/pages/WizardHost.h"
+#include "shell/steps/SubsystemRegistry.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -20,33 +20,18 @@ void WritePage(const QString& folder, const QString& name, const QString& body)
     file.write(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body).toUtf8());
 }
 
-// Stands in for the desktop: records the addresses it is asked to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit DesktopRecorder(const QStringList& schemes) : m_schemes(schemes)
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~DesktopRecorder() override
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-
-private:
-    QStringList m_schemes;
-};
-
-class BackHost : public CPagesHost {
+class BackHost : public CWizardHost {
 public:
     QStringList calls;
+    QStringList served;
     void ShowStartPage() override { calls << QStringLiteral("ShowStartPage"); }
     void ShowButtonGroups(int mode) override { calls << QStringLiteral("ShowButtonGroups(%1)").arg(mode); }
+    bool HasCommand(const QString& name) const override { return served.contains(name); }
+    bool RunCommand(const QString& name) override
+    {
+        calls << name;
+        return served.contains(name);
+    }
 };
 } // namespace
 
@@ -150,19 +135,18 @@ private slots:
         WritePage(help, QStringLiteral("start"), QStringLiteral("first"));
         WritePage(help, QStringLiteral("other"), QStringLiteral("second"));
         WritePage(home.Folder(), QStringLiteral("secret"), QStringLiteral("hidden"));
-        DesktopRecorder desktop({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                                 QStringLiteral("mailto")});
+        ScriptedMessageSink desktop;
         CHelpDialog dialog(FindHelpPage(QStringLiteral("start")), nullptr);
         QTextBrowser* browser = dialog.Browser();
         emit browser->anchorClicked(QUrl(QStringLiteral("../secret.html")));
         emit browser->anchorClicked(QUrl(QStringLiteral("mailto:someone@example.com")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("first")));
-        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(desktop.documents.isEmpty());
         emit browser->anchorClicked(QUrl(QStringLiteral("https://example.com/manual")));
-        QCOMPARE(desktop.opened, QList<QUrl>({QUrl(QStringLiteral("https://example.com/manual"))}));
+        QCOMPARE(desktop.documents, QList<QUrl>({QUrl(QStringLiteral("https://example.com/manual"))}));
         emit browser->anchorClicked(QUrl(QStringLiteral("other.html")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("second")));
-        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.documents.size(), 1);
     }
 
     void everyStepHasADeliveredHelpPage_data()
@@ -188,14 +172,22 @@ private slots:
         }
     }
 
-    void endPagePrintSaysTheReportIsNotThereYet()
+    // PRINT is offered only when a subsystem writes the report, and runs that command.
+    void endPagePrintRunsTheReportCommand()
     {
         CatalogueHome home;
         ScriptedMessageSink sink;
         BackHost host;
+        {
+            CEndDialog page(host);
+            QVERIFY(page.PrintButton()->isHidden());
+        }
+        host.served << WindowCommands::kPrintReport;
         CEndDialog page(host);
+        QVERIFY(!page.PrintButton()->isHidden());
         page.PrintButton()->click();
-        QCOMPARE(sink.messages, QStringList{QStringLiteral("The report is not available yet.")});
+        QCOMPARE(host.calls, QStringList{QStringLiteral("PRINT")});
+        QVERIFY(sink.messages.isEmpty());
     }
 
     void endPageBackToStart()

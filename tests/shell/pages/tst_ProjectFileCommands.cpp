@@ -1,9 +1,11 @@
 // New, Open, Save and Save As: their questions, what they write, and what a cancel or a
 // failure leaves behind.
 #include "support/window/PagesFixture.h"
+#include "shell/pages/SettingsPath.h"
 #include "support/ScriptedMessageSink.h"
 
 #include "model/project/Floor.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/OpenDialog.h"
@@ -13,6 +15,9 @@
 #include <QStandardPaths>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
@@ -218,6 +223,26 @@ private slots:
         QVERIFY(fixture.Project().m_szFilePath.isEmpty());
     }
 
+    void failedSyncIsReportedAndTheOldFileKept()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString path = fixture.FilePath(QStringLiteral("tower.csp"));
+        WriteText(path, "old");
+        fixture.Project().m_szFilePath = path;
+        const FileSyncStep normal = SetFileSyncStep([](int) {
+            errno = EIO;
+            return false;
+        });
+        auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
+        QVERIFY(!pages.project.SaveProjectFile());
+        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path});
+        QCOMPARE(Bytes(path), QByteArray("old"));
+        QCOMPARE(QDir(fixture.FilePath(QString())).entryList({"tower.csp*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"tower.csp"});
+    }
+
     void saveInFahrenheitStoresCelsius()
     {
         PagesFixture fixture;
@@ -239,8 +264,8 @@ private slots:
         pages.start.OnNew();
         QVERIFY(sink.questions.isEmpty());
         QVERIFY(fixture.Project().m_szFilePath.isEmpty());
-        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
-        QVERIFY(pages.host.calls.contains(QStringLiteral("StartNewProject")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToStep(1)")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("Begun")));
     }
 
     void newProjectTakesItsCitysWeather_data()
@@ -269,7 +294,7 @@ private slots:
         if (settings) {
             CIDPEx file;
             file.SetString(QStringLiteral("Language"), language);
-            QVERIFY(file.Save(pages.host.SettingsPath()));
+            QVERIFY(file.Save(SettingsPath()));
         }
         // Figures of another site, left from the project before.
         CProject& p = fixture.Project();
@@ -313,7 +338,7 @@ private slots:
             sink.saveFiles << fixture.FilePath(saveTo);
         pages.start.OnNew();
         QCOMPARE(sink.questions, QStringList{kUnsaved});
-        QCOMPARE(pages.host.calls.contains(QStringLiteral("GoToProjectStep")), cleared);
+        QCOMPARE(pages.host.calls.contains(QStringLiteral("GoToStep(1)")), cleared);
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(),
                  cleared ? QStringLiteral("New Project") : QStringLiteral("Unsaved Tower"));
         if (saved) {
@@ -369,7 +394,7 @@ private slots:
         pages.host.calls.clear();
         pages.start.OnOpen();
         QVERIFY(sink.questions.isEmpty());
-        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToProjectStep")));
+        QVERIFY(pages.host.calls.contains(QStringLiteral("GoToStep(1)")));
         QCOMPARE(fixture.Project().m_szFilePath, path);
         const QStringList after = PageTexts(page);
         QCOMPARE(after, before);
@@ -385,7 +410,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("The file could not be opened:");
+        QTest::newRow("damaged") << QByteArray("not a project file") << QStringLiteral("It is not a project file.");
+        // Reading a named pipe would wait for a writer for ever.
+        QTest::newRow("named pipe") << QByteArray("<fifo>") << QStringLiteral("It is not a regular file.");
+        QTest::newRow("folder") << QByteArray("<folder>") << QStringLiteral("It is not a regular file.");
     }
     void failedOpenKeepsTheProjectThatWasOpen()
     {
@@ -397,12 +425,17 @@ private slots:
         Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Open Work"));
         fixture.Project().m_szFilePath = fixture.FilePath(QStringLiteral("work.csp"));
         const QString bad = fixture.FilePath(QStringLiteral("bad.csp"));
-        WriteText(bad, contents);
+        if (contents == "<fifo>")
+            QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (contents == "<folder>")
+            QVERIFY(QDir().mkdir(bad));
+        else
+            WriteText(bad, contents);
         sink.answers << MessageSink::No;
         sink.openFiles << bad;
         pages.host.calls.clear();
         pages.start.OnOpen();
-        QCOMPARE(sink.messages, QStringList{message + QLatin1Char('\n') + bad});
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The file could not be opened:\n") + bad + '\n' + message});
         QCOMPARE(fixture.Project().m_szProjectName, QStringLiteral("Open Work"));
         QCOMPARE(fixture.Project().m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
         QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));

@@ -1,6 +1,8 @@
 // The project page: temperatures in both units, the summer warning, the city list filling the
 // weather, the method buttons, and the page defaults kept in "default.ini".
+#include "model/systems/UnitSystem.h"
 #include "support/window/PagesFixture.h"
+#include "shell/pages/SettingsPath.h"
 #include "support/ScriptedMessageSink.h"
 
 #include "foundation/Language.h"
@@ -374,7 +376,7 @@ private slots:
         CProjectSetDlg page(host);
         page.OnPageShown();
         QVERIFY(page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isEnabled());
-        host.systems = 1;
+        fixture.Project().m_arSystem.append(new CUnitSystem(0));
         page.OnPageShown();
         QVERIFY(!page.Led(CProjectSetDlg::IDC_LOAD_AND_SELECTION)->isEnabled());
         QVERIFY(!page.Led(CProjectSetDlg::IDC_DRAW_DIRECTLY)->isEnabled());
@@ -439,14 +441,14 @@ private slots:
         {
             CIDPEx file;
             file.SetString(QStringLiteral("Language"), QStringLiteral("German"));
-            QVERIFY(file.Save(host.SettingsPath()));
+            QVERIFY(file.Save(SettingsPath()));
         }
         CProjectSetDlg page(host);
         Type(page.Edit(CProjectSetDlg::IDC_SITE), QStringLiteral("Dock 4"));
         page.Led(CProjectSetDlg::IDC_DETAILED)->click();
         page.SavePageDefaults();
         CIDPEx file;
-        QVERIFY(file.Load(host.SettingsPath()));
+        QVERIFY(file.Load(SettingsPath()));
         QString language;
         QVERIFY(file.GetString(QStringLiteral("Language"), language));
         QCOMPARE(language, QStringLiteral("German"));
@@ -472,7 +474,7 @@ private slots:
             CProjectSetDlg page(host);
             page.SavePageDefaults();
         }
-        QVERIFY(!QFile::exists(host.SettingsPath()));
+        QVERIFY(!QFile::exists(SettingsPath()));
         CProjectSetDlg page(host);
         page.ResetForNewProject();
         const CProject& p = fixture.Project();
@@ -495,7 +497,7 @@ private slots:
             file.SetString(QStringLiteral("m_szNation"), QStringLiteral("Germany"));
             file.SetString(QStringLiteral("m_szLocation"), QStringLiteral("Munich"));
             file.SetString(QStringLiteral("m_szSummeryDry"), QStringLiteral("33"));
-            QVERIFY(file.Save(host.SettingsPath()));
+            QVERIFY(file.Save(SettingsPath()));
         }
         CProjectSetDlg page(host);
         page.ResetForNewProject();
@@ -586,7 +588,7 @@ private slots:
             CIDPEx file;
             file.SetDouble(QStringLiteral("m_dbCoolTemp"), stored);
             file.SetDouble(QStringLiteral("m_dbHeatTemp"), stored);
-            QVERIFY(file.Save(host.SettingsPath()));
+            QVERIFY(file.Save(SettingsPath()));
         }
         CProjectSetDlg page(host);
         QCOMPARE(fixture.Project().m_dbCoolTemp, 19.0);
@@ -604,7 +606,7 @@ private slots:
             file.SetInt(QStringLiteral("m_nTempDegree"), 1);
             file.SetInt(QStringLiteral("m_bDegree"), 1);
             file.SetInt(QStringLiteral("m_bFahrenheit"), 0);
-            QVERIFY(file.Save(host.SettingsPath()));
+            QVERIFY(file.Save(SettingsPath()));
         }
         CProjectSetDlg page(host);
         QVERIFY(page.Led(CProjectSetDlg::IDC_CELSIUS)->isChecked());

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 std::pair<QWidget*, QPoint> GridTargetAt(CGridCtrl& grid, const QPoint& viewportPoint)
 {
     const QPoint inGrid = grid.viewport()->mapTo(&grid, viewportPoint);
@@ -44,7 +46,13 @@ bool TypeIntoGridCell(CGridCtrl& grid, int row, int column, const QString& text)
     if (!editor)
         return false;
     editor->selectAll();
-    QTest::keyClicks(editor, text);
+    // Key clicks type ASCII only, and long texts slowly: those are pasted.
+    const bool typeable = text.size() <= 100
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (typeable)
+        QTest::keyClicks(editor, text);
+    else
+        editor->insert(text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The grid's delegate commits Enter once the key's handling is over.
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "model/project/ProjectShell.h"
+#include "shell/pages/CatalogueBrowserCommands.h"
 #include "shell/steps/StepPage.h"
 
 #include <QAbstractButton>
@@ -43,10 +44,7 @@ ScriptedStepServices* g_script = nullptr;
 // A title-only page whose checks and hooks are the script's.
 class ScriptedStepPage : public CStepPage {
 public:
-    ScriptedStepPage(Step step, const QString& title, const QString& help, QWidget* parent)
-        : CStepPage(title, help, parent), m_step(step)
-    {
-    }
+    ScriptedStepPage(Step step, QWidget* parent) : CStepPage(parent), m_step(step) {}
 
     bool CheckStepComplete() override
     {
@@ -89,23 +87,9 @@ protected:
     void OnPageHidden() override { ScriptedStepServices::Current()->systemManagerShown = false; }
 };
 
-struct ScriptedStep {
-    Step step;
-    const char* title;
-    const char* help;
-};
-
-// The titles and help pages of the window's own title-only pages, so tests find them as before.
-const ScriptedStep kScriptedSteps[] = {
-    {Step::Load, "Room Load Calculation", "Load Calculation.html"},
-    {Step::Selection, "IU Selection", "IU Selection.html"},
-    {Step::Grouping, "IU Grouping", "IU Grouping.html"},
-    {Step::OutdoorUnits, "OutDoor Unit", "OU Selection.html"},
-    {Step::PipingDrawing, "Refrigerant Piping Drawing", "Piping Drawing.html"},
-    {Step::Controllers, "Controller Selection", "Controller.html"},
-    {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html"},
-    {Step::Result, "RESULT", "Result.html"},
-};
+// The steps that get a scripted page.
+const Step kScriptedSteps[] = {Step::Load, Step::Selection, Step::Grouping, Step::OutdoorUnits,
+                               Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result};
 } // namespace
 
 ScriptedStepServices::ScriptedStepServices() : m_previous(g_script)
@@ -138,16 +122,17 @@ MainWindow::MainWindow(bool recording)
     auto owned = recording ? std::make_unique<RecordingProject>() : nullptr;
     project = owned.get();
     dlg = std::make_unique<CHexlonDlg>(std::move(owned));
-    dlg->m_clock = [this] { return now; };
+    dlg->SetClock([this] { return now; });
     if (ScriptedStepServices::Current()) {
-        for (const ScriptedStep& scripted : kScriptedSteps)
-            dlg->RegisterStepPage(scripted.step, [scripted](CPagesHost&, QWidget* parent) {
-                return new ScriptedStepPage(scripted.step, QString::fromUtf8(scripted.title),
-                                            QString::fromUtf8(scripted.help), parent);
+        for (Step scripted : kScriptedSteps)
+            dlg->RegisterStepPage(scripted, [scripted](CPagesHost&, QWidget* parent) {
+                return new ScriptedStepPage(scripted, parent);
             });
         dlg->RegisterSidePanel({Step::PipingDrawing, Step::Wiring},
                                [](CPagesHost&, QWidget* parent) { return new ScriptedSidePanel(parent); });
     }
+    // The START menu's catalogue entries, as the program has them.
+    RegisterCatalogueBrowser(*dlg);
     dlg->resize(1024, 770);
     dlg->CreateStepPages();
     dlg->SetUpButtons();

@@ -1,0 +1,12 @@
+#include "Subsystems.h"
+
+#include "building/BuildingSubsystem.h"
+#include "selection/SelectionSubsystem.h"
+#include "shell/pages/CatalogueBrowserCommands.h"
+
+void RegisterSubsystems(CSubsystemRegistry& registry)
+{
+    RegisterCatalogueBrowser(registry);
+    RegisterBuilding(registry);
+    RegisterSelection(registry);
+}

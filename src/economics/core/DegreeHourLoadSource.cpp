@@ -1,0 +1,76 @@
+#include "economics/core/DegreeHourLoadSource.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kDays = 365;
+constexpr int kHotDay = 205;   // 25 July, counted from 0
+constexpr int kColdDay = 22;   // 23 January
+constexpr int kHotHour = 15;
+// Half the daily swing at most; a narrower design range keeps a quarter of it for the day.
+constexpr double kMaxDailyHalfSwing = 4.0;
+
+bool AllFinite(const HourlyLoadInputs& in)
+{
+    for (double value : {in.longitude, in.summerDryBulb, in.winterDryBulb, in.indoorCooling, in.indoorHeating,
+                         in.designCoolLoad, in.designHeatLoad})
+        if (!std::isfinite(value))
+            return false;
+    return !in.latitude || std::isfinite(*in.latitude);
+}
+
+// -1 on the cold day, +1 on the hot day, a half cosine between them each way.
+double AnnualWave(int day, bool southern)
+{
+    const int cold = southern ? kHotDay : kColdDay;
+    const int hot = southern ? kColdDay : kHotDay;
+    const int rise = (hot - cold + kDays) % kDays;
+    const int x = (day - cold + kDays) % kDays;
+    if (x <= rise)
+        return -std::cos(M_PI * x / rise);
+    return std::cos(M_PI * (x - rise) / (kDays - rise));
+}
+
+// The share of the design load at temperature distance `beyond` from the band's edge, where
+// `span` reaches the design temperature; 0 when the design temperature lies inside the band.
+double LoadShare(double beyond, double span)
+{
+    if (beyond <= 0 || span <= 0)
+        return 0;
+    return std::min(1.0, beyond / span);
+}
+} // namespace
+
+double CDegreeHourLoadSource::OutdoorTemperature(const HourlyLoadInputs& inputs, int hour)
+{
+    const double range = std::max(0.0, inputs.summerDryBulb - inputs.winterDryBulb);
+    const double daily = std::min(kMaxDailyHalfSwing, range / 4);
+    const double annual = (inputs.summerDryBulb - inputs.winterDryBulb) / 2 - daily;
+    const double mean = (inputs.summerDryBulb + inputs.winterDryBulb) / 2;
+    const bool southern = inputs.latitude && *inputs.latitude < 0;
+    const double dayWave = std::cos(2 * M_PI * (hour % 24 - kHotHour) / 24);
+    return mean + annual * AnnualWave(hour / 24 % kDays, southern) + daily * dayWave;
+}
+
+bool CDegreeHourLoadSource::GetHourlyLoads(const HourlyLoadInputs& inputs, QList<double>& loads)
+{
+    if (!AllFinite(inputs))
+        return false;
+    const double cooling = std::max(0.0, inputs.designCoolLoad);
+    const double heating = std::max(0.0, -inputs.designHeatLoad);
+    const double coolFrom = inputs.indoorCooling + kDeadBandHalfWidth;
+    const double heatFrom = inputs.indoorHeating - kDeadBandHalfWidth;
+    QList<double> result(kDays * 24, 0.0);
+    for (int hour = 0; hour < result.size(); ++hour) {
+        const double outdoor = OutdoorTemperature(inputs, hour);
+        if (outdoor > coolFrom)
+            result[hour] = cooling * LoadShare(outdoor - coolFrom, inputs.summerDryBulb - coolFrom);
+        else if (outdoor < heatFrom)
+            result[hour] = 0.0 - heating * LoadShare(heatFrom - outdoor, heatFrom - inputs.winterDryBulb);
+    }
+    loads = result;
+    return true;
+}

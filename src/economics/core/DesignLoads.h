@@ -1,0 +1,24 @@
+#pragma once
+// A system's design figures for its yearly energy: design loads in W and the indoor temperature.
+// Each room served by the system counts once; a room whose units sit in several systems gives
+// each system the part its units carry, by their capacities (equal parts while none has one).
+class CProject;
+class CUnitSystem;
+
+// The block peak of the rooms' hourly cooling loads (rooms calculated first) in the detailed
+// load mode, the sum of their cooling loads when loads are estimated; 0 without rooms.
+double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project);
+// The sum of the rooms' heating loads.
+double GetDesignHeatLoad(const CUnitSystem& system);
+// The mean dry-bulb temperature of the rooms, each once; 20 °C without rooms.
+double GetMeanIndoorTemperature(const CUnitSystem& system);
+
+struct SystemDesignFigures {
+    double coolLoad = 0;   // W
+    double heatLoad = 0;   // W, 0 or above
+    double indoorTemperature = 20;
+};
+
+// The figures the yearly calculation uses: with units drawn directly (no rooms) the indoor
+// units' capacities and 20 °C, otherwise the rooms' figures above.
+SystemDesignFigures GetSystemDesignFigures(const CUnitSystem& system, const CProject& project);

@@ -1,0 +1,26 @@
+#pragma once
+// The economics report: per system its yearly energy, loads and running cost, or why it has
+// none, as an HTML page from the report template.
+#include "economics/core/AnnualEnergy.h"
+
+#include <QHash>
+#include <QString>
+
+class CProject;
+class CUnitSystem;
+
+// "result/Economics Analysis.htm" in the folder the program writes to.
+QString EconomicsReportPath();
+
+// The unit of the yearly load sums, energy in the project's load unit times hours: " kWh",
+// " Wh", " Btu", " Kcal", for the display unit given (DisplayUnitOf).
+QString GetEnergyUnitSuffix(int displayUnit);
+
+// Why a system has no figures, translated; empty for a calculated one.
+QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome);
+
+// Writes the report of every system of the project, creating the result folder when missing.
+// A system missing from `outcomes` counts as not calculated. False when the page could not be
+// written (the report engine has then named the file).
+bool WriteEconomicsReport(const CProject& project, const QString& path,
+                          const QHash<const CUnitSystem*, AnnualEnergyOutcome>& outcomes);

@@ -1,0 +1,103 @@
+#include "reports/core/HtmlFile.h"
+
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "platform/NumberText.h"
+#include "reports/core/HtmlMarkers.h"
+#include "reports/core/HtmlTable.h"
+#include "reports/core/HtmlTemplate.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+// The two inline formats; the text goes where "^TEXT^" stands.
+QString Inline(const char* format, const QString& text, int fontSize, const QString& alignment)
+{
+    const QString line = FormatC(format, qPrintable(EscapeHtmlText(alignment)), fontSize);
+    return ReplaceDataMarker(line, QStringLiteral("^TEXT^"), text);
+}
+} // namespace
+
+CHtmlFile::CHtmlFile() : m_szTemplatePath(GetHtmlTemplatePath()) {}
+
+CHtmlFile::~CHtmlFile() = default;
+
+int CHtmlFile::ReadTemplate()
+{
+    if (!ReadHtmlTemplate(m_szTemplatePath, m_szTemplateText))
+        return 0;
+    m_szPageTemplate = HtmlPageSection(m_szTemplateText);
+    return 1;
+}
+
+int CHtmlFile::Open(const QString& path, const QString& title)
+{
+    m_pFile.reset();
+    ReadTemplate();
+    m_szPath = path;
+    m_szTitle = title;
+    m_szHead.clear();
+    // The title is the caller's text; the other two markers are the template's.
+    QString head = title.isEmpty() ? ReplaceHtmlMarker(m_szPageTemplate, QStringLiteral("^TITLE^"), title)
+                                   : ReplaceDataMarker(m_szPageTemplate, QStringLiteral("^TITLE^"), title);
+    head = ReplaceHtmlMarker(head, QStringLiteral("^BODY^"), QStringLiteral("none"));
+    head = ReplaceHtmlMarker(head, QStringLiteral("</html>"), QStringLiteral("none"));
+    m_szHead = head;
+
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        ShowNotWritten();
+        return 0;
+    }
+    m_pFile = std::move(file);
+    Write(m_szHead);
+    return 1;
+}
+
+void CHtmlFile::WriteHeading(const QString& text, int fontSize, const QString& alignment)
+{
+    Write(Inline("\n<p align=\"%s\"><b><font face=\"Arial, Helvetica, sans-serif\" size=\"%d\" "
+                 "color=\"#808080\">^TEXT^</font></b></p>",
+                 text, fontSize, alignment));
+}
+
+void CHtmlFile::WriteParagraph(const QString& text, int fontSize, const QString& alignment)
+{
+    Write(Inline("\n<p align=\"%s\"><font face=\"Arial, Helvetica, sans-serif\" size=\"%d\" "
+                 "color=\"#000000\">^TEXT^</font></p>",
+                 text, fontSize, alignment));
+}
+
+void CHtmlFile::WriteTable(CHtmlTable& table)
+{
+    if (table.m_szHtml.isEmpty())
+        table.BuildHtml();
+    Write(table.m_szHtml);
+}
+
+int CHtmlFile::Close()
+{
+    if (!m_pFile)
+        return 0;
+    Write(QStringLiteral("</html>"));
+    const bool written = m_pFile->commit();
+    m_pFile.reset();
+    if (!written) {
+        ShowNotWritten();
+        return 0;
+    }
+    return 1;
+}
+
+void CHtmlFile::Write(const QString& text)
+{
+    if (m_pFile)
+        m_pFile->write(text.toUtf8());
+}
+
+void CHtmlFile::ShowNotWritten() const
+{
+    ShowMessage(Translate(QStringLiteral("The report could not be written:")) + QLatin1Char('\n')
+                + QDir::toNativeSeparators(m_szPath));
+}

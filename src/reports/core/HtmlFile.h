@@ -1,0 +1,52 @@
+#pragma once
+// One HTML page written from the report template: the template's head, then headings,
+// paragraphs and tables in the order the report writes them, then the closing tag. The page is
+// written in UTF-8 and replaces the file only when Close succeeds, so an unfinished page never
+// takes the place of the last complete one.
+#include <QString>
+
+#include <memory>
+
+class CHtmlTable;
+class QSaveFile;
+
+class CHtmlFile {
+public:
+    // Chooses the template of the current language.
+    CHtmlFile();
+    virtual ~CHtmlFile();
+    CHtmlFile(const CHtmlFile&) = delete;
+    CHtmlFile& operator=(const CHtmlFile&) = delete;
+
+    // Reads the template and its page head; 0 after its message when it cannot be read.
+    int ReadTemplate();
+    // Starts the page at the path with the title (plain text; an empty one gives "&nbsp"). 0
+    // when the file cannot be created: a message names the path and the page writes nothing.
+    int Open(const QString& path, const QString& title);
+    // Heading (bold grey) and paragraph of plain text; font size 1 to 7, alignment "left" or
+    // "center".
+    void WriteHeading(const QString& text, int fontSize, const QString& alignment);
+    void WriteParagraph(const QString& text, int fontSize, const QString& alignment);
+    // The table's HTML, built first when it has not been.
+    void WriteTable(CHtmlTable& table);
+    // Writes the closing tag and puts the page in place; 0, after a message naming the path,
+    // when the page was not opened or could not be written.
+    int Close();
+
+    // The template's whole text once read; tables made for this page take it from here.
+    const QString& TemplateText() const { return m_szTemplateText; }
+    const QString& TemplatePath() const { return m_szTemplatePath; }
+
+    QString m_szHead;
+    QString m_szPageTemplate;
+    QString m_szTitle;
+    QString m_szPath;
+
+private:
+    void Write(const QString& text);
+    void ShowNotWritten() const;
+
+    std::unique_ptr<QSaveFile> m_pFile;
+    QString m_szTemplatePath;
+    QString m_szTemplateText;
+};

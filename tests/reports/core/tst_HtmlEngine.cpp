@@ -1,0 +1,410 @@
+// The report engine: cell texts shown literally, the border rule of a grid, picture tables with
+// and without a link, missing sections and templates, the page's bytes and a page that cannot be
+// created.
+#include "TemplateFolder.h"
+
+#include "reports/core/HtmlFile.h"
+#include "reports/core/HtmlMarkers.h"
+#include "reports/core/HtmlTable.h"
+#include "reports/core/HtmlTemplate.h"
+#include "reports/core/Table.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The border values of every cell, row by row: "solid//solid/solid" is left, no right, top,
+// bottom.
+QList<QStringList> BordersByRow(const QString& html)
+{
+    static const QRegularExpression row(QStringLiteral("<TR>(.*?)</TR>"));
+    static const QRegularExpression cell(QStringLiteral("<t[dh]( class=\"h\")? b=\"([^\"]*)\""));
+    QList<QStringList> rows;
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        const QString text = r.next().captured(1);
+        for (auto c = cell.globalMatch(text); c.hasNext();) {
+            const auto m = c.next();
+            cells << (m.captured(1).isEmpty() ? m.captured(2) : QStringLiteral("h:") + m.captured(2));
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+QString GridHtml(const QStringList& cells, int columns, int headerRows)
+{
+    CTable grid(columns, int(cells.size()) / columns);
+    for (int i = 0; i < cells.size(); ++i)
+        grid.SetCell(i / columns, i % columns, cells[i]);
+    CHtmlTable table;
+    table.SetData(grid, headerRows);
+    return table.m_szHtml;
+}
+} // namespace
+
+class HtmlEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cellShownLiterally_data();
+    void cellShownLiterally();
+    void borderRule_data();
+    void borderRule();
+    void headerRowsBeyondTheGrid();
+    void titleRow_data();
+    void titleRow();
+    void pictureTable_data();
+    void pictureTable();
+    void missingSection();
+    void markerFilledOnce_data();
+    void markerFilledOnce();
+    void pageBytes();
+    void languageTemplateChosen();
+    void missingTemplate();
+    void failedOpen();
+    void unclosedPageLeavesOldFile();
+    void shippedTemplates_data();
+    void shippedTemplates();
+};
+
+void HtmlEngineTest::cellShownLiterally_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << "&nbsp;";
+    QTest::newRow("none") << "none" << "none";
+    QTest::newRow("at sign") << "sales@example.com" << "sales@example.com";
+    QTest::newRow("lone at") << "@" << "@";
+    QTest::newRow("tag") << "<b>" << "&lt;b&gt;";
+    QTest::newRow("ampersand") << "R&D" << "R&amp;D";
+    QTest::newRow("entity typed") << "&nbsp;" << "&amp;nbsp;";
+    QTest::newRow("quote") << "12\" pipe" << "12&quot; pipe";
+    QTest::newRow("marker") << "^DATA^ ^BOTTOM_SOLID^" << "&#94;DATA&#94; &#94;BOTTOM_SOLID&#94;";
+    QTest::newRow("diameter") << "Ø12.7" << "Ø12.7";
+    QTest::newRow("cyrillic") << "Блок " << "Блок ";
+}
+
+void HtmlEngineTest::cellShownLiterally()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    // The text as header, as data-header column and as plain data column.
+    const QString html = GridHtml({text, text, text, text}, 2, 1);
+    QCOMPARE(html.count(QStringLiteral("\">") + shown + QStringLiteral("</t")), 4);
+    QCOMPARE(sink.messages, QStringList());
+}
+
+void HtmlEngineTest::borderRule_data()
+{
+    QTest::addColumn<int>("headerRows");
+    QTest::addColumn<QList<QStringList>>("rows");
+    // 2 columns x 12 rows; data rows draw column 0 with the data-header cell.
+    const QStringList first = {"h:solid//solid/solid", "solid/solid/solid/solid"};
+    const QStringList later = {"h:solid///solid", "solid/solid//solid"};
+    const QStringList header = {"solid//solid/solid", "solid/solid/solid/solid"};
+    QList<QStringList> noHeader{first};
+    for (int i = 1; i < 12; ++i)
+        noHeader << later;
+    QTest::newRow("no header row") << 0 << noHeader;
+    QList<QStringList> oneHeader{header};
+    for (int i = 1; i < 12; ++i)
+        oneHeader << later;
+    QTest::newRow("one header row") << 1 << oneHeader;
+    QList<QStringList> twoHeaders{header, header};
+    for (int i = 2; i < 12; ++i)
+        twoHeaders << later;
+    QTest::newRow("two header rows") << 2 << twoHeaders;
+}
+
+void HtmlEngineTest::borderRule()
+{
+    QFETCH(int, headerRows);
+    QFETCH(QList<QStringList>, rows);
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    QStringList cells;
+    for (int i = 0; i < 24; ++i)
+        cells << QString::number(i);
+    const QString html = GridHtml(cells, 2, headerRows);
+    QCOMPARE(BordersByRow(html), rows);
+    QVERIFY(html.startsWith(QStringLiteral("<table width=\"100%\"><TR>")));
+    QVERIFY(html.contains(QStringLiteral(">22</td><td b=\"solid/solid//solid\">23</td></TR></table>")));
+    QCOMPARE(sink.messages, QStringList());
+}
+
+void HtmlEngineTest::headerRowsBeyondTheGrid()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    CTable grid(2, 1);
+    CHtmlTable table;
+    QCOMPARE(table.SetData(grid, 2), 0);
+    QCOMPARE(sink.messages,
+             QStringList{"Warning file's Header data count is not equal to table header size."});
+    QCOMPARE(table.m_szHtml, QString());
+}
+
+void HtmlEngineTest::titleRow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("no title") << "" << "<table width=\"100%\"><TR><td class=\"h\" b=\"solid/solid/solid/solid\">x</td></TR></table>";
+    QTest::newRow("title") << "A&B"
+                           << "<table width=\"100%\"><tr><th>A&amp;B</th></tr><TR><td class=\"h\" b=\"solid/solid/solid/solid\">x</td></TR></table>";
+}
+
+void HtmlEngineTest::titleRow()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, html);
+    TemplateFolder folder;
+    CTable grid(1, 1);
+    grid.SetCell(0, 0, QStringLiteral("x"));
+    CHtmlTable table;
+    table.SetData(grid, 0);
+    table.m_szTitle = title;
+    table.BuildHtml();
+    QCOMPARE(table.m_szHtml, html);
+}
+
+void HtmlEngineTest::pictureTable_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("no address") << "" << "image/System0.bmp"
+                                << "<table width=\"50%\"><TR><TD><img src=\"image/System0.bmp\"></TD></TR></table>";
+    QTest::newRow("address") << "image/System0.bmp" << "image/System0.bmp"
+                             << "<table width=\"50%\"><TR><TD><a href=\"image/System0.bmp\"><img src=\"image/System0.bmp\"></a></TD></TR></table>";
+    QTest::newRow("quote in the path") << "a\"b.bmp" << "a\"b.bmp"
+                                       << "<table width=\"50%\"><TR><TD><a href=\"a&quot;b.bmp\"><img src=\"a&quot;b.bmp\"></a></TD></TR></table>";
+    QTest::newRow("address none") << "none" << "p.bmp"
+                                  << "<table width=\"50%\"><TR><TD><a href=\"none\"><img src=\"p.bmp\"></a></TD></TR></table>";
+}
+
+void HtmlEngineTest::pictureTable()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, picture);
+    QFETCH(QString, html);
+    TemplateFolder folder;
+    CHtmlTable table;
+    table.m_nTableNo = 5;
+    table.m_nCols = 1;
+    table.m_nRows = 1;
+    table.m_nWidth = 50;
+    table.m_arAddress << address;
+    table.m_arData << picture;
+    table.BuildHtml();
+    QCOMPARE(table.m_szHtml, html);
+
+    // Columns, addresses and pictures that do not agree give no row.
+    table.m_nCols = 2;
+    table.BuildHtml();
+    QCOMPARE(table.m_szHtml, QStringLiteral("<table width=\"50%\">&nbsp;</table>"));
+}
+
+void HtmlEngineTest::missingSection()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    CTable grid(1, 1);
+    CHtmlTable table;
+    QCOMPARE(table.LoadTemplate(7), 0);
+    QCOMPARE(table.m_szTableHead, QString());
+    table.m_nTableNo = 7;
+    table.m_nCols = 1;
+    table.m_nRows = 1;
+    table.m_arData << QStringLiteral("x");
+    table.BuildHtml();
+    QCOMPARE(table.m_szHtml, QString());
+
+    const QString path = QDir(qEnvironmentVariable("LUMRA_HOME")).filePath(QStringLiteral("page.htm"));
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    page.WriteTable(table);
+    QCOMPARE(page.Close(), 1);
+    QCOMPARE(ReadBytes(path), QByteArray("<html><head><title>T</title></head><body></html>"));
+    QCOMPARE(sink.messages, QStringList());
+}
+
+void HtmlEngineTest::markerFilledOnce_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("html, empty") << "html" << "" << "a&nbsp b ^M^";
+    QTest::newRow("html, none") << "html" << "none" << "a b ^M^";
+    QTest::newRow("cell, empty") << "cell" << "" << "a&nbsp; b ^M^";
+    QTest::newRow("cell, none") << "cell" << "none" << "a b ^M^";
+    QTest::newRow("cell, markup") << "cell" << "<TR></TR>" << "a<TR></TR> b ^M^";
+    QTest::newRow("data, none") << "data" << "none" << "anone b ^M^";
+    QTest::newRow("data, empty") << "data" << "" << "a&nbsp; b ^M^";
+}
+
+void HtmlEngineTest::markerFilledOnce()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    const QString text = QStringLiteral("a^M^ b ^M^");
+    const QString marker = QStringLiteral("^M^");
+    if (function == QLatin1String("html"))
+        QCOMPARE(ReplaceHtmlMarker(text, marker, value), result);
+    else if (function == QLatin1String("cell"))
+        QCOMPARE(ReplaceCellMarker(text, marker, value), result);
+    else
+        QCOMPARE(ReplaceDataMarker(text, marker, value), result);
+    QCOMPARE(ReplacePercentMarker(QStringLiteral("w=^W^"), QStringLiteral("^W^"), 100), QStringLiteral("w=100%"));
+    QCOMPARE(ReplaceCellMarker(QStringLiteral("none here"), marker, value), QStringLiteral("none here"));
+}
+
+void HtmlEngineTest::pageBytes()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    const QString path = QDir(qEnvironmentVariable("LUMRA_HOME")).filePath(QStringLiteral("page.htm"));
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("<Проект> 项目")), 1);
+    page.WriteHeading(QStringLiteral("Блок & 中文"), 4, QStringLiteral("left"));
+    page.WriteParagraph(QString(), 1, QStringLiteral("center"));
+    CTable grid(1, 1);
+    grid.SetCell(0, 0, QStringLiteral("Ø9.52"));
+    CHtmlTable table(page);
+    table.SetData(grid, 0);
+    page.WriteTable(table);
+    QCOMPARE(page.Close(), 1);
+    const QByteArray expected =
+        "<html><head><title>&lt;Проект&gt; 项目</title></head><body>"
+        "\n<p align=\"left\"><b><font face=\"Arial, Helvetica, sans-serif\" size=\"4\" color=\"#808080\">"
+        "Блок &amp; 中文</font></b></p>"
+        "\n<p align=\"center\"><font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"#000000\">"
+        "&nbsp;</font></p>"
+        "<table width=\"100%\"><TR><td class=\"h\" b=\"solid/solid/solid/solid\">Ø9.52</td></TR></table>"
+        "</html>";
+    QCOMPARE(ReadBytes(path), expected);
+    QCOMPARE(sink.messages, QStringList());
+
+    // An empty title is the template's non-breaking space; "none" is shown as it stands.
+    QCOMPARE(page.Open(path, QString()), 1);
+    QVERIFY(page.m_szHead.contains(QStringLiteral("<title>&nbsp</title>")));
+    QCOMPARE(page.Open(path, QStringLiteral("none")), 1);
+    QVERIFY(page.m_szHead.contains(QStringLiteral("<title>none</title>")));
+}
+
+void HtmlEngineTest::languageTemplateChosen()
+{
+    TemplateFolder folder;
+    QCOMPARE(GetHtmlTemplatePath(), folder.Path(QStringLiteral("style/Html.dat")));
+    // Without a translation object the language is English.
+    folder.WriteTemplate(QStringLiteral("Html_English.dat"), "[HTML_BODY]<english>[END]");
+    QCOMPARE(GetHtmlTemplatePath(), folder.Path(QStringLiteral("style/Html_English.dat")));
+    CHtmlFile page;
+    QCOMPARE(page.ReadTemplate(), 1);
+    QCOMPARE(page.m_szPageTemplate, QStringLiteral("<english>"));
+}
+
+void HtmlEngineTest::missingTemplate()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    QFile::remove(folder.Path(QStringLiteral("style/Html.dat")));
+    const QString path = folder.Path(QStringLiteral("page.htm"));
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    CTable grid(1, 1);
+    CHtmlTable table;
+    QCOMPARE(table.SetData(grid, 0), 1);
+    page.WriteTable(table);
+    QCOMPARE(page.Close(), 1);
+    QCOMPARE(ReadBytes(path), QByteArray("</html>"));
+    const QString message = QStringLiteral("Can't Open %1 File!").arg(folder.Path(QStringLiteral("style/Html.dat")));
+    QCOMPARE(sink.messages, QStringList({message, message}));
+}
+
+void HtmlEngineTest::failedOpen()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    const QString path = folder.Path(QStringLiteral("missing/result.htm"));
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 0);
+    page.WriteHeading(QStringLiteral("H"), 4, QStringLiteral("left"));
+    CTable grid(1, 1);
+    CHtmlTable table(page);
+    table.SetData(grid, 0);
+    page.WriteTable(table);
+    QCOMPARE(page.Close(), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QDir(folder.Path(QStringLiteral("missing"))).exists());
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY2(sink.messages[0].endsWith(QStringLiteral("\n") + path), qPrintable(sink.messages[0]));
+}
+
+void HtmlEngineTest::unclosedPageLeavesOldFile()
+{
+    TemplateFolder folder;
+    const QString path = folder.Path(QStringLiteral("page.htm"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    {
+        CHtmlFile page;
+        QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+        page.WriteHeading(QStringLiteral("H"), 4, QStringLiteral("left"));
+    }
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
+}
+
+void HtmlEngineTest::shippedTemplates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Html.dat") << "Html.dat";
+    for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                 "Polish", "Chinese", "Portuguese"})
+        QTest::newRow(language) << QStringLiteral("Html_%1.dat").arg(QLatin1String(language));
+}
+
+void HtmlEngineTest::shippedTemplates()
+{
+    QFETCH(QString, name);
+    const QByteArray bytes = ReadBytes(QStringLiteral(LUMRA_SOURCE_DIR "/data/style/") + name);
+    QVERIFY(!bytes.isEmpty());
+    const QString text = QString::fromUtf8(bytes);
+    QCOMPARE(text.toUtf8(), bytes);
+
+    const QString page = HtmlPageSection(text);
+    QVERIFY(page.contains(QStringLiteral("charset=utf-8")));
+    for (const char* marker : {"^TITLE^", "^BODY^", "</html>"})
+        QVERIFY2(page.contains(QLatin1String(marker)), marker);
+
+    HtmlTableSection grid;
+    QVERIFY(FindHtmlTableSection(text, 3, grid));
+    const qsizetype titleRow = grid.tableHead.indexOf(QStringLiteral("<tr>"));
+    QVERIFY(titleRow >= 0);
+    QVERIFY(grid.tableHead.indexOf(QStringLiteral("^TABLETITLE^")) > titleRow);
+    QVERIFY(grid.tableHead.indexOf(QStringLiteral("</tr>")) > grid.tableHead.indexOf(QStringLiteral("^TABLETITLE^")));
+    QVERIFY(grid.tableHead.contains(QStringLiteral("^WIDTH^")));
+    QVERIFY(grid.tableHead.contains(QStringLiteral("^BODY^")));
+    for (const QString& cell : {grid.headerCell, grid.dataCell, grid.dataHeader1Cell})
+        for (const char* marker : {"^DATA^", "^LEFT_SOLID^", "^RIGHT_SOLID^", "^TOP_SOLID^", "^BOTTOM_SOLID^"})
+            QVERIFY2(cell.contains(QLatin1String(marker)), marker);
+
+    HtmlTableSection picture;
+    QVERIFY(FindHtmlTableSection(text, 5, picture));
+    QVERIFY(picture.tableHead.contains(QStringLiteral("^WIDTH^")));
+    QVERIFY(picture.tableHead.contains(QStringLiteral("^BODY^")));
+    QVERIFY(picture.dataCell.contains(QStringLiteral("<a href=\"^ADDRESS^\">")));
+    QVERIFY(picture.dataCell.indexOf(QStringLiteral("^DATA^")) < picture.dataCell.indexOf(QStringLiteral("</a>")));
+}
+
+QTEST_GUILESS_MAIN(HtmlEngineTest)
+#include "tst_HtmlEngine.moc"

@@ -1,0 +1,47 @@
+// The running program's sink hands a written file to the desktop as a file address, whatever
+// characters its path holds.
+#include "shell/main/DialogMessageSink.h"
+
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+// Stands in for the desktop: records the addresses it is asked to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+} // namespace
+
+class DocumentOpenerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenFileGoesToTheDesktop_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << QStringLiteral("/tmp/result/report.docx");
+        QTest::newRow("space and hash") << QStringLiteral("/tmp/my project #2/Systems.xlsx");
+        QTest::newRow("non-Latin") << QStringLiteral("/tmp/项目/报告.docx");
+    }
+    void writtenFileGoesToTheDesktop()
+    {
+        QFETCH(QString, path);
+        DesktopRecorder desktop;
+        DialogMessageSink sink;
+        MessageSink* previous = SetMessageSink(&sink);
+        OpenDocument(path);
+        SetMessageSink(previous);
+        QCOMPARE(desktop.opened.size(), 1);
+        QVERIFY(desktop.opened.first().isLocalFile());
+        QCOMPARE(desktop.opened.first().toLocalFile(), path);
+    }
+};
+
+QTEST_MAIN(DocumentOpenerTest)
+#include "tst_DocumentOpener.moc"
