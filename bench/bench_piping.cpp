@@ -18,11 +18,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -82,34 +79,32 @@ bool Calculate(CPipingCalculator& calculator)
     return passed;
 }
 
-struct EditorTimes {
-    double layout = 0;
-    double paint = 0;
-};
-
-// Best milliseconds of one layout and of one paint of the whole drawing.
-EditorTimes TimeEditor(CUnitSystem& system)
-{
-    CDrawEquipmentEditor editor;
-    editor.Create(QRect(0, 0, 800, 600), nullptr, nullptr);
-    editor.SetCurrentSystem(&system);
-    EditorTimes times;
-    // A layout takes microseconds: timed in batches, so the timer's own cost does not count.
-    constexpr int kBatch = 100;
-    times.layout = BestMs(kRuns, [&] {
-        for (int i = 0; i < kBatch; ++i)
+// The editor of one system, with a page the size of its whole drawing.
+struct TimedEditor {
+    explicit TimedEditor(CUnitSystem& system)
+    {
+        editor.Create(QRect(0, 0, 800, 600), nullptr, nullptr);
+        editor.SetCurrentSystem(&system);
+        const QPointF extent = editor.GetDrawingExtent();
+        page = QImage(int(extent.x()) + 140, int(extent.y()) + 40, QImage::Format_RGB32);
+    }
+    ~TimedEditor() { editor.ResetDrawing(); }
+    // A layout takes microseconds: run in batches, so the timer's own cost does not count.
+    void Layout()
+    {
+        for (int i = 0; i < 100; ++i)
             editor.LayoutSystem();
-    }) / kBatch;
-    const QPointF extent = editor.GetDrawingExtent();
-    QImage page(int(extent.x()) + 140, int(extent.y()) + 40, QImage::Format_RGB32);
-    times.paint = BestMs(kRuns, [&] {
+    }
+    void Paint()
+    {
         page.fill(Qt::white);
         QPainter painter(&page);
         editor.Print(painter, 1.0);
-    });
-    editor.ResetDrawing();
-    return times;
-}
+    }
+
+    CDrawEquipmentEditor editor;
+    QImage page;
+};
 } // namespace
 
 int main(int argc, char* argv[])
@@ -147,12 +142,16 @@ int main(int argc, char* argv[])
         } else if (!figure.Report()) {
             status = 1;
         }
-        const EditorTimes eight = TimeEditor(*small);
-        const EditorTimes sixtyFour = TimeEditor(*large);
-        std::printf("LayoutSystem, best of %d runs: 8 units %.3f ms, 64 units %.3f ms, ratio %.2f (target at most 10)\n",
-                    kRuns, eight.layout, sixtyFour.layout, sixtyFour.layout / eight.layout);
-        std::printf("paint of the drawing, best of %d runs: 8 units %.3f ms, 64 units %.3f ms, ratio %.2f (target at "
-                    "most 10)\n", kRuns, eight.paint, sixtyFour.paint, sixtyFour.paint / eight.paint);
+        TimedEditor eight(*small);
+        TimedEditor sixtyFour(*large);
+        CBenchFigure layout("LayoutSystem, 64 units / 8 units", 10);
+        layout.Interleave(kBenchRounds, [&] { sixtyFour.Layout(); }, [&] { eight.Layout(); });
+        CBenchFigure paint("paint of the drawing, 64 units / 8 units", 10);
+        paint.Interleave(kBenchRounds, [&] { sixtyFour.Paint(); }, [&] { eight.Paint(); });
+        if (!layout.Report())
+            status = 1;
+        if (!paint.Report())
+            status = 1;
     }
     SetLanguageObject(nullptr);
     SetHexlonCore(nullptr);

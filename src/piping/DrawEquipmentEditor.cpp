@@ -5,7 +5,6 @@
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
 #include "model/units/CatalogueEntry.h"
-#include "piping/DocumentOpening.h"
 #include "piping/EquipmentSymbols.h"
 #include "piping/PipeLineEntity.h"
 #include "piping/PipingCommands.h"
@@ -20,6 +19,8 @@
 #include "shell/pictures/PrintBitmap.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFileInfo>
 
 namespace {
@@ -40,10 +41,14 @@ CDrawEquipmentEditor::CDrawEquipmentEditor(QWidget* parent) : CDrawEditor(parent
     // Nothing is placed by hand on this drawing: no grid to align to.
     m_bShowGrid = false;
     g_pPipingEditor = this;
+    AddNetworkListener(this);
+    GetSystemFocus().AddListener(this);
 }
 
 CDrawEquipmentEditor::~CDrawEquipmentEditor()
 {
+    GetSystemFocus().RemoveListener(this);
+    RemoveNetworkListener(this);
     if (g_pPipingEditor == this)
         g_pPipingEditor = nullptr;
 }
@@ -149,6 +154,23 @@ void CDrawEquipmentEditor::ForgetSystem(const CUnitSystem* system)
         ResetDrawing();
 }
 
+void CDrawEquipmentEditor::NodeDeleting(const CEquipmentMap* node)
+{
+    const bool piped = std::any_of(m_arPipeLines.cbegin(), m_arPipeLines.cend(),
+                                   [node](const CPipeLineEntity* line) { return line->GetNode() == node; });
+    const bool shown = m_Symbols.contains(node);
+    // Pipe lines end at the nodes; the next layout builds them all again.
+    if (piped || shown)
+        ClearPipeLines();
+    if (shown)
+        RemoveDrawEntity(node);
+}
+
+void CDrawEquipmentEditor::SystemDeleting(CUnitSystem* system)
+{
+    ForgetSystem(system);
+}
+
 void CDrawEquipmentEditor::RunCommand(int command)
 {
     switch (command) {
@@ -201,7 +223,7 @@ void CDrawEquipmentEditor::OnPreview()
 {
     CPipingCalculator(m_pSystem, this).CalculateSystem(0);
     Page().SetActiveStep(2);
-    OpenDocumentFile(GetBitmapPath());
+    OpenDocument(GetBitmapPath());
 }
 
 QStringList CapacityTableModels(const COutUnit& unit)
@@ -226,16 +248,7 @@ void CDrawEquipmentEditor::OnThreeToTwo()
     if (GetMessageSink().AskYesNoCancel(this, Translate(QStringLiteral("Warning")),
                                         Translate(QStringLiteral("Do you want to 3 to 2?"))) != MessageSink::Yes)
         return;
-    // The conversion deletes the MS boxes: their symbols go first.
-    ClearPipeLines();
-    for (const CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
-        if (node->m_nStyle != kMSBoxNode)
-            continue;
-        const CEquipmentMap* child = node->GetSlot(CMSMap::kNext);
-        if (child && child->m_nStyle == kEmptySlotNode)
-            RemoveDrawEntity(child);
-        RemoveDrawEntity(node);
-    }
+    // The conversion deletes the MS boxes; the model's notices take their symbols.
     m_pSystem->ConvertThreePipeToTwoPipe();
     LayoutSystem();
     Page().BuildPalette();

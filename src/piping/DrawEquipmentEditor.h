@@ -6,6 +6,8 @@
 // are never moved or resized by hand, and the framework's editing keys, entity popup and undo
 // stay off.
 #include "diagram/DrawEditor.h"
+#include "model/network/NetworkNotices.h"
+#include "model/systems/SystemFocus.h"
 #include "piping/core/PipingCalculationView.h"
 
 #include <QHash>
@@ -25,7 +27,10 @@ class CUnit;
 class CUnitSystem;
 class QMenu;
 
-class CDrawEquipmentEditor : public CDrawEditor, public CPipingCalculationView {
+class CDrawEquipmentEditor : public CDrawEditor,
+                             public CPipingCalculationView,
+                             private CNetworkListener,
+                             private CSystemFocusListener {
     Q_OBJECT
 public:
     explicit CDrawEquipmentEditor(QWidget* parent = nullptr);
@@ -101,6 +106,10 @@ protected:
 private:
     CPipingPageLink& Page() const;
 
+    // The model's notices: a node or system about to go takes what shows it.
+    void NodeDeleting(const CEquipmentMap* node) override;
+    void SystemDeleting(CUnitSystem* system) override;
+
     // Layout steps.
     // Places the node and its subtree; the drawing rows the subtree takes.
     int PlaceNode(CEquipmentMap* node, QPoint at);
@@ -115,8 +124,6 @@ private:
     // The editor's node operations on its map.
     CEquipmentEntity* CreateDrawEntity(CEquipmentMap* node);
     void RemoveDrawEntity(const CEquipmentMap* node);
-    // The symbols of the node and of everything below it.
-    void RemoveDrawEntities(const CEquipmentMap* node);
     // Every entity goes; the system stays current.
     void ResetDrawingEntities();
     // The entity leaves the container; the selection forgets it.

@@ -228,7 +228,7 @@ void CDrawEquipmentEditor::FillSlot(CEquipmentMap* slot, CEquipmentMap* node)
         return;
     }
     const QPoint left = slot->m_LeftPt;
-    RemoveDrawEntity(slot);
+    // The empty slot goes here; the model's notice takes its symbol.
     parent->SetSlot(index, node);
     node->MoveTo(left.x(), left.y());
     m_pSystem->AddEquipmentMap(node);
@@ -329,13 +329,16 @@ CEquipmentMap* CDrawEquipmentEditor::ReplaceByEmptySlot(CEquipmentMap* node)
 {
     if (!m_pSystem || !node)
         return nullptr;
-    // Pipe lines refer to the nodes; the next layout builds them again.
-    ClearPipeLines();
-    const QPoint left = node->m_LeftPt;
-    RemoveDrawEntities(node);
-    CEquipmentMap* slot = RemoveNodeTree(*m_pSystem, node);
-    if (!slot)
+    if (node->m_nStyle == kOutUnitNode || m_pSystem->IndexOfEquipmentMap(node) < 0)
         return nullptr;
+    const QPoint left = node->m_LeftPt;
+    CEquipmentMap* parent = node->m_pParent;
+    const int index = SlotOfChild(parent, node);
+    // The model's notices take the symbols and pipe lines of the removed nodes.
+    m_pSystem->RemoveEquipmentTree(node);
+    if (index < 0)
+        return nullptr;
+    CEquipmentMap* slot = parent->GetSlot(index);
     slot->MoveTo(left.x(), left.y());
     CreateDrawEntity(slot);
     return slot;
@@ -355,15 +358,10 @@ void CDrawEquipmentEditor::UndoJoint(CEquipmentMap* joint)
         ReplaceByEmptySlot(joint);
         return;
     }
-    ClearPipeLines();
     grand->SetSlot(index, survivor);
     // The two pipes become one.
     survivor->m_Pipe.m_dbLength += joint->m_Pipe.m_dbLength;
-    for (int s = 0; s < joint->SlotCount(); ++s)
-        if (IsKind(joint->GetSlot(s), kEmptySlotNode))
-            RemoveDrawEntity(joint->GetSlot(s));
-    RemoveDrawEntity(joint);
-    RemoveSingleNode(*m_pSystem, joint);
+    m_pSystem->RemoveEquipmentMap(joint);
 }
 
 void CDrawEquipmentEditor::GiveBackJointUnits(const CEquipmentMap* joint)

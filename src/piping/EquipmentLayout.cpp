@@ -160,8 +160,7 @@ void CDrawEquipmentEditor::DropUnusedDistributorSlots()
         // A node below another one of the list went with it.
         if (m_pSystem->IndexOfEquipmentMap(node) < 0)
             continue;
-        RemoveDrawEntities(node);
-        RemoveNodeTree(*m_pSystem, node);
+        m_pSystem->RemoveEquipmentTree(node);
     }
 }
 
@@ -226,20 +225,6 @@ CEquipmentEntity* CDrawEquipmentEditor::CreateDrawEntity(CEquipmentMap* node)
 void CDrawEquipmentEditor::RemoveDrawEntity(const CEquipmentMap* node)
 {
     DeleteEntity(m_Symbols.take(node).symbol);
-}
-
-void CDrawEquipmentEditor::RemoveDrawEntities(const CEquipmentMap* node)
-{
-    if (!node)
-        return;
-    for (int s = 0; s < node->SlotCount(); ++s) {
-        const CEquipmentMap* child = node->GetSlot(s);
-        if (child && child->m_nStyle != kEmptySlotNode)
-            RemoveDrawEntities(child);
-        else
-            RemoveDrawEntity(child);
-    }
-    RemoveDrawEntity(node);
 }
 
 void CDrawEquipmentEditor::ClearPipeLines()

@@ -15,7 +15,8 @@ const QColor kRed(255, 0, 0);
 
 QString AvailableCapacityText(const CUnit& unit)
 {
-    return CapacityToDisplay(unit.m_szAvailableCoolLoad) + QLatin1Char(' ') + GetLoadUnitSuffix();
+    const int display = DisplayUnitOf(GetCurrentProject());
+    return CapacityToDisplay(unit.m_szAvailableCoolLoad, display) + QLatin1Char(' ') + GetLoadUnitSuffix(display);
 }
 
 // The caption box beside a unit: from r + 1, 20 units below the top, 120 units wide.

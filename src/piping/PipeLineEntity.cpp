@@ -1,7 +1,7 @@
 #include "piping/PipeLineEntity.h"
 
 #include "model/network/EquipmentMap.h"
-#include "model/project/DisplayPipeSize.h"
+#include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
 #include "piping/EquipmentEntity.h"
 #include "piping/SymbolPainting.h"
@@ -13,12 +13,18 @@
 
 namespace {
 constexpr double kFeetPerMetre = 3.280839895013099916;
+
+// The drawing shows the current project: 0 metric, any other value British.
+int ShownLengthUnit()
+{
+    const CProject* project = GetCurrentProject();
+    return project ? project->m_nUnit : 0;
+}
 } // namespace
 
 QString PipeNumberText(const PIPE& pipe)
 {
-    const CProject* project = GetCurrentProject();
-    if (project && project->m_nUnit != 0)
+    if (ShownLengthUnit() != 0)
         return FormatC("(%d)%.1fft", pipe.m_nPipeNo, pipe.m_dbLength * kFeetPerMetre);
     return FormatC("(%d)%.1fm", pipe.m_nPipeNo, pipe.m_dbLength);
 }
@@ -27,10 +33,11 @@ QString PipeSizeText(const PIPE& pipe)
 {
     if (pipe.m_szGasPipe.isEmpty() && pipe.m_szLiquitPipe.isEmpty())
         return QString();
-    const QString gas = ToDisplayPipeSize(pipe.m_szGasPipe);
-    const QString liquid = ToDisplayPipeSize(pipe.m_szLiquitPipe);
+    const int unit = ShownLengthUnit();
+    const QString gas = ToDisplayPipeSize(pipe.m_szGasPipe, unit);
+    const QString liquid = ToDisplayPipeSize(pipe.m_szLiquitPipe, unit);
     if (!pipe.m_szGasPipe1.isEmpty())
-        return gas + QLatin1Char(',') + ToDisplayPipeSize(pipe.m_szGasPipe1) + QLatin1Char(',') + liquid;
+        return gas + QLatin1Char(',') + ToDisplayPipeSize(pipe.m_szGasPipe1, unit) + QLatin1Char(',') + liquid;
     return gas + QLatin1Char(',') + liquid;
 }
 

@@ -1,7 +1,7 @@
 #include "PipingEditorFixture.h"
 
 #include "model/network/NetworkNodes.h"
-#include "model/systems/DrawEditorLink.h"
+#include "model/systems/DrawDirectMode.h"
 #include "piping/EquipmentEntity.h"
 #include "platform/NumberText.h"
 

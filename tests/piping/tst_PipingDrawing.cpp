@@ -66,6 +66,7 @@ private slots:
     void largeSystemLaysOutExportsAndPrints();
     void calculationWritesTheDrawing();
     void unwritablePictureFailsTheCalculation();
+    void previewOpensThePicture();
     void grabs_data();
     void grabs();
 };
@@ -106,7 +107,7 @@ void PipingDrawingTest::calculationWritesTheDrawing()
     f.editor.SetCurrentSystem(f.system);
     CPipingCalculator calculator(f.system, &f.editor);
     QCOMPARE(calculator.CalculateSystem(1), 1);
-    QCOMPARE(f.system->m_bCalculated, 1);
+    QVERIFY(f.system->IsCalculated());
     const QString svg = GetSystemPicturePath(*f.system);
     QVERIFY(QFile::exists(svg));
     QVERIFY(QFile::exists(f.editor.GetBitmapPath()));
@@ -127,7 +128,17 @@ void PipingDrawingTest::unwritablePictureFailsTheCalculation()
     blocker.close();
     CPipingCalculator calculator(f.system, &f.editor);
     QCOMPARE(calculator.CalculateSystem(1), 0);
-    QCOMPARE(f.system->m_bCalculated, 0);
+    QVERIFY(!f.system->IsCalculated());
+}
+
+void PipingDrawingTest::previewOpensThePicture()
+{
+    PipingEditorFixture f;
+    f.BuildTwoUnitTree();
+    f.editor.SetCurrentSystem(f.system);
+    f.editor.OnPreview();
+    QVERIFY(QFile::exists(f.editor.GetBitmapPath()));
+    QCOMPARE(f.sink.documents, QList<QUrl>{QUrl::fromLocalFile(f.editor.GetBitmapPath())});
 }
 
 void PipingDrawingTest::grabs_data()

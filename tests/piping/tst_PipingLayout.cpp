@@ -3,6 +3,8 @@
 #include "PipingEditorFixture.h"
 
 #include "model/network/NetworkNodes.h"
+#include "model/systems/SystemFocus.h"
+#include "model/systems/UnitSystem.h"
 #include "piping/EquipmentEntity.h"
 #include "piping/PipeLineEntity.h"
 
@@ -32,6 +34,8 @@ private slots:
     void layoutKeepsSymbolsAndRebuildsPipes();
     void findEntityAtIsStrict();
     void selectionForgetsRemovedSymbols();
+    void nodesRemovedByTheModelLoseTheirSymbols();
+    void deletedSystemTakesItsDrawing();
 };
 
 void PipingLayoutTest::newSystemGetsItsOutdoorUnit()
@@ -218,6 +222,42 @@ void PipingLayoutTest::selectionForgetsRemovedSymbols()
     f.editor.LayoutSystem();
     QCOMPARE(f.editor.GetSelected(), nullptr);
     QCOMPARE(f.editor.GetSelectedEntity(), nullptr);
+}
+
+void PipingLayoutTest::nodesRemovedByTheModelLoseTheirSymbols()
+{
+    PipingEditorFixture f;
+    f.BuildTwoUnitTree();
+    f.editor.SetCurrentSystem(f.system);
+    f.Select(f.right);
+    const CEquipmentMap* joint = f.joint;
+    const CEquipmentMap* right = f.right;
+    // Removed without the editor: no symbol or pipe line may keep pointing at the nodes.
+    f.system->RemoveEquipmentTree(f.joint);
+    QCOMPARE(f.editor.GetSymbol(joint), nullptr);
+    QCOMPARE(f.editor.GetSymbol(right), nullptr);
+    QVERIFY(f.editor.GetPipeLines().isEmpty());
+    QCOMPARE(f.editor.GetSelected(), nullptr);
+    QCOMPARE(f.editor.GetContainer()->GetCount(), 1);
+    f.editor.LayoutSystem();
+    // The outdoor unit, the new empty slot and the pipe between them.
+    QVERIFY(f.SymbolOf(f.outdoor->GetSlot(COutUnitMap::kNext)));
+    QCOMPARE(f.editor.GetContainer()->GetCount(), 3);
+}
+
+void PipingLayoutTest::deletedSystemTakesItsDrawing()
+{
+    PipingEditorFixture f;
+    f.BuildTwoUnitTree();
+    f.editor.SetCurrentSystem(f.system);
+    const int entities = f.editor.GetContainer()->GetCount();
+    CUnitSystem other(0);
+    GetSystemFocus().ForgetSystem(&other);
+    QCOMPARE(f.editor.GetCurrentSystem(), f.system);
+    QCOMPARE(f.editor.GetContainer()->GetCount(), entities);
+    GetSystemFocus().ForgetSystem(f.system);
+    QCOMPARE(f.editor.GetCurrentSystem(), nullptr);
+    QCOMPARE(f.editor.GetContainer()->GetCount(), 0);
 }
 
 QTEST_MAIN(PipingLayoutTest)

@@ -48,7 +48,7 @@ bool FakePipingView::RunComplete(const CUnitSystem& system, const QString& pictu
 {
     picturePaths << picturePath;
     shownLines = system.m_arResultLine;
-    verdictsAtPicture << system.m_bCalculated;
+    verdictsAtPicture << int(system.IsCalculated());
     return picturesWritten;
 }
 

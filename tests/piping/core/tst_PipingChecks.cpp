@@ -215,11 +215,11 @@ void PipingChecksTest::unwrittenPicturesFailTheRun()
     view.picturesWritten = written;
     CPipingCalculator calculator(f.system, &view);
     QCOMPARE(calculator.CalculateSystem(1), verdict);
-    QCOMPARE(f.system->m_bCalculated, verdict);
+    QCOMPARE(int(f.system->IsCalculated()), verdict);
     // The system never shows as calculated before its pictures are there.
     QCOMPARE(view.verdictsAtPicture, QList<int>{0});
     calculator.OnCalculate();
-    QCOMPARE(f.system->m_bCalculated, verdict);
+    QCOMPARE(int(f.system->IsCalculated()), verdict);
 }
 
 void PipingChecksTest::lengthBeforeCollocation()

@@ -1,9 +1,0 @@
-#include "piping/DocumentOpening.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-void OpenDocumentFile(const QString& path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
