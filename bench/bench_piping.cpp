@@ -3,6 +3,8 @@
 // installed catalogue. The catalogue is read a bounded number of times per run, so eight times
 // the units must cost well under ten times the time. Run with LUMRA_HOME naming a program folder
 // (scripts/bench does).
+// Then the piping editor on the same two systems: one layout, and one paint of the whole drawing,
+// of 64 units against 8, each at most ten times the time.
 #include "BenchTiming.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
@@ -10,14 +12,14 @@
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "piping/DrawEquipmentEditor.h"
 #include "piping/core/PipingCalculator.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -76,11 +78,41 @@ bool Calculate(CPipingCalculator& calculator)
     BestMs(3, [&] { passed = calculator.CalculateSystem(1) == 1 && passed; });
     return passed;
 }
+
+// The editor of one system, with a page the size of its whole drawing.
+struct TimedEditor {
+    explicit TimedEditor(CUnitSystem& system)
+    {
+        editor.Create(QRect(0, 0, 800, 600), nullptr, nullptr);
+        editor.SetCurrentSystem(&system);
+        const QPointF extent = editor.GetDrawingExtent();
+        page = QImage(int(extent.x()) + 140, int(extent.y()) + 40, QImage::Format_RGB32);
+    }
+    ~TimedEditor() { editor.ResetDrawing(); }
+    // A layout takes microseconds: run in batches, so the timer's own cost does not count.
+    void Layout()
+    {
+        for (int i = 0; i < 100; ++i)
+            editor.LayoutSystem();
+    }
+    void Paint()
+    {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        editor.Print(painter, 1.0);
+    }
+
+    CDrawEquipmentEditor editor;
+    QImage page;
+};
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The editor is a widget; no screen is needed to time it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     CHexlonCore core;
     SetHexlonCore(&core);
     if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
@@ -110,6 +142,16 @@ int main(int argc, char* argv[])
         } else if (!figure.Report()) {
             status = 1;
         }
+        TimedEditor eight(*small);
+        TimedEditor sixtyFour(*large);
+        CBenchFigure layout("LayoutSystem, 64 units / 8 units", 10);
+        layout.Interleave(kBenchRounds, [&] { sixtyFour.Layout(); }, [&] { eight.Layout(); });
+        CBenchFigure paint("paint of the drawing, 64 units / 8 units", 10);
+        paint.Interleave(kBenchRounds, [&] { sixtyFour.Paint(); }, [&] { eight.Paint(); });
+        if (!layout.Report())
+            status = 1;
+        if (!paint.Report())
+            status = 1;
     }
     SetLanguageObject(nullptr);
     SetHexlonCore(nullptr);

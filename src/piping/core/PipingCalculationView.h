@@ -15,6 +15,7 @@ public:
     // A calculated flag changed; the system manager's list shows the flags.
     virtual void RefreshSystemList() = 0;
     // A complete run: lay the drawing out again, write it to the picture path (".svg"; the bitmap
-    // twin beside it ends in ".bmp") at zoom 1.0, and show the system's result lines.
-    virtual void RunComplete(const CUnitSystem& system, const QString& picturePath) = 0;
+    // twin beside it ends in ".bmp") at zoom 1.0, and show the system's result lines. False when
+    // the pictures were not written.
+    virtual bool RunComplete(const CUnitSystem& system, const QString& picturePath) = 0;
 };

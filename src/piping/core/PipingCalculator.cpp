@@ -71,8 +71,7 @@ int CPipingCalculator::CalculateSystem(int sizePipes)
     });
     if (stop)
         return Refuse(*stop);
-    Produce(sizePipes ? Sizing::All : Sizing::Unsized, Entry::Calculation, maxUnits, limits);
-    return 1;
+    return Produce(sizePipes ? Sizing::All : Sizing::Unsized, Entry::Calculation, maxUnits, limits);
 }
 
 void CPipingCalculator::OnCalculate()
@@ -137,7 +136,7 @@ void CPipingCalculator::SetVerdict(int calculated)
         m_pView->RefreshSystemList();
 }
 
-void CPipingCalculator::Produce(Sizing sizing, Entry entry, int maxUnits, const PermittedLimits& limits)
+int CPipingCalculator::Produce(Sizing sizing, Entry entry, int maxUnits, const PermittedLimits& limits)
 {
     CUnitSystem& system = *m_pSystem;
     SizePipes(sizing);
@@ -158,9 +157,10 @@ void CPipingCalculator::Produce(Sizing sizing, Entry entry, int maxUnits, const 
     lines << CapacityLines(system.m_OutUnit, british);
     system.m_arResultLine = lines;
 
-    SetVerdict(1);
-    if (m_pView)
-        m_pView->RunComplete(system, GetSystemPicturePath(system));
+    // Without its pictures the run is not complete: the reports would show an older drawing.
+    const bool pictured = !m_pView || m_pView->RunComplete(system, GetSystemPicturePath(system));
+    SetVerdict(pictured ? 1 : 0);
+    return pictured ? 1 : 0;
 }
 
 QString GetSystemPicturePath(const CUnitSystem& system)

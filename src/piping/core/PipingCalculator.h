@@ -22,7 +22,7 @@ public:
     CUnitSystem* GetSystem() const { return m_pSystem; }
 
     // The calculation the pages and panels ask for: 1 when every check passed and the results
-    // were written, else 0 after one message (none for a missing system or one without nodes).
+    // and pictures were written, else 0 after one message (none for a missing system or one without nodes).
     // With sizePipes 1 every pipe is sized first; with 0 only pipes without sizes are. Every run
     // that reaches a check sets the system's calculated flag to its verdict.
     int CalculateSystem(int sizePipes);
@@ -56,8 +56,9 @@ private:
     int Refuse(const PipingStop& stop);
     void SetVerdict(int calculated);
     void SizePipes(Sizing sizing);
-    // Everything after the checks: sizes, charge, capacities, result lines, pictures.
-    void Produce(Sizing sizing, Entry entry, int maxUnits, const PermittedLimits& limits);
+    // Everything after the checks: sizes, charge, capacities, result lines, pictures. The verdict
+    // it records and returns is 0 when the view could not write the pictures.
+    int Produce(Sizing sizing, Entry entry, int maxUnits, const PermittedLimits& limits);
 
     CUnitSystem* m_pSystem;
     CPipingCalculationView* m_pView;

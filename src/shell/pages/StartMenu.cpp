@@ -1,23 +1,10 @@
 #include "shell/pages/StartMenu.h"
 
 #include "foundation/Language.h"
+#include "shell/widgets/MenuSwatch.h"
 
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QWidget>
-
-namespace {
-QIcon MenuSwatch()
-{
-    QPixmap swatch(12, 12);
-    swatch.fill(QColor(52, 174, 204));
-    QPainter painter(&swatch);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 11, 11);
-    return QIcon(swatch);
-}
-} // namespace
 
 const QList<StartMenuItem>& StartMenuItems()
 {

@@ -44,10 +44,12 @@ void AddCapacityTables(CatalogueFixture& catalogue)
 }
 } // namespace
 
-void FakePipingView::RunComplete(const CUnitSystem& system, const QString& picturePath)
+bool FakePipingView::RunComplete(const CUnitSystem& system, const QString& picturePath)
 {
     picturePaths << picturePath;
     shownLines = system.m_arResultLine;
+    verdictsAtPicture << int(system.IsCalculated());
+    return picturesWritten;
 }
 
 PipingFixture::PipingFixture()

@@ -26,6 +26,8 @@ struct FakePipingView : CPipingCalculationView {
     int listRefreshes = 0;
     QStringList picturePaths;     // one per complete run
     QStringList shownLines;       // the system's result lines at the last complete run
+    bool picturesWritten = true;  // what RunComplete answers
+    QList<int> verdictsAtPicture; // the calculated flag while the pictures are written
 
     void MarkCalculationStep() override { ++stepMarks; }
     void SetSystemManagerTexts(const QString& quantity, const QString& ratio) override
@@ -33,7 +35,7 @@ struct FakePipingView : CPipingCalculationView {
         managerTexts << quantity << ratio;
     }
     void RefreshSystemList() override { ++listRefreshes; }
-    void RunComplete(const CUnitSystem& system, const QString& picturePath) override;
+    bool RunComplete(const CUnitSystem& system, const QString& picturePath) override;
 };
 
 class PipingFixture {

@@ -100,6 +100,8 @@ private slots:
     void stops();
     void passes_data();
     void passes();
+    void unwrittenPicturesFailTheRun_data();
+    void unwrittenPicturesFailTheRun();
     void lengthBeforeCollocation();
     void commandTestsSeriesBeforeLengths();
     void commandRemindsOfUnusedDistributorSlots();
@@ -193,6 +195,31 @@ void PipingChecksTest::passes()
     QCOMPARE(f.sink.messages, QStringList());
     QVERIFY(f.system->IsCalculated());
     QCOMPARE(view.picturePaths.size(), 1);
+}
+
+void PipingChecksTest::unwrittenPicturesFailTheRun_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("written") << true << 1;
+    QTest::newRow("not written") << false << 0;
+}
+
+void PipingChecksTest::unwrittenPicturesFailTheRun()
+{
+    QFETCH(bool, written);
+    QFETCH(int, verdict);
+    PipingFixture f;
+    f.BuildTwoUnitTree();
+    FakePipingView view;
+    view.picturesWritten = written;
+    CPipingCalculator calculator(f.system, &view);
+    QCOMPARE(calculator.CalculateSystem(1), verdict);
+    QCOMPARE(int(f.system->IsCalculated()), verdict);
+    // The system never shows as calculated before its pictures are there.
+    QCOMPARE(view.verdictsAtPicture, QList<int>{0});
+    calculator.OnCalculate();
+    QCOMPARE(int(f.system->IsCalculated()), verdict);
 }
 
 void PipingChecksTest::lengthBeforeCollocation()

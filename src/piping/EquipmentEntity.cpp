@@ -1,0 +1,66 @@
+#include "piping/EquipmentEntity.h"
+
+#include "diagram/HitCodes.h"
+#include "piping/SymbolPainting.h"
+
+#include <QPainter>
+
+CEquipmentEntity::CEquipmentEntity()
+{
+    m_nKind = kEntityEmptySlot;
+}
+
+CEntity* CEquipmentEntity::Clone() const
+{
+    auto* clone = new CEquipmentEntity;
+    clone->CopyFrom(*this);
+    return clone;
+}
+
+void CEquipmentEntity::Draw(QPainter& painter, const DrawRect& rect)
+{
+    DrawPictureFile(painter, m_szPicture, rect.ToQRect());
+    if (m_bLabel)
+        DrawTitleAbove(painter, rect, GetTitle());
+}
+
+void CEquipmentEntity::DrawMarkers(QPainter& painter, const DrawRect& rect)
+{
+    for (int code : {kHitTopLeft, kHitTopRight, kHitBottomLeft, kHitBottomRight})
+        painter.fillRect(GetMarkerRect(code, rect)->ToQRect(), Qt::black);
+}
+
+void CEquipmentEntity::MoveTo(int x, int y)
+{
+    m_nX = x;
+    m_nY = y;
+    SetRect(x, y - m_nHeight / 2, x + m_nWidth, y + m_nHeight);
+}
+
+void CEquipmentEntity::MoveToFitting(int x, int y)
+{
+    m_nX = x;
+    m_nY = y;
+    m_nWidth = 50;
+    m_nHeight = 24;
+    SetRect(x, y - 12, x + 50, y + 24);
+}
+
+void CEquipmentEntity::SetSymbolSize(int width, int height)
+{
+    m_nWidth = width;
+    m_nHeight = height;
+    SetSizeLimits(QSize(width, height), QSize(width, height));
+}
+
+void CEquipmentEntity::DrawTitleAbove(QPainter& painter, const DrawRect& rect, const QString& text, int widen)
+{
+    const double zoom = GetZoom();
+    const int k = CaptionHeight(zoom);
+    painter.save();
+    painter.setFont(CaptionFont(zoom));
+    painter.setPen(Qt::black);
+    DrawCentredText(painter, QRect(QPoint(rect.left - widen, rect.top - k - 1), QPoint(rect.right + widen, rect.top - 1)),
+                    text);
+    painter.restore();
+}

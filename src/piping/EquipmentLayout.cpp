@@ -1,0 +1,296 @@
+// The automatic layout of the piping drawing: placing the nodes, showing their symbols and
+// routing the pipes.
+#include "piping/DrawEquipmentEditor.h"
+
+#include "diagram/Container.h"
+#include "model/network/NetworkNodes.h"
+#include "model/network/PipeNetwork.h"
+#include "model/project/Project.h"
+#include "model/systems/UnitSystem.h"
+#include "piping/EquipmentSymbols.h"
+#include "piping/NetworkEdits.h"
+#include "piping/PipeLineEntity.h"
+
+
+namespace {
+constexpr QPoint kOutdoorPosition(50, 80);
+constexpr int kStep = 120;
+// Room right of and below the symbols for their captions.
+constexpr QSize kPaperRoom(140, 40);
+
+// The first row of a joint's left branch lies this far below its right point, by the rows its
+// right branch takes.
+int LeftBranchDrop(int rightRows)
+{
+    return rightRows == 1 ? 69 : 72 * rightRows + 9;
+}
+
+// The symbol kind that shows the node's kind.
+int EntityKindOf(const CEquipmentMap* node)
+{
+    return node->m_nStyle == kMSBoxNode ? kEntityMSBox : node->m_nStyle;
+}
+
+bool IsFitting(const CEquipmentMap* node)
+{
+    return node && (node->m_nStyle == kTwoWayJointNode || node->m_nStyle == kFourWayNode
+                    || node->m_nStyle == kMSBoxNode);
+}
+
+bool DrawsInOneColumn()
+{
+    const CProject* project = GetCurrentProject();
+    return project && project->m_nDrawMode == 1;
+}
+
+// The distributor's slot offsets from its bottom point: x of the outlet, and the slot's left
+// point, for slot 0 to 3.
+struct Outlet {
+    int outletX;
+    QPoint slot;
+};
+Outlet DistributorOutlet(const CEquipmentMap* distributor, int slot)
+{
+    const int a = (distributor->m_RightPt.x() - distributor->m_LeftPt.x()) / 5;
+    const QPoint b = distributor->m_BottomPt;
+    const int half = int(0.5 * a);
+    const int oneAndHalf = int(1.5 * a);
+    switch (slot) {
+    case 0: return {b.x() + oneAndHalf, QPoint(b.x() + 7 * a + oneAndHalf, b.y() + 3 * a)};
+    case 1: return {b.x() + half, QPoint(b.x() + 8 * a + half, b.y() + 9 * a)};
+    case 2: return {b.x() - half, QPoint(b.x() + 9 * a - half, b.y() + 15 * a)};
+    default: return {b.x() - oneAndHalf, QPoint(b.x() + 10 * a - oneAndHalf, b.y() + 21 * a)};
+    }
+}
+} // namespace
+
+void CDrawEquipmentEditor::LayoutSystem()
+{
+    if (!m_pSystem || m_pSystem->m_arEquipment.isEmpty())
+        return;
+    ClearPipeLines();
+    DropUnusedDistributorSlots();
+    CPipeNetwork(m_pSystem->m_arEquipment).NumberNodes();
+
+    CEquipmentMap* outdoor = m_pSystem->m_arEquipment.first();
+    PlaceNode(outdoor, kOutdoorPosition);
+    if (DrawsInOneColumn()) {
+        // Units hanging from joints and MS boxes line up at the rightmost unit's x.
+        const int x = m_pSystem->GetMaxIndoorUnitNo();
+        for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
+            const CEquipmentMap* parent = node->m_pParent;
+            if (node->m_nStyle == kInUnitNode && parent
+                && (parent->m_nStyle == kTwoWayJointNode || parent->m_nStyle == kMSBoxNode))
+                node->MoveTo(x, node->m_LeftPt.y());
+        }
+    }
+
+    if (!PlaceSymbols())
+        return;
+    for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment))
+        BuildPipes(node);
+    FitPaper();
+    viewport()->update();
+}
+
+void CDrawEquipmentEditor::FitPaper()
+{
+    // The paper is the window unless the drawing with its captions needs more.
+    const QPointF extent = GetDrawingExtent();
+    const QSize client = viewport()->size();
+    const int width = Truncate(extent.x()) + kPaperRoom.width();
+    const int height = Truncate(extent.y()) + kPaperRoom.height();
+    SetPaperSize(QSize(width > client.width() ? width : 0, height > client.height() ? height : 0));
+}
+
+int CDrawEquipmentEditor::PlaceNode(CEquipmentMap* node, QPoint at)
+{
+    // Depth first; each subtree's rows come back, so a joint knows where its left branch goes
+    // without counting its right branch again.
+    if (!node)
+        return 1;
+    node->MoveTo(at.x(), at.y());
+    const QPoint r = node->m_RightPt;
+    const QPoint b = node->m_BottomPt;
+    switch (node->m_nStyle) {
+    case kOutUnitNode:
+        PlaceNode(node->GetSlot(COutUnitMap::kNext), QPoint(b.x() + 90, b.y() + 40));
+        return 0;
+    case kTwoWayJointNode: {
+        const int right = PlaceNode(node->GetSlot(CMP2Map::kRight), QPoint(r.x() + kStep, r.y()));
+        const int left = PlaceNode(node->GetSlot(CMP2Map::kLeft), QPoint(r.x() + kStep, r.y() + LeftBranchDrop(right)));
+        return right + left;
+    }
+    case kMSBoxNode: {
+        const CEquipmentMap* child = node->GetSlot(CMSMap::kNext);
+        const int rows = PlaceNode(node->GetSlot(CMSMap::kNext), QPoint(r.x() + kStep, r.y()));
+        // Below an MS box only units, slots, joints and further boxes take rows.
+        return child && child->m_nStyle == kFourWayNode ? 0 : rows;
+    }
+    case kFourWayNode:
+        for (int s = 0; s < node->SlotCount(); ++s)
+            PlaceNode(node->GetSlot(s), DistributorOutlet(node, s).slot);
+        return 4;
+    case kInUnitNode:
+    case kEmptySlotNode:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CDrawEquipmentEditor::DropUnusedDistributorSlots()
+{
+    // Collected first and removed by node afterwards: removing while walking the node list
+    // would skip the nodes after each removed subtree.
+    QList<CEquipmentMap*> unused;
+    for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
+        if (node->m_nStyle != kFourWayNode)
+            continue;
+        const int count = static_cast<const CMP4Map*>(node)->m_nCount;
+        for (int s = std::max(count, 1); s < node->SlotCount(); ++s) {
+            CEquipmentMap* child = node->GetSlot(s);
+            if (child && child->m_nStyle != kEmptySlotNode)
+                unused.append(child);
+            else if (child)
+                RemoveDrawEntity(child);
+        }
+    }
+    for (CEquipmentMap* node : std::as_const(unused)) {
+        // A node below another one of the list went with it.
+        if (m_pSystem->IndexOfEquipmentMap(node) < 0)
+            continue;
+        m_pSystem->RemoveEquipmentTree(node);
+    }
+}
+
+bool CDrawEquipmentEditor::PlaceSymbols()
+{
+    ++m_nLayout;
+    for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
+        if (node->m_nStyle == kOutUnitNode && !static_cast<const COutUnitMap*>(node)->m_pUnit)
+            return false;
+        if (node->m_nStyle == kInUnitNode && !static_cast<const CInUnitMap*>(node)->m_pUnit)
+            return false;
+        ShowSymbol(node);
+        const int used = node->m_nStyle == kFourWayNode ? static_cast<const CMP4Map*>(node)->m_nCount : node->SlotCount();
+        for (int s = 0; s < node->SlotCount(); ++s) {
+            CEquipmentMap* child = node->GetSlot(s);
+            if (child && child->m_nStyle == kEmptySlotNode && (s == 0 || s < used))
+                ShowSymbol(child);
+        }
+    }
+    // Symbols no layout showed belong to nodes that left the network another way. The buffer is
+    // kept between layouts: a layout allocates nothing it does not keep.
+    m_StaleNodes.clear();
+    for (auto it = m_Symbols.cbegin(); it != m_Symbols.cend(); ++it)
+        if (it.value().layout != m_nLayout)
+            m_StaleNodes.push_back(it.key());
+    for (const CEquipmentMap* node : m_StaleNodes)
+        RemoveDrawEntity(node);
+    return true;
+}
+
+void CDrawEquipmentEditor::ShowSymbol(CEquipmentMap* node)
+{
+    const auto shown = m_Symbols.find(node);
+    // A node made where a gone one was may find that one's symbol, of another kind.
+    if (shown == m_Symbols.end() || shown->symbol->m_nKind != EntityKindOf(node)) {
+        CreateDrawEntity(node);
+        return;
+    }
+    shown->layout = m_nLayout;
+    CEquipmentEntity* symbol = shown->symbol;
+    if (IsFitting(node))
+        symbol->MoveToFitting(node->m_LeftPt.x(), node->m_LeftPt.y());
+    else
+        symbol->MoveTo(node->m_LeftPt.x(), node->m_LeftPt.y());
+}
+
+CEquipmentEntity* CDrawEquipmentEditor::CreateDrawEntity(CEquipmentMap* node)
+{
+    CEquipmentEntity* symbol = CreateSymbolFor(node);
+    if (!symbol)
+        return nullptr;
+    RemoveDrawEntity(node);
+    if (IsFitting(node))
+        symbol->MoveToFitting(node->m_LeftPt.x(), node->m_LeftPt.y());
+    else
+        symbol->MoveTo(node->m_LeftPt.x(), node->m_LeftPt.y());
+    m_Symbols.insert(node, Shown{symbol, m_nLayout});
+    AddEntity(symbol);
+    return symbol;
+}
+
+void CDrawEquipmentEditor::RemoveDrawEntity(const CEquipmentMap* node)
+{
+    DeleteEntity(m_Symbols.take(node).symbol);
+}
+
+void CDrawEquipmentEditor::ClearPipeLines()
+{
+    const QList<CPipeLineEntity*> lines = std::exchange(m_arPipeLines, {});
+    // The pipe lines end the drawing order: taken from the last, each is found at once.
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        DeleteEntity(*line);
+}
+
+void CDrawEquipmentEditor::AddPipe(const QList<QPoint>& points, CEquipmentMap* child)
+{
+    auto* line = new CPipeLineEntity(points, child);
+    AddEntity(line);
+    m_arPipeLines.append(line);
+}
+
+void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node)
+{
+    const QPoint r = node->m_RightPt;
+    switch (node->m_nStyle) {
+    case kOutUnitNode: {
+        CEquipmentMap* child = node->GetSlot(COutUnitMap::kNext);
+        if (!child)
+            return;
+        const QPoint p0 = node->m_BottomPt;
+        const QPoint p1 = child->m_LeftPt;
+        if (p1.y() >= p0.y() && p1.x() > p0.x()) {
+            AddPipe({p0, QPoint(p0.x(), p1.y()), p1, p1}, child);
+            return;
+        }
+        QList<QPoint> points{p0};
+        if (p1.y() >= p0.y())
+            points.append(p0);
+        points << QPoint(p0.x(), p0.y() + 5) << QPoint(p1.x() - 5, p0.y() + 5) << QPoint(p1.x() - 5, p1.y()) << p1;
+        AddPipe(points, child);
+        return;
+    }
+    case kTwoWayJointNode: {
+        CEquipmentMap* right = node->GetSlot(CMP2Map::kRight);
+        if (!right)
+            return;
+        AddPipe({r, QPoint(right->m_LeftPt.x(), r.y())}, right);
+        CEquipmentMap* left = node->GetSlot(CMP2Map::kLeft);
+        if (!left)
+            return;
+        const int y = left->m_LeftPt.y();
+        AddPipe({QPoint(r.x(), r.y() + 9), QPoint(r.x() + 15, r.y() + 9), QPoint(r.x() + 15, y),
+                 QPoint(left->m_LeftPt.x(), y)}, left);
+        return;
+    }
+    case kMSBoxNode:
+        if (CEquipmentMap* child = node->GetSlot(CMSMap::kNext))
+            AddPipe({r, QPoint(child->m_LeftPt.x(), r.y())}, child);
+        return;
+    case kFourWayNode: {
+        const int count = static_cast<const CMP4Map*>(node)->m_nCount;
+        const int bottom = node->m_BottomPt.y();
+        for (int s = 0; s < node->SlotCount() && (s == 0 || s < count); ++s) {
+            const Outlet outlet = DistributorOutlet(node, s);
+            AddPipe({QPoint(outlet.outletX, bottom), QPoint(outlet.outletX, outlet.slot.y()), outlet.slot},
+                    node->GetSlot(s));
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}

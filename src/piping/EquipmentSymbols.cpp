@@ -1,0 +1,194 @@
+#include "piping/EquipmentSymbols.h"
+
+#include "foundation/FileSystemHelpers.h"
+#include "model/network/NetworkNodes.h"
+#include "model/project/DisplayUnits.h"
+#include "model/project/Project.h"
+#include "model/units/OutUnit.h"
+#include "piping/SymbolPainting.h"
+#include "shell/pictures/ResourceBundle.h"
+
+#include <QPainter>
+
+namespace {
+const QColor kRed(255, 0, 0);
+
+QString AvailableCapacityText(const CUnit& unit)
+{
+    const int display = DisplayUnitOf(GetCurrentProject());
+    return CapacityToDisplay(unit.m_szAvailableCoolLoad, display) + QLatin1Char(' ') + GetLoadUnitSuffix(display);
+}
+
+// The caption box beside a unit: from r + 1, 20 units below the top, 120 units wide.
+QRect BesideBox(const DrawRect& rect, double zoom, int k, int raise = 0)
+{
+    const int top = rect.top + Truncate(20 * zoom);
+    return QRect(QPoint(rect.right + 1, top - raise), QPoint(rect.right + 1 + Truncate(120 * zoom), top + k - raise));
+}
+} // namespace
+
+template <typename Node>
+CEquipmentMap* CNodeSymbol<Node>::GetNode() const
+{
+    return m_pNode;
+}
+
+template <typename Node>
+bool CNodeSymbol<Node>::BeginDraw(QPainter& painter, const DrawRect&)
+{
+    if (!m_pNode)
+        return false;
+    // The node follows the symbol, in drawing units whatever the zoom.
+    m_pNode->MoveTo(Truncate(this->GetLeft()), Truncate((this->GetTop() + this->GetBottom()) / 2));
+    painter.setPen(QPen(Qt::black));
+    painter.setBrush(Qt::white);
+    return true;
+}
+
+CDrawOutMap::CDrawOutMap(COutUnitMap* node) : CNodeSymbol(node)
+{
+    m_nKind = kEntityOutUnit;
+    SetSymbolSize(56, 66);
+    SetType(QStringLiteral("EQUIPMENT"));
+}
+
+void CDrawOutMap::Draw(QPainter& painter, const DrawRect& rect)
+{
+    if (!BeginDraw(painter, rect))
+        return;
+    painter.setPen(QPen(kRed, 2));
+    const COutUnit* unit = m_pNode->m_pUnit;
+    m_szPicture = unit ? unit->GetBitmapName() : QString();
+    if (!DrawPictureFile(painter, m_szPicture, rect.ToQRect()))
+        painter.drawRect(rect.ToQRect());
+    if (unit)
+        SetTitle(unit->m_szModel);
+    if (!m_bLabel)
+        return;
+    const double zoom = GetZoom();
+    const int k = CaptionHeight(zoom);
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(CaptionFont(zoom));
+    DrawLeftText(painter, BesideBox(rect, zoom, k), GetTitle());
+    if (unit && !unit->m_szAvailableCoolLoad.isEmpty())
+        DrawCentredText(painter, QRect(QPoint(rect.left - 30, rect.top - k - 1), QPoint(rect.right + 30, rect.top - 1)),
+                        AvailableCapacityText(*unit));
+    if (unit) {
+        painter.setFont(CaptionFont(zoom, 15, true));
+        const int bottom = rect.top - k - 1 - 13;
+        DrawLeftText(painter, QRect(QPoint(rect.left - 30, bottom - Truncate(15 * zoom)), QPoint(rect.right + 230, bottom)),
+                     unit->m_szContents);
+    }
+    painter.restore();
+}
+
+CDrawInMap::CDrawInMap(CInUnitMap* node) : CNodeSymbol(node)
+{
+    m_nKind = kEntityInUnit;
+    SetSymbolSize(80, 36);
+    SetType(QStringLiteral("EQUIPMENT"));
+}
+
+void CDrawInMap::Draw(QPainter& painter, const DrawRect& rect)
+{
+    if (!BeginDraw(painter, rect))
+        return;
+    const CUnit* unit = m_pNode->m_pUnit;
+    // The series picture name is already a full path in the picture folder.
+    m_szPicture = unit ? unit->GetSeriesBitmapName() : QString();
+    SetTitle(m_pNode->GetLabel());
+    if (!DrawPictureFile(painter, m_szPicture, rect.ToQRect()))
+        DrawPicture(painter, LoadResourceBitmap(QStringLiteral("IDB_BITMAP_IN")), rect.ToQRect());
+    if (!m_bLabel)
+        return;
+    const double zoom = GetZoom();
+    const int k = CaptionHeight(zoom);
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(CaptionFont(zoom));
+    DrawLeftText(painter, BesideBox(rect, zoom, k), GetTitle());
+    if (unit) {
+        DrawLeftText(painter, BesideBox(rect, zoom, k, k + 2), unit->m_szModel);
+        const CProject* project = GetCurrentProject();
+        if (!unit->m_szAvailableCoolLoad.isEmpty() && project && project->m_nLabelLoad == 1)
+            DrawCentredText(painter, QRect(QPoint(rect.left, rect.top - k), QPoint(rect.right, rect.top)),
+                            AvailableCapacityText(*unit));
+    }
+    painter.restore();
+}
+
+template <typename Node>
+CDrawFittingMap<Node>::CDrawFittingMap(Node* node, int kind, const QString& pictureName, int width)
+    : CNodeSymbol<Node>(node)
+{
+    this->m_nKind = kind;
+    this->SetSymbolSize(width, 24);
+    this->SetPicture(GetBmpFolder() + pictureName);
+    this->SetType(QStringLiteral("EQUIPMENT"));
+}
+
+template <typename Node>
+void CDrawFittingMap<Node>::Draw(QPainter& painter, const DrawRect& rect)
+{
+    if (!this->BeginDraw(painter, rect))
+        return;
+    DrawPictureFile(painter, this->m_szPicture, rect.ToQRect());
+    this->SetTitle(this->m_pNode->m_szModel);
+    if (!this->m_bLabel)
+        return;
+    this->DrawTitleAbove(painter, rect, QStringLiteral("(%1)").arg(this->m_pNode->m_nNo), 20);
+    const int k = CaptionHeight(this->GetZoom());
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(CaptionFont(this->GetZoom()));
+    DrawCentredText(painter, QRect(QPoint(rect.left - 20, rect.bottom + 1), QPoint(rect.right + 20, rect.bottom + k + 1)),
+                    this->m_pNode->m_szModel);
+    painter.restore();
+}
+
+CDrawNILUnitMap::CDrawNILUnitMap(CNILUnitMap* node) : CNodeSymbol(node)
+{
+    m_nKind = kEntityEmptySlot;
+    SetSymbolSize(80, 25);
+    SetType(QStringLiteral("EQUIPMENT"));
+}
+
+void CDrawNILUnitMap::Draw(QPainter& painter, const DrawRect& rect)
+{
+    if (!BeginDraw(painter, rect))
+        return;
+    painter.setPen(QPen(kRed, 2));
+    painter.drawRect(rect.ToQRect());
+    if (m_bLabel)
+        DrawTitleAbove(painter, rect, GetTitle());
+}
+
+template class CNodeSymbol<COutUnitMap>;
+template class CNodeSymbol<CInUnitMap>;
+template class CNodeSymbol<CNILUnitMap>;
+template class CDrawFittingMap<CMP2Map>;
+template class CDrawFittingMap<CMP4Map>;
+template class CDrawFittingMap<CMSMap>;
+
+CEquipmentEntity* CreateSymbolFor(CEquipmentMap* node)
+{
+    if (!node)
+        return nullptr;
+    switch (node->m_nStyle) {
+    case kOutUnitNode:
+        return new CDrawOutMap(static_cast<COutUnitMap*>(node));
+    case kInUnitNode:
+        return new CDrawInMap(static_cast<CInUnitMap*>(node));
+    case kTwoWayJointNode:
+        return new CDrawMp2Map(static_cast<CMP2Map*>(node), kEntityTwoWayJoint, QStringLiteral("mp2.bmp"), 50);
+    case kFourWayNode:
+        return new CDrawMp4Map(static_cast<CMP4Map*>(node), kEntityFourWay, QStringLiteral("mp4.bmp"), 50);
+    case kMSBoxNode:
+        return new CDrawMSMap(static_cast<CMSMap*>(node), kEntityMSBox, QStringLiteral("ms.bmp"), 24);
+    case kEmptySlotNode:
+        return new CDrawNILUnitMap(static_cast<CNILUnitMap*>(node));
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,84 @@
+#include "piping/PipeLineEntity.h"
+
+#include "model/network/EquipmentMap.h"
+#include "foundation/catalogue/UnitConversion.h"
+#include "model/project/Project.h"
+#include "piping/EquipmentEntity.h"
+#include "piping/SymbolPainting.h"
+#include "platform/NumberText.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr double kFeetPerMetre = 3.280839895013099916;
+
+// The drawing shows the current project: 0 metric, any other value British.
+int ShownLengthUnit()
+{
+    const CProject* project = GetCurrentProject();
+    return project ? project->m_nUnit : 0;
+}
+} // namespace
+
+QString PipeNumberText(const PIPE& pipe)
+{
+    if (ShownLengthUnit() != 0)
+        return FormatC("(%d)%.1fft", pipe.m_nPipeNo, pipe.m_dbLength * kFeetPerMetre);
+    return FormatC("(%d)%.1fm", pipe.m_nPipeNo, pipe.m_dbLength);
+}
+
+QString PipeSizeText(const PIPE& pipe)
+{
+    if (pipe.m_szGasPipe.isEmpty() && pipe.m_szLiquitPipe.isEmpty())
+        return QString();
+    const int unit = ShownLengthUnit();
+    const QString gas = ToDisplayPipeSize(pipe.m_szGasPipe, unit);
+    const QString liquid = ToDisplayPipeSize(pipe.m_szLiquitPipe, unit);
+    if (!pipe.m_szGasPipe1.isEmpty())
+        return gas + QLatin1Char(',') + ToDisplayPipeSize(pipe.m_szGasPipe1, unit) + QLatin1Char(',') + liquid;
+    return gas + QLatin1Char(',') + liquid;
+}
+
+CPipeLineEntity::CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap* node) : m_pNode(node)
+{
+    m_nKind = kEntityPipeLine;
+    m_arPoints = points;
+    m_LabelSize = QSize(50, 24);
+    SetSizeLimits(QSize(50, 24), QSize(50, 24));
+    int angle = 0;
+    QPoint label;
+    // A route without a label point keeps its box at its first point.
+    if (!FindLabelPosition(angle, label, 0) && !points.isEmpty())
+        label = points.first();
+    m_LabelPoint = label;
+    // Normalised, then clipped to the label box's size.
+    CEntity::SetIntRect(label.x(), label.y() - 12, label.x() + 50, label.y() + 24);
+}
+
+void CPipeLineEntity::Draw(QPainter& painter, const DrawRect&)
+{
+    DrawPolyline(painter, QColor(0, 90, 245));
+    if (!m_bLabel || !m_pNode)
+        return;
+    const QString number = PipeNumberText(m_pNode->m_Pipe);
+    const QString sizes = PipeSizeText(m_pNode->m_Pipe);
+    const double zoom = GetZoom();
+    const int c = Truncate(12 * zoom + 0.5);
+    const int n = int(std::max(number.size(), sizes.size()));
+    int angle = 0;
+    QPoint label;
+    if (!FindLabelPosition(angle, label, n * c / 2))
+        return;
+    label = QPoint(Truncate(label.x() * zoom), Truncate(label.y() * zoom));
+    const int k = CaptionHeight(zoom);
+    const int m = int(sizes.size());
+    const int left = label.x() - m * c / 2;
+    painter.save();
+    painter.setFont(CaptionFont(zoom));
+    painter.setPen(Qt::black);
+    DrawCentredText(painter, QRect(QPoint(left, label.y() - k - 1), QPoint(left + m * c, label.y() - 1)), sizes);
+    DrawCentredText(painter, QRect(QPoint(left, label.y() + 1), QPoint(left + m * c, label.y() + k + 1)), number);
+    painter.restore();
+}

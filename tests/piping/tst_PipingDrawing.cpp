@@ -1,0 +1,169 @@
+// Whole drawings: a 64-unit system laid out, exported and printed; the calculation writing the
+// drawing's pictures through the editor; offscreen pictures of an 8-unit and a 64-unit system
+// kept for the eye (build/artefacts/piping).
+#include "PipingEditorFixture.h"
+
+#include "foundation/AppFolder.h"
+#include "foundation/FileSystemHelpers.h"
+#include "model/network/NetworkNodes.h"
+#include "piping/PipeLineEntity.h"
+#include "piping/core/PipingCalculator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString ArtefactFolder()
+{
+    const QString folder = QStringLiteral(LUMRA_BIN_DIR "/../artefacts/piping");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The delivered equipment pictures under the names the test catalogue gives its series.
+void ProvidePictures()
+{
+    QDir().mkpath(GetBmpFolder());
+    const QString delivered = QStringLiteral(LUMRA_BIN_DIR "/bmp/");
+    const QList<QPair<QString, QString>> names{{"iu_slim_duct.bmp", "duct.bmp"}, {"ou_lvx_2fan.bmp", "ou.bmp"},
+                                               {"mp2.bmp", "mp2.bmp"}, {"mp4.bmp", "mp4.bmp"}, {"ms.bmp", "ms.bmp"}};
+    for (const auto& [from, to] : names)
+        QVERIFY(QFile::copy(delivered + from, GetBmpFolder() + to));
+    // The outdoor unit's own picture comes from its series table.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pictures"));
+        db.setDatabaseName(GetAppFolder() + QStringLiteral("/Product.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE \"ODU\" ADD COLUMN \"_BMP\"")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE \"ODU\" SET \"_BMP\" = 'ou.bmp'")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pictures"));
+}
+
+// Pixels that are neither white nor the grid's grey.
+int InkedPixels(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p != qRgb(255, 255, 255) && p != qRgb(192, 192, 192) && qAlpha(p) > 0)
+                ++inked;
+        }
+    return inked;
+}
+} // namespace
+
+class PipingDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void largeSystemLaysOutExportsAndPrints();
+    void calculationWritesTheDrawing();
+    void unwritablePictureFailsTheCalculation();
+    void previewOpensThePicture();
+    void grabs_data();
+    void grabs();
+};
+
+void PipingDrawingTest::largeSystemLaysOutExportsAndPrints()
+{
+    PipingEditorFixture f;
+    f.BuildUnits(64);
+    f.editor.SetCurrentSystem(f.system);
+    QCOMPARE(f.system->CountIndoorUnits(), 64);
+    for (const CEquipmentMap* node : std::as_const(f.system->m_arEquipment))
+        QVERIFY(f.SymbolOf(node));
+    QCOMPARE(f.editor.GetPipeLines().size(), f.system->m_arEquipment.size() - 1);
+    // The paper grows to the drawing, so every unit can be scrolled to.
+    const QPointF extent = f.editor.GetDrawingExtent();
+    QVERIFY(f.editor.GetPaperSize().height() > extent.y());
+    QVERIFY(f.editor.GetPaperSize().width() > extent.x());
+
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("S1.svg"));
+    QVERIFY(f.editor.ExportMetafile(svg));
+    QVERIFY(QFile::exists(svg));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("S1.bmp"))));
+
+    QImage page(int(extent.x()) + 140, int(extent.y()) + 10, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        f.editor.Print(painter, 1.0);
+    }
+    QVERIFY(InkedPixels(page) > 64 * 50);
+}
+
+void PipingDrawingTest::calculationWritesTheDrawing()
+{
+    PipingEditorFixture f;
+    f.BuildTwoUnitTree();
+    f.editor.SetCurrentSystem(f.system);
+    CPipingCalculator calculator(f.system, &f.editor);
+    QCOMPARE(calculator.CalculateSystem(1), 1);
+    QVERIFY(f.system->IsCalculated());
+    const QString svg = GetSystemPicturePath(*f.system);
+    QVERIFY(QFile::exists(svg));
+    QVERIFY(QFile::exists(f.editor.GetBitmapPath()));
+    // Sized pipes show their sizes.
+    QVERIFY(!PipeSizeText(f.right->m_Pipe).isEmpty());
+}
+
+void PipingDrawingTest::unwritablePictureFailsTheCalculation()
+{
+    PipingEditorFixture f;
+    f.BuildTwoUnitTree();
+    f.editor.SetCurrentSystem(f.system);
+    // A file where the picture folder should be.
+    const QString result = GetWritableFolder() + QStringLiteral("/result");
+    QDir().mkpath(result);
+    QFile blocker(result + QStringLiteral("/image"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CPipingCalculator calculator(f.system, &f.editor);
+    QCOMPARE(calculator.CalculateSystem(1), 0);
+    QVERIFY(!f.system->IsCalculated());
+}
+
+void PipingDrawingTest::previewOpensThePicture()
+{
+    PipingEditorFixture f;
+    f.BuildTwoUnitTree();
+    f.editor.SetCurrentSystem(f.system);
+    f.editor.OnPreview();
+    QVERIFY(QFile::exists(f.editor.GetBitmapPath()));
+    QCOMPARE(f.sink.documents, QList<QUrl>{QUrl::fromLocalFile(f.editor.GetBitmapPath())});
+}
+
+void PipingDrawingTest::grabs_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::newRow("8 units") << 8;
+    QTest::newRow("64 units") << 64;
+}
+
+void PipingDrawingTest::grabs()
+{
+    QFETCH(int, units);
+    PipingEditorFixture f;
+    ProvidePictures();
+    f.BuildUnits(units);
+    f.editor.SetCurrentSystem(f.system);
+    CPipingCalculator(f.system).SizePipes();
+    // The window as large as its paper, so the picture holds the whole drawing.
+    f.editor.resize(f.editor.GetPaperSize() + QSize(4, 4));
+    f.editor.LayoutSystem();
+    const QImage image = f.editor.grab().toImage();
+    QVERIFY(InkedPixels(image) > units * 50);
+    QVERIFY(image.save(ArtefactFolder() + QStringLiteral("/piping_%1_units.png").arg(units)));
+    QCOMPARE(f.sink.messages, QStringList());
+}
+
+QTEST_MAIN(PipingDrawingTest)
+#include "tst_PipingDrawing.moc"
