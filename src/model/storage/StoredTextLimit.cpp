@@ -2,6 +2,7 @@
 
 #include "model/storage/DataNode.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,7 +37,7 @@ QString CutToStoredText(const QString& text)
     if (FitsStoredText(text))
         return text;
     // The UTF-16 rule alone bounds the length; characters beyond ASCII may need it shorter.
-    qsizetype size = KeyedTreeLimits::kMaxValueLength / 2 - 1;
+    qsizetype size = std::min<qsizetype>(KeyedTreeLimits::kMaxValueLength / 2 - 1, text.size());
     while (size > 0 && !FitsStoredText(QStringView(text).first(size)))
         size -= 64;
     size = std::max<qsizetype>(size, 0);
