@@ -162,14 +162,14 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
 {
     if (!m_pRoom || row != 1)
         return;
-    const EstimateEntry entry = StoreEstimateEntry(*m_pRoom, column, m_pGrid->GetItemText(row, column),
-                                                   DisplayUnitOf(GetCurrentProject()));
+    const int unit = DisplayUnitOf(GetCurrentProject());
+    const EstimateEntry entry = StoreEstimateEntry(*m_pRoom, column, m_pGrid->GetItemText(row, column), unit);
     if (entry == EstimateEntry::Stored)
         m_pRoom->Calculate();
     // A refused text gives way to the value kept before the message.
     RefreshGrid();
     if (entry == EstimateEntry::NotANumber || entry == EstimateEntry::OutOfRange || entry == EstimateEntry::TooLong)
-        ShowMessage(EstimateRefusalText(column, entry, DisplayUnitOf(GetCurrentProject())));
+        ShowMessage(EstimateRefusalText(column, entry, unit));
     else if (entry == EstimateEntry::Stored)
         emit roomEdited();
 }

@@ -135,7 +135,7 @@ private:
     void GiveBackUnits(const CEquipmentMap* node);
     void GiveBackJointUnits(const CEquipmentMap* joint);
     // Puts the new node in the empty slot's place and adds it to the system.
-    void FillSlot(CEquipmentMap* slot, CEquipmentMap* node);
+    bool FillSlot(CEquipmentMap* slot, CEquipmentMap* node);
 
     // Drop steps.
     bool DropRefused(int dragged, const CEquipmentMap* target, int targetKind);

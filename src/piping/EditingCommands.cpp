@@ -213,25 +213,27 @@ void CDrawEquipmentEditor::InsertEquipment(CEquipmentMap* slot)
     default: return;
     }
     CEquipmentMap* added = node.release();
-    FillSlot(slot, added);
+    if (!FillSlot(slot, added))
+        return;
     // The new row took the drawn unit over; without a row the copy goes now.
     if (auto* indoor = dynamic_cast<CInUnitMap*>(added); indoor && drawn && indoor->m_pUnit == drawn.get())
         indoor->m_pUnit = nullptr;
 }
 
-void CDrawEquipmentEditor::FillSlot(CEquipmentMap* slot, CEquipmentMap* node)
+bool CDrawEquipmentEditor::FillSlot(CEquipmentMap* slot, CEquipmentMap* node)
 {
     CEquipmentMap* parent = slot->m_pParent;
     const int index = SlotOfChild(parent, slot);
     if (index < 0) {
         delete node;
-        return;
+        return false;
     }
     const QPoint left = slot->m_LeftPt;
     // The empty slot goes here; the model's notice takes its symbol.
     parent->SetSlot(index, node);
     node->MoveTo(left.x(), left.y());
     m_pSystem->AddEquipmentMap(node);
+    return true;
 }
 
 bool CDrawEquipmentEditor::CheckMSCapacity(const CEquipmentMap* node, double addedCapacity)
@@ -261,8 +263,7 @@ void CDrawEquipmentEditor::PasteIndoorUnit(CEquipmentMap* slot, const CUnit& uni
     auto* node = new CInUnitMap;
     node->m_pUnit = &pasted;
     node->m_nNo = m_pSystem->CountIndoorUnits() + 1;
-    FillSlot(slot, node);
-    if (node->m_pUnit == &pasted)
+    if (FillSlot(slot, node) && node->m_pUnit == &pasted)
         node->m_pUnit = nullptr;
 }
 
@@ -318,8 +319,6 @@ void CDrawEquipmentEditor::OnEdit()
 {
     if (!m_pSystem)
         return;
-    CPipeCalRule rule;
-    LoadPipeRules(rule, m_pSystem->m_OutUnit.GetPipeCalRuleName());
     if (CEntity* selected = GetSelectedEntity())
         selected->ShowPropertyDialog(this, true);
     Page().ClearLaterSteps();

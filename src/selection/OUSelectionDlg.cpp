@@ -103,6 +103,9 @@ void COUSelectionDlg::SetColumnTitles()
     QStringList headings;
     for (const GridColumnTitle& title : kModelTitles)
         headings << Translate(QString::fromLatin1(title.key));
+    // The list shows the catalogue's capacities as they stand, in kW whatever the load unit.
+    for (int column = kModelCoolColumn; column < headings.size(); ++column)
+        headings[column] += QStringLiteral(" kW");
     m_pUnitList->setHeaderLabels(headings);
     // A column is at least as wide as its title.
     const QFontMetrics metrics(m_pUnitList->header()->font());

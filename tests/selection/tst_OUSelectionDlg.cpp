@@ -172,7 +172,7 @@ void OUSelectionDlgTest::showingThePageMakesTheFirstSystemCurrent()
 
     QCOMPARE(ComboTexts(page->SeriesCombo()), QStringList({"VX Heat Pump Outdoor Unit"}));
     QCOMPARE(page->UnitList().GetItemCount(), 27);
-    QCOMPARE(page->UnitList().headerItem()->text(1), QString("Cooling Capacity"));
+    QCOMPARE(page->UnitList().headerItem()->text(1), QString("Cooling Capacity kW"));
     QCOMPARE(MarkedRows(page->UnitList()), QList<int>{0});
     QCOMPARE(page->UnitList().GetItemText(0, 0), QString("LVX-224H"));
 
