@@ -8,6 +8,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
+#include "model/systems/SystemStorage.h"
 #include "model/systems/UnitSystem.h"
 #include "model/units/OutUnit.h"
 #include "platform/NumberText.h"
@@ -94,6 +95,8 @@ void SyncSystemsWithGroups()
             renumber = true;
         }
 
+    // The systems of the new names are made at once: their storage too.
+    SystemStorage::Reserve(names.size() - project->m_arSystem.size());
     // The first system of a name is the one the name finds.
     QHash<QString, CUnitSystem*> byName;
     QSet<const CRowData*> listed;

@@ -167,7 +167,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
 
     // Rectangles as left, top, right, bottom with the right and bottom edges outside.
     const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
-    const QRect frame(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
+    const QRect frame = PageFrame();
     for (CStepPage* page : Pages())
         page->setGeometry(frame);
     for (CSubStepBar* bar : Bars())
@@ -197,6 +197,13 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
         m_buttons[id]->hide();
     if (!m_background.isNull())
         update();
+}
+
+QRect CHexlonDlg::PageFrame() const
+{
+    const QRect c = rect();
+    const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
+    return QRect(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
 }
 
 void CHexlonDlg::ToggleMaximize()
