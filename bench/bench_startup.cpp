@@ -57,15 +57,21 @@ public:
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.insert(QStringLiteral("XAUTHORITY"), m_dir.filePath("Xauthority"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Qt wants a private runtime folder: the run's own (made for the owner only).
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         return environment;
     }
 
 private:
     static bool AddCookie(const QString& file, const QString& display, const QString& cookie)
     {
-        return QProcess::execute(QStringLiteral("xauth"), {QStringLiteral("-q"), QStringLiteral("-f"), file,
-                                                          QStringLiteral("add"), display, QStringLiteral("."), cookie})
-            == 0;
+        QProcess xauth;
+        // It says that it makes the file; nothing else to hear.
+        xauth.setStandardErrorFile(QProcess::nullDevice());
+        xauth.start(QStringLiteral("xauth"), {QStringLiteral("-q"), QStringLiteral("-f"), file, QStringLiteral("add"),
+                                              display, QStringLiteral("."), cookie});
+        return xauth.waitForFinished(kProcessTimeoutMs) && xauth.exitStatus() == QProcess::NormalExit
+            && xauth.exitCode() == 0;
     }
 
     QTemporaryDir m_dir;

@@ -36,13 +36,17 @@ public:
     void* Take()
     {
         const std::lock_guard lock(m_mutex);
-        if (!m_free)
+        if (FreeSlot* slot = m_free) {
+            m_free = slot->next;
+            --m_freeCount;
+            return slot;
+        }
+        if (m_fresh == m_freshEnd)
             AddBlock(std::max(kSmallestBlock, m_slotsInBlocks / 2));
-        if (!m_free)
+        if (m_fresh == m_freshEnd)
             return nullptr;
-        FreeSlot* slot = m_free;
-        m_free = slot->next;
-        --m_freeCount;
+        void* slot = m_fresh;
+        m_fresh += kSlotSize;
         return slot;
     }
     void Give(void* memory)
@@ -56,12 +60,14 @@ public:
     void Reserve(std::ptrdiff_t count)
     {
         const std::lock_guard lock(m_mutex);
-        if (count > m_freeCount)
+        const std::ptrdiff_t available = m_freeCount + (m_freshEnd - m_fresh) / std::ptrdiff_t(kSlotSize);
+        if (count > available)
             AddBlock(std::max(kSmallestBlock, count - m_freeCount));
     }
 
 private:
-    // Blocks stay for the life of the process; their slots go round.
+    // Blocks stay for the life of the process; their slots go round. A new block's slots are
+    // handed out in order, so that each is first written by the system made in it.
     void AddBlock(std::ptrdiff_t slotCount)
     {
         const std::size_t bytes = std::size_t(slotCount) * kSlotSize;
@@ -69,20 +75,23 @@ private:
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (block == MAP_FAILED)
             return;
-        auto* bytesOf = static_cast<char*>(block);
-        // Linked from the back, so the first slots taken are the first in the block.
-        for (std::ptrdiff_t i = slotCount - 1; i >= 0; --i) {
-            auto* slot = reinterpret_cast<FreeSlot*>(bytesOf + std::size_t(i) * kSlotSize);
+        // What is left of the block before goes to the free slots.
+        for (; m_fresh != m_freshEnd; m_fresh += kSlotSize) {
+            auto* slot = reinterpret_cast<FreeSlot*>(m_fresh);
             slot->next = m_free;
             m_free = slot;
+            ++m_freeCount;
         }
-        m_freeCount += slotCount;
+        m_fresh = static_cast<char*>(block);
+        m_freshEnd = m_fresh + bytes;
         m_slotsInBlocks += slotCount;
     }
 
     mutable std::mutex m_mutex;
     FreeSlot* m_free = nullptr;
     std::ptrdiff_t m_freeCount = 0;
+    char* m_fresh = nullptr;
+    char* m_freshEnd = nullptr;
     std::ptrdiff_t m_slotsInBlocks = 0;
 };
 

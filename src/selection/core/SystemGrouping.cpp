@@ -77,7 +77,9 @@ void SyncSystemsWithGroups()
         return;
     const QList<CRowData*>& rows = project->m_RowList;
     const QSet<CRowData*> projectRows(rows.cbegin(), rows.cend());
+    // Sized once: a container growing row by row would copy itself into fresh memory each time.
     QSet<QString> names;
+    names.reserve(rows.size());
     for (const CRowData* row : rows)
         if (!row->m_szSystemName.isEmpty())
             names.insert(row->m_szSystemName);
@@ -99,6 +101,8 @@ void SyncSystemsWithGroups()
     SystemStorage::Reserve(names.size() - project->m_arSystem.size());
     // The first system of a name is the one the name finds.
     QHash<QString, CUnitSystem*> byName;
+    byName.reserve(names.size());
+    project->m_arSystem.reserve(names.size());
     QSet<const CRowData*> listed;
     for (CUnitSystem* system : std::as_const(project->m_arSystem))
         if (!byName.contains(system->m_szSystemName)) {

@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QImageReader>
 #include <QTimer>
 
 CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
@@ -218,13 +219,17 @@ void CHexlonDlg::CreateStepPages()
     for (CSubStepBar* bar : Bars())
         bar->hide();
 
+    // The start page covers the background at first: only its size is read now.
     const QString background = GetAppFolder() + QStringLiteral("/setup.bmp");
-    if (QFile::exists(background) && m_background.load(background))
-        resize(m_background.size());
+    const QSize backgroundSize = QFile::exists(background) ? QImageReader(background).size() : QSize();
+    if (backgroundSize.isValid()) {
+        m_backgroundFile = background;
+        resize(backgroundSize);
+    }
 
     LoadSettings();
     // The background picture gave the window its own size: fill the work area again.
-    if (!m_background.isNull())
+    if (backgroundSize.isValid())
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.

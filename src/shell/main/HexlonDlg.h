@@ -217,6 +217,8 @@ private:
     Step m_nStep = Step::Start;
     QFont m_stepFont;
     QPixmap m_background;
+    // The background picture's file, read when the window first paints around a page.
+    QString m_backgroundFile;
     QRect m_rcSidePanel;
     QString m_strTitle;
     QIcon m_hIcon;

@@ -195,7 +195,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     m_buttons[IDC_PREVIOUS]->setGeometry(nextRight - 140 - 30 - 140, bottom, 140, 40);
     for (int id : {IDC_SAVE, IDC_DATABASE, IDC_ECONOMICS})
         m_buttons[id]->hide();
-    if (!m_background.isNull())
+    if (!m_background.isNull() || !m_backgroundFile.isEmpty())
         update();
 }
 
@@ -218,6 +218,10 @@ void CHexlonDlg::ToggleMaximize()
 
 void CHexlonDlg::paintEvent(QPaintEvent*)
 {
+    if (!m_backgroundFile.isEmpty()) {
+        m_background.load(m_backgroundFile);
+        m_backgroundFile.clear();
+    }
     QPainter painter(this);
     if (m_background.isNull())
         painter.fillRect(rect(), QColor(230, 235, 238));

@@ -9,11 +9,13 @@
 
 class CQuitWhenPainted : public QObject {
 public:
-    explicit CQuitWhenPainted(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    // Watches the whole application: a page covering the window paints instead of the window.
+    explicit CQuitWhenPainted(QWidget& window) : QObject(&window), m_window(window) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_painted) {
+        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == &m_window) {
             m_painted = true;
             // Queued: the children paint and the picture reaches the screen in the same pass.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -22,5 +24,6 @@ public:
     }
 
 private:
+    QWidget& m_window;
     bool m_painted = false;
 };
