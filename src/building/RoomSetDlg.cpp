@@ -236,7 +236,7 @@ void CRoomSetDlg::ShowPage(const PageLayout& page, const QList<PageValue>& value
     QTreeWidgetItem* heading = m_pOptions->InsertItem(T(page.heading), T(existing ? page.infoExisting : page.infoNew));
     for (qsizetype i = 0; i < page.rows.size(); ++i) {
         const PageRow& layout = page.rows[i];
-        QTreeWidgetItem* row = m_pOptions->InsertItem(T(layout.label), *layout.info ? T(layout.info) : QString(), heading);
+        QTreeWidgetItem* row = m_pOptions->InsertItem(RowTitle(layout), *layout.info ? T(layout.info) : QString(), heading);
         QWidget* control = nullptr;
         switch (layout.control) {
         case PageControl::Edit:

@@ -183,6 +183,8 @@ private slots:
     void roomPage();
     void rowsInTheOrderOfTheItems();
     void deleteRemovesTheSelectedItemOnly();
+    void rowTitlesNameTheirUnits_data();
+    void rowTitlesNameTheirUnits();
     void waterTemperatureIsShownOnly();
     void scheduleLinkEditsTheSchedule();
     void scheduleCancelKeepsTheLink();
@@ -590,6 +592,36 @@ void RoomSetDlgTest::deleteRemovesTheSelectedItemOnly()
     QCOMPARE(e.room->m_ParameterList.size(), 1);
     QCOMPARE(Row(e.dlg)->text(1), QString("250"));
     QVERIFY(e.sink.questions.isEmpty());
+}
+
+void RoomSetDlgTest::rowTitlesNameTheirUnits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("room height") << int(kRoom) << 2 << "English" << "Height (m)";
+    QTest::newRow("design temperature") << int(kRoom) << 3 << "English" << QString::fromUtf8("Design temperature (°C)");
+    QTest::newRow("wall K") << int(kWall) << 1 << "English" << QString::fromUtf8("K (W/(m²·K))");
+    QTest::newRow("ground difference") << int(kGround) << 2 << "English" << "Summer temperature difference (K)";
+    QTest::newRow("air changes") << int(kInfiltration) << 2 << "English" << "Air changes per hour (1/h)";
+    QTest::newRow("area keeps its own unit") << int(kWall) << 0 << "English" << QString::fromUtf8("Area (m²)");
+    QTest::newRow("Russian height") << int(kRoom) << 2 << "Russian" << QString::fromUtf8("Высота (м)");
+    QTest::newRow("Russian wall K") << int(kWall) << 1 << "Russian" << QString::fromUtf8("K (Вт/(м²·К))");
+}
+
+void RoomSetDlgTest::rowTitlesNameTheirUnits()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    Editor e;
+    SetLanguage(language);
+    Choose(e.dlg, kind);
+    const QString shown = e.dlg.Options().Heading(0)->child(row)->text(0);
+    SetLanguage(QStringLiteral("English"));
+    QCOMPARE(shown, title);
 }
 
 void RoomSetDlgTest::waterTemperatureIsShownOnly()

@@ -4,9 +4,9 @@
 #    and a typed summer dry-bulb while real clicks move the keyboard through the nation, location
 #    and address fields; the file saved afterwards is read back by the independent reader.
 #  - The project page fits: at 1024 x 768 and at 1920 x 1080 with 150 % scaling, in English,
-#    Russian and Polish, the program's geometry report shows no caption or field without the room
-#    its text needs and NEXT inside the window, clear of the page. Screenshots and reports are
-#    kept beside each other.
+#    Russian, Polish and German, the program's geometry report shows no caption or field without
+#    the room its text needs and NEXT inside the window, clear of the page. Screenshots and
+#    reports are kept beside each other.
 # Usage: first_screens.sh <program folder> <output folder> <source folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
@@ -141,7 +141,7 @@ chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 
 run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" focus
-for language in English Russian Polish; do
+for language in English Russian Polish German; do
     run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1
     run_in_virtual_display "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5
 done

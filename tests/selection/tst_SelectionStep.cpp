@@ -167,6 +167,12 @@ private slots:
                 QVERIFY2(grid.GetItemText(0, column).endsWith(suffix), qPrintable(grid.GetItemText(0, column)));
         }
         QCOMPARE(grid.GetItemText(1, 8), QString("2.8"));
+        // The unit symbol is in the language of the titles.
+        window.dlg->GoToStep(Step::Project);
+        SetLanguage(QStringLiteral("Russian"));
+        window.GoToSelection();
+        SetLanguage(QStringLiteral("English"));
+        QVERIFY2(grid.GetItemText(0, 8).endsWith(QString::fromUtf8(" кВт")), qPrintable(grid.GetItemText(0, 8)));
     }
 
 private:

@@ -15,12 +15,12 @@ constexpr PageControl S = PageControl::Link;
 const char kSchedule[] = "Time";
 
 const PageRow kArea{"Area m^2", "Area", E, "10.0", "m_szArea", NumberField::Area};
-const PageRow kK{"K", "Heat transfer coefficient", E, "1.5", "m_szK", NumberField::UValue};
+const PageRow kK{"K", "Heat transfer coefficient", E, "1.5", "m_szK", NumberField::UValue, false, "W/(m²·K)"};
 const PageRow kOrientation{"Orientation", "Orientation", L, "EAST", "m_szDirection", std::nullopt};
 const PageRow kSummer{"Summer temperature difference", "Summer temperature difference", E, "10",
-                      "m_szSummerDifferentTemp", NumberField::TemperatureDifference};
+                      "m_szSummerDifferentTemp", NumberField::TemperatureDifference, false, "K"};
 const PageRow kWinter{"Winter temperature difference", "Winter temperature difference", E, "8",
-                      "m_szWinterDifferentTemp", NumberField::TemperatureDifference};
+                      "m_szWinterDifferentTemp", NumberField::TemperatureDifference, false, "K"};
 const PageRow kTimeRow{"operating schedule", "", S, "", kSchedule, std::nullopt};
 
 // In the kind chooser's order.
@@ -30,9 +30,9 @@ const std::array<PageLayout, kChooserEntries>& Pages()
         {kRoomPage, "Room", "Room Parameter", "Room Parameter", "Room Parameter",
          {{"Room Name", "Room Name", E, "", "m_szRoomName", std::nullopt},
           {"Area m^2", "Area", E, "0.0", "m_szArea", NumberField::Area},
-          {"Height", "Height", E, "3.0", "m_szHeight", NumberField::Height},
-          {"Design temperature", "", E, "20.0", "m_szDryTemp", NumberField::Temperature},
-          {"Wet Temp", "", E, "18.0", "m_szWetTemp", NumberField::Temperature}}},
+          {"Height", "Height", E, "3.0", "m_szHeight", NumberField::Height, false, "m"},
+          {"Design temperature", "", E, "20.0", "m_szDryTemp", NumberField::Temperature, false, "°C"},
+          {"Wet Temp", "", E, "18.0", "m_szWetTemp", NumberField::Temperature, false, "°C"}}},
         {kItemWall, "Wall", "Wall Parameter", "Wall Parameter", "Wall Parameter", {kArea, kK, kOrientation}},
         {kItemWindow, "Window", "Window Parameter", "Window Parameter.", "Window Parameter.",
          {kArea, kK, kOrientation, {"Shading coefficient", "", E, "1.0", "m_szInShadeCo", NumberField::Fraction}}},
@@ -50,7 +50,7 @@ const std::array<PageLayout, kChooserEntries>& Pages()
         {kItemFood, "Food", "Food Parameter", "Food Parameter", "Food Parameter",
          {{"Number of dining people", "Number of dining people", E, "10.0", "m_szPeopleNum", NumberField::People},
           {"Sensible heat release per people", "Sensible heat release per people", E, "9", "m_szSensibleHeat",
-           NumberField::HeatPerPerson},
+           NumberField::HeatPerPerson, false, "W"},
           {"Percentage of men,women and children", "Percentage of men,women and children", E, "0.89",
            "m_szPrecentCo", NumberField::Fraction}}},
         // No calculation reads the water's temperature: the row shows what the item keeps.
@@ -58,13 +58,13 @@ const std::array<PageLayout, kChooserEntries>& Pages()
          {{"Water vaporized area in calculating time", "Water vaporized area in calculating time", E, "10.0",
            "m_szArea", NumberField::Area},
           {"Water temperature", "The water temperature is kept with the item; the load does not depend on it.", E,
-           "20.0", "m_szK", std::nullopt, true}}},
+           "20.0", "m_szK", std::nullopt, true, "°C"}}},
         {kItemAirInflitrated, "Air Inflitrated", "Air Inflitrated", "Air Inflitrated", "Air Inflitrated",
          {{"Hourly people(1/h)", "Hourly people(1/h)", E, "10.0", "m_szHourPeople", NumberField::People},
           {"Infitrated air volume of opening outside door", "Infitrated air volume of opening outside door", E, "3.0",
-           "m_szInflitratedAirVolumn", NumberField::AirPerPerson},
+           "m_szInflitratedAirVolumn", NumberField::AirPerPerson, false, "m³/person"},
           {"Ventilation frequency hourly", "Ventilation frequency hourly", E, "0.7", "m_szFrequencyHourly",
-           NumberField::AirChanges}}},
+           NumberField::AirChanges, false, "1/h"}}},
         {kItemNewAir, "Fresh air load", "Fresh air Parameter", "Fresh air Parameter", "Fresh air Parameter",
          {{"Fresh air volumn(m^3/h)", "Fresh air volumn(m^3/h)", E, "300", "m_szFrequencyHourly",
            NumberField::AirVolume}}},
@@ -123,6 +123,12 @@ void Store(const PageRow& row, const PageValue& value, QString* member)
     *member = row.number ? ReadTypedNumber(value.text, *row.number).text : value.text;
 }
 } // namespace
+
+QString RowTitle(const PageRow& row)
+{
+    const QString label = Translate(QString::fromLatin1(row.label));
+    return row.unit ? label + QStringLiteral(" (") + Translate(QString::fromUtf8(row.unit)) + QLatin1Char(')') : label;
+}
 
 const PageLayout& PageOfChooserIndex(int index)
 {

@@ -25,6 +25,7 @@ struct PageRow {
     const char* member;
     std::optional<NumberField> number;  // an edit box's number rule; none for a text
     bool readOnly = false;
+    const char* unit = nullptr;  // the value's unit symbol, a translation key; none when the label has it
 };
 
 struct PageLayout {
@@ -38,6 +39,9 @@ struct PageLayout {
 
 constexpr int kRoomPage = 0;
 constexpr int kChooserEntries = 13;
+
+// A row's label in the current language, with its unit: "K (W/(m²·K))".
+QString RowTitle(const PageRow& row);
 
 // The page of a kind chooser entry (0 to 12; anything else gives the room's).
 const PageLayout& PageOfChooserIndex(int index);

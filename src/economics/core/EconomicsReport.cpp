@@ -18,17 +18,6 @@ QString EconomicsReportPath()
     return GetWritableFolder() + QStringLiteral("/result/Economics Analysis.htm");
 }
 
-QString GetEnergyUnitSuffix(int displayUnit)
-{
-    QString suffix = GetLoadUnitSuffix(displayUnit);
-    const QString perHour = QStringLiteral("/h");
-    if (suffix.endsWith(perHour))
-        suffix.chop(perHour.size());
-    else if (!suffix.isEmpty())
-        suffix += QLatin1Char('h');
-    return suffix;
-}
-
 QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome)
 {
     switch (outcome) {

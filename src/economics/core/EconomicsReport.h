@@ -12,10 +12,6 @@ class CUnitSystem;
 // "result/Economics Analysis.htm" in the folder the program writes to.
 QString EconomicsReportPath();
 
-// The unit of the yearly load sums, energy in the project's load unit times hours: " kWh",
-// " Wh", " Btu", " Kcal", for the display unit given (DisplayUnitOf).
-QString GetEnergyUnitSuffix(int displayUnit);
-
 // Why a system has no figures, translated; empty for a calculated one.
 QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome);
 

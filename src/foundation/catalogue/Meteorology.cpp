@@ -5,6 +5,8 @@
 #include "foundation/Language.h"
 #include "foundation/TextHelpers.h"
 
+#include <algorithm>
+
 void CMeteorology::LoadMeteorology()
 {
     if (!GetHexlonCore())
@@ -13,8 +15,10 @@ void CMeteorology::LoadMeteorology()
     ReadCatalogueTable("_Meteorology", [this](CAdoRecordSet& rs) {
         CITY_PARAMETER record;
         // Names are kept as the user sees them, so look-ups compare with the shown names.
-        record.m_szNation = Translate(FieldText(rs, "Nation"));
-        record.m_szCity = Translate(FieldText(rs, "City"));
+        record.m_szNationKey = FieldText(rs, "Nation");
+        record.m_szCityKey = FieldText(rs, "City");
+        record.m_szNation = Translate(record.m_szNationKey);
+        record.m_szCity = Translate(record.m_szCityKey);
         if (record.m_szNation.isEmpty() || record.m_szCity.isEmpty())
             return;
         record.m_szLongitude = FieldText(rs, "Longitude");
@@ -29,10 +33,24 @@ void CMeteorology::LoadMeteorology()
     });
 }
 
+namespace {
+
+bool NamesNation(const CITY_PARAMETER& record, const QString& nation)
+{
+    return IsSameTextNoCase(record.m_szNation, nation) || IsSameTextNoCase(record.m_szNationKey, nation);
+}
+
+bool NamesCity(const CITY_PARAMETER& record, const QString& city)
+{
+    return IsSameTextNoCase(record.m_szCity, city) || IsSameTextNoCase(record.m_szCityKey, city);
+}
+
+} // namespace
+
 const CITY_PARAMETER* CMeteorology::Find(const QString& nation, const QString& city) const
 {
     for (const CITY_PARAMETER& record : m_arCity)
-        if (IsSameTextNoCase(record.m_szNation, nation) && IsSameTextNoCase(record.m_szCity, city))
+        if (NamesNation(record, nation) && NamesCity(record, city))
             return &record;
     return nullptr;
 }
@@ -53,8 +71,20 @@ bool CMeteorology::HasCity(const QString& nation, const QString& city) const
 
 bool CMeteorology::HasNation(const QString& nation) const
 {
+    return std::any_of(m_arCity.cbegin(), m_arCity.cend(),
+                       [&](const CITY_PARAMETER& record) { return NamesNation(record, nation); });
+}
+
+QString CMeteorology::ShownNation(const QString& nation) const
+{
     for (const CITY_PARAMETER& record : m_arCity)
-        if (IsSameTextNoCase(record.m_szNation, nation))
-            return true;
-    return false;
+        if (NamesNation(record, nation))
+            return record.m_szNation;
+    return nation;
+}
+
+QString CMeteorology::ShownCity(const QString& nation, const QString& city) const
+{
+    const CITY_PARAMETER* record = Find(nation, city);
+    return record ? record->m_szCity : city;
 }

@@ -1,5 +1,6 @@
 #include "model/project/DisplayUnits.h"
 
+#include "foundation/Language.h"
 #include "platform/NumberText.h"
 #include "model/project/Project.h"
 
@@ -14,13 +15,31 @@ int DisplayUnitOf(const CProject* project)
     return project ? project->m_nUnitIndex : 0;
 }
 
+namespace {
+QString Symbol(const char* key)
+{
+    return QLatin1Char(' ') + Translate(QString::fromLatin1(key));
+}
+} // namespace
+
 QString GetLoadUnitSuffix(int unit)
 {
     switch (unit) {
-    case 0: return QStringLiteral(" kW");
-    case 1: return QStringLiteral(" W");
-    case 2: return QStringLiteral(" Btu/h");
-    case 3: return QStringLiteral(" Kcal/h");
+    case 0: return Symbol("kW");
+    case 1: return Symbol("W");
+    case 2: return Symbol("Btu/h");
+    case 3: return Symbol("Kcal/h");
+    default: return QString();
+    }
+}
+
+QString GetEnergyUnitSuffix(int unit)
+{
+    switch (unit) {
+    case 0: return Symbol("kWh");
+    case 1: return Symbol("Wh");
+    case 2: return Symbol("Btu");
+    case 3: return Symbol("Kcal");
     default: return QString();
     }
 }

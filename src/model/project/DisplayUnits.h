@@ -9,7 +9,10 @@ class CProject;
 // The project's choice; kW without a project.
 int DisplayUnitOf(const CProject* project);
 
+// The unit's symbol in the current language after a space (" kW", in Russian " кВт").
 QString GetLoadUnitSuffix(int unit);
+// The energy unit of a year's loads and power (" kWh", " Btu", ...), in the current language.
+QString GetEnergyUnitSuffix(int unit);
 double GetLoadUnitFactor(int unit);
 double GetLoadUnitToWattFactor(int unit);
 QString LoadToDisplayUnit(const QString& watts, int unit);

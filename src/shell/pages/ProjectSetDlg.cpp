@@ -405,10 +405,12 @@ void CProjectSetDlg::ShowProjectValues()
         const QSignalBlocker blocker(m_leds[id]);
         m_leds[id]->setChecked(on);
     }
-    if (m_pNation->currentText() != project.m_szNation)
-        m_pNation->SetText(project.m_szNation);
-    if (m_pCity->currentText() != project.m_szLocation)
-        m_pCity->SetText(project.m_szLocation);
+    const QString nation = m_Meteorology.ShownNation(project.m_szNation);
+    const QString city = m_Meteorology.ShownCity(project.m_szNation, project.m_szLocation);
+    if (m_pNation->currentText() != nation)
+        m_pNation->SetText(nation);
+    if (m_pCity->currentText() != city)
+        m_pCity->SetText(city);
 }
 
 bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
@@ -609,7 +611,7 @@ void CProjectSetDlg::FillNationCombo(const QString& nation)
         }
     }
     if (!nation.isEmpty()) {
-        m_pNation->SetText(nation);
+        m_pNation->SetText(m_Meteorology.ShownNation(nation));
         FillCityList(nation, Project().m_szLocation);
     } else if (m_pNation->count() > 0) {
         const QSignalBlocker blocker(m_pNation);
@@ -622,12 +624,13 @@ void CProjectSetDlg::FillCityList(const QString& nation, const QString& city)
 {
     const QSignalBlocker blocker(m_pCity);
     m_pCity->clear();
+    const QString shownNation = m_Meteorology.ShownNation(nation);
     for (const CITY_PARAMETER& record : m_Meteorology.m_arCity) {
-        if (IsSameTextNoCase(record.m_szNation, nation) && !ComboHasText(record.m_szCity, m_pCity))
+        if (IsSameTextNoCase(record.m_szNation, shownNation) && !ComboHasText(record.m_szCity, m_pCity))
             m_pCity->addItem(record.m_szCity);
     }
     if (!city.isEmpty())
-        m_pCity->SetText(city);
+        m_pCity->SetText(m_Meteorology.ShownCity(nation, city));
     else if (m_pCity->count() > 0)
         m_pCity->setCurrentIndex(0);
 }
@@ -703,7 +706,8 @@ void CProjectSetDlg::OnNationEditChange()
 
 void CProjectSetDlg::OnNationSetFocus()
 {
-    if (GetCurrentProject())
+    // A nation stored by the catalogue's own name stays as stored while the field shows it.
+    if (GetCurrentProject() && m_pNation->currentText() != m_Meteorology.ShownNation(Project().m_szNation))
         Project().m_szNation = m_pNation->currentText();
 }
 

@@ -103,9 +103,18 @@ void TestMeteorology::namesAreTranslatedWhenRead()
     QVERIFY(meteorology.FindCity("cina", "pechino", record));
     QCOMPARE(record.m_szNation, QString("Cina"));
     QCOMPARE(record.m_szLongitude, QString("116.47"));
-    // Keys are exact: the upper-case row has no translation and keeps its names.
+    // The catalogue's own names, as a project made in an English session holds them, find the
+    // translated record, and the lists show them translated.
     QVERIFY(meteorology.FindCity("China", "Beijing", record));
-    QCOMPARE(record.m_szNation, QString("CHINA"));
+    QCOMPARE(record.m_szNation, QString("Cina"));
+    QCOMPARE(meteorology.ShownNation("china"), QString("Cina"));
+    QCOMPARE(meteorology.ShownCity("China", "Beijing"), QString("Pechino"));
+    QCOMPARE(meteorology.ShownCity("Cina", "BEIJING"), QString("Pechino"));
+    // Keys are exact: the upper-case row has no translation and keeps its names.
+    QCOMPARE(meteorology.m_arCity[1].m_szNation, QString("CHINA"));
+    // A name the catalogue does not know is shown as stored.
+    QCOMPARE(meteorology.ShownNation("Atlantis"), QString("Atlantis"));
+    QCOMPARE(meteorology.ShownCity("Cina", "Atlantis"), QString("Atlantis"));
 }
 
 void TestMeteorology::nothingBeforeTheMainDialog()

@@ -652,6 +652,33 @@ private slots:
         QCOMPARE(page.CityCombo()->count(), 4);
     }
 
+    void catalogueNamesShowInTheSessionLanguage()
+    {
+        // A project made in an English session holds the catalogue's names: a Russian session
+        // shows them in Russian, lists the nation's cities and leaves the project as it was.
+        PagesFixture fixture;
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        SetLanguage(QStringLiteral("Russian"));
+        page.ApplyLanguageCaptions();
+        fixture.Project().m_szNation = QStringLiteral("Germany");
+        fixture.Project().m_szLocation = QStringLiteral("Munich");
+        page.TakeBaseline();
+        page.FillNationList(fixture.Project().m_szNation);
+        page.ShowProjectValues();
+        QCOMPARE(page.NationCombo()->currentText(), QString::fromUtf8("Германия"));
+        QCOMPARE(page.CityCombo()->currentText(), QString::fromUtf8("Мюнхен"));
+        QCOMPARE(page.CityCombo()->count(), 4);
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.NationCombo()->setFocus(Qt::TabFocusReason);
+        page.Edit(CProjectSetDlg::IDC_SITE)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(fixture.Project().m_szNation, QStringLiteral("Germany"));
+        QCOMPARE(fixture.Project().m_szLocation, QStringLiteral("Munich"));
+        QVERIFY(!page.HasUnsavedChanges());
+    }
+
     void leavingTheCombosPicksNothing()
     {
         // A project in Munich, written by the program: moving the keyboard through the nation and
