@@ -2,7 +2,8 @@
 // again, one per room. Timed on 2,000 rooms against the same on 500 (50 floors of 10 rooms), the
 // floor; four times the rooms should cost at most six times as much. Two figures: the first call
 // on a project just built in a process of its own, whose systems take memory the process has not
-// used yet, and a call that replaces systems built before (warm memory).
+// used yet (timed in processor time), and a call that replaces systems built before (warm
+// memory).
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
@@ -17,6 +18,7 @@
 #include <QProcess>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,13 +63,25 @@ double WarmByRoomMs(int roomsPerFloor)
     return BestMs(kWarmRuns, [] { RegroupRows(GroupBy::Room); });
 }
 
-// The child's part: the first "By Room" on a project just built, its time and page faults printed.
+// Milliseconds of processor time the calling thread has used.
+double ThreadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The child's part: the first "By Room" on a project just built, its time and page faults
+// printed. The time is the thread's processor time, page faults included: on a crowded machine
+// a longer call waits for the processor more often, which its own work does not explain.
 int PrintFirstCall(int roomsPerFloor)
 {
     CProject project;
     BuildRooms(project, roomsPerFloor);
     const long faults = MinorFaults();
-    const double ms = BestMs(1, [] { RegroupRows(GroupBy::Room); });
+    const double start = ThreadCpuMs();
+    RegroupRows(GroupBy::Room);
+    const double ms = ThreadCpuMs() - start;
     std::printf("%.6f %ld %lld\n", ms, MinorFaults() - faults, static_cast<long long>(project.m_arSystem.size()));
     return 0;
 }
@@ -99,7 +113,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--first-call") == 0)
         return PrintFirstCall(std::atoi(argv[2]));
-    CBenchFigure first("\"By Room\" first call in a new process, 2,000 rooms / 500 rooms", kAllowedRatio);
+    CBenchFigure first("\"By Room\" first call in a new process (processor time), 2,000 rooms / 500 rooms",
+                       kAllowedRatio);
     CBenchFigure warm("\"By Room\" on warm memory, 2,000 rooms / 500 rooms", kAllowedRatio);
     CRoundValues smallFaults;
     CRoundValues largeFaults;

@@ -1,11 +1,14 @@
 // The selection page's fill on a large detailed project: 300 rooms of three indoor units each.
 // Refreshing every row as the fill does (each row's loads and verdict, the lines' texts) is timed
 // against one load calculation of every room, the floor; the fill should cost at most 1.5 floors.
+// The floor calculates the rooms as a floor's total does, on one set of conditions: a room
+// calculated on its own builds the design day's parts again, work the fill does not repeat.
 #include "BenchTiming.h"
 #include "LargeProject.h"
 
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
@@ -60,9 +63,10 @@ int main(int argc, char** argv)
     figure.Interleave(
         kBenchRounds, [&] { lines = int(BuildSelectionLines(project).size()); },
         [&] {
+            const CProjectLoadConditions conditions(&project);
             for (CFloor* floor : std::as_const(project.m_arFloor))
                 for (CRoom* room : std::as_const(floor->m_RoomList))
-                    room->Calculate();
+                    room->CalculateFor(conditions);
         },
         3);
     std::printf("rooms %d, rows %d\n", kFloors * kRoomsPerFloor, lines);

@@ -2,6 +2,7 @@
 #include "shell/main/DialogMessageSink.h"
 #include "shell/main/GeometryReport.h"
 #include "shell/main/HexlonDlg.h"
+#include "shell/main/QuitWhenPainted.h"
 
 #include <QApplication>
 
@@ -26,6 +27,10 @@ int main(int argc, char* argv[])
             // LUMRA_GEOMETRY_REPORT names a file that the end-to-end checks read.
             if (const QString report = qEnvironmentVariable("LUMRA_GEOMETRY_REPORT"); !report.isEmpty())
                 new CGeometryReport(dialog, report);
+            // LUMRA_QUIT_WHEN_PAINTED ends the program once its start page is on screen: the
+            // start-up benchmark times whole processes.
+            if (qEnvironmentVariableIsSet("LUMRA_QUIT_WHEN_PAINTED"))
+                new CQuitWhenPainted(dialog);
             dialog.show();
             result = app.exec();
         }

@@ -46,8 +46,11 @@ public:
 struct GroupingWindow {
     std::unique_ptr<CHexlonDlg> dlg = std::make_unique<CHexlonDlg>(std::make_unique<CProject>());
 
-    GroupingWindow()
+    // unitIndex: the display unit the project has before the grouping page is made.
+    explicit GroupingWindow(int unitIndex = -1)
     {
+        if (unitIndex >= 0)
+            Project().m_nUnitIndex = unitIndex;
         dlg->RegisterStepPage(Step::Grouping, CreateIUGroupPage);
         dlg->RegisterSidePanel(kSystemManagerSteps, CreateSystemMangerPanel);
         dlg->resize(1024, 770);
@@ -127,6 +130,16 @@ private slots:
         QTRY_VERIFY(counter.paints > 0);
         QCOMPARE(Flags(*window.dlg), QString("LSG"));
         QCOMPARE(EnabledStepButtons(*window.dlg), QString("PLS"));
+    }
+
+    void aPageMadeAfterAUnitChangeShowsThatUnit()
+    {
+        ScriptedMessageSink sink;
+        GroupingWindow window(2);
+        const CGridCtrl& grid = window.Page().Grid();
+        QCOMPARE(grid.GetItemText(0, kGroupCoolCapacityColumn), Translate("Capacity Cooling") + " Btu/h");
+        // The project's rows as they were when the page was made.
+        QCOMPARE(grid.GetRowCount(), 4);
     }
 
     void aUnitChangeReachesTheGrid()

@@ -75,9 +75,11 @@ void CProject::SortRowList()
         for (CRowData* row : std::as_const(room.key()->m_RowList))
             row->m_szNoofIU = count;
     }
-    // Rows with equal keys keep their order.
-    std::stable_sort(m_RowList.begin(), m_RowList.end(),
-                     [](const CRowData* a, const CRowData* b) { return RowOrder(a) < RowOrder(b); });
+    // Rows with equal keys keep their order; a list in order already (every refresh of a page)
+    // is left as it is.
+    const auto inOrder = [](const CRowData* a, const CRowData* b) { return RowOrder(a) < RowOrder(b); };
+    if (!std::is_sorted(m_RowList.cbegin(), m_RowList.cend(), inOrder))
+        std::stable_sort(m_RowList.begin(), m_RowList.end(), inOrder);
 }
 
 CRowData* CProject::CreateRowForRoom(CRoom* room, int roomRowCount) const

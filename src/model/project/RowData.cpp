@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 #include "foundation/PipeSizeText.h"
 #include "model/project/Floor.h"
+#include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyTable.h"
@@ -159,9 +160,12 @@ int CheckAllRowsAgainstLoad()
 QList<int> CheckEveryRowAgainstLoad(CProject& project)
 {
     QSet<CRoom*> calculated;
+    // One set of conditions for every room: what depends only on the design day is built once,
+    // not once a room.
+    const CProjectLoadConditions conditions(GetCurrentProject());
     for (const CRowData* row : std::as_const(project.m_RowList)) {
         if (row->m_pRoom && !calculated.contains(row->m_pRoom)) {
-            row->m_pRoom->Calculate();
+            row->m_pRoom->CalculateFor(conditions);
             calculated.insert(row->m_pRoom);
         }
     }

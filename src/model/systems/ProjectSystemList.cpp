@@ -6,6 +6,7 @@
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/systems/SystemFocus.h"
+#include "model/systems/SystemStorage.h"
 #include "model/systems/UnitSystem.h"
 
 namespace {
@@ -36,6 +37,7 @@ bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems)
     const std::optional<std::vector<CNodeView>> entries = EntriesMatchingCount(list, QByteArrayView(kSystemPrefix), count);
     if (!entries)
         return false;
+    SystemStorage::Reserve(std::ptrdiff_t(entries->size()));
     for (const CNodeView& node : *entries) {
         auto* system = new CUnitSystem(-1);
         systems.append(system);

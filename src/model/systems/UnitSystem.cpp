@@ -13,6 +13,7 @@
 #include "model/systems/DrawDirectMode.h"
 #include "model/systems/NetworkStorage.h"
 #include "model/systems/SystemFocus.h"
+#include "model/systems/SystemStorage.h"
 
 namespace {
 const char kRowList[] = "RowList";
@@ -79,6 +80,16 @@ CUnitSystem::CUnitSystem(qint32 style)
       m_dbHourLoad(NoHourLoads())
 {
     m_Material.m_pSystem = this;
+}
+
+void* CUnitSystem::operator new(std::size_t size)
+{
+    return SystemStorage::Allocate(size);
+}
+
+void CUnitSystem::operator delete(void* memory, std::size_t size)
+{
+    SystemStorage::Release(memory, size);
 }
 
 CUnitSystem::~CUnitSystem()

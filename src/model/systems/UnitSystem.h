@@ -47,6 +47,9 @@ public:
     virtual ~CUnitSystem();
     CUnitSystem(const CUnitSystem&) = delete;
     CUnitSystem& operator=(const CUnitSystem&) = delete;
+    // Systems come from storage of their own (SystemStorage.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
     // What Save, Load and CopyFrom take of a system; its rows and nodes are written by the list
     // and read and copied by the system, which links them.

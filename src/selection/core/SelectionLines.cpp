@@ -60,8 +60,7 @@ CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room, Capacity
     line.m_bFails = fails;
     line.m_szPicture = TypePicture(row);
     QStringList& texts = line.m_arTexts;
-    for (int column = 0; column < kSelectionColumns; ++column)
-        texts.append(QString());
+    texts.resize(kSelectionColumns);
     texts[kMarkColumn] = fails ? QStringLiteral("!") : QString();
     texts[kRoomColumn] = RowRoomLabel(row);
     texts[kFloorColumn] = row.m_szFloorName;

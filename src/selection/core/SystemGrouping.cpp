@@ -8,6 +8,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
+#include "model/systems/SystemStorage.h"
 #include "model/systems/UnitSystem.h"
 #include "model/units/OutUnit.h"
 #include "platform/NumberText.h"
@@ -76,7 +77,9 @@ void SyncSystemsWithGroups()
         return;
     const QList<CRowData*>& rows = project->m_RowList;
     const QSet<CRowData*> projectRows(rows.cbegin(), rows.cend());
+    // Sized once: a container growing row by row would copy itself into fresh memory each time.
     QSet<QString> names;
+    names.reserve(rows.size());
     for (const CRowData* row : rows)
         if (!row->m_szSystemName.isEmpty())
             names.insert(row->m_szSystemName);
@@ -94,8 +97,12 @@ void SyncSystemsWithGroups()
             renumber = true;
         }
 
+    // The systems of the new names are made at once: their storage too.
+    SystemStorage::Reserve(names.size() - project->m_arSystem.size());
     // The first system of a name is the one the name finds.
     QHash<QString, CUnitSystem*> byName;
+    byName.reserve(names.size());
+    project->m_arSystem.reserve(names.size());
     QSet<const CRowData*> listed;
     for (CUnitSystem* system : std::as_const(project->m_arSystem))
         if (!byName.contains(system->m_szSystemName)) {

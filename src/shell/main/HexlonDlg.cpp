@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QImageReader>
 #include <QTimer>
 
 CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
@@ -157,7 +158,17 @@ bool CHexlonDlg::RunCommand(const QString& name)
 
 CStepPage* CHexlonDlg::Page(Step step) const
 {
+    // Made on first need, so that start-up builds only what the start page needs.
+    if (!Slot(step).page && StepPagesExist())
+        const_cast<CHexlonDlg*>(this)->MakePage(step);
     return Slot(step).page;
+}
+
+CStepPage* CHexlonDlg::SidePanel() const
+{
+    if (!m_pSidePanel && m_sidePanelFactory && StepPagesExist())
+        const_cast<CHexlonDlg*>(this)->MakeSidePanel();
+    return m_pSidePanel;
 }
 
 CSubStepBar* CHexlonDlg::Bar(Step step) const
@@ -202,43 +213,23 @@ void CHexlonDlg::CreateStepPages()
         auto* page = new CStepPageOf<CProjectSetDlg>(this, host);
         Slot(Step::Project).page = page;
         m_pProjectPage = &page->Inner();
-    }
-    if (!Slot(Step::End).page) {
-        auto* page = new CStepPageOf<CEndDialog>(this, host);
-        page->setObjectName(QStringLiteral("Congratulations!"));
-        Slot(Step::End).page = page;
-    }
-    for (const StepDefinition& definition : StepTable()) {
-        if (definition.step == Step::Start)
-            continue;
-        StepSlot& slot = Slot(definition.step);
-        const QString title = QString::fromLatin1(definition.titleKey);
-        const QString help = QString::fromLatin1(definition.helpFile);
-        if (!slot.page && slot.factory) {
-            slot.page = slot.factory(host, this);
-            slot.page->SetStepTexts(title, help);
-        } else if (!slot.page) {
-            // A title-only page until the step's subsystem registers one.
-            slot.page = definition.step == Step::Load ? new CLoadStepPlaceholder(this) : new CStepPage(this);
-            slot.page->SetStepTexts(title, help, QString::fromLatin1(definition.placeholderKey));
-        } else {
-            slot.page->SetStepTexts(title, help);
-        }
-    }
-    if (!m_pSidePanel && m_sidePanelFactory) {
-        m_pSidePanel = m_sidePanelFactory(host, this);
-        m_pSidePanel->setGeometry(m_rcSidePanel);
+        const StepDefinition& definition = DefineStep(Step::Project);
+        page->SetStepTexts(QString::fromLatin1(definition.titleKey), QString::fromLatin1(definition.helpFile));
     }
     for (CSubStepBar* bar : Bars())
         bar->hide();
 
+    // The start page covers the background at first: only its size is read now.
     const QString background = GetAppFolder() + QStringLiteral("/setup.bmp");
-    if (QFile::exists(background) && m_background.load(background))
-        resize(m_background.size());
+    const QSize backgroundSize = QFile::exists(background) ? QImageReader(background).size() : QSize();
+    if (backgroundSize.isValid()) {
+        m_backgroundFile = background;
+        resize(backgroundSize);
+    }
 
     LoadSettings();
     // The background picture gave the window its own size: fill the work area again.
-    if (!m_background.isNull())
+    if (backgroundSize.isValid())
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
@@ -252,6 +243,43 @@ void CHexlonDlg::CreateStepPages()
         ShowStartPage();
     }
     ShowButtonGroups(0);
+}
+
+void CHexlonDlg::MakePage(Step step)
+{
+    StepSlot& slot = Slot(step);
+    if (slot.page || step == Step::Start)
+        return;
+    const StepDefinition& definition = DefineStep(step);
+    const QString title = QString::fromLatin1(definition.titleKey);
+    const QString help = QString::fromLatin1(definition.helpFile);
+    if (step == Step::End) {
+        auto* page = new CStepPageOf<CEndDialog>(this, static_cast<CWizardHost&>(*this));
+        page->setObjectName(QStringLiteral("Congratulations!"));
+        slot.page = page;
+        slot.page->SetStepTexts(title, help);
+    } else if (slot.factory) {
+        slot.page = slot.factory(*this, this);
+        slot.page->SetStepTexts(title, help);
+    } else {
+        // A title-only page until the step's subsystem registers one.
+        slot.page = step == Step::Load ? new CLoadStepPlaceholder(this) : new CStepPage(this);
+        slot.page->SetStepTexts(title, help, QString::fromLatin1(definition.placeholderKey));
+    }
+    // SetStepTexts gave it the current language; the page reads the project and its units
+    // itself when it is made and shown.
+    slot.page->setGeometry(PageFrame());
+    if (CStepPage* start = Slot(Step::Start).page)
+        slot.page->stackUnder(start);
+}
+
+void CHexlonDlg::MakeSidePanel()
+{
+    m_pSidePanel = m_sidePanelFactory(*this, this);
+    m_pSidePanel->setGeometry(m_rcSidePanel);
+    m_pSidePanel->ApplyLanguageCaptions();
+    if (CStepPage* start = Slot(Step::Start).page)
+        m_pSidePanel->stackUnder(start);
 }
 
 QList<CSubStepBar*> CHexlonDlg::Bars() const

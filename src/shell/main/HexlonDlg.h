@@ -56,11 +56,13 @@ public:
     bool RunCommand(const QString& name) override;
 
     // The step's page and sub-step bar; null before the pages exist, and for the start page's
-    // bar and the steps without one.
+    // bar and the steps without one. A page is made when it is first asked for (start-up makes
+    // only the start and project pages), in the window's current language, units and project.
     CStepPage* Page(Step step) const;
     CSubStepBar* Bar(Step step) const;
-    // The side panel; null before the pages exist and when none is registered.
-    CStepPage* SidePanel() const { return m_pSidePanel; }
+    // The side panel, made when first asked for; null before the pages exist and when none is
+    // registered.
+    CStepPage* SidePanel() const;
     // The rectangle under the step buttons the side panel fills.
     QRect SidePanelRect() const { return m_rcSidePanel; }
     // The font of the step buttons' captions (SetUpButtons gives it to them).
@@ -187,7 +189,12 @@ private:
     void OnProjectNotice(ProjectNotice notice);
     // Hides every bar and step page but the kept ones; the start page is not touched.
     void HideAllPages(const CSubStepBar* keptBar = nullptr, const CStepPage* keptPage = nullptr);
-    // The bars, each once, and the pages of the steps after the start page.
+    // Makes the step's page (the registered one, or a title-only page) in its place.
+    void MakePage(Step step);
+    void MakeSidePanel();
+    // The rectangle the step pages fill.
+    QRect PageFrame() const;
+    // The bars, each once, and the pages made so far of the steps after the start page.
     QList<CSubStepBar*> Bars() const;
     QList<CStepPage*> Pages() const;
     StepSlot& Slot(Step step) { return m_steps[int(step)]; }
@@ -210,6 +217,8 @@ private:
     Step m_nStep = Step::Start;
     QFont m_stepFont;
     QPixmap m_background;
+    // The background picture's file, read when the window first paints around a page.
+    QString m_backgroundFile;
     QRect m_rcSidePanel;
     QString m_strTitle;
     QIcon m_hIcon;

@@ -82,7 +82,8 @@ void CHexlonDlg::RefreshAfterUnitChange()
     for (const StepDefinition& definition : StepTable()) {
         const bool shows = definition.loads == ShowsLoads::Always
             || (byLoad && definition.loads == ShowsLoads::SelectingByLoad);
-        if (CStepPage* page = Page(definition.step); page && shows)
+        // A page not made yet reads the units when it is made.
+        if (CStepPage* page = Slot(definition.step).page; page && shows)
             page->OnUnitsChanged();
     }
 }

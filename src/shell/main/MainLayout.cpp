@@ -167,7 +167,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
 
     // Rectangles as left, top, right, bottom with the right and bottom edges outside.
     const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
-    const QRect frame(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
+    const QRect frame = PageFrame();
     for (CStepPage* page : Pages())
         page->setGeometry(frame);
     for (CSubStepBar* bar : Bars())
@@ -195,8 +195,15 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     m_buttons[IDC_PREVIOUS]->setGeometry(nextRight - 140 - 30 - 140, bottom, 140, 40);
     for (int id : {IDC_SAVE, IDC_DATABASE, IDC_ECONOMICS})
         m_buttons[id]->hide();
-    if (!m_background.isNull())
+    if (!m_background.isNull() || !m_backgroundFile.isEmpty())
         update();
+}
+
+QRect CHexlonDlg::PageFrame() const
+{
+    const QRect c = rect();
+    const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
+    return QRect(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
 }
 
 void CHexlonDlg::ToggleMaximize()
@@ -211,6 +218,10 @@ void CHexlonDlg::ToggleMaximize()
 
 void CHexlonDlg::paintEvent(QPaintEvent*)
 {
+    if (!m_backgroundFile.isEmpty()) {
+        m_background.load(m_backgroundFile);
+        m_backgroundFile.clear();
+    }
     QPainter painter(this);
     if (m_background.isNull())
         painter.fillRect(rect(), QColor(230, 235, 238));

@@ -52,10 +52,14 @@ void CHexlonDlg::ShowStep(Step step)
 
 void CHexlonDlg::ShowSidePanelFor(Step step)
 {
-    if (!m_pSidePanel)
+    // Made at the first of its steps; until then there is nothing to hide or tell.
+    if (!m_pSidePanel && !m_sidePanelSteps.contains(step))
         return;
-    m_pSidePanel->SetPageVisible(m_sidePanelSteps.contains(step));
-    m_pSidePanel->OnStepShown(step);
+    CStepPage* panel = SidePanel();
+    if (!panel)
+        return;
+    panel->SetPageVisible(m_sidePanelSteps.contains(step));
+    panel->OnStepShown(step);
 }
 
 bool CHexlonDlg::DrawingDirectly() const

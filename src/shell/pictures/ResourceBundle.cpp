@@ -3,8 +3,10 @@
 #include "foundation/AppFolder.h"
 #include "foundation/Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
@@ -29,6 +31,19 @@ QString PicturePath(const QString& name)
     return QFile::exists(path) ? path : QString();
 }
 
+// Icons rendered so far from the loaded bundle: each picture is drawn once. They go with the
+// application, before the pictures' painting system does.
+QHash<QString, QIcon>& RenderedIcons()
+{
+    static QHash<QString, QIcon> icons;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { RenderedIcons().clear(); });
+        return true;
+    }();
+    (void)cleared;
+    return icons;
+}
+
 QImage Render(QSvgRenderer& renderer, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -43,6 +58,7 @@ QImage Render(QSvgRenderer& renderer, QSize size)
 
 bool LoadResourceLibrary(const QString& bundlePath)
 {
+    RenderedIcons().clear();
     if (!LoadedBundle().isEmpty()) {
         QResource::unregisterResource(LoadedBundle(), kMountPoint);
         LoadedBundle().clear();
@@ -76,6 +92,8 @@ QSize GetResourcePictureSize(const QString& name)
 
 QIcon LoadResourceIcon(const QString& name)
 {
+    if (const auto rendered = RenderedIcons().constFind(name); rendered != RenderedIcons().cend())
+        return *rendered;
     const QString path = PicturePath(name);
     if (path.isEmpty())
         return {};
@@ -85,6 +103,7 @@ QIcon LoadResourceIcon(const QString& name)
     QIcon icon;
     for (int scale = 1; scale <= 2; ++scale)
         icon.addPixmap(QPixmap::fromImage(Render(renderer, renderer.defaultSize() * scale)));
+    RenderedIcons().insert(name, icon);
     return icon;
 }
 

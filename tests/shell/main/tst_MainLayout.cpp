@@ -38,6 +38,7 @@ private slots:
     void hoveredStepButtonIsReadable();
     void stepCaptionsFitTheirButtons();
     void unbuiltStepsSayWhatTheyWillHold();
+    void pagesAreMadeWhenFirstNeeded();
 };
 
 void MainLayoutTest::layout_data()
@@ -326,7 +327,8 @@ void MainLayoutTest::languageChangeRecaptions()
         "CREATE TABLE \"_TRANSLATE\" (\"ID\" INTEGER PRIMARY KEY, \"English\" TEXT, \"Italian\" TEXT)",
         "INSERT INTO \"_TRANSLATE\" (\"English\", \"Italian\") VALUES "
         "('NEXT', 'AVANTI'), ('Lumra System Selection Software', 'Lumra Software'), "
-        "('OutDoor Unit', 'Unità esterna'), ('IU Grouping', 'Raggruppamento'), ('New Project', 'Nuovo progetto')",
+        "('OutDoor Unit', 'Unità esterna'), ('IU Grouping', 'Raggruppamento'), ('New Project', 'Nuovo progetto'), "
+        "('IU Selection', 'Selezione')",
     });
     CAdoConnection connection;
     QVERIFY(connection.Open(FixtureConnectionString(db)));
@@ -336,15 +338,54 @@ void MainLayoutTest::languageChangeRecaptions()
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
     QCOMPARE(dlg.Button(CHexlonDlg::IDC_NEXT)->text(), QString("NEXT"));
+    // One page made before the change, one made after it.
+    CStepPage* early = dlg.Page(Step::Selection);
+    QCOMPARE(early->findChild<QLabel*>()->text(), QString("IU Selection"));
     SetLanguage("Italian");
     dlg.ApplyLanguageCaptions();
     QCOMPARE(dlg.Button(CHexlonDlg::IDC_NEXT)->text(), QString("AVANTI"));
     QCOMPARE(dlg.windowTitle(), QString("Lumra Software 1.0"));
     QCOMPARE(dlg.Bar(Step::Selection)->Button(2)->text(), QString("Unità esterna"));
+    QCOMPARE(early->findChild<QLabel*>()->text(), QString("Selezione"));
     QVERIFY(dlg.Page(Step::Grouping)->findChild<QLabel*>()->text() == QString("Raggruppamento"));
     QCOMPARE(dlg.StartPage()->NewButton()->toolTip(), PlainToolTip("Nuovo progetto"));
     QCOMPARE(dlg.StartPage()->Pictures().create, QString("IDI_ICON_NEW_IT"));
     SetLanguageObject(nullptr);
+}
+
+void MainLayoutTest::pagesAreMadeWhenFirstNeeded()
+{
+    ProgramFolder folder;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    dlg.resize(1200, 800);
+    auto pagesMade = [&dlg] {
+        QStringList names;
+        for (const CStepPage* page : dlg.findChildren<CStepPage*>(Qt::FindDirectChildrenOnly))
+            names << page->objectName();
+        names.sort();
+        return names;
+    };
+    // Start-up makes the start page and the project page it works with, nothing else.
+    QCOMPARE(pagesMade(), QStringList({"Project Information Setting", "start"}));
+    // A page made later takes the frame, stays hidden and stays under the start page.
+    CStepPage* load = dlg.Page(Step::Load);
+    QCOMPARE(load->geometry(), dlg.Page(Step::Project)->geometry());
+    QVERIFY(!load->isVisible());
+    const QObjectList children = dlg.children();
+    QVERIFY(children.indexOf(load) < children.indexOf(dlg.Page(Step::Start)));
+    // Entering a step makes its page, and the side panel at the first of its steps.
+    SetFlags(dlg, "LSGOPCER");
+    dlg.HideStartPage();
+    dlg.GoToStep(Step::Controllers);
+    QVERIFY(dlg.Page(Step::Controllers)->isVisible());
+    QCOMPARE(pagesMade(), QStringList({"Controller Selection", "Project Information Setting", "Room Load Calculation",
+                                       "start"}));
+    dlg.GoToStep(Step::PipingDrawing);
+    QVERIFY(dlg.SidePanel()->isVisible());
+    QCOMPARE(dlg.SidePanel()->geometry(), dlg.SidePanelRect());
 }
 
 void MainLayoutTest::currentStepButtonIsMarked()

@@ -256,6 +256,9 @@ private slots:
             });
         dlg.CreateStepPages();
         dlg.SetUpButtons();
+        // The pages made so far take the units; a page made later reads them then.
+        for (const auto& [step, name] : recorded)
+            QVERIFY(dlg.Page(step));
         dlg.Project().m_nSelection = selection;
         WhenOpened([accept](QWidget* opened) {
             auto* dialog = qobject_cast<QDialog*>(opened);

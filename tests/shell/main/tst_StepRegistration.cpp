@@ -96,8 +96,9 @@ private slots:
         dlg.resize(1024, 770);
         dlg.CreateStepPages();
         dlg.SetUpButtons();
+        CStepPage* made = dlg.Page(Step::PipingDrawing);
         QVERIFY(record.page);
-        QCOMPARE(dlg.Page(Step::PipingDrawing), record.page);
+        QCOMPARE(made, record.page);
 
         // Shown at its step, with the step's title and help page.
         dlg.HideStartPage();
@@ -193,7 +194,11 @@ private slots:
         dlg.resize(1024, 770);
         dlg.CreateStepPages();
         dlg.SetUpButtons();
+        // Made when first needed, not at start-up.
+        QVERIFY(!page);
+        CStepPage* made = dlg.Page(Step::Grouping);
         QVERIFY(page);
+        QCOMPARE(made, page);
         QCOMPARE(dlg.Page(Step::Grouping), page);
         QCOMPARE(page->parentWidget(), &dlg);
 
