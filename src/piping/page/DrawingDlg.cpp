@@ -144,7 +144,7 @@ void CDrawingDlg::OnPageShown()
     CUnitSystem* system = GetSystemFocus().Current();
     if (!InProject(system))
         system = nullptr;
-    if (!system && IsDrawDirectMode())
+    if (!system)
         system = SystemToDraw();
     ShowSystem(system);
     ResultWindow().hide();
@@ -166,6 +166,9 @@ CUnitSystem* CDrawingDlg::SystemToDraw()
         return nullptr;
     if (!project->m_arSystem.isEmpty())
         return project->m_arSystem.first();
+    // Only a drawing made directly starts a system of its own.
+    if (!IsDrawDirectMode())
+        return nullptr;
     CUnitSystem* system = AskNewSystem(window());
     if (system)
         m_host.ClearReachedSteps({Step::Controllers, Step::Wiring, Step::Result});

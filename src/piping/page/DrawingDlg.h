@@ -107,7 +107,8 @@ private:
 
     // The editor shows the system (none: an empty drawing) and the strip its units.
     void ShowSystem(CUnitSystem* system);
-    // Drawing directly without a system: the project's first, else a new one named by the user.
+    // Without a current system: the project's first, else, drawing directly, a new one named by
+    // the user.
     CUnitSystem* SystemToDraw();
     void ApplyZoom();
     void PlaceChildren();
