@@ -49,6 +49,18 @@ CInUnitMap* PanelFixture::AddUnitOf(CEquipmentMap* parent, int slot, const QStri
     return node;
 }
 
+CUnit PanelFixture::CatalogueUnit(const QString& model) const
+{
+    CUnit unit;
+    unit.m_szModel = model;
+    unit.m_szContents = QStringLiteral("P1");
+    unit.m_szProductName = QStringLiteral("Duct");
+    unit.m_szRefrigerant = QStringLiteral("R410A");
+    unit.m_nStyle = 2;
+    unit.LoadProductData();
+    return unit;
+}
+
 CMSMap* PanelFixture::AddMSBox(CEquipmentMap* parent, int slot)
 {
     return AddLinkedNode<CMSMap>(*system, parent, slot);

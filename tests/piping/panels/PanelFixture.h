@@ -25,6 +25,8 @@ public:
 
     // An indoor unit of the given cooling capacity (kW), whatever its model.
     CInUnitMap* AddUnitOf(CEquipmentMap* parent, int slot, const QString& model, const QString& cooling);
+    // A unit of the catalogue's "Duct" product of series "P1", with its capacities.
+    CUnit CatalogueUnit(const QString& model) const;
     CMSMap* AddMSBox(CEquipmentMap* parent, int slot);
     CMP4Map* AddDistributor(CEquipmentMap* parent, int slot);
     void SetDrawingDirectly(bool direct);
