@@ -28,13 +28,24 @@ PanelFixture::PanelFixture()
     RunSql({
         R"(INSERT INTO "IDU" ("Model+Model+Model", "Capacity+Cooling+kW", "Capacity+Heating+kW") VALUES
            ('IU-70', '7.0', '8.0'), ('IU-71', '7.1', '8.0'), ('IU-72', '7.2', '8.0'))",
-        R"(ALTER TABLE "ODU" ADD COLUMN "_GasPipe")",
-        R"(ALTER TABLE "ODU" ADD COLUMN "_TShaps")",
-        R"(INSERT INTO "ODU" ("Model+Model+Model", "Capacity+Cooling+kW", "Capacity+Heating+kW",
-           "MaxIndoorUnitNos+MaxIndoorUnitNos+Pieces", "_Model", "PIPE", "BRANCH", "PERMITTEDCALRULE",
-           "_GasPipe", "_TShaps") VALUES ('OU-300', '30.0', '33.0', '24', 'OU-100+OU-200',
-           'Φ19.05*1.2+Φ22.23*1.2', 'LOJ-01', '', 'Φ6.35+Φ9.52', 'T-01+T-02'))",
+        R"(INSERT INTO "_INDEX" ("_TableName", "_ProductName", "_Contents", "_Refrigerant", "_INOROUT", "_STYLE",
+           "_BMP", "ISTHREEPIPE", "ISMP4", "MAXRATIO", "ISHIDE", "PipeCalRule", "_AdditionalCharge") VALUES
+           ('ODU5', 'Outdoor5', 'P5', 'R410A', 'OUT', 'VRF', '', 'NO', 'yes', '0', 'NO', 'RULE', 'CHARGE'))",
     });
+    catalogue.AddTable("ODU5", {"Model+Model+Model", "Capacity+Cooling+kW", "Capacity+Heating+kW", "PIPE", "_GasPipe",
+                                "_TShaps"}, {
+        {"OU-300", "30.0", "33.0", QStringLiteral("Φ19.05*1.2+Φ22.23*1.2"), QStringLiteral("Φ6.35+Φ9.52"),
+         "T-01+T-02"},
+    });
+    catalogue.Share().LoadProductIndex();
+}
+
+void PanelFixture::UseCombinedUnit()
+{
+    COutUnit& unit = system->m_OutUnit;
+    unit.m_szModel = QStringLiteral("OU-300");
+    unit.m_szProductName = QStringLiteral("Outdoor5");
+    unit.m_szContents = QStringLiteral("P5");
 }
 
 PanelFixture::~PanelFixture()
