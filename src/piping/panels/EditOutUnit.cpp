@@ -233,8 +233,8 @@ void CEditOutUnit::Refresh()
                      qUtf8Printable(m_pUnit ? m_pUnit->m_szContents : QString())));
     ShowCaptions();
     m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")),
-                                   Translate(QStringLiteral("Capacity Heating")), Translate(QStringLiteral("bmp")),
-                                   Translate(QStringLiteral("Outbmp"))});
+                                   Translate(QStringLiteral("Capacity Heating")), QStringLiteral("bmp"),
+                                   QStringLiteral("Outbmp")});
 }
 
 void CEditOutUnit::ChooseModel(int row)
