@@ -36,7 +36,7 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Heating Capacity', 'Capacità di riscaldamento', 'Теплопроизводительность', 'Capacidad de calefacción', 'Heizleistung', 'Puissance calorifique', '난방 능력', 'Isıtma kapasitesi', 'Wydajność grzewcza', '制热量', 'Capacidade de aquecimento');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('IU Height', 'Altezza unità interna', 'Высота ВБ (м)', 'Altura de la unidad interior', 'Höhe Innengerät', 'Hauteur de l''unité intérieure', '실내기 높이', 'İç ünite yüksekliği', 'Wysokość JW', '室内机高度', 'Altura da unidade interna');
+  ('IU Height', 'Altezza unità interna', 'Высота ВБ', 'Altura de la unidad interior', 'Höhe Innengerät', 'Hauteur de l''unité intérieure', '실내기 높이', 'İç ünite yüksekliği', 'Wysokość JW', '室内机高度', 'Altura da unidade interna');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Drawing according to Load and Selection,can''t change.', 'Disegno secondo carichi e selezione: non modificabile.', 'Схема построена по нагрузкам и подбору: изменить нельзя.', 'Dibujo según cargas y selección: no se puede cambiar.', 'Zeichnung nach Last und Auswahl: keine Änderung möglich.', 'Schéma selon charges et sélection : modification impossible.', '부하 및 선정에 따른 도면이므로 변경할 수 없습니다.', 'Yük ve seçime göre çizim: değiştirilemez.', 'Rysunek według obciążeń i doboru: nie można zmienić.', '按负荷和选型绘图，不能更改。', 'Desenho conforme cargas e seleção: não é possível alterar.');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
@@ -48,7 +48,7 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('OU Edit', 'Modifica unità esterna', 'Изменение наружного блока', 'Editar unidad exterior', 'Außengerät bearbeiten', 'Modifier l''unité extérieure', '실외기 편집', 'Dış üniteyi düzenle', 'Edycja jednostki zewnętrznej', '室外机编辑', 'Editar unidade externa');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('OU Height', 'Altezza unità esterna', 'Высота НБ (м)', 'Altura de la unidad exterior', 'Höhe Außengerät', 'Hauteur de l''unité extérieure', '실외기 높이', 'Dış ünite yüksekliği', 'Wysokość JZ', '室外机高度', 'Altura da unidade externa');
+  ('OU Height', 'Altezza unità esterna', 'Высота НБ', 'Altura de la unidad exterior', 'Höhe Außengerät', 'Hauteur de l''unité extérieure', '실외기 높이', 'Dış ünite yüksekliği', 'Wysokość JZ', '室外机高度', 'Altura da unidade externa');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Detailed', 'Dettagli', 'Подробно', 'Detalles', 'Details', 'Détails', '상세', 'Ayrıntılar', 'Szczegóły', '详细', 'Detalhes');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
