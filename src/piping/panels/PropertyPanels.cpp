@@ -5,10 +5,38 @@
 #include "model/network/NetworkNotices.h"
 #include "piping/EquipmentEntity.h"
 #include "piping/PipeLineEntity.h"
+#include "piping/panels/EditInUnit.h"
+#include "piping/panels/EditMp2Dlg.h"
+#include "piping/panels/EditMp4Dlg.h"
+#include "piping/panels/EditOutUnit.h"
+#include "piping/panels/EditPipeDlg.h"
+#include "shell/widgets/MyDialog.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The panel of the node, or of its pipe; none for an empty slot, an indoor unit without its
+// unit, or the outdoor unit's pipe (it has none).
+CPipingPanel* MakePanel(CEquipmentMap* node, bool pipe)
+{
+    if (pipe)
+        return node->m_nStyle == kOutUnitNode ? nullptr : new CEditPipeDlg(node);
+    switch (node->m_nStyle) {
+    case kOutUnitNode: return new CEditOutUnit(static_cast<COutUnitMap*>(node));
+    case kInUnitNode: {
+        auto* indoor = static_cast<CInUnitMap*>(node);
+        return indoor->m_pUnit ? new CEditInUnit(indoor) : nullptr;
+    }
+    case kTwoWayJointNode: return new CEditMp2Dlg(static_cast<CMP2Map*>(node));
+    case kFourWayNode: return new CEditMp4Dlg(static_cast<CMP4Map*>(node));
+    case kMSBoxNode: return new CEditMSDlg(static_cast<CMSMap*>(node));
+    default: return nullptr;
+    }
+}
+} // namespace
 
 // Drops the panel of a node that goes, before anything reads it again.
 class CPropertyPanels::Forget : public CNetworkListener {
@@ -40,9 +68,14 @@ CPropertyPanels::CPropertyPanels(QWidget* parent)
     m_pNone->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_pNone->setTextFormat(Qt::PlainText);
     m_pStack->addWidget(m_pNone);
+    // A small screen scrolls the panel rather than cutting it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_pStack);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pStack);
+    layout->addWidget(scroll);
     RetranslateUi();
 }
 
@@ -93,17 +126,27 @@ void CPropertyPanels::Show(CEquipmentMap* node, bool pipe)
     Clear();
     if (!node || node->m_nStyle == kEmptySlotNode)
         return;
+    CPipingPanel* panel = MakePanel(node, pipe);
+    if (!panel)
+        return;
     m_pNode = node;
     m_bPipe = pipe;
+    m_pPanel = panel;
+    connect(panel, &CPipingPanel::Applied, this, &CPropertyPanels::Applied);
+    m_pStack->addWidget(panel);
+    m_pStack->setCurrentWidget(panel);
 }
 
 void CPropertyPanels::Refresh()
 {
+    if (auto* panel = qobject_cast<CPipingPanel*>(m_pPanel))
+        panel->Refresh();
 }
 
 void CPropertyPanels::RetranslateUi()
 {
     m_pNone->setText(Translate(QStringLiteral("Select a unit, a fitting or a pipe to edit it.")));
+    Refresh();
 }
 
 void CPropertyPanels::Applied(CEquipmentMap* node, bool layout)
@@ -114,6 +157,14 @@ void CPropertyPanels::Applied(CEquipmentMap* node, bool layout)
 
 bool RunIndoorUnitPanel(CInUnitMap* node, QWidget* parent)
 {
-    (void)parent;
-    return node && node->m_pUnit;
+    if (!node || !node->m_pUnit)
+        return false;
+    CMyDialog dialog(parent);
+    auto* panel = new CEditInUnit(node, &dialog);
+    dialog.setWindowTitle(panel->GetTitle());
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(panel);
+    QObject::connect(panel, &CPipingPanel::Finished, &dialog,
+                     [&dialog](bool applied) { applied ? dialog.accept() : dialog.reject(); });
+    return dialog.exec() == QDialog::Accepted;
 }
