@@ -67,6 +67,9 @@ CDrawingDlg::CDrawingDlg(CPagesHost& host, QWidget* parent)
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
     m_pStrip->setObjectName(QStringLiteral("PaletteStrip"));
+    m_pPopupButton->setObjectName(QStringLiteral("1039"));
+    m_pBackButton->setObjectName(QStringLiteral("1038"));
+    m_pZoom->setObjectName(QStringLiteral("1160"));
 
     m_pZoom->setRange(30, 170);
     m_pZoom->setValue(100);
