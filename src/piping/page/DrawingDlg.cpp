@@ -81,6 +81,9 @@ CDrawingDlg::CDrawingDlg(CPagesHost& host, QWidget* parent)
     });
     m_pPopupButton->setIcon(LoadResourceIcon(QStringLiteral("IDB_BITMAP_DOWN2")));
     m_pBackButton->setIcon(LoadResourceIcon(QStringLiteral("IDB_BITMAP_DOWN1")));
+    // The buttons are 20 x 20: a smaller arrow than the toolbar's.
+    for (QToolButton* button : {m_pPopupButton, m_pBackButton})
+        button->setIconSize(QSize(12, 12));
     m_pBackButton->hide();
     connect(m_pPopupButton, &QToolButton::clicked, this, &CDrawingDlg::TogglePopupPalette);
     connect(m_pBackButton, &QToolButton::clicked, this, &CDrawingDlg::ScrollBack);
