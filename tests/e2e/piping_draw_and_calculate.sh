@@ -126,6 +126,10 @@ if [ "$mode" = layout ]; then
     WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
     HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
     open_piping_step "$3" "$work/projects/layout.csp" "$(page_title English)"
+    # The outdoor unit selected: its panel beside the drawing.
+    click $(in_editor 78 80)
+    park_pointer
+    sleep 1
     shoot "$out_dir/piping_$language.png"
     cp "$report" "$out_dir/piping_$language.txt"
     # The page's own palette, drawing and panels; the step bars and the system manager around it
