@@ -129,6 +129,9 @@ void PipingDrawingTest::unwritablePictureFailsTheCalculation()
     CPipingCalculator calculator(f.system, &f.editor);
     QCOMPARE(calculator.CalculateSystem(1), 0);
     QVERIFY(!f.system->IsCalculated());
+    // The user learns where the picture should have gone.
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY(f.sink.messages.first().contains(QStringLiteral("/result/image/")));
 }
 
 void PipingDrawingTest::previewOpensThePicture()
@@ -139,6 +142,13 @@ void PipingDrawingTest::previewOpensThePicture()
     f.editor.OnPreview();
     QVERIFY(QFile::exists(f.editor.GetBitmapPath()));
     QCOMPARE(f.sink.documents, QList<QUrl>{QUrl::fromLocalFile(f.editor.GetBitmapPath())});
+    // A refused calculation leaves no older picture to preview.
+    f.right->m_Pipe.m_dbLength = 0;
+    f.sink.documents.clear();
+    f.editor.OnPreview();
+    QVERIFY(f.sink.documents.isEmpty());
+    QVERIFY(!QFile::exists(f.editor.GetBitmapPath()));
+    QVERIFY(!QFile::exists(GetSystemPicturePath(*f.system)));
 }
 
 void PipingDrawingTest::grabs_data()
