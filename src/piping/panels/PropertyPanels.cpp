@@ -145,7 +145,7 @@ void CPropertyPanels::Refresh()
 
 void CPropertyPanels::RetranslateUi()
 {
-    m_pNone->setText(Translate(QStringLiteral("Select a unit, a fitting or a pipe to edit it.")));
+    m_pNone->setText(Translate(QStringLiteral("Select equipment or a pipe to edit it.")));
     Refresh();
 }
 

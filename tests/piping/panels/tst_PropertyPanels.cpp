@@ -2,6 +2,7 @@
 // the network takes its panel along.
 #include "PanelFixture.h"
 
+#include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
 #include "piping/EquipmentSymbols.h"
 #include "piping/PipeLineEntity.h"
@@ -21,6 +22,7 @@ private slots:
     void panelForSelection_data();
     void panelForSelection();
     void nodeLeaving();
+    void languageCaptions();
 };
 
 namespace {
@@ -79,6 +81,25 @@ void PropertyPanelsTest::nodeLeaving()
     f.system->RemoveEquipmentTree(f.right);
     QCOMPARE(panels.GetNode(), nullptr);
     QCOMPARE(panels.GetPanel(), nullptr);
+}
+
+void PropertyPanelsTest::languageCaptions()
+{
+    PanelFixture f;
+    f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "Russian"}, {
+        {1, "Distributor Edit", QStringLiteral("Изменение разветвителя")},
+        {2, "IU connected capacity", QStringLiteral("Мощность подключённых ВБ")},
+    });
+    f.BuildTwoUnitTree();
+    CPropertyPanels panels;
+    panels.ShowForNode(f.joint);
+    auto* panel = qobject_cast<CEditMp2Dlg*>(panels.GetPanel());
+    QVERIFY(panel);
+    QCOMPARE(panel->GetTitle(), QStringLiteral("Distributor Edit"));
+    SetLanguage(QStringLiteral("Russian"));
+    panels.RetranslateUi();
+    QCOMPARE(panel->GetTitle(), QStringLiteral("Изменение разветвителя"));
+    QCOMPARE(panel->GetCapacityCaption(), QStringLiteral("Мощность подключённых ВБ: 8.4  kW"));
 }
 
 QTEST_MAIN(PropertyPanelsTest)
