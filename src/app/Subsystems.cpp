@@ -1,6 +1,7 @@
 #include "Subsystems.h"
 
 #include "building/BuildingSubsystem.h"
+#include "piping/page/PipingSubsystem.h"
 #include "reports/ReportsSubsystem.h"
 #include "selection/SelectionSubsystem.h"
 #include "shell/pages/CatalogueBrowserCommands.h"
@@ -10,5 +11,6 @@ void RegisterSubsystems(CSubsystemRegistry& registry)
     RegisterCatalogueBrowser(registry);
     RegisterBuilding(registry);
     RegisterSelection(registry);
+    RegisterPiping(registry);
     RegisterReports(registry);
 }

@@ -27,6 +27,9 @@ const NumberRange& RangeOf(NumberField field)
     static const NumberRange kAirChanges{0, 100, false};
     static const NumberRange kAirVolume{0, 1e7, false};
     static const NumberRange kUnitCount{1, 100, true};
+    static const NumberRange kPipeLength{0, 10000, false};
+    static const NumberRange kInstallationHeight{-1000, 1000, false};
+    static const NumberRange kModulePipeLength{0, 1, false};
     switch (field) {
     case NumberField::Finite: return kAny;
     case NumberField::Area: return kArea;
@@ -44,6 +47,9 @@ const NumberRange& RangeOf(NumberField field)
     case NumberField::AirChanges: return kAirChanges;
     case NumberField::AirVolume: return kAirVolume;
     case NumberField::UnitCount: return kUnitCount;
+    case NumberField::PipeLength: return kPipeLength;
+    case NumberField::InstallationHeight: return kInstallationHeight;
+    case NumberField::ModulePipeLength: return kModulePipeLength;
     }
     return kAny;
 }

@@ -21,6 +21,9 @@ enum class NumberField {
     AirChanges,      // air changes per hour
     AirVolume,       // m3/h
     UnitCount,       // whole units of one indoor-unit row
+    PipeLength,      // m or ft as shown: a refrigerant pipe
+    InstallationHeight, // m: a unit's height, below the reference as well
+    ModulePipeLength, // m: a pipe joining the modules of a combined outdoor unit
 };
 
 struct NumberRange {

@@ -103,6 +103,7 @@ void CDrawEquipmentEditor::SetSelected(CEntity* entity)
     m_pSelected = entity;
     if (entity)
         entity->Select(true);
+    Page().SelectionChanged(entity);
 }
 
 void CDrawEquipmentEditor::DeleteEntity(CEntity* entity)
@@ -214,16 +215,19 @@ QString CDrawEquipmentEditor::GetBitmapPath() const
 void CDrawEquipmentEditor::OnPrint()
 {
     Page().SetActiveStep(2);
-    CPipingCalculator(m_pSystem, this).CalculateSystem(0);
+    // A refused calculation has said why; an older picture would not show this drawing.
+    if (CPipingCalculator(m_pSystem, this).CalculateSystem(0) != 1)
+        return;
     PrintBitmapFile(GetBitmapPath());
     Page().SetActiveStep(2);
 }
 
 void CDrawEquipmentEditor::OnPreview()
 {
-    CPipingCalculator(m_pSystem, this).CalculateSystem(0);
+    const bool calculated = CPipingCalculator(m_pSystem, this).CalculateSystem(0) == 1;
     Page().SetActiveStep(2);
-    OpenDocument(GetBitmapPath());
+    if (calculated)
+        OpenDocument(GetBitmapPath());
 }
 
 QStringList CapacityTableModels(const COutUnit& unit)
@@ -274,5 +278,7 @@ bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString&
     LayoutSystem();
     const bool written = QDir().mkpath(QFileInfo(picturePath).absolutePath()) && ExportMetafile(picturePath);
     Page().ShowResultLines(system);
+    if (!written)
+        ShowMessage(Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath)));
     return written;
 }

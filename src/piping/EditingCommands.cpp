@@ -14,16 +14,13 @@
 #include "piping/EquipmentSymbols.h"
 #include "piping/NetworkEdits.h"
 #include "piping/PipingPageLink.h"
+#include "piping/core/UnitCapacityLimits.h"
 #include "platform/NumberText.h"
 
 namespace {
-// A unit of exactly 7.1 kW is accepted.
-constexpr double kFourWayUnitLimit = 7.1;
-constexpr double kTolerance = 1e-9;
-
 bool ExceedsFourWayLimit(const CUnit& unit)
 {
-    return ParseLeadingNumber(unit.m_szCapacityCoolLoad) > kFourWayUnitLimit + kTolerance;
+    return ExceedsFourWayUnitLimit(ParseLeadingNumber(unit.m_szCapacityCoolLoad));
 }
 
 void Say(const char* message)
@@ -238,20 +235,11 @@ bool CDrawEquipmentEditor::FillSlot(CEquipmentMap* slot, CEquipmentMap* node)
 
 bool CDrawEquipmentEditor::CheckMSCapacity(const CEquipmentMap* node, double addedCapacity)
 {
-    const CEquipmentMap* box = nullptr;
-    if (!m_pSystem || !FindMSBoxAbove(node, box) || !box)
+    double maximum = 0;
+    if (!m_pSystem || !ExceedsMSBoxLimit(node, addedCapacity, *m_pSystem, maximum))
         return true;
-    const double connected = GetMSChildCapacity(box);
-    CPipeCalRule rule;
-    LoadPipeRules(rule, m_pSystem->m_OutUnit.GetPipeCalRuleName());
-    const double maximum = GetMaxMSCapacity(rule);
-    if (maximum < connected + addedCapacity - kTolerance) {
-        ShowMessage(Translate(QStringLiteral(
-                        "The indoor unit capacitay below the MS exceed the MS maximum capacity range."))
-                    + FormatC("\nMax is: %.1f", maximum));
-        return false;
-    }
-    return true;
+    ShowMSBoxLimitRefusal(maximum);
+    return false;
 }
 
 void CDrawEquipmentEditor::PasteIndoorUnit(CEquipmentMap* slot, const CUnit& unit)

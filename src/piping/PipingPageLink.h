@@ -2,6 +2,7 @@
 // What the piping editor asks of the piping page around it: the palette and its drag, the
 // panels, the step bar, the wiring drawing and the calculation's windows. Every call does
 // nothing until a page implements it.
+class CEntity;
 class CInUnitMap;
 class CUnit;
 class CUnitSystem;
@@ -37,6 +38,9 @@ public:
     virtual void SetActiveStep(int subStep) {}
     // The controller, wiring and result steps must be reached again.
     virtual void ClearLaterSteps() {}
+
+    // The editor's selection changed (null: none); the page shows its property panel.
+    virtual void SelectionChanged(CEntity* entity) {}
 
     // The indoor-unit panel for a unit just drawn, run modally; false when it was cancelled.
     virtual bool RunIndoorUnitPanel(CInUnitMap* node) { return true; }

@@ -7,7 +7,6 @@
 #include "model/systems/UnitSystem.h"
 #include "platform/NumberText.h"
 #include "selection/SystemNameDlg.h"
-#include "selection/core/SeriesChoice.h"
 #include "selection/core/SystemCalculation.h"
 #include "selection/core/SystemCommands.h"
 #include "shell/pages/PagesHost.h"
@@ -279,20 +278,8 @@ void CSystemMangerDlg::OnSystemDoubleClicked(int index)
 
 void CSystemMangerDlg::OnNewSystem()
 {
-    CProject* project = GetCurrentProject();
-    if (!project)
+    if (!AskNewSystem(Owner()))
         return;
-    CSystemNameDlg dialog(Owner());
-    if (dialog.exec() != QDialog::Accepted || !CheckSystemName(dialog.m_szName))
-        return;
-    auto* system = new CUnitSystem(kVrfSeries);
-    system->m_szSystemName = dialog.m_szName;
-    system->m_szRefrigerant = system->m_OutUnit.m_szRefrigerant = dialog.m_szRefrigerant;
-    system->m_szContents = system->m_OutUnit.m_szContents = dialog.m_szSeries;
-    system->m_bIsThree = dialog.m_kind.m_bIsThree;
-    system->m_bIsMP4 = dialog.m_kind.m_bIsMP4;
-    project->m_arSystem.append(system);
-    RenumberSystems();
     RefreshSystemList();
     m_host.ClearReachedSteps(kStepsAfterPiping);
 }

@@ -81,3 +81,13 @@ void CSystemNameDlg::accept()
         m_kind = VrfPipeKind(core->m_ProductIndex, m_szSeries, m_szRefrigerant);
     CMyDialog::accept();
 }
+
+CUnitSystem* AskNewSystem(QWidget* parent)
+{
+    if (!GetCurrentProject())
+        return nullptr;
+    CSystemNameDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted || !CheckSystemName(dialog.m_szName))
+        return nullptr;
+    return AddNewSystem(dialog.m_szName, dialog.m_szSeries, dialog.m_szRefrigerant, dialog.m_kind);
+}

@@ -38,3 +38,9 @@ private:
     QComboBox* m_pSeries;
     QComboBox* m_pRefrigerant;
 };
+
+class CUnitSystem;
+
+// Asks for the new system's name, series and refrigerant and adds it to the project; null when
+// cancelled or the name was refused.
+CUnitSystem* AskNewSystem(QWidget* parent);

@@ -129,6 +129,9 @@ void PipingDrawingTest::unwritablePictureFailsTheCalculation()
     CPipingCalculator calculator(f.system, &f.editor);
     QCOMPARE(calculator.CalculateSystem(1), 0);
     QVERIFY(!f.system->IsCalculated());
+    // The user learns where the picture should have gone.
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY(f.sink.messages.first().contains(QStringLiteral("/result/image/")));
 }
 
 void PipingDrawingTest::previewOpensThePicture()
@@ -139,6 +142,13 @@ void PipingDrawingTest::previewOpensThePicture()
     f.editor.OnPreview();
     QVERIFY(QFile::exists(f.editor.GetBitmapPath()));
     QCOMPARE(f.sink.documents, QList<QUrl>{QUrl::fromLocalFile(f.editor.GetBitmapPath())});
+    // A refused calculation leaves no older picture to preview.
+    f.right->m_Pipe.m_dbLength = 0;
+    f.sink.documents.clear();
+    f.editor.OnPreview();
+    QVERIFY(f.sink.documents.isEmpty());
+    QVERIFY(!QFile::exists(f.editor.GetBitmapPath()));
+    QVERIFY(!QFile::exists(GetSystemPicturePath(*f.system)));
 }
 
 void PipingDrawingTest::grabs_data()
@@ -163,6 +173,16 @@ void PipingDrawingTest::grabs()
     QVERIFY(InkedPixels(image) > units * 50);
     QVERIFY(image.save(ArtefactFolder() + QStringLiteral("/piping_%1_units.png").arg(units)));
     QCOMPARE(f.sink.messages, QStringList());
+    // No pipe label covers another, the distributors' side by side outlets included.
+    const QList<CPipeLineEntity*>& lines = f.editor.GetPipeLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect a = lines.at(i)->GetLabelBounds();
+        QVERIFY(!a.isEmpty());
+        for (int j = i + 1; j < lines.size(); ++j)
+            QVERIFY2(!a.intersects(lines.at(j)->GetLabelBounds()),
+                     qPrintable(PipeNumberText(lines.at(i)->GetNode()->m_Pipe) + QStringLiteral(" covers ")
+                                + PipeNumberText(lines.at(j)->GetNode()->m_Pipe)));
+    }
 }
 
 QTEST_MAIN(PipingDrawingTest)

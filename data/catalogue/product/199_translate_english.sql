@@ -139,4 +139,11 @@ UPDATE "_TRANSLATE" SET "English" = 'Operating schedule' WHERE "Key" = 'operatin
 UPDATE "_TRANSLATE" SET "English" = 'Schedule' WHERE "Key" = 'schedule';
 UPDATE "_TRANSLATE" SET "English" = 'Type' WHERE "Key" = 'Type of system';
 UPDATE "_TRANSLATE" SET "English" = 'Area (m²)' WHERE "Key" = 'Area m^2';
+UPDATE "_TRANSLATE" SET "English" = 'MS box' WHERE "Key" = 'ВНУТР. БЛОКИ';
+UPDATE "_TRANSLATE" SET "English" = 'Place the outdoor unit first.' WHERE "Key" = 'Pls first layout outdoor unit.';
+UPDATE "_TRANSLATE" SET "English" = 'A four-way distributor cannot be connected below another four-way distributor.' WHERE "Key" = 'Another four-divergence box cannot be connected to below thefour-divergence box.';
+UPDATE "_TRANSLATE" SET "English" = 'There is no MS box.' WHERE "Key" = 'No ms.';
+UPDATE "_TRANSLATE" SET "English" = 'There is already an MS box.' WHERE "Key" = 'MS already exists.';
+UPDATE "_TRANSLATE" SET "English" = ': the piping drawing is not finished.' WHERE "Key" = 'system haven''t finished piping drawing';
+UPDATE "_TRANSLATE" SET "English" = 'Convert the system from 3 pipes to 2 pipes?' WHERE "Key" = 'Do you want to 3 to 2?';
 UPDATE "_TRANSLATE" SET "English" = "Key" WHERE "English" IS NULL;

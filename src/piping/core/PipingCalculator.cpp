@@ -13,6 +13,8 @@
 #include "piping/core/PipingCalculationView.h"
 #include "piping/core/ResultLines.h"
 
+#include <QFile>
+
 #include <functional>
 
 namespace {
@@ -125,6 +127,7 @@ int CPipingCalculator::Refuse(const PipingStop& stop)
 {
     ShowMessage(stop.message);
     m_pOffendingNode = stop.node;
+    RemoveSystemPictures(*m_pSystem);
     SetVerdict(0);
     return 0;
 }
@@ -168,4 +171,12 @@ QString GetSystemPicturePath(const CUnitSystem& system)
     QString label = system.m_szSystemLabel;
     label.replace('/', '_');
     return GetWritableFolder() + QStringLiteral("/result/image/") + label + QStringLiteral(".svg");
+}
+
+void RemoveSystemPictures(const CUnitSystem& system)
+{
+    QString path = GetSystemPicturePath(system);
+    QFile::remove(path);
+    path.chop(4);
+    QFile::remove(path + QStringLiteral(".bmp"));
 }

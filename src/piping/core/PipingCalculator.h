@@ -68,3 +68,6 @@ private:
 // Where a complete run writes the system's drawing: "result/image/<label>.svg" in the folder the
 // program writes to, every "/" of the label turned into "_".
 QString GetSystemPicturePath(const CUnitSystem& system);
+// Deletes the system's pictures (".svg" and its ".bmp" twin): a refused run leaves none that
+// could pass for its drawing.
+void RemoveSystemPictures(const CUnitSystem& system);

@@ -8,6 +8,8 @@
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 #include "platform/NumberText.h"
+#include "selection/core/SeriesChoice.h"
+#include "selection/core/SystemSeries.h"
 
 #include <algorithm>
 
@@ -50,6 +52,23 @@ QString DefaultSystemName()
         if (!taken)
             return name;
     }
+}
+
+CUnitSystem* AddNewSystem(const QString& name, const QString& series, const QString& refrigerant,
+                          const CPipeKind& kind)
+{
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return nullptr;
+    auto* system = new CUnitSystem(kVrfSeries);
+    system->m_szSystemName = name;
+    system->m_szRefrigerant = system->m_OutUnit.m_szRefrigerant = refrigerant;
+    system->m_szContents = system->m_OutUnit.m_szContents = series;
+    system->m_bIsThree = kind.m_bIsThree;
+    system->m_bIsMP4 = kind.m_bIsMP4;
+    project->m_arSystem.append(system);
+    RenumberSystems();
+    return system;
 }
 
 bool CheckSystemName(const QString& name, const CUnitSystem* renamed)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class CUnitSystem;
+struct CPipeKind;
 
 // The name a new system is offered: the translated "GROUP" followed by the smallest n >= 1 that
 // no system is called, compared without regard to case.
@@ -12,6 +13,11 @@ QString DefaultSystemName();
 // A system's name may be neither blank nor another system's (compared exactly); false after the
 // message. The renamed system may keep its own name.
 bool CheckSystemName(const QString& name, const CUnitSystem* renamed = nullptr);
+
+// A new VRF system of the series and refrigerant with their pipe kind, appended to the current
+// project and labelled with the others; null without a project.
+CUnitSystem* AddNewSystem(const QString& name, const QString& series, const QString& refrigerant,
+                          const CPipeKind& kind);
 
 // Renames the system and the group of its rows (spaces around the name dropped); false after the
 // message when the name is refused.

@@ -1,0 +1,105 @@
+// Writes the project the piping page's end-to-end run starts from, with the program's own save:
+// one floor of two rooms with typed loads, their rows given four-way cassettes (LV4C-112 and
+// LV4C-090) and grouped into the system GROUP1 with the outdoor unit LVX-224H, the steps up to
+// the piping drawing reached. With "zero" the system is drawn already (a joint below the outdoor
+// unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long.
+// Usage: e2e_make_piping_project <project file> [zero]
+#include "model/network/NetworkNodes.h"
+#include "model/project/Floor.h"
+#include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
+#include "model/project/Room.h"
+#include "model/project/RoomLoadCheck.h"
+#include "model/project/RowData.h"
+#include "model/systems/UnitSystem.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+struct RoomFigures {
+    const char* name;
+    const char* cool;  // W
+    const char* model;
+    const char* capacity;  // kW
+};
+
+template <typename Node>
+Node* Link(CUnitSystem& system, CEquipmentMap* parent, int slot, Node* node)
+{
+    parent->SetSlot(slot, node);
+    system.AddEquipmentMap(node);
+    return node;
+}
+
+// Outdoor unit, a joint and a unit in each of the joint's slots; the first unit's pipe is 0 m.
+void DrawSystem(CUnitSystem& system)
+{
+    auto* outdoor = new COutUnitMap;
+    outdoor->m_pUnit = &system.m_OutUnit;
+    system.AddEquipmentMap(outdoor);
+    auto* joint = Link(system, outdoor, COutUnitMap::kNext, new CMP2Map);
+    for (int i = 0; i < 2; ++i) {
+        auto* unit = new CInUnitMap;
+        unit->m_pUnit = &system.m_RowList[i]->m_Unit;
+        unit->m_Pipe.m_dbLength = i == 0 ? 0.0 : 3.0;
+        Link(system, joint, i == 0 ? CMP2Map::kRight : CMP2Map::kLeft, unit);
+    }
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const bool zero = argc == 3 && qstrcmp(argv[2], "zero") == 0;
+    if (argc != 2 && !zero) {
+        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero]\n");
+        return 2;
+    }
+    const QList<RoomFigures> rooms = {{"Office", "11000", "LV4C-112", "11.2"}, {"Hall", "9000", "LV4C-090", "9.0"}};
+    CProject project;
+    project.m_szProjectName = QStringLiteral("Piping run");
+    CFloor* floor = AddFloor();
+    for (const RoomFigures& figures : rooms) {
+        CRoom* room = floor->AddRoom();
+        room->m_szRoomName = QString::fromLatin1(figures.name);
+        room->m_bLoadCalculate = 0;
+        room->m_szLoad = QString::fromLatin1(figures.cool);
+        room->m_szHeatLoad = QString::fromLatin1(figures.cool);
+    }
+    if (!CheckRoomLoadsAndBuildRows(project))
+        return 1;
+    auto* system = new CUnitSystem(2);
+    system->m_szSystemName = QStringLiteral("GROUP1");
+    system->m_szContents = QStringLiteral("LUMRA VX");
+    system->m_szRefrigerant = QStringLiteral("R410A");
+    system->m_bIsMP4 = 1;
+    project.m_arSystem.append(system);
+    for (int i = 0; i < rooms.size(); ++i) {
+        CRowData& row = *project.m_RowList[i];
+        row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
+        CUnit& unit = row.m_Unit;
+        unit.m_szContents = QStringLiteral("LUMRA VX");
+        unit.m_szProductName = QStringLiteral("Four-way Cassette");
+        unit.m_szRefrigerant = QStringLiteral("R410A");
+        unit.m_nStyle = 2;
+        unit.m_szModel = QString::fromLatin1(rooms[i].model);
+        unit.m_szCapacityCoolLoad = QString::fromLatin1(rooms[i].capacity);
+        unit.m_szCapacityHeatLoad = QString::fromLatin1(rooms[i].capacity);
+        row.m_szSystemName = system->m_szSystemName;
+        system->m_RowList.append(&row);
+    }
+    COutUnit& outdoor = system->m_OutUnit;
+    outdoor.m_szContents = QStringLiteral("LUMRA VX");
+    outdoor.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    outdoor.m_szRefrigerant = QStringLiteral("R410A");
+    outdoor.m_szModel = QStringLiteral("LVX-224H");
+    outdoor.m_szCapacityCoolLoad = QStringLiteral("22.4");
+    outdoor.m_szCapacityHeatLoad = QStringLiteral("25.0");
+    outdoor.m_nMaxInUnitCount = 13;
+    if (zero)
+        DrawSystem(*system);
+    project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;
+    return project.SaveProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

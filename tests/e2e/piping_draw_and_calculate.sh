@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display through the piping page (step 7). A project of one
+# system, GROUP1 with LVX-224H and two rooms' cassettes, written by the program's own save, is
+# opened at step 7: the empty drawing holds the outdoor unit and its slot. A two-way joint is
+# dragged from the palette onto the slot and the two indoor units into the joint's slots; the
+# system manager's Calculate sizes the pipes and More shows the result window. The pictures
+# System0.svg and .bmp are written, the saved file (read by the independent reader) keeps the
+# three pipes' sizes, and NEXT reaches the controllers. A second run opens the system drawn with a
+# pipe of 0 m beside the first run's pictures: NEXT refuses it. A third shows the page at
+# 1024 x 768 in Russian; the geometry report shows nothing cut.
+# Usage: piping_draw_and_calculate.sh <program folder> <output folder for the screenshots>
+#        <source folder> <fixture writer>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
+mkdir "$work/projects"
+"$fixture_writer" "$work/projects/piping.csp"
+"$fixture_writer" "$work/projects/zero.csp" zero
+"$fixture_writer" "$work/projects/layout.csp"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+# drive.sh draw | zero | layout <language> <title of the open dialog>
+set -euo pipefail
+mode=$1
+language=${2:-English}
+home=$work/home-$mode
+report=$home/geometry.txt
+rm -rf "$home"
+mkdir -p "$home"
+cp -r "$bin_dir"/. "$home"/
+export LUMRA_HOME=$home LUMRA_GEOMETRY_REPORT=$report
+check="$python $source_dir/tests/e2e/geometry_check.py"
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+
+click_widget() {
+    local x y
+    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+    click "$x" "$y"
+}
+widget_box() {
+    awk -F'\t' -v name="$1" '$2 == name { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
+        || fail "no widget '$1' on the screen"
+}
+page_box() {
+    awk -F'\t' '$1 == "page" && $4 > 0 { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
+        || fail "no page on the screen"
+}
+choose_language() {
+    [ "$1" = English ] && return 0
+    local hex padding
+    hex=$(printf '%s' "$1" | od -An -tx1 | tr -d ' \n')
+    padding=$(printf '%0*d' $(( (${#1} + 1) * 4 - ${#hex} )) 0)
+    printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+        > "$work/settings-$1.json"
+    "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$1.json" "$home/default.ini"
+}
+page_title() {
+    [ "$1" = English ] && { echo "Refrigerant Piping Drawing"; return; }
+    sqlite3 "$bin_dir/Product.db" "select \"$1\" from \"_TRANSLATE\" where \"Key\" = 'Refrigerant Piping Drawing'"
+}
+wait_message() {
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    fail "no message '$1' appeared"
+}
+# Opens the project and shows step 7 with its step button.
+open_piping_step() {
+    wait_page start
+    click_widget OpenButton
+    wait_dialog "^$1$" >/dev/null
+    xdotool key ctrl+a
+    type_path "$2"
+    wait_window_gone "^$1$"
+    wait_page "Project Information Setting"
+    click_widget 1015
+    wait_page "$3"
+    park_pointer
+    sleep 0.5
+    # The page's own corner: the popup button stands 25 px left of its right edge, 28 px below
+    # its top; the page sits centred in the step page. The strip is at the top left, the editor
+    # 62 px below the top.
+    local px py pw ph bx by bw bh
+    read -r px py pw ph < <(page_box)
+    read -r bx by bw bh < <(widget_box 1039)
+    right=$((bx + 25))
+    top=$((by - 28))
+    left=$((px + px + pw - right))
+    editor_x=$((left + 1))
+    editor_y=$((top + 62 + 1))
+}
+# Drags from one screen point to another with the left button.
+drag() {
+    move_pointer "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.2
+    move_pointer $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 ))
+    sleep 0.1
+    move_pointer "$3" "$4"
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
+}
+# Palette pictures: the joint (square, 60 px), the MS box and the distributor (72 px), then the
+# units still to be drawn, 2 px apart from x = 2.
+joint_picture() { echo $((left + 32)) $((top + 31)); }
+first_unit_picture() { echo $((left + 248)) $((top + 31)); }
+# Drawing points at zoom 1: the outdoor unit's slot, and the joint's right and left slots.
+in_editor() { echo $((editor_x + $1)) $((editor_y + $2)); }
+
+if [ "$mode" = layout ]; then
+    step "piping page in $language at 1024 x 768"
+    choose_language "$language"
+    "$home/lumra" &
+    pid=$!
+    WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+    open_piping_step "$3" "$work/projects/layout.csp" "$(page_title English)"
+    # The outdoor unit selected: its panel beside the drawing.
+    click $(in_editor 78 80)
+    park_pointer
+    sleep 1
+    shoot "$out_dir/piping_$language.png"
+    cp "$report" "$out_dir/piping_$language.txt"
+    # The page's own palette, drawing and panels; the step bars and the system manager around it
+    # are the window's.
+    $check "$report" fits > "$work/fits.txt" || true
+    "$python" - "$work/fits.txt" "$left" "$top" <<'PY' || fail "the piping page does not fit (see $out_dir/piping_$language.png)"
+import re, sys
+left, top = int(sys.argv[2]), int(sys.argv[3])
+problems = [line for line in open(sys.argv[1], encoding="utf-8")
+            if (m := re.search(r" at (-?\d+),(-?\d+) ", line)) and int(m[1]) >= left and int(m[2]) >= top]
+print("".join(problems), end="")
+sys.exit(1 if problems else 0)
+PY
+    kill $pid
+    wait $pid 2>/dev/null || true
+    pid=
+    exit 0
+fi
+
+if [ "$mode" = zero ]; then
+    step "a drawing with a pipe of 0 m beside the first run's pictures"
+    start_program
+    open_piping_step "Open Project" "$work/projects/zero.csp" "$(page_title English)"
+    # The first run's pictures, put where this system's would be once the project is open.
+    mkdir -p "$home/result/image"
+    cp -r "$work/first_pictures"/. "$home/result/image/"
+    [ -f "$home/result/image/System0.svg" ] || fail "the first run's picture is missing"
+    shoot "$out_dir/zero_drawing.png"
+    click_widget 1024
+    wait_message "Lumra"
+    shoot "$out_dir/zero_refused.png"
+    xdotool key Return
+    sleep 0.5
+    $check "$report" pages | grep -qx "$(page_title English)" || fail "NEXT left the piping step"
+    [ ! -f "$home/result/image/System0.svg" ] || fail "the refused system kept its old picture"
+    close_program
+    exit 0
+fi
+
+project_file=$work/projects/piping.csp
+step "open the project and show step 7"
+start_program
+open_piping_step "Open Project" "$project_file" "$(page_title English)"
+shoot "$out_dir/empty_drawing.png"
+
+step "a joint onto the outdoor unit's slot"
+drag $(joint_picture) $(in_editor 208 153)
+park_pointer
+shoot "$out_dir/joint_drawn.png"
+[ "$(pixels_changed "$out_dir/empty_drawing.png" "$out_dir/joint_drawn.png")" -ge 300 ] \
+    || fail "the drop of the joint changed nothing"
+
+step "the two indoor units into the joint's slots"
+drag $(first_unit_picture) $(in_editor 378 153)
+park_pointer
+shoot "$out_dir/first_unit.png"
+[ "$(pixels_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png")" -ge 300 ] \
+    || fail "the drop of the first unit changed nothing"
+drag $(first_unit_picture) $(in_editor 378 222)
+park_pointer
+shoot "$out_dir/drawn_system.png"
+[ "$(pixels_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png")" -ge 300 ] \
+    || fail "the drop of the second unit changed nothing"
+
+step "Calculate and the result window"
+click_widget 1114
+sleep 1
+click_widget 1115
+wait_window "CALCULATION RESULT" >/dev/null
+park_pointer
+shoot "$out_dir/result.png"
+for picture in System0.svg System0.bmp; do
+    [ -s "$home/result/image/$picture" ] || fail "no $picture written"
+done
+# Kept for the second run: the program clears its pictures when a project is closed or opened.
+cp -r "$home/result/image" "$work/first_pictures"
+cp "$home/result/image/System0.bmp" "$out_dir/System0.bmp"
+
+step "save through the START menu"
+run_menu_command 3
+sleep 1
+"$python" "$source_dir/tests/e2e/saved_pipe_sizes.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$project_file" 3 || fail "the saved pipes have not their sizes"
+
+step "NEXT passes"
+click_widget 1024
+wait_page "Controller Selection"
+shoot "$out_dir/controllers.png"
+quit_program
+DRIVE
+chmod +x "$work/drive.sh"
+export work bin_dir out_dir source_dir python
+run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" draw
+run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" zero
+run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" layout Russian "Открыть проект"
+echo "screenshots:"
+for name in empty_drawing joint_drawn first_unit drawn_system result controllers zero_drawing zero_refused piping_Russian; do
+    echo "  $out_dir/$name.png"
+done

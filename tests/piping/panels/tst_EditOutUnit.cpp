@@ -1,0 +1,265 @@
+// The outdoor-unit panel and its module connection dialog: lists and captions, the support line,
+// what a model choice and Apply store in the system's outdoor unit, and the connection lengths.
+#include "PanelFixture.h"
+
+#include "model/network/NetworkNodes.h"
+#include "piping/panels/EditOutUnit.h"
+#include "piping/panels/OutUnitDetailDlg.h"
+#include "shell/widgets/ReportCtrl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+class EditOutUnitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsAndCaptions_data();
+    void listsAndCaptions();
+    void supportLine_data();
+    void supportLine();
+    void modelChoice_data();
+    void modelChoice();
+    void applyKeepsAvailableCapacities();
+    void refusedHeight();
+    void detailRows_data();
+    void detailRows();
+    void detailLengths_data();
+    void detailLengths();
+    void balancePipes_data();
+    void balancePipes();
+};
+
+namespace {
+int RowOf(const CReportCtrl& list, const QString& model)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == model)
+            return row;
+    return -1;
+}
+
+void SetAvailable(COutUnit& unit)
+{
+    unit.m_szAvailableCoolLoad = QStringLiteral("9.1");
+    unit.m_szAvailableHeatLoad = QStringLiteral("10.2");
+    unit.m_szAvailableSCoolLoad = QStringLiteral("7.3");
+}
+
+QStringList Available(const COutUnit& unit)
+{
+    return {unit.m_szAvailableCoolLoad, unit.m_szAvailableHeatLoad, unit.m_szAvailableSCoolLoad};
+}
+} // namespace
+
+void EditOutUnitTest::listsAndCaptions_data()
+{
+    QTest::addColumn<int>("loadUnit");
+    QTest::addColumn<QString>("cooling");
+    QTest::newRow("kW") << 0 << "Cooling Capacity: 10 kW";
+    QTest::newRow("W") << 1 << "Cooling Capacity: 10000 W";
+}
+
+void EditOutUnitTest::listsAndCaptions()
+{
+    QFETCH(int, loadUnit);
+    QFETCH(QString, cooling);
+    PanelFixture f;
+    f.project.m_nUnitIndex = loadUnit;
+    f.system->m_OutUnit.m_nStyle = 2;
+    CEditOutUnit panel(f.outdoor);
+    QCOMPARE(panel.GetTitle(), QStringLiteral("OU Edit(P1)"));
+    QCOMPARE(panel.GetModelCaption(), QStringLiteral("Equipment Model:OU-100"));
+    QCOMPARE(panel.GetCoolingCaption(), cooling);
+    QCOMPARE(panel.GetProductList()->count(), 1);
+    QCOMPARE(panel.GetProductList()->currentText(), QStringLiteral("Outdoor"));
+    const CReportCtrl& models = *panel.GetModelList();
+    QCOMPARE(models.GetItemCount(), 4);
+    QCOMPARE(models.GetItemText(3, 0), QStringLiteral("OU-200"));
+    QCOMPARE(models.GetColumnWidth(3), 0);
+    QCOMPARE(models.GetItemBkColor(0, 0), QColor(49, 106, 197));
+}
+
+void EditOutUnitTest::supportLine_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("isThree");
+    QTest::newRow("distributors, two pipes") << "Outdoor" << "P1" << "Support MP4, No support three pipe" << 0;
+    QTest::newRow("no distributors, three pipes") << "Outdoor3" << "P3" << "No support MP4,Support three pipe" << 1;
+    QTest::newRow("\"yes\" in small letters") << "Outdoor5" << "P5" << "Support MP4, No support three pipe" << 0;
+}
+
+void EditOutUnitTest::supportLine()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, series);
+    QFETCH(QString, line);
+    QFETCH(int, isThree);
+    PanelFixture f;
+    f.system->m_OutUnit.m_szProductName = product;
+    f.system->m_OutUnit.m_szContents = series;
+    f.system->m_bIsThree = 1 - isThree;
+    CEditOutUnit panel(f.outdoor);
+    QCOMPARE(panel.GetSupportLine(), line);
+    // Apply sets the system's three-pipe flag from the series.
+    QVERIFY(panel.Apply());
+    QCOMPARE(f.system->m_bIsThree, isThree);
+}
+
+void EditOutUnitTest::modelChoice_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("selection mode only says so")
+        << false << "OU-100" << QStringList{"Drawing according to Load and Selection,can't change."};
+    QTest::newRow("direct: the unit takes the model at once") << true << "OU-200" << QStringList();
+}
+
+void EditOutUnitTest::modelChoice()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, model);
+    QFETCH(QStringList, messages);
+    PanelFixture f;
+    f.SetDrawingDirectly(direct);
+    COutUnit& unit = f.system->m_OutUnit;
+    unit.m_nStyle = 2;
+    SetAvailable(unit);
+    CPropertyPanels panels;
+    panels.SetHost(&f.host);
+    panels.ShowForNode(f.outdoor);
+    auto* panel = qobject_cast<CEditOutUnit*>(panels.GetPanel());
+    QVERIFY(panel);
+    panel->GetHeightEdit()->setText(QStringLiteral("12"));
+    panel->ChooseModel(RowOf(*panel->GetModelList(), "OU-200"));
+    QCOMPARE(f.sink.messages, messages);
+    QCOMPARE(unit.m_szModel, model);
+    if (direct) {
+        QCOMPARE(unit.m_szCapacityCoolLoad, QStringLiteral("20.0"));
+        QCOMPARE(unit.m_szCapacityHeatLoad, QStringLiteral("22.0"));
+        // The last calculation's available capacities were the old model's.
+        QCOMPARE(Available(unit), (QStringList{"", "", ""}));
+        QCOMPARE(f.outdoor->m_Coordinate.z, 12.0);
+        QCOMPARE(f.host.applied, QList<CEquipmentMap*>{f.outdoor});
+        QCOMPARE(panel->GetModelCaption(), QStringLiteral("Equipment Model:OU-200"));
+    } else {
+        QCOMPARE(Available(unit), (QStringList{"9.1", "10.2", "7.3"}));
+        QVERIFY(f.host.applied.isEmpty());
+    }
+}
+
+void EditOutUnitTest::applyKeepsAvailableCapacities()
+{
+    PanelFixture f;
+    f.SetDrawingDirectly(true);
+    COutUnit& unit = f.system->m_OutUnit;
+    unit.m_nStyle = 2;
+    SetAvailable(unit);
+    CEditOutUnit panel(f.outdoor);
+    QVERIFY(panel.Apply());
+    // The rated heating is not what the calculation made available.
+    QCOMPARE(unit.m_szCapacityHeatLoad, QStringLiteral("11.0"));
+    QCOMPARE(Available(unit), (QStringList{"9.1", "10.2", "7.3"}));
+}
+
+void EditOutUnitTest::refusedHeight()
+{
+    PanelFixture f;
+    f.outdoor->m_Coordinate.z = 4.0;
+    CEditOutUnit panel(f.outdoor);
+    panel.GetHeightEdit()->setText(QStringLiteral("high"));
+    QVERIFY(!panel.Apply());
+    QCOMPARE(f.sink.messages, QStringList{"Please enter a number."});
+    QCOMPARE(f.outdoor->m_Coordinate.z, 4.0);
+}
+
+void EditOutUnitTest::detailRows_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("labels");
+    // Connection pipes 1 and 2 after the dialog opened, with the diameter sign the program writes.
+    QTest::addColumn<QStringList>("pipes");
+    QTest::newRow("one pipe") << "OU-200" << QStringList{"Pipe L0 : Φ15.88*1.0,Φ9.52*0.8"}
+                              << QStringList{"Ø15.88*1.0,Ø9.52*0.8", ""};
+    QTest::newRow("two pipes, the last module's first")
+        << "OU-300" << QStringList{"Pipe L0 : Φ19.05*1.2", "Pipe L1 : Φ22.23*1.2"}
+        << QStringList{"Ø22.23*1.2", "Ø19.05*1.2"};
+}
+
+void EditOutUnitTest::detailRows()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, pipes);
+    PanelFixture f;
+    if (model == "OU-300")
+        f.UseCombinedUnit();
+    COutUnit& unit = f.system->m_OutUnit;
+    unit.m_szModel = model;
+    COutUnitDetailDlg dialog(unit);
+    QCOMPARE(dialog.GetRowCount(), labels.size());
+    for (int row = 0; row < labels.size(); ++row)
+        QCOMPARE(dialog.GetRowLabel(row), labels[row]);
+    QCOMPARE((QStringList{unit.m_szPipeL1, unit.m_szPipeL2}), pipes);
+}
+
+void EditOutUnitTest::detailLengths_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");  // connection pipe 1's length afterwards
+    QTest::newRow("0 and 1") << "0" << "1" << true << "0";
+    QTest::newRow("comma") << "0,5" << "0.25" << true << "0.5";
+    QTest::newRow("1.01") << "1.01" << "0.5" << false << "1.0";
+    QTest::newRow("-0.1") << "0.5" << "-0.1" << false << "1.0";
+    QTest::newRow("text") << "short" << "0.5" << false << "1.0";
+    QTest::newRow("empty") << "" << "0.5" << false << "1.0";
+}
+
+void EditOutUnitTest::detailLengths()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    PanelFixture f;
+    f.UseCombinedUnit();
+    COutUnit& unit = f.system->m_OutUnit;
+    COutUnitDetailDlg dialog(unit);
+    QCOMPARE(dialog.GetLengthEdit(0)->text(), QStringLiteral("1.0"));
+    dialog.GetLengthEdit(0)->setText(first);
+    dialog.GetLengthEdit(1)->setText(second);
+    dialog.accept();
+    QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(f.sink.messages, accepted ? QStringList() : QStringList{"Pipe length between 0-1m"});
+    QCOMPARE(unit.m_szLengthL1, stored);
+    // The hidden third row keeps its length and passes.
+    QCOMPARE(unit.m_szLengthL3, QStringLiteral("1.0"));
+}
+
+void EditOutUnitTest::balancePipes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two gas balance pipes") << "A+B" << "Gas balance pipe 1 is A\nGas balance pipe 2 is B";
+    QTest::newRow("oil and gas") << "A,B" << "Oil balance Pipe is A\nGas balance Pipe is B";
+    QTest::newRow("leading +: split at commas") << "+A,B" << "Oil balance Pipe is +A\nGas balance Pipe is B";
+    QTest::newRow("three parts: as it stands") << "A+B+C" << "A+B+C";
+    QTest::newRow("one size") << "A" << "A";
+}
+
+void EditOutUnitTest::balancePipes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(BalancePipeText(text), shown);
+}
+
+QTEST_MAIN(EditOutUnitTest)
+#include "tst_EditOutUnit.moc"
