@@ -15,8 +15,12 @@ void RegisterControls(CSubsystemRegistry& registry)
     registry.RegisterStepPage(Step::Wiring, [](CPagesHost& host, QWidget* parent) -> CStepPage* {
         return new CStepPageOf<CElectricDrawDlg>(parent, host);
     });
-    registry.RegisterProjectPart(QStringLiteral("Control"),
-                                 ProjectPart{[](CIDPExHandle& node) { GetControlCatalogue().SaveSelection(node); },
-                                             [](const CIDPExHandle& node) { GetControlCatalogue().LoadSelection(node); },
-                                             [] { GetControlCatalogue().ResetChoices(); }});
+    registry.RegisterProjectPart(QStringLiteral("Control"), ControlChoicesPart());
+}
+
+ProjectPart ControlChoicesPart()
+{
+    return ProjectPart{[](CIDPExHandle& node) { GetControlCatalogue().SaveSelection(node); },
+                       [](const CIDPExHandle& node) { GetControlCatalogue().LoadSelection(node); },
+                       [] { GetControlCatalogue().ResetChoices(); }};
 }
