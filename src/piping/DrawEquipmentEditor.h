@@ -8,6 +8,7 @@
 #include "diagram/DrawEditor.h"
 #include "model/network/NetworkNotices.h"
 #include "model/systems/SystemFocus.h"
+#include "piping/PipeLineEntity.h"
 #include "piping/core/PipingCalculationView.h"
 
 #include <QHash>
@@ -15,13 +16,11 @@
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class CEquipmentEntity;
 class CEquipmentMap;
 class CInUnitMap;
 class COutUnit;
-class CPipeLineEntity;
 class CPipingPageLink;
 class CUnit;
 class CUnitSystem;
@@ -117,7 +116,8 @@ private:
     void ShowSymbol(CEquipmentMap* node);
     void DropUnusedDistributorSlots();
     void BuildPipes(CEquipmentMap* node);
-    void AddPipe(const QList<QPoint>& points, CEquipmentMap* child);
+    void AddPipe(const QList<QPoint>& points, CEquipmentMap* child,
+                 CPipeLineEntity::LabelPlace labelPlace = CPipeLineEntity::LabelPlace::Longest);
     void ClearPipeLines();
     void FitPaper();
 
@@ -154,7 +154,6 @@ private:
     };
     QHash<const CEquipmentMap*, Shown> m_Symbols;
     quint32 m_nLayout = 0;
-    std::vector<const CEquipmentMap*> m_StaleNodes;
     CPipingPageLink* m_pPage = nullptr;
 };
 

@@ -8,6 +8,7 @@
 CEquipmentEntity::CEquipmentEntity()
 {
     m_nKind = kEntityEmptySlot;
+    SetType(QStringLiteral("EQUIPMENT"));
 }
 
 CEntity* CEquipmentEntity::Clone() const

@@ -11,6 +11,7 @@
 #include "piping/NetworkEdits.h"
 #include "piping/PipeLineEntity.h"
 
+#include <vector>
 
 namespace {
 constexpr QPoint kOutdoorPosition(50, 80);
@@ -180,13 +181,12 @@ bool CDrawEquipmentEditor::PlaceSymbols()
                 ShowSymbol(child);
         }
     }
-    // Symbols no layout showed belong to nodes that left the network another way. The buffer is
-    // kept between layouts: a layout allocates nothing it does not keep.
-    m_StaleNodes.clear();
+    // Symbols no layout showed belong to nodes that left the network another way.
+    std::vector<const CEquipmentMap*> staleNodes;
     for (auto it = m_Symbols.cbegin(); it != m_Symbols.cend(); ++it)
         if (it.value().layout != m_nLayout)
-            m_StaleNodes.push_back(it.key());
-    for (const CEquipmentMap* node : m_StaleNodes)
+            staleNodes.push_back(it.key());
+    for (const CEquipmentMap* node : staleNodes)
         RemoveDrawEntity(node);
     return true;
 }
@@ -235,9 +235,10 @@ void CDrawEquipmentEditor::ClearPipeLines()
         DeleteEntity(*line);
 }
 
-void CDrawEquipmentEditor::AddPipe(const QList<QPoint>& points, CEquipmentMap* child)
+void CDrawEquipmentEditor::AddPipe(const QList<QPoint>& points, CEquipmentMap* child,
+                                   CPipeLineEntity::LabelPlace labelPlace)
 {
-    auto* line = new CPipeLineEntity(points, child);
+    auto* line = new CPipeLineEntity(points, child, labelPlace);
     AddEntity(line);
     m_arPipeLines.append(line);
 }
@@ -285,8 +286,9 @@ void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node)
         const int bottom = node->m_BottomPt.y();
         for (int s = 0; s < node->SlotCount() && (s == 0 || s < count); ++s) {
             const Outlet outlet = DistributorOutlet(node, s);
+            // The outlets' risers stand a few units apart: labels there would cover each other.
             AddPipe({QPoint(outlet.outletX, bottom), QPoint(outlet.outletX, outlet.slot.y()), outlet.slot},
-                    node->GetSlot(s));
+                    node->GetSlot(s), CPipeLineEntity::LabelPlace::Last);
         }
         return;
     }

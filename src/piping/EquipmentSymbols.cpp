@@ -49,7 +49,6 @@ CDrawOutMap::CDrawOutMap(COutUnitMap* node) : CNodeSymbol(node)
 {
     m_nKind = kEntityOutUnit;
     SetSymbolSize(56, 66);
-    SetType(QStringLiteral("EQUIPMENT"));
 }
 
 void CDrawOutMap::Draw(QPainter& painter, const DrawRect& rect)
@@ -87,7 +86,6 @@ CDrawInMap::CDrawInMap(CInUnitMap* node) : CNodeSymbol(node)
 {
     m_nKind = kEntityInUnit;
     SetSymbolSize(80, 36);
-    SetType(QStringLiteral("EQUIPMENT"));
 }
 
 void CDrawInMap::Draw(QPainter& painter, const DrawRect& rect)
@@ -125,7 +123,6 @@ CDrawFittingMap<Node>::CDrawFittingMap(Node* node, int kind, const QString& pict
     this->m_nKind = kind;
     this->SetSymbolSize(width, 24);
     this->SetPicture(GetBmpFolder() + pictureName);
-    this->SetType(QStringLiteral("EQUIPMENT"));
 }
 
 template <typename Node>
@@ -151,7 +148,6 @@ CDrawNILUnitMap::CDrawNILUnitMap(CNILUnitMap* node) : CNodeSymbol(node)
 {
     m_nKind = kEntityEmptySlot;
     SetSymbolSize(80, 25);
-    SetType(QStringLiteral("EQUIPMENT"));
 }
 
 void CDrawNILUnitMap::Draw(QPainter& painter, const DrawRect& rect)

@@ -7,6 +7,7 @@
 #include "piping/SymbolPainting.h"
 #include "platform/NumberText.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ QString PipeSizeText(const PIPE& pipe)
     return gas + QLatin1Char(',') + liquid;
 }
 
-CPipeLineEntity::CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap* node) : m_pNode(node)
+CPipeLineEntity::CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap* node, LabelPlace place)
+    : m_pNode(node), m_LabelPlace(place)
 {
     m_nKind = kEntityPipeLine;
     m_arPoints = points;
@@ -57,6 +59,31 @@ CPipeLineEntity::CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap* nod
     CEntity::SetIntRect(label.x(), label.y() - 12, label.x() + 50, label.y() + 24);
 }
 
+bool CPipeLineEntity::FindLabelPoint(QPoint& point, int textLength) const
+{
+    int angle = 0;
+    // Any last segment longer than one unit beats the longest one.
+    return FindLabelPosition(angle, point, m_LabelPlace == LabelPlace::Last ? 1 : textLength);
+}
+
+QRect CPipeLineEntity::GetLabelBounds() const
+{
+    if (!m_bLabel || !m_pNode)
+        return QRect();
+    const QString number = PipeNumberText(m_pNode->m_Pipe);
+    const QString sizes = PipeSizeText(m_pNode->m_Pipe);
+    const double zoom = GetZoom();
+    const int c = Truncate(12 * zoom + 0.5);
+    QPoint label;
+    if (!FindLabelPoint(label, int(std::max(number.size(), sizes.size())) * c / 2))
+        return QRect();
+    label = QPoint(Truncate(label.x() * zoom), Truncate(label.y() * zoom));
+    const QFontMetrics metrics(CaptionFont(zoom));
+    const int width = std::max(metrics.horizontalAdvance(sizes), metrics.horizontalAdvance(number));
+    const int k = CaptionHeight(zoom);
+    return QRect(QPoint(label.x() - width / 2, label.y() - k - 1), QPoint(label.x() + width / 2, label.y() + k + 1));
+}
+
 void CPipeLineEntity::Draw(QPainter& painter, const DrawRect&)
 {
     DrawPolyline(painter, QColor(0, 90, 245));
@@ -67,9 +94,8 @@ void CPipeLineEntity::Draw(QPainter& painter, const DrawRect&)
     const double zoom = GetZoom();
     const int c = Truncate(12 * zoom + 0.5);
     const int n = int(std::max(number.size(), sizes.size()));
-    int angle = 0;
     QPoint label;
-    if (!FindLabelPosition(angle, label, n * c / 2))
+    if (!FindLabelPoint(label, n * c / 2))
         return;
     label = QPoint(Truncate(label.x() * zoom), Truncate(label.y() * zoom));
     const int k = CaptionHeight(zoom);

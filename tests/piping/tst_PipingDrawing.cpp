@@ -163,6 +163,16 @@ void PipingDrawingTest::grabs()
     QVERIFY(InkedPixels(image) > units * 50);
     QVERIFY(image.save(ArtefactFolder() + QStringLiteral("/piping_%1_units.png").arg(units)));
     QCOMPARE(f.sink.messages, QStringList());
+    // No pipe label covers another, the distributors' side by side outlets included.
+    const QList<CPipeLineEntity*>& lines = f.editor.GetPipeLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect a = lines.at(i)->GetLabelBounds();
+        QVERIFY(!a.isEmpty());
+        for (int j = i + 1; j < lines.size(); ++j)
+            QVERIFY2(!a.intersects(lines.at(j)->GetLabelBounds()),
+                     qPrintable(PipeNumberText(lines.at(i)->GetNode()->m_Pipe) + QStringLiteral(" covers ")
+                                + PipeNumberText(lines.at(j)->GetNode()->m_Pipe)));
+    }
 }
 
 QTEST_MAIN(PipingDrawingTest)
