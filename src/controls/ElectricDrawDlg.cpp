@@ -7,22 +7,13 @@
 #include "foundation/Messages.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
-#include "piping/DrawEquipmentEditor.h"
-#include "piping/core/PipingCalculator.h"
+#include "piping/PipingSystemCalculation.h"
 
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kPaperWidth = 800;
 constexpr int kPaperHeight = 16000;
-
-// The piping page's calculation of the system, pipes sized only where they have no size yet;
-// it writes the piping pictures too.
-bool CalculateWithoutSizing(CUnitSystem& system)
-{
-    CDrawEquipmentEditor* piping = GetPipingEditor();
-    return CPipingCalculator(&system, piping).CalculateSystem(0) != 0;
-}
 } // namespace
 
 CElectricDrawDlg::CElectricDrawDlg(CPagesHost&, QWidget* parent)
@@ -83,7 +74,9 @@ bool CheckWiringDrawingsSaved()
 {
     bool calculated = true;
     if (CUnitSystem* current = GetSystemFocus().Current())
-        calculated = CalculateWithoutSizing(*current);
+        // The piping page's own calculation, sizing only pipes without a size; it writes the
+        // piping pictures too.
+        calculated = CalculateSystemPiping(*current, false);
     const CProject* project = GetCurrentProject();
     if (!project)
         return calculated;
