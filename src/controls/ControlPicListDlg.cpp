@@ -35,8 +35,8 @@ void CControlPicListDlg::SetPictures(const QStringList& paths)
 
 void CControlPicListDlg::HidePopup()
 {
-    // Hidden once the release that follows the press has made its choice.
-    QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    // The release that follows the press makes the choice and hides the pop-up: a pop-up hidden
+    // on the press would never get that release.
 }
 
 void CControlPicListDlg::OnPictureClicked(CPictureStatic* picture)

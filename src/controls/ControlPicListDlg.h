@@ -1,7 +1,7 @@
 #pragma once
-// The pop-up of individual-controller pictures, one under the other in catalogue order. Pressing
-// a picture starts closing the pop-up; releasing it chooses that controller for the grid row the
-// pop-up was opened for. A press beside the pictures, or anywhere outside, closes it without a
+// The pop-up of individual-controller pictures, one under the other in catalogue order. Releasing
+// a pressed picture chooses that controller for the grid row the pop-up was opened for and hides
+// the pop-up. A press beside the pictures, or anywhere outside, closes it without a
 // choice.
 #include "shell/pictures/PictureOwners.h"
 

@@ -6,10 +6,27 @@
 #include "model/units/Unit.h"
 #include "platform/NumberText.h"
 
+#include <optional>
+
 namespace {
 QString OutdoorLabel(const COutUnitMap& node)
 {
     return FormatC("OU-%d", node.m_nNo);
+}
+
+// The module pictures of a combined unit; none for a single unit, whose series may still list
+// its one module.
+std::optional<QStringList> ModulePictures(const COutUnitMap& node)
+{
+    QStringList modules;
+    if (!node.GetModulePictures(modules) || modules.size() < 2)
+        return std::nullopt;
+    return modules;
+}
+
+QString OutdoorPicture(const COutUnitMap& node)
+{
+    return node.m_pUnit ? node.m_pUnit->GetBitmapName() : QString();
 }
 
 QString IndoorPicture(const CInUnitMap& node)
@@ -31,10 +48,9 @@ CElectricInEntity* CreateElectricEntity(CInUnitMap& node)
 
 CElectricOutEntity* CreateElectricEntity(COutUnitMap& node)
 {
-    QStringList modules;
-    CElectricOutEntity* box = node.GetModulePictures(modules)
-                                  ? new CElectricOutEntity(OutdoorLabel(node), modules)
-                                  : new CElectricOutEntity(OutdoorLabel(node), node.m_pUnit ? node.m_pUnit->GetBitmapName() : QString());
+    const std::optional<QStringList> modules = ModulePictures(node);
+    CElectricOutEntity* box = modules ? new CElectricOutEntity(OutdoorLabel(node), *modules)
+                                      : new CElectricOutEntity(OutdoorLabel(node), OutdoorPicture(node));
     box->PlaceAt(35, 100);
     box->m_pNode = &node;
     node.m_bHasWiringBox = true;
@@ -52,9 +68,8 @@ void UpdateElectricEntity(const CInUnitMap& node, CElectricInEntity& box)
 void UpdateElectricEntity(const COutUnitMap& node, CElectricOutEntity& box)
 {
     box.SetTitle(OutdoorLabel(node));
-    QStringList modules;
-    if (node.GetModulePictures(modules))
-        box.SetModulePictures(modules);
+    if (const std::optional<QStringList> modules = ModulePictures(node))
+        box.SetModulePictures(*modules);
     else
-        box.SetSingleUnit(node.m_pUnit ? node.m_pUnit->GetBitmapName() : QString());
+        box.SetSingleUnit(OutdoorPicture(node));
 }

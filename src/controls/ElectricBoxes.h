@@ -9,7 +9,7 @@ class COutUnitMap;
 
 // A new box at the node's saved wiring place, showing its label, unit picture and controller.
 CElectricInEntity* CreateElectricEntity(CInUnitMap& node);
-// A new box at (35, 100): a combined unit shows one body per module.
+// A new box at (35, 100): a combined unit (two modules or more) shows one body per module.
 CElectricOutEntity* CreateElectricEntity(COutUnitMap& node);
 
 // The box takes the node's label, picture and controller again.

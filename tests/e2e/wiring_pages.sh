@@ -43,10 +43,10 @@ click_widget() {
     read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
     click "$x" "$y"
 }
-# x y width height of the last widget named so in the report.
+# x y width height of the lowest label captioned so in the report (the page's title comes higher).
 widget_box() {
-    awk -F'\t' -v name="$1" '$2 == name { box = $4 " " $5 " " $6 " " $7; found = 1 } END { if (!found) exit 1; print box }' \
-        "$report" || fail "no widget '$1' on the screen"
+    awk -F'\t' -v name="$1" '$1 == "label" && $3 == name && (!found || $5 > y) { box = $4 " " $5 " " $6 " " $7; y = $5; found = 1 }
+        END { if (!found) exit 1; print box }' "$report" || fail "no widget '$1' on the screen"
 }
 
 step "open the project and show the controller step"
