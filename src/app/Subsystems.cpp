@@ -1,6 +1,7 @@
 #include "Subsystems.h"
 
 #include "building/BuildingSubsystem.h"
+#include "controls/ControlsSubsystem.h"
 #include "piping/page/PipingSubsystem.h"
 #include "reports/ReportsSubsystem.h"
 #include "selection/SelectionSubsystem.h"
@@ -12,5 +13,6 @@ void RegisterSubsystems(CSubsystemRegistry& registry)
     RegisterBuilding(registry);
     RegisterSelection(registry);
     RegisterPiping(registry);
+    RegisterControls(registry);
     RegisterReports(registry);
 }

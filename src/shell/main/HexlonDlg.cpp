@@ -264,7 +264,7 @@ void CHexlonDlg::MakePage(Step step)
     } else {
         // A title-only page until the step's subsystem registers one.
         slot.page = step == Step::Load ? new CLoadStepPlaceholder(this) : new CStepPage(this);
-        slot.page->SetStepTexts(title, help, QString::fromLatin1(definition.placeholderKey));
+        slot.page->SetStepTexts(title, help);
     }
     // SetStepTexts gave it the current language; the page reads the project and its units
     // itself when it is made and shown.

@@ -33,8 +33,6 @@ struct StepDefinition {
     Step step;
     const char* titleKey;     // empty for the pages that carry their own heading
     const char* helpFile;
-    // The line a title-only page shows while the step's subsystem has registered no page.
-    const char* placeholderKey;
     StepBar bar;
     int barButton;            // the bar's button that names this step; -1 for none
     bool marksBarButton;      // entering the step marks that button

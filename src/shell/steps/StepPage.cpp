@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CStepPage::CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent,
-                     const QString& placeholderKey)
-    : QWidget(parent), m_szTitleKey(titleKey), m_szHelpFile(helpFile), m_szPlaceholderKey(placeholderKey),
-      m_pTitle(new QLabel(this)), m_pPlaceholder(new QLabel(this))
+CStepPage::CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent)
+    : QWidget(parent), m_szTitleKey(titleKey), m_szHelpFile(helpFile), m_pTitle(new QLabel(this))
 {
     setObjectName(titleKey);
     m_pTitle->setTextFormat(Qt::PlainText);
@@ -18,20 +16,15 @@ CStepPage::CStepPage(const QString& titleKey, const QString& helpFile, QWidget* 
     m_pTitle->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTitle, 0, Qt::AlignTop | Qt::AlignLeft);
-    m_pPlaceholder->setObjectName(QStringLiteral("placeholder"));
-    m_pPlaceholder->setTextFormat(Qt::PlainText);
-    m_pPlaceholder->setWordWrap(true);
-    layout->addWidget(m_pPlaceholder, 0, Qt::AlignTop);
     layout->addStretch();
     ApplyLanguageCaptions();
     hide();
 }
 
-void CStepPage::SetStepTexts(const QString& titleKey, const QString& helpFile, const QString& placeholderKey)
+void CStepPage::SetStepTexts(const QString& titleKey, const QString& helpFile)
 {
     m_szTitleKey = titleKey;
     m_szHelpFile = helpFile;
-    m_szPlaceholderKey = placeholderKey;
     if (!titleKey.isEmpty())
         setObjectName(titleKey);
     ApplyLanguageCaptions();
@@ -54,6 +47,4 @@ void CStepPage::ApplyLanguageCaptions()
     m_pTitle->setText(Translate(m_szTitleKey));
     // Pages that carry their own heading give no title.
     m_pTitle->setVisible(!m_szTitleKey.isEmpty());
-    m_pPlaceholder->setText(Translate(m_szPlaceholderKey));
-    m_pPlaceholder->setVisible(!m_szPlaceholderKey.isEmpty());
 }

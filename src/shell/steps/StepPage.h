@@ -14,16 +14,14 @@ class CStepPage : public QWidget {
     Q_OBJECT
 public:
     // titleKey: the English key of the page's title; helpFile: its help page's file name, empty
-    // for none; placeholderKey: for a step whose page is not built yet, the key of the one line
-    // that says what the step will hold.
-    CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent,
-              const QString& placeholderKey = QString());
+    // for none.
+    CStepPage(const QString& titleKey, const QString& helpFile, QWidget* parent);
     // A page that takes its texts from its step (SetStepTexts).
     explicit CStepPage(QWidget* parent) : CStepPage(QString(), QString(), parent) {}
 
-    // The window gives a page its step's title, help file and placeholder line; a page without
-    // a title keeps its own name.
-    void SetStepTexts(const QString& titleKey, const QString& helpFile, const QString& placeholderKey = QString());
+    // The window gives a page its step's title and help file; a page without a title keeps its
+    // own name.
+    void SetStepTexts(const QString& titleKey, const QString& helpFile);
 
     // Shows or hides the page; the handlers run only when the visibility really changes.
     void SetPageVisible(bool visible);
@@ -54,8 +52,6 @@ protected:
 private:
     QString m_szTitleKey;
     QString m_szHelpFile;
-    QString m_szPlaceholderKey;
     QLabel* m_pTitle;
-    QLabel* m_pPlaceholder;
     bool m_bPageVisible = false;
 };

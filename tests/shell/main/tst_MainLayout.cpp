@@ -37,7 +37,7 @@ private slots:
     void currentStepButtonIsMarked();
     void hoveredStepButtonIsReadable();
     void stepCaptionsFitTheirButtons();
-    void unbuiltStepsSayWhatTheyWillHold();
+    void everyStepShowsItsSubsystemsPage();
     void pagesAreMadeWhenFirstNeeded();
 };
 
@@ -472,23 +472,15 @@ void MainLayoutTest::stepCaptionsFitTheirButtons()
     QCOMPARE(dlg.Button(CHexlonDlg::IDC_PROJECT)->font().pixelSize(), 15);
 }
 
-void MainLayoutTest::unbuiltStepsSayWhatTheyWillHold()
+void MainLayoutTest::everyStepShowsItsSubsystemsPage()
 {
+    // The program registers a page for every step: none is left a title-only page.
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    for (Step step : {Step::Controllers, Step::Wiring}) {
-        const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
-        QVERIFY(line);
-        QVERIFY(line->isVisibleTo(dlg.Page(step)));
-        QVERIFY2(line->text().endsWith(QStringLiteral(" This step is not available yet.")), qPrintable(line->text()));
-    }
-    // Built pages carry no such line.
     for (Step step : {Step::Project, Step::Load, Step::Selection, Step::Grouping, Step::OutdoorUnits,
-                      Step::PipingDrawing, Step::Result, Step::End}) {
-        const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
-        QVERIFY(!line || !line->isVisibleTo(dlg.Page(step)));
-    }
+                      Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result, Step::End})
+        QVERIFY2(dlg.Page(step)->metaObject() != &CStepPage::staticMetaObject, qPrintable(dlg.Page(step)->objectName()));
 }
 
 QTEST_MAIN(MainLayoutTest)

@@ -1,0 +1,115 @@
+// Times the wiring drawing of a 64-unit system against an 8-unit one: the whole showing (boxes
+// placed, refreshed from their nodes, wired) with both pictures written, as every click does.
+// Eight times the units must cost at most ten times the time. Run with LUMRA_HOME naming a
+// program folder (scripts/bench does).
+#include "BenchTiming.h"
+#include "controls/ElectricDrawEditor.h"
+#include "controls/core/ControlCatalogue.h"
+#include "diagram/Container.h"
+#include "foundation/HexlonCore.h"
+#include "foundation/Language.h"
+#include "model/network/NetworkNodes.h"
+#include "model/project/Project.h"
+#include "model/project/RowData.h"
+#include "model/systems/UnitSystem.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+// The outdoor unit and `count` indoor units, each in a row of its own below a chain of joints,
+// every unit with a controller.
+CUnitSystem* AddSystem(CProject& project, const QString& label, const QString& model, int count)
+{
+    auto* system = new CUnitSystem(2);
+    system->m_szSystemName = label;
+    system->m_szSystemLabel = label;
+    system->m_OutUnit.m_szModel = model;
+    system->m_OutUnit.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    system->m_OutUnit.m_szContents = QStringLiteral("LUMRA VX");
+    system->m_OutUnit.m_szRefrigerant = QStringLiteral("R410A");
+    project.m_arSystem.append(system);
+    auto* outdoor = new COutUnitMap;
+    outdoor->m_pUnit = &system->m_OutUnit;
+    system->AddEquipmentMap(outdoor);
+    CEquipmentMap* parent = outdoor;
+    int slot = COutUnitMap::kNext;
+    for (int i = 0; i < count; ++i) {
+        auto* row = new CRowData;
+        row->m_Unit.m_szModel = QStringLiteral("LV4C-028");
+        row->m_Unit.m_szProductName = QStringLiteral("Four-way Cassette");
+        row->m_Unit.m_szContents = QStringLiteral("LUMRA VX");
+        row->m_Unit.m_szRefrigerant = QStringLiteral("R410A");
+        project.m_RowList.append(row);
+        system->m_RowList.append(row);
+        auto* node = new CInUnitMap;
+        node->m_pUnit = &row->m_Unit;
+        node->m_nNo = i + 1;
+        node->m_szControlModel = QStringLiteral("LWC-10");
+        node->m_nDrawControl = 1;
+        if (i + 1 < count) {
+            auto* joint = new CMP2Map;
+            parent->SetSlot(slot, joint);
+            system->AddEquipmentMap(joint);
+            joint->SetSlot(CMP2Map::kRight, node);
+            parent = joint;
+            slot = CMP2Map::kLeft;
+        } else {
+            parent->SetSlot(slot, node);
+        }
+        system->AddEquipmentMap(node);
+    }
+    return system;
+}
+
+struct TimedWiring {
+    explicit TimedWiring(CUnitSystem& system)
+    {
+        editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
+        editor.SetPaperSize(QSize(800, 16000));
+        editor.SetCurrentSystem(&system);
+    }
+    ~TimedWiring() { editor.ResetDrawing(); }
+
+    CContainer container;
+    CElectricDrawEditor editor;
+};
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CHexlonCore core;
+    SetHexlonCore(&core);
+    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
+        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+        return 1;
+    }
+    CLanguage language(&core.m_Connection, QStringLiteral("English"));
+    SetLanguageObject(&language);
+    GetControlCatalogue().Load();
+
+    int status = 0;
+    {
+        CProject project;
+        CUnitSystem* small = AddSystem(project, QStringLiteral("BenchWiring8"), QStringLiteral("LVX-224H"), 8);
+        CUnitSystem* large = AddSystem(project, QStringLiteral("BenchWiring64"), QStringLiteral("LVX-1680H"), 64);
+        TimedWiring eight(*small);
+        TimedWiring sixtyFour(*large);
+        CBenchFigure figure("wiring layout and pictures, 64 units / 8 units", 10);
+        figure.Interleave(kBenchRounds, [&] { sixtyFour.editor.RebuildDrawing(); },
+                          [&] { eight.editor.RebuildDrawing(); }, 3);
+        if (sixtyFour.editor.GetWires().size() != 64 || eight.editor.GetWires().size() != 8) {
+            std::fprintf(stderr, "the drawings are not wired\n");
+            status = 1;
+        } else if (!figure.Report()) {
+            status = 1;
+        }
+    }
+    SetLanguageObject(nullptr);
+    SetHexlonCore(nullptr);
+    return status;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The controllers and wiring subsystem as the main window takes it: the controller page and the
+// wiring page at their steps, and the project's controller choices under "Control".
+#include "model/project/ProjectParts.h"
+
+class CSubsystemRegistry;
+
+void RegisterControls(CSubsystemRegistry& registry);
+
+// The central and BMS choices of the controller catalogue as the project file's "Control" part;
+// a cleared project takes the catalogue's own values again.
+ProjectPart ControlChoicesPart();

@@ -1,0 +1,90 @@
+#include "controls/ElectricDrawDlg.h"
+
+#include "controls/ElectricDrawEditor.h"
+#include "diagram/Container.h"
+#include "foundation/FileSystemHelpers.h"
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "model/project/Project.h"
+#include "model/systems/UnitSystem.h"
+#include "piping/PipingSystemCalculation.h"
+
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPaperWidth = 800;
+constexpr int kPaperHeight = 16000;
+} // namespace
+
+CElectricDrawDlg::CElectricDrawDlg(CPagesHost&, QWidget* parent)
+    : QWidget(parent), m_pContainer(std::make_unique<CContainer>()), m_pEditor(new CElectricDrawEditor(this))
+{
+    setObjectName(QStringLiteral("Electrical Drawing"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_pEditor->Create(rect(), this, m_pContainer.get());
+    box->addWidget(m_pEditor);
+    m_pEditor->SetPaperSize(QSize(kPaperWidth, kPaperHeight));
+    m_pContainer->SetModified(false);
+    GetSystemFocus().AddListener(this);
+}
+
+CElectricDrawDlg::~CElectricDrawDlg()
+{
+    GetSystemFocus().RemoveListener(this);
+    // The editor goes before the container it shows.
+    delete m_pEditor;
+}
+
+void CElectricDrawDlg::OnPageShown()
+{
+    m_bShown = true;
+    m_pEditor->SetCurrentSystem(GetSystemFocus().Current());
+}
+
+void CElectricDrawDlg::OnStepShown(Step step)
+{
+    if (step == Step::Wiring && m_bShown)
+        Rebuild();
+}
+
+void CElectricDrawDlg::Rebuild()
+{
+    m_pEditor->SetCurrentSystem(GetSystemFocus().Current());
+    m_pEditor->RebuildDrawing();
+}
+
+void CElectricDrawDlg::CurrentSystemChanged(CUnitSystem*)
+{
+    if (m_bShown)
+        Rebuild();
+}
+
+bool CElectricDrawDlg::CheckStepComplete()
+{
+    return CheckWiringDrawingsSaved();
+}
+
+void CElectricDrawDlg::OnLeaveByNext()
+{
+    m_pEditor->LayoutWiring();
+}
+
+bool CheckWiringDrawingsSaved()
+{
+    bool calculated = true;
+    if (CUnitSystem* current = GetSystemFocus().Current())
+        // The piping page's own calculation, sizing only pipes without a size; it writes the
+        // piping pictures too.
+        calculated = CalculateSystemPiping(*current, false);
+    const CProject* project = GetCurrentProject();
+    if (!project)
+        return calculated;
+    for (const CUnitSystem* system : project->m_arSystem) {
+        if (!FileExists(GetWiringPicturePath(*system))) {
+            ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system haven't finished piping drawing")));
+            return false;
+        }
+    }
+    return calculated;
+}

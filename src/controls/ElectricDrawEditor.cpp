@@ -1,0 +1,319 @@
+#include "controls/ElectricDrawEditor.h"
+
+#include "controls/ElectricBoxes.h"
+#include "controls/ElectricEntity.h"
+#include "controls/ElectricLineEntity.h"
+#include "diagram/Container.h"
+#include "foundation/AppFolder.h"
+#include "foundation/FileSystemHelpers.h"
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+#include "foundation/MessageSink.h"
+#include "foundation/PipePolyline.h"
+#include "model/network/NetworkNodes.h"
+#include "model/project/Project.h"
+#include "model/project/ProjectLookups.h"
+#include "model/systems/UnitSystem.h"
+#include "shell/pictures/PrintBitmap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+CElectricDrawEditor* g_pWiringEditor = nullptr;
+
+// Indoor boxes: three a row, 200 apart, rows 250 apart, the first at (100, 420).
+constexpr int kFirstX = 100;
+constexpr int kFarX = 500;
+constexpr int kFirstY = 420;
+constexpr int kStepX = 200;
+constexpr int kStepY = 250;
+constexpr int kPerRow = 3;
+} // namespace
+
+CElectricDrawEditor* GetWiringEditor()
+{
+    return g_pWiringEditor;
+}
+
+QString GetWiringPicturePath(const CUnitSystem& system)
+{
+    QString label = system.m_szSystemLabel;
+    label.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return GetWritableFolder() + QStringLiteral("/result/image/") + label + QStringLiteral("_Electric.svg");
+}
+
+QString GetWiringBitmapPath(const CUnitSystem& system)
+{
+    QString path = GetWiringPicturePath(system);
+    path.chop(4);
+    return path + QStringLiteral(".bmp");
+}
+
+QString WiringCableLabel(int unitChoice)
+{
+    return unitChoice != 0 ? QStringLiteral("AWG18*3") : QStringLiteral("0.75mm2*3");
+}
+
+CElectricDrawEditor::CElectricDrawEditor(QWidget* parent) : CDrawEditor(parent)
+{
+    // Keys that add, delete or replace entities would leave the box and wire lists pointing at
+    // entities the drawing no longer holds; moving, ordering, zooming and Escape stay.
+    m_nKeyboardMask = kKeysArrows | kKeysOrder | kKeysEscape | kKeysZoom;
+    m_GridSize = QSize(50, 50);
+    g_pWiringEditor = this;
+    AddNetworkListener(this);
+    GetSystemFocus().AddListener(this);
+}
+
+CElectricDrawEditor::~CElectricDrawEditor()
+{
+    GetSystemFocus().RemoveListener(this);
+    RemoveNetworkListener(this);
+    if (g_pWiringEditor == this)
+        g_pWiringEditor = nullptr;
+}
+
+void CElectricDrawEditor::RebuildDrawing()
+{
+    if (!m_pSystem)
+        return;
+    RedrawOff off(*this);
+    ResetDrawing();
+    PlaceUnits();
+    for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
+        CElectricEntity* box = m_Boxes.value(node);
+        if (auto* indoor = dynamic_cast<CInUnitMap*>(node); indoor && box)
+            UpdateElectricEntity(*indoor, static_cast<CElectricInEntity&>(*box));
+        else if (auto* outdoor = dynamic_cast<COutUnitMap*>(node); outdoor && box)
+            UpdateElectricEntity(*outdoor, static_cast<CElectricOutEntity&>(*box));
+    }
+    LayoutWiring();
+}
+
+void CElectricDrawEditor::ResetDrawing()
+{
+    for (CElectricInEntity* box : std::as_const(m_arInBoxes))
+        if (box->m_pNode)
+            box->m_pNode->m_ElePoint = QPoint(box->m_nX, box->m_nY);
+    for (auto it = m_Boxes.cbegin(); it != m_Boxes.cend(); ++it) {
+        if (auto* indoor = dynamic_cast<CInUnitMap*>(it.key()))
+            indoor->m_bHasWiringBox = false;
+        else if (auto* outdoor = dynamic_cast<COutUnitMap*>(it.key()))
+            outdoor->m_bHasWiringBox = false;
+    }
+    if (m_pContainer) {
+        m_pContainer->RemoveAll();
+        m_pContainer->ClearUndo();
+    }
+    m_Boxes.clear();
+    m_pOutBox = nullptr;
+    m_arInBoxes.clear();
+    m_arWires.clear();
+    viewport()->update();
+}
+
+void CElectricDrawEditor::AddBox(CEquipmentMap* node, CElectricEntity* box)
+{
+    m_Boxes.insert(node, box);
+    AddEntity(box);
+}
+
+void CElectricDrawEditor::PlaceUnits()
+{
+    if (!m_pSystem || m_pSystem->m_arEquipment.isEmpty())
+        return;
+    if (auto* outdoor = dynamic_cast<COutUnitMap*>(m_pSystem->m_arEquipment.first())) {
+        if (!m_pOutBox) {
+            m_pOutBox = CreateElectricEntity(*outdoor);
+            AddBox(outdoor, m_pOutBox);
+        }
+    }
+    int row = 0;
+    int x = kFirstX;
+    int y = kFirstY;
+    int last = -1;
+    int rowStart = 0;
+    for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment)) {
+        auto* indoor = dynamic_cast<CInUnitMap*>(node);
+        if (!indoor || node->m_nStyle != kInUnitNode)
+            continue;
+        const int next = last + 1;
+        if (indoor->m_pUnit) {
+            if (last != -1) {
+                if (last - rowStart + 1 < kPerRow) {
+                    x += row % 2 == 0 ? kStepX : -kStepX;
+                } else {
+                    rowStart += kPerRow;
+                    ++row;
+                    y += kStepY;
+                    x = row % 2 == 1 ? kFarX : kFirstX;
+                }
+            }
+            indoor->m_ElePoint = QPoint(x, y);
+            CElectricInEntity* box = static_cast<CElectricInEntity*>(m_Boxes.value(indoor));
+            if (!box) {
+                box = CreateElectricEntity(*indoor);
+                AddBox(indoor, box);
+            }
+            m_arInBoxes.append(box);
+            box->PlaceAt(x, y);
+        }
+        last = next;
+    }
+}
+
+void CElectricDrawEditor::ClearWires()
+{
+    if (m_pContainer)
+        for (CElectricLineEntity* wire : std::as_const(m_arWires))
+            m_pContainer->Remove(wire);
+    m_arWires.clear();
+}
+
+void CElectricDrawEditor::LayoutWiring()
+{
+    ClearWires();
+    if (m_pContainer)
+        m_pContainer->ClearUndo();
+    if (!m_pOutBox || !m_pSystem)
+        return;
+    const QString label = WiringCableLabel(GetCurrentProject() ? GetCurrentProject()->m_nUnit : 0);
+    QPoint from = m_pOutBox->GetConnectionPoint();
+    const CElectricInEntity* previous = nullptr;
+    for (int i = 0; i < m_arInBoxes.size(); ++i) {
+        const CElectricInEntity* box = m_arInBoxes.at(i);
+        const QPoint to = box->GetConnectionPoint();
+        QList<QPoint> points;
+        if (!previous) {
+            points << from << QPoint(from.x(), to.y() - 20) << QPoint(from.x() + 5, to.y() - 15)
+                   << QPoint(to.x() - 15, to.y() - 15) << to;
+        } else {
+            const DrawRect r = previous->GetRect();
+            // A row change runs down the outer side of the column.
+            BuildPipePolyline(points, i % 2 == 1, from, r.left, r.top, r.right, r.bottom, to);
+        }
+        if (!points.isEmpty()) {
+            auto* wire = new CElectricLineEntity(points);
+            AddEntity(wire);
+            wire->SetTitle(label);
+            wire->m_nLineKind = 1;
+            m_arWires.append(wire);
+        }
+        from = to;
+        previous = box;
+    }
+    const QString path = GetWiringPicturePath(*m_pSystem);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ExportMetafile(path);
+    viewport()->update();
+}
+
+void CElectricDrawEditor::RemoveEntity(CEntity* entity)
+{
+    if (!entity)
+        return;
+    for (auto it = m_Boxes.begin(); it != m_Boxes.end(); ++it) {
+        if (it.value() == entity) {
+            m_Boxes.erase(it);
+            break;
+        }
+    }
+    if (entity == m_pOutBox)
+        m_pOutBox = nullptr;
+    m_arInBoxes.removeIf([entity](const CElectricInEntity* box) { return box == entity; });
+    m_arWires.removeIf([entity](const CElectricLineEntity* wire) { return wire == entity; });
+    CDrawEditor::RemoveEntity(entity);
+}
+
+void CElectricDrawEditor::NodeDeleting(const CEquipmentMap* node)
+{
+    // The node goes: its box must not write its place into it any more. The wires end at the
+    // boxes; the next layout builds them again.
+    if (CElectricEntity* box = GetBox(node)) {
+        ClearWires();
+        if (auto* indoor = dynamic_cast<CElectricInEntity*>(box))
+            indoor->m_pNode = nullptr;
+        else if (auto* outdoor = dynamic_cast<CElectricOutEntity*>(box))
+            outdoor->m_pNode = nullptr;
+        RemoveEntity(box);
+        viewport()->update();
+    }
+}
+
+void CElectricDrawEditor::SystemDeleting(CUnitSystem* system)
+{
+    if (system && system == m_pSystem) {
+        ResetDrawing();
+        m_pSystem = nullptr;
+    }
+}
+
+void CElectricDrawEditor::FillMenu(QMenu& menu) const
+{
+    const auto add = [&menu](const char* key, int command) {
+        menu.addAction(Translate(QString::fromLatin1(key)))->setData(command);
+    };
+    add("System manager", kCmdWiringSystemManager);
+    add("Print", kCmdWiringPrint);
+    add("Preview", kCmdWiringPreview);
+}
+
+void CElectricDrawEditor::RunCommand(int command)
+{
+    switch (command) {
+    case kCmdWiringPrint: OnPrint(); break;
+    case kCmdWiringPreview: OnPreview(); break;
+    // The system manager is the side panel, shown with this step already.
+    default: break;
+    }
+}
+
+void CElectricDrawEditor::OnPrint()
+{
+    LayoutWiring();
+    if (m_pSystem)
+        PrintPicture(GetWiringBitmapPath(*m_pSystem));
+}
+
+void CElectricDrawEditor::OnPreview()
+{
+    LayoutWiring();
+    if (!m_pSystem)
+        return;
+    const QString path = GetWiringPicturePath(*m_pSystem);
+    if (!FileExists(path)) {
+        ShowMessage(Translate(QStringLiteral("The wiring drawing could not be written.")));
+        return;
+    }
+    OpenDocument(path);
+}
+
+void CElectricDrawEditor::PrintPicture(const QString& bitmapPath)
+{
+    PrintBitmapFile(bitmapPath);
+}
+
+void CElectricDrawEditor::ExecMenu(QMenu& menu, QPoint screenPoint)
+{
+    if (QAction* chosen = menu.exec(screenPoint))
+        RunCommand(chosen->data().toInt());
+}
+
+void CElectricDrawEditor::OnLButtonUp(Qt::KeyboardModifiers modifiers, QPoint point)
+{
+    LayoutWiring();
+    CDrawEditor::OnLButtonUp(modifiers, point);
+}
+
+void CElectricDrawEditor::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
+{
+    QMenu menu(this);
+    FillMenu(menu);
+    ExecMenu(menu, viewport()->mapToGlobal(point));
+}
+
+void CElectricDrawEditor::OnMouseMove(Qt::KeyboardModifiers, QPoint)
+{
+}

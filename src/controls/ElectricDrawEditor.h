@@ -1,0 +1,98 @@
+#pragma once
+// The wiring editor: the current system's outdoor unit, its indoor units in rows of three and
+// the signal cable from box to box, built from the system's pipe network whenever the page is
+// shown and wired again after every click, print and preview, each time writing the drawing's
+// pictures for the reports. Boxes cannot be dragged, and the framework's keys that add, delete or
+// replace entities stay off: the editor's box and wire lists must only ever hold entities of its
+// drawing. The editor keeps its own map from node to box and hears before a node or system goes.
+#include "diagram/DrawEditor.h"
+#include "model/network/NetworkNotices.h"
+#include "model/systems/SystemFocus.h"
+
+#include <QHash>
+#include <QList>
+
+class CElectricEntity;
+class CElectricInEntity;
+class CElectricLineEntity;
+class CElectricOutEntity;
+class CEquipmentMap;
+class CUnitSystem;
+class QMenu;
+
+// Commands of the editor's popup menu.
+enum ElectricDrawCommand {
+    kCmdWiringSystemManager = 32785,
+    kCmdWiringPrint = 32792,
+    kCmdWiringPreview = 32810,
+};
+
+class CElectricDrawEditor : public CDrawEditor, private CNetworkListener, private CSystemFocusListener {
+    Q_OBJECT
+public:
+    explicit CElectricDrawEditor(QWidget* parent = nullptr);
+    ~CElectricDrawEditor() override;
+
+    void SetCurrentSystem(CUnitSystem* system) { m_pSystem = system; }
+    CUnitSystem* GetCurrentSystem() const { return m_pSystem; }
+
+    // The whole drawing anew from the current system: reset, place, refresh every box from its
+    // node, wire. Nothing without a current system.
+    void RebuildDrawing();
+    // Every box gives its place back to its node; every entity goes (no undo is kept of a
+    // drawing built from the network); the lists and the map empty.
+    void ResetDrawing() override;
+    // The outdoor box at the top, the indoor boxes in rows of three in snake order.
+    void PlaceUnits();
+    // The wires again, then the drawing's pictures; nothing without an outdoor box.
+    void LayoutWiring();
+    void RemoveEntity(CEntity* entity) override;
+
+    // The popup menu's items.
+    void FillMenu(QMenu& menu) const;
+    void RunCommand(int command);
+    void OnPrint();
+    void OnPreview();
+
+    CElectricOutEntity* GetOutdoorBox() const { return m_pOutBox; }
+    const QList<CElectricInEntity*>& GetIndoorBoxes() const { return m_arInBoxes; }
+    const QList<CElectricLineEntity*>& GetWires() const { return m_arWires; }
+    // The node's box; none when the drawing does not show it.
+    CElectricEntity* GetBox(const CEquipmentMap* node) const { return m_Boxes.value(const_cast<CEquipmentMap*>(node)); }
+
+    // Input: a release wires again; the right button gives the editor's menu, never an entity's;
+    // nothing is dragged.
+    void OnLButtonUp(Qt::KeyboardModifiers modifiers, QPoint point) override;
+    void OnRButtonUp(Qt::KeyboardModifiers modifiers, QPoint point) override;
+    void OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point) override;
+
+protected:
+    // Prints the bitmap twin; tests record it instead.
+    virtual void PrintPicture(const QString& bitmapPath);
+    // Shows the menu at the screen point; tests read it instead.
+    virtual void ExecMenu(QMenu& menu, QPoint screenPoint);
+
+private:
+    void NodeDeleting(const CEquipmentMap* node) override;
+    void SystemDeleting(CUnitSystem* system) override;
+
+    void AddBox(CEquipmentMap* node, CElectricEntity* box);
+    void ClearWires();
+
+    CElectricOutEntity* m_pOutBox = nullptr;
+    QList<CElectricInEntity*> m_arInBoxes;
+    QList<CElectricLineEntity*> m_arWires;
+    // Keys are only compared once their node has gone: NodeDeleting takes the box out first.
+    QHash<CEquipmentMap*, CElectricEntity*> m_Boxes;
+    CUnitSystem* m_pSystem = nullptr;
+};
+
+// The wiring picture of a system: "result/image/<label>_Electric.svg" in the folder the program
+// writes to, every "/" of the label turned into "_"; the bitmap twin ends in ".bmp".
+QString GetWiringPicturePath(const CUnitSystem& system);
+QString GetWiringBitmapPath(const CUnitSystem& system);
+// The cable label for the project's units: British units 1, metric 0.
+QString WiringCableLabel(int unitChoice);
+
+// The one wiring editor of the program; null while there is none.
+CElectricDrawEditor* GetWiringEditor();

@@ -1,0 +1,208 @@
+// The controller page offscreen on the delivered catalogue: grid rows over several systems reach
+// the right node, choosing through the picture pop-up and deleting a controller, ticking and
+// quantities (keyboard moves change nothing), empty lists hidden, and the choices through the
+// project file.
+#include "WiringFixture.h"
+
+#include "controls/ControlPicListDlg.h"
+#include "controls/ControlsSubsystem.h"
+#include "controls/ElectricSelectionDlg.h"
+#include "controls/core/ControlCatalogue.h"
+#include "shell/pages/PagesHost.h"
+#include "shell/pictures/PictureStatic.h"
+#include "shell/widgets/GridCtrl.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace {
+struct RecordingHost : CPagesHost {
+    QList<int> marks;
+    void MarkSubStep(Step step, int button) override
+    {
+        if (step == Step::Controllers)
+            marks << button;
+    }
+};
+
+class ScriptedPage : public CElectricSelectionDlg {
+public:
+    using CElectricSelectionDlg::CElectricSelectionDlg;
+    bool deleteAnswer = true;
+
+protected:
+    bool AskDeleteMenu(QPoint) override { return deleteAnswer; }
+};
+
+struct PageFixture {
+    PageFixture() : page(host, nullptr)
+    {
+        GetControlCatalogue().ResetChoices();
+        first = wiring.AddSystem(3, "System0", "A");
+        second = wiring.AddSystem(2, "System1", "B");
+        page.resize(1000, 700);
+        page.show();
+        page.OnPageShown();
+    }
+    QPoint CellCentre(CGridCtrl* grid, int row, int column) const { return grid->GetCellRect(row, column).center(); }
+    void Click(CGridCtrl* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, CellCentre(grid, row, column));
+        QCoreApplication::processEvents();
+    }
+
+    WiringFixture wiring;
+    RecordingHost host;
+    ScriptedPage page;
+    CUnitSystem* first = nullptr;
+    CUnitSystem* second = nullptr;
+};
+} // namespace
+
+class ControllerPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsOverSystemsReachTheRightNode()
+    {
+        PageFixture f;
+        CGridCtrl* grid = f.page.ControllerGrid();
+        QCOMPARE(grid->GetRowCount(), 6);
+        QCOMPARE(grid->GetItemText(4, 1), QString("B"));
+        QCOMPARE(grid->GetItemText(4, 2), QString("IU-1"));
+        QCOMPARE(grid->GetItemText(4, 4), QString("M0"));
+        f.page.AssignController(1, 4);
+        CInUnitMap* node = WiringFixture::IndoorNodes(*f.second).first();
+        QCOMPARE(node->m_szControlModel, QString("LWC-20"));
+        QCOMPARE(node->m_nDrawControl, 1);
+        QCOMPARE(grid->GetItemText(4, 6), QString("LWC-20"));
+        QCOMPARE(grid->GetItemText(4, 7), QString("Touch Wired Controller"));
+        QVERIFY(grid->GetItemPicture(4, 5).endsWith("bmp/ctl_lwc20.bmp"));
+        // The grid shows the node's choice again next time.
+        f.page.OnPageShown();
+        QCOMPARE(grid->GetItemText(4, 6), QString("LWC-20"));
+        // Rows without a node and controllers outside the list do nothing.
+        f.page.AssignController(1, 9);
+        f.page.AssignController(7, 1);
+        QCOMPARE(WiringFixture::IndoorNodes(*f.first).first()->m_szControlModel, QString());
+    }
+
+    void chooseThroughThePopupAndDelete()
+    {
+        PageFixture f;
+        CGridCtrl* grid = f.page.ControllerGrid();
+        f.Click(grid, 2, 5);
+        QCOMPARE(f.host.marks, QList<int>{0});
+        CControlPicListDlg* popup = f.page.PictureList();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->PictureCount(), 4);
+        QCOMPARE(popup->m_nTargetRow, 2);
+        QVERIFY(popup->GetDescriptionText(2).startsWith("Infrared Remote Controller\n"));
+        // The popup stays on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(popup->geometry()));
+        QTest::mouseClick(popup->Picture(2), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!popup->isVisible());
+        CInUnitMap* node = WiringFixture::IndoorNodes(*f.first).at(1);
+        QCOMPARE(node->m_szControlModel, QString("LRC-01"));
+        QCOMPARE(node->m_nDrawControl, 0);
+        QCOMPARE(grid->GetItemText(2, 6), QString("LRC-01"));
+        // A click beside the controller column only closes the popup.
+        f.Click(grid, 3, 4);
+        QVERIFY(!popup->isVisible());
+
+        f.page.AssignController(0, 2);
+        QCOMPARE(node->m_nDrawControl, 1);
+        f.page.deleteAnswer = false;
+        f.Click(grid, 2, 6, Qt::RightButton);
+        QCOMPARE(node->m_szControlModel, QString("LWC-10"));
+        f.page.deleteAnswer = true;
+        f.Click(grid, 2, 6, Qt::RightButton);
+        QCOMPARE(node->m_szControlModel, QString());
+        QCOMPARE(node->m_nDrawControl, 1);
+        QCOMPARE(grid->GetItemText(2, 6), QString());
+        QCOMPARE(grid->GetItemText(2, 7), QString());
+        QCOMPARE(grid->GetItemPicture(2, 5), QString());
+    }
+
+    void tickingAndQuantities()
+    {
+        PageFixture f;
+        CGridCtrl* grid = f.page.CentralGrid();
+        QList<CControlStyle>& rows = GetControlCatalogue().m_CentrAr;
+        QCOMPARE(grid->GetRowCount(), int(rows.size()) + 1);
+        QCOMPARE(rows.at(1).m_bSelect, 0);
+        QVERIFY(!grid->IsCellEditable(2, 3));
+        // Keyboard moves over the rows change no choice.
+        grid->SetFocusCell(1, 0);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        for (const CControlStyle& row : rows)
+            QCOMPARE(row.m_bSelect, 0);
+        f.Click(grid, 2, 0);
+        QCOMPARE(rows.at(1).m_bSelect, 1);
+        QVERIFY(grid->IsCellEditable(2, 3));
+        grid->SetItemText(2, 3, " 4 ");
+        emit grid->editEnded(2, 3);
+        QCOMPARE(rows.at(1).m_nNum, 4);
+        // Not a whole number of at least 0: said so, the old quantity kept.
+        for (const char* typed : {"abc", "-1", "2.5", ""}) {
+            grid->SetItemText(2, 3, typed);
+            emit grid->editEnded(2, 3);
+            QCOMPARE(rows.at(1).m_nNum, 4);
+            QCOMPARE(grid->GetItemText(2, 3), QString("4"));
+        }
+        QCOMPARE(f.wiring.sink.messages.size(), 4);
+        // Unticked, the quantity stays and cannot be changed.
+        f.Click(grid, 2, 0);
+        QCOMPARE(rows.at(1).m_bSelect, 0);
+        QCOMPARE(rows.at(1).m_nNum, 4);
+        QVERIFY(!grid->IsCellEditable(2, 3));
+        QCOMPARE(GetControlCatalogue().m_NetWorkAr.at(0).m_bSelect, 0);
+    }
+
+    void emptyListsHidden()
+    {
+        PageFixture f;
+        QVERIFY(!f.page.BmsBox()->isHidden());
+        const QList<CControlStyle> kept = GetControlCatalogue().m_NetWorkAr;
+        GetControlCatalogue().m_NetWorkAr.clear();
+        f.page.OnPageShown();
+        QVERIFY(f.page.BmsBox()->isHidden());
+        QVERIFY(!f.page.CentralBox()->isHidden());
+        GetControlCatalogue().m_NetWorkAr = kept;
+        f.page.OnPageShown();
+        QVERIFY(!f.page.BmsBox()->isHidden());
+    }
+
+    void choicesThroughTheProjectFile()
+    {
+        WiringHome home;
+        const QString path = home.FilePath("choices.csp");
+        CControlCatalogue& catalogue = GetControlCatalogue();
+        {
+            CProject project;
+            QVERIFY(project.Parts().Add("Control", ControlChoicesPart()));
+            catalogue.m_CentrAr[2].m_bSelect = 1;
+            catalogue.m_CentrAr[2].m_nNum = 3;
+            catalogue.m_NetWorkAr[0].m_bSelect = 1;
+            QVERIFY(project.SaveProject(path));
+            // A new project starts from the catalogue.
+            project.Clear();
+            QCOMPARE(catalogue.m_CentrAr.at(2).m_bSelect, 0);
+            QCOMPARE(catalogue.m_CentrAr.at(2).m_nNum, 0);
+            QCOMPARE(catalogue.m_NetWorkAr.at(0).m_bSelect, 0);
+            QVERIFY(project.LoadProject(path));
+            QCOMPARE(catalogue.m_CentrAr.at(2).m_bSelect, 1);
+            QCOMPARE(catalogue.m_CentrAr.at(2).m_nNum, 3);
+            QCOMPARE(catalogue.m_NetWorkAr.at(0).m_bSelect, 1);
+        }
+        catalogue.ResetChoices();
+    }
+};
+
+QTEST_MAIN(ControllerPageTest)
+#include "tst_ControllerPage.moc"

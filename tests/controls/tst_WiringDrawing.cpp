@@ -1,0 +1,348 @@
+// The wiring drawing: box bounds and attach points, the snake placement of the indoor boxes and
+// each wire's points, the cable label per unit system, the pictures per system label, nodes
+// without units, and every editing key, click, showing, print and preview with no entity used
+// after the drawing dropped it.
+#include "WiringFixture.h"
+
+#include "controls/ElectricBoxes.h"
+#include "controls/ElectricDrawDlg.h"
+#include "controls/ElectricEntity.h"
+#include "controls/ElectricLineEntity.h"
+#include "foundation/FileSystemHelpers.h"
+#include "foundation/PipePolyline.h"
+#include "shell/pictures/BitmapFile.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+QList<QPoint> Places(const CElectricDrawEditor& editor)
+{
+    QList<QPoint> places;
+    for (const CElectricInEntity* box : editor.GetIndoorBoxes())
+        places << QPoint(box->m_nX, box->m_nY);
+    return places;
+}
+
+// A blank picture of the size, written as a bitmap file.
+QString WritePicture(const QString& path, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    WriteDIBFile(path, DDBToDIB(picture));
+    return path;
+}
+
+// Draws the entity at zoom 1.0 as the window does.
+void Paint(CEntity& entity)
+{
+    QImage image(1200, 800, QImage::Format_RGB32);
+    QPainter painter(&image);
+    entity.DrawZoomed(painter, 1.0);
+}
+} // namespace
+
+class WiringDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void indoorBoxBoundsAndPoints();
+    void outdoorBoxPoints();
+    void drawingWritesThePlaceIntoTheNode();
+    void snakePlacementAndWires();
+    void cableLabel_data();
+    void cableLabel();
+    void picturesPerSystemLabel();
+    void nodeWithoutUnit();
+    void deletedNodeTakesItsBox();
+    void deletedSystemEmptiesTheDrawing();
+    void editingKeys_data();
+    void editingKeys();
+    void arrowKeysMoveUntilTheNextShowing();
+    void rightClickShowsTheEditorMenu();
+    void printAndPreview();
+    void checkNamesTheFirstSystemWithoutPicture();
+};
+
+void WiringDrawingTest::indoorBoxBoundsAndPoints()
+{
+    CElectricInEntity box(QStringLiteral("101"), QString());
+    box.PlaceAt(100, 420);
+    QCOMPARE(box.GetRect(), (DrawRect{100, 320, 230, 520}));
+    QCOMPARE(box.GetConnectionPoint(), QPoint(165, 288));
+    QCOMPARE(box.GetControllerPoint(), QPoint(202, 340));
+    QCOMPARE(box.GetType(), QString("EQUIPMENT"));
+    QCOMPARE(box.m_nBoxKind, int(CElectricEntity::kIndoorBox));
+    // A box without a picture still draws.
+    Paint(box);
+}
+
+void WiringDrawingTest::outdoorBoxPoints()
+{
+    WiringHome home;
+    // A picture exactly the inside of its frame fills it.
+    const QString filling = WritePicture(home.FilePath("bmp/filling.bmp"), QSize(54, 64));
+    CElectricOutEntity single(QStringLiteral("OU-1"), filling);
+    single.PlaceAt(35, 100);
+    const DrawRect r = single.GetRect();
+    QCOMPARE(r, (DrawRect{35, 53, 95, 148}));
+    QCOMPARE(single.GetConnectionPoint(), QPoint(65 - 28, r.top + 99));
+    QCOMPARE(single.GetOutdoorBusPoint(), QPoint(65 + 25, r.top + 99));
+    QCOMPARE(OutdoorGeometry(r, QSize(54, 64)).terminalTop, r.top + 74);
+    // A missing picture puts the terminal row below the body.
+    CElectricOutEntity missing(QStringLiteral("OU-1"), home.FilePath("bmp/none.bmp"));
+    missing.PlaceAt(35, 100);
+    QCOMPARE(missing.GetConnectionPoint(), QPoint(65 - 28, r.bottom + 32));
+    QCOMPARE(OutdoorGeometry(r, QSize()).terminalTop, r.bottom + 7);
+    // Five modules: five bodies, the first one's points.
+    CElectricOutEntity combined(QStringLiteral("OU-1"), QStringList(5, filling));
+    combined.PlaceAt(35, 100);
+    QCOMPARE(combined.GetRect(), (DrawRect{35, 53, 195, 148}));
+    QCOMPARE(combined.GetConnectionPoint(), QPoint(115 - 28, r.top + 99));
+    Paint(combined);
+    // Changing a combined box into a single one keeps its place.
+    combined.SetSingleUnit(filling);
+    QCOMPARE(combined.GetRect(), r);
+}
+
+void WiringDrawingTest::drawingWritesThePlaceIntoTheNode()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(1);
+    CInUnitMap* node = WiringFixture::IndoorNodes(*system).first();
+    node->m_ElePoint = QPoint(7, 9);
+    CElectricInEntity* box = CreateElectricEntity(*node);
+    QCOMPARE(box->GetRect().left, 7);
+    QVERIFY(node->m_bHasWiringBox);
+    box->MoveBy(10, 20);
+    Paint(*box);
+    QCOMPARE(node->m_ElePoint, QPoint(17, 29));
+    delete box;
+}
+
+void WiringDrawingTest::snakePlacementAndWires()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(7);
+    f.Show(system);
+    QCOMPARE(Places(f.editor), (QList<QPoint>{{100, 420}, {300, 420}, {500, 420}, {500, 670}, {300, 670}, {100, 670},
+                                              {100, 920}}));
+    const QList<CInUnitMap*> nodes = WiringFixture::IndoorNodes(*system);
+    QCOMPARE(nodes.at(3)->m_ElePoint, QPoint(500, 670));
+    QCOMPARE(f.editor.GetBox(nodes.at(3)), f.editor.GetIndoorBoxes().at(3));
+    const QList<CElectricLineEntity*>& wires = f.editor.GetWires();
+    QCOMPARE(wires.size(), 7);
+    // From the outdoor unit down to the first box.
+    const QPoint a = f.editor.GetOutdoorBox()->GetConnectionPoint();
+    const QPoint c{165, 288};
+    QCOMPARE(wires.at(0)->GetPoints(), (QList<QPoint>{a, {a.x(), 268}, {a.x() + 5, 273}, {150, 273}, c}));
+    // Along a row: lifted between the two boxes.
+    QCOMPARE(wires.at(1)->GetPoints(), (QList<QPoint>{{165, 288}, {180, 273}, {350, 273}, {365, 288}}));
+    // Row changes run down the outer side: the right one from the third box, the left one from
+    // the sixth.
+    QList<QPoint> expected;
+    BuildPipePolyline(expected, true, QPoint(565, 288), 500, 320, 630, 520, QPoint(565, 538));
+    QCOMPARE(wires.at(3)->GetPoints(), expected);
+    QVERIFY(expected.at(2).x() > 630);
+    BuildPipePolyline(expected, false, QPoint(165, 538), 100, 570, 230, 770, QPoint(165, 788));
+    QCOMPARE(wires.at(6)->GetPoints(), expected);
+    QVERIFY(expected.at(2).x() < 100);
+    for (const CElectricLineEntity* wire : wires) {
+        QCOMPARE(wire->GetType(), QString("PIPELINE"));
+        QCOMPARE(wire->m_bLabel, 0);
+    }
+    QVERIFY(f.ListsInDrawing());
+    QCOMPARE(f.container.GetCount(), 1 + 7 + 7);
+}
+
+void WiringDrawingTest::cableLabel_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("metric") << 0 << "0.75mm2*3";
+    QTest::newRow("British") << 1 << "AWG18*3";
+}
+
+void WiringDrawingTest::cableLabel()
+{
+    QFETCH(int, unit);
+    WiringFixture f;
+    f.project.m_nUnit = unit;
+    f.Show(f.AddSystem(2));
+    QCOMPARE(f.editor.GetWires().size(), 2);
+    for (const CElectricLineEntity* wire : f.editor.GetWires())
+        QTEST(wire->GetTitle(), "label");
+}
+
+void WiringDrawingTest::picturesPerSystemLabel()
+{
+    WiringFixture f;
+    CUnitSystem* first = f.AddSystem(2, QStringLiteral("System0"));
+    CUnitSystem* second = f.AddSystem(1, QStringLiteral("Sys/1"));
+    f.Show(first);
+    f.Show(second);
+    const QString folder = f.home.FilePath("result/image/");
+    for (const char* name : {"System0_Electric.svg", "System0_Electric.bmp", "Sys_1_Electric.svg", "Sys_1_Electric.bmp"})
+        QVERIFY2(FileExists(folder + QString::fromLatin1(name)), name);
+    QCOMPARE(GetWiringPicturePath(*second), folder + "Sys_1_Electric.svg");
+    QCOMPARE(GetWiringBitmapPath(*second), folder + "Sys_1_Electric.bmp");
+}
+
+void WiringDrawingTest::nodeWithoutUnit()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(4);
+    // The second unit has none: it keeps its place in the count, gets no box and no place.
+    CInUnitMap* empty = WiringFixture::IndoorNodes(*system).at(1);
+    empty->m_pUnit = nullptr;
+    empty->m_ElePoint = QPoint(1, 2);
+    f.Show(system);
+    QCOMPARE(Places(f.editor), (QList<QPoint>{{100, 420}, {300, 420}, {500, 670}}));
+    QCOMPARE(f.editor.GetBox(empty), nullptr);
+    QCOMPARE(empty->m_ElePoint, QPoint(1, 2));
+    // The second box to the third changes row without a column to run down: no wire joins them.
+    QCOMPARE(f.editor.GetWires().size(), 2);
+}
+
+void WiringDrawingTest::deletedNodeTakesItsBox()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(3);
+    f.Show(system);
+    CInUnitMap* last = WiringFixture::IndoorNodes(*system).last();
+    system->RemoveEquipmentMap(last);
+    QCOMPARE(f.editor.GetIndoorBoxes().size(), 2);
+    QVERIFY(f.editor.GetWires().isEmpty());
+    QVERIFY(f.ListsInDrawing());
+    // The reset and the next showing use only the nodes still there.
+    f.editor.ResetDrawing();
+    f.Show(system);
+    QCOMPARE(f.editor.GetIndoorBoxes().size(), 2);
+    QCOMPARE(f.editor.GetWires().size(), 2);
+}
+
+void WiringDrawingTest::deletedSystemEmptiesTheDrawing()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(2);
+    f.Show(system);
+    GetSystemFocus().ForgetSystem(system);
+    QCOMPARE(f.editor.GetCurrentSystem(), nullptr);
+    QCOMPARE(f.container.GetCount(), 0);
+    QCOMPARE(f.editor.GetOutdoorBox(), nullptr);
+}
+
+void WiringDrawingTest::editingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
+}
+
+void WiringDrawingTest::editingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(4);
+    f.Show(system);
+    const int count = f.container.GetCount();
+    // A box and a wire selected, with a snapshot and a copy to undo and paste.
+    f.editor.GetIndoorBoxes().at(1)->Select(true);
+    f.editor.GetWires().at(0)->Select(true);
+    f.container.Snapshot();
+    f.container.CopySelected();
+    f.editor.OnKeyDown(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.container.GetCount(), count);
+    QVERIFY(f.ListsInDrawing());
+    // A click, a showing, print and preview after the key.
+    const QPoint inside = f.editor.DrawingRectToClient(f.editor.GetIndoorBoxes().at(2)->GetRect()).ToQRect().center();
+    QTest::mouseClick(f.editor.viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+    QVERIFY(f.ListsInDrawing());
+    f.Show(system);
+    f.editor.OnPrint();
+    f.editor.OnPreview();
+    QCOMPARE(f.container.GetCount(), count);
+    QVERIFY(f.ListsInDrawing());
+    QCOMPARE(f.editor.printed.size(), 1);
+    QCOMPARE(f.sink.documents.size(), 1);
+    // Nothing of the drawing is kept for undo.
+    QCOMPARE(f.container.GetSnapshotCount(), 0);
+}
+
+void WiringDrawingTest::arrowKeysMoveUntilTheNextShowing()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(2);
+    f.Show(system);
+    CElectricInEntity* box = f.editor.GetIndoorBoxes().at(1);
+    const QPoint before = box->GetConnectionPoint();
+    box->Select(true);
+    f.editor.OnKeyDown(Qt::Key_Right, Qt::NoModifier);
+    QVERIFY(box->GetConnectionPoint().x() > before.x());
+    // The wire follows at the next click.
+    QTest::mouseClick(f.editor.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(790, 10));
+    QCOMPARE(f.editor.GetWires().at(1)->GetPoints().last(), box->GetConnectionPoint());
+    // Dragging moves nothing.
+    const QPoint centre = f.editor.DrawingRectToClient(box->GetRect()).ToQRect().center();
+    const DrawRect bounds = box->GetRect();
+    QTest::mousePress(f.editor.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(f.editor.viewport(), centre + QPoint(60, 60));
+    QTest::mouseRelease(f.editor.viewport(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(60, 60));
+    QCOMPARE(f.editor.GetIndoorBoxes().at(1)->GetRect(), bounds);
+    // The next showing puts every box back.
+    f.Show(system);
+    QCOMPARE(f.editor.GetIndoorBoxes().at(1)->GetConnectionPoint(), before);
+}
+
+void WiringDrawingTest::rightClickShowsTheEditorMenu()
+{
+    WiringFixture f;
+    f.Show(f.AddSystem(1));
+    const QPoint onBox = f.editor.DrawingRectToClient(f.editor.GetIndoorBoxes().at(0)->GetRect()).ToQRect().center();
+    QTest::mouseClick(f.editor.viewport(), Qt::RightButton, Qt::NoModifier, onBox);
+    QCOMPARE(f.editor.menuTexts, (QStringList{"System manager", "Print", "Preview"}));
+}
+
+void WiringDrawingTest::printAndPreview()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(2);
+    f.Show(system);
+    QFile::remove(GetWiringPicturePath(*system));
+    f.editor.RunCommand(kCmdWiringPreview);
+    QCOMPARE(f.sink.documents, (QList<QUrl>{QUrl::fromLocalFile(GetWiringPicturePath(*system))}));
+    f.editor.RunCommand(kCmdWiringPrint);
+    QCOMPARE(f.editor.printed, QStringList{GetWiringBitmapPath(*system)});
+    QVERIFY(f.sink.messages.isEmpty());
+    // Without a drawing nothing is printed or opened.
+    f.editor.SetCurrentSystem(nullptr);
+    f.editor.RunCommand(kCmdWiringPreview);
+    QCOMPARE(f.sink.documents.size(), 1);
+}
+
+void WiringDrawingTest::checkNamesTheFirstSystemWithoutPicture()
+{
+    WiringFixture f;
+    CUnitSystem* first = f.AddSystem(1, QStringLiteral("System0"), QStringLiteral("A"));
+    f.AddSystem(1, QStringLiteral("System1"), QStringLiteral("B"));
+    f.Show(first);
+    QVERIFY(!CheckWiringDrawingsSaved());
+    QCOMPARE(f.sink.messages, QStringList{"Bsystem haven't finished piping drawing"});
+    // A picture left from another project does not count once the next layout wrote its own.
+    f.Show(f.project.m_arSystem.at(1));
+    f.sink.messages.clear();
+    QVERIFY(CheckWiringDrawingsSaved());
+    QVERIFY(f.sink.messages.isEmpty());
+}
+
+QTEST_MAIN(WiringDrawingTest)
+#include "tst_WiringDrawing.moc"

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display through the controller page (step 8) and the
+# wiring page (step 9). A project of two systems of eight drawn units each, written by the
+# program's own save, is opened and the controller step shown with its step button. A click in
+# the controller column opens the pop-up of controller pictures; a click on the first picture
+# gives the unit that controller; the first central controller is ticked. NEXT reaches the wiring
+# page, which draws the current system and writes its pictures. Preview from the editor's menu
+# hands the picture to the desktop's opener, here a stand-in "xdg-open" that records what it was
+# given. The pages, the pop-up, the drawing and the menu are photographed.
+# Usage: wiring_pages.sh <program folder> <output folder for the screenshots> <source folder>
+#        <fixture writer>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+copy_program "$bin_dir"
+"$fixture_writer" "$work/projects/wiring.csp"
+# The desktop's opener, as Qt finds it on the PATH: records its argument.
+mkdir "$work/opener"
+cat > "$work/opener/xdg-open" <<OPENER
+#!/bin/sh
+echo "\$1" >> "$work/opened.txt"
+OPENER
+chmod +x "$work/opener/xdg-open"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+export LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt
+export PATH=$work/opener:$PATH
+report=$LUMRA_GEOMETRY_REPORT
+check="$python $source_dir/tests/e2e/geometry_check.py"
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+source "$source_dir/tests/e2e/x_session.sh"
+
+click_widget() {
+    local x y
+    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+    click "$x" "$y"
+}
+# x y width height of the lowest label captioned so in the report (the page's title comes higher).
+widget_box() {
+    awk -F'\t' -v name="$1" '$1 == "label" && $3 == name && (!found || $5 > y) { box = $4 " " $5 " " $6 " " $7; y = $5; found = 1 }
+        END { if (!found) exit 1; print box }' "$report" || fail "no widget '$1' on the screen"
+}
+
+step "open the project and show the controller step"
+start_program
+wait_page start
+click_widget OpenButton
+wait_dialog "^Open Project$" >/dev/null
+type_path "$work/projects/wiring.csp"
+wait_window_gone "^Open Project$"
+wait_page "Project Information Setting"
+click_widget 1019
+wait_page "Controller Selection"
+park_pointer
+shoot "$out_dir/controllers_English.png"
+
+step "the controller pop-up from the first unit's controller cell"
+# The grid lies under its label: a title row of 40, then rows of 40; column 5 starts 310 in.
+read -r lx ly lw lh < <(widget_box "Controller Selection")
+cell_x=$((lx + 310 + 30))
+cell_y=$((ly + lh + 12 + 40 + 20))
+click "$cell_x" "$cell_y"
+sleep 1
+shoot "$out_dir/controller_popup_English.png"
+[ "$(pixels_changed "$out_dir/controllers_English.png" "$out_dir/controller_popup_English.png")" -ge 500 ] \
+    || fail "no pop-up opened"
+
+step "the first controller chosen"
+click $((cell_x + 80)) $((cell_y + 18))
+sleep 1
+park_pointer
+shoot "$out_dir/controller_chosen_English.png"
+[ "$(pixels_changed "$out_dir/controllers_English.png" "$out_dir/controller_chosen_English.png")" -ge 200 ] \
+    || fail "choosing a controller changed nothing"
+
+step "the first central controller ticked"
+read -r cx cy cw ch < <(widget_box "CCM & NetWork")
+click $((cx + 14)) $((cy + ch + 12 + 40 + 20))
+sleep 0.5
+park_pointer
+shoot "$out_dir/central_ticked_English.png"
+
+step "NEXT to the wiring page"
+click_widget 1024
+wait_page "Electrical Drawing"
+for _ in $(seq 100); do
+    ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 && break
+    sleep 0.2
+done
+ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 || fail "the wiring page wrote no picture"
+ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
+park_pointer
+shoot "$out_dir/wiring_English.png"
+
+step "Preview through the editor's menu"
+move_pointer $((WIDTH / 2)) $((HEIGHT / 2))
+xdotool click 3
+wait_menu
+shoot "$out_dir/wiring_menu_English.png"
+xdotool key Down Down Down Return
+for _ in $(seq 100); do
+    [ -s "$work/opened.txt" ] && break
+    sleep 0.1
+done
+grep -q "_Electric.svg" "$work/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
+close_program Warning
+DRIVE
+chmod +x "$work/drive.sh"
+export work bin_dir out_dir source_dir python
+run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh"
+echo "screenshots:"
+for name in controllers_English controller_popup_English controller_chosen_English central_ticked_English \
+            wiring_English wiring_menu_English; do
+    echo "  $out_dir/$name.png"
+done
