@@ -59,8 +59,9 @@ QString NotCalculatedNote();
 // catalogue details are refreshed on the way.
 ResultReport BuildResultReport(CProject& project);
 
-// The controller rows of the project's material list (model, count, translated name); empty while
-// the project has no controller choices.
+// The controller rows of the project's material list (model, count, translated name): the
+// individual controllers recounted from the systems' units, then the chosen central and
+// building-management controllers; empty when none is chosen.
 QList<QStringList> ControllerMaterialRows(const CProject& project);
 
 // The report's pictures of a system, relative to the page, derived from the drawings' own paths.

@@ -8,6 +8,7 @@
 #include "piping/core/PipingCalculator.h"
 #include "reports/core/ResultReportRows.h"
 #include "reports/core/WriteResultReport.h"
+#include "controls/core/ControlCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,7 @@ private slots:
     void systemWithoutNodesThenComplete();
     void systemWithoutResultLines();
     void unwritableFolder();
+    void controllersInTheMaterialList();
 };
 
 void ResultReportTest::userTextsInUtf8()
@@ -191,6 +193,31 @@ void ResultReportTest::unwritableFolder()
     QCOMPARE(f.sink.messages.size(), 1);
     QVERIFY2(f.sink.messages[0].endsWith(QDir::toNativeSeparators(path)), qPrintable(f.sink.messages[0]));
     QVERIFY(!QFileInfo(ReportFixture::GetPath(QStringLiteral("result"))).isDir());
+}
+
+void ResultReportTest::controllersInTheMaterialList()
+{
+    // Individual controllers are counted from the units that have one; central controllers are
+    // listed as chosen, with their quantity; rows not chosen are left out.
+    ReportFixture f;
+    CControlCatalogue& catalogue = GetControlCatalogue();
+    const CControlCatalogue kept = catalogue;
+    auto row = [](const char* model, int select, int count) {
+        CControlStyle style;
+        style.m_szModel = QString::fromLatin1(model);
+        style.m_szControlName = QStringLiteral("Name of ") + style.m_szModel;
+        style.m_bSelect = select;
+        style.m_nNum = count;
+        return style;
+    };
+    catalogue.m_ControllerAr = {row("WC-1", 1, 9), row("WC-2", 0, 0)};
+    catalogue.m_CentrAr = {row("CC-64", 1, 2), row("CC-256", 0, 5)};
+    catalogue.m_NetWorkAr = {};
+    f.right->m_szControlModel = QStringLiteral("WC-2");
+    f.left->m_szControlModel = QStringLiteral("WC-2");
+    const QList<QStringList> rows = ControllerMaterialRows(f.project);
+    catalogue = kept;
+    QCOMPARE(rows, (QList<QStringList>{{"WC-2", "2", "Name of WC-2"}, {"CC-64", "2", "Name of CC-64"}}));
 }
 
 QTEST_MAIN(ResultReportTest)
