@@ -67,8 +67,9 @@ page_title() {
     [ "$1" = English ] && { echo "Refrigerant Piping Drawing"; return; }
     sqlite3 "$bin_dir/Product.db" "select \"$1\" from \"_TRANSLATE\" where \"Key\" = 'Refrigerant Piping Drawing'"
 }
+# NEXT first calculates every system: on a busy machine the message takes its time.
 wait_message() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
         sleep 0.1
     done
