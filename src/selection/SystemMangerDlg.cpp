@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,7 +52,7 @@ bool InProject(const CUnitSystem* system)
 CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_pTitle(new QLabel(this)), m_pList(new CReportCtrl(this)),
       m_pQuantity(new QLabel(this)), m_pRatio(new QLabel(this)), m_pCalculate(new QPushButton(this)),
-      m_pMore(new QPushButton(this))
+      m_pMore(new QPushButton(this)), m_pButtonRow(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("System Manager"));
     // It stands on the window's dark left column: a light panel keeps its texts readable.
@@ -74,11 +76,9 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     m_pList->InsertColumn(0, QString(), kListColumnWidth);
     m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(m_pCalculate, 1);
-    buttons->addStretch(0);
-    buttons->addWidget(m_pMore, 1);
+    m_pButtonRow->setContentsMargins(0, 0, 0, 0);
+    m_pButtonRow->addWidget(m_pCalculate, 1);
+    m_pButtonRow->addWidget(m_pMore, 1);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 8);
     box->setSpacing(2);
@@ -86,7 +86,7 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     box->addWidget(m_pList, 1);
     box->addWidget(m_pQuantity);
     box->addWidget(m_pRatio);
-    box->addLayout(buttons);
+    box->addLayout(m_pButtonRow);
 
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { OnSystemDoubleClicked(m_pList->indexOfTopLevelItem(item)); });
@@ -122,7 +122,23 @@ void CSystemMangerDlg::ApplyLanguageCaptions()
     m_pList->SetColumnWidth(0, kListColumnWidth);
     m_pCalculate->setText(Translate(QStringLiteral("Calculate")));
     m_pMore->setText(Translate(QStringLiteral("More")));
+    ArrangeButtons();
     UpdateReadouts();
+}
+
+void CSystemMangerDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeButtons();
+}
+
+void CSystemMangerDlg::ArrangeButtons()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const int needed = m_pCalculate->sizeHint().width() + m_pMore->sizeHint().width()
+                       + std::max(0, m_pButtonRow->spacing());
+    m_pButtonRow->setDirection(needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void CSystemMangerDlg::OnPageShown()

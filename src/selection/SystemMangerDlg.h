@@ -17,6 +17,7 @@ class CPagesHost;
 class CReportCtrl;
 class QLabel;
 class QPushButton;
+class QBoxLayout;
 class QTreeWidgetItem;
 
 class CSystemMangerDlg : public QWidget, private CSystemFocusListener {
@@ -65,7 +66,12 @@ public:
     QPushButton& CalculateButton() const { return *m_pCalculate; }
     QPushButton& MoreButton() const { return *m_pMore; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Calculate and More side by side where both captions fit the panel, else one above the other.
+    void ArrangeButtons();
     void CurrentSystemChanged(CUnitSystem* system) override;
     void SystemDeleting(CUnitSystem* system) override;
     void CalculatedChanged(CUnitSystem* system) override;
@@ -87,6 +93,7 @@ private:
     QLabel* m_pRatio;
     QPushButton* m_pCalculate;
     QPushButton* m_pMore;
+    QBoxLayout* m_pButtonRow;
     // The step the panel is shown at; the readouts show at the piping step only.
     Step m_nStep = Step::Start;
 };

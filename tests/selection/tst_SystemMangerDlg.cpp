@@ -99,6 +99,35 @@ private slots:
     void init() { m_home = std::make_unique<SelectionHome>(); }
     void cleanup() { m_home.reset(); }
 
+    void buttonsKeepTheirWholeCaptions_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("wide panel") << 400 << true;
+        QTest::newRow("narrow panel") << 150 << false;
+    }
+    void buttonsKeepTheirWholeCaptions()
+    {
+        // Long captions, as in Russian, in the window's narrow left column: the two buttons go
+        // one above the other rather than cut their texts.
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        Panel panel({QStringLiteral("S1")});
+        panel.dlg->CalculateButton().setText(QStringLiteral("Рассчитать"));
+        panel.dlg->MoreButton().setText(QStringLiteral("Подробнее"));
+        panel.dlg->resize(width, 500);
+        panel.dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.dlg.get()));
+        const QPushButton& calculate = panel.dlg->CalculateButton();
+        const QPushButton& more = panel.dlg->MoreButton();
+        QCOMPARE(calculate.geometry().top() == more.geometry().top(), sideBySide);
+        QVERIFY(!calculate.geometry().intersects(more.geometry()));
+        if (!sideBySide) {
+            QVERIFY(calculate.width() >= calculate.sizeHint().width());
+            QVERIFY(more.width() >= more.sizeHint().width());
+        }
+    }
+
     void listShowsTheSystemsRedUntilCalculated()
     {
         Panel panel({"A", "B"});

@@ -3,6 +3,7 @@
 #include "foundation/Language.h"
 #include "model/project/Project.h"
 #include "shell/pictures/ResourceBundle.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -55,8 +56,11 @@ void CSubStepBar::SetActiveStep(int n)
 
 void CSubStepBar::ApplyLanguageCaptions()
 {
+    // A caption wider than its button goes on two lines rather than lose its ends.
+    constexpr int kTextPadding = 12;
     for (int n = 0; n < 3; ++n)
-        m_pButtons[n]->setText(Translate(m_szKeys[n]));
+        m_pButtons[n]->setText(WrapTextLines(Translate(m_szKeys[n]), m_pButtons[n]->font(),
+                                             kButtonSize.width() - kTextPadding));
 }
 
 void CSubStepBar::resizeEvent(QResizeEvent* event)

@@ -24,6 +24,7 @@ private slots:
     void projectPageTakesTheFrame();
     void sidePanelFillsItsRectangleAtItsSteps();
     void barMarks();
+    void longBarCaptionsKeepTheirWords();
     void barMargins_data();
     void barMargins();
     void selectionBarArrowsFollowProgress();
@@ -144,6 +145,22 @@ void MainLayoutTest::barMarks()
     QCOMPARE(bar->ActiveStep(), 1);
     bar->Button(2)->click();
     QCOMPARE(bar->ActiveStep(), 2);
+}
+
+void MainLayoutTest::longBarCaptionsKeepTheirWords()
+{
+    // A caption wider than its button goes on two lines, broken between words, and every line
+    // fits the button.
+    ProgramFolder folder;
+    const QString caption = QStringLiteral("Схема холодильных трубопроводов и распределителей");
+    CSubStepBar bar(caption, QStringLiteral("Short"), QString(), 0, nullptr);
+    const QToolButton* button = bar.Button(0);
+    const QStringList lines = button->text().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 1, qPrintable(button->text()));
+    QCOMPARE(lines.join(QLatin1Char(' ')), caption);
+    for (const QString& line : lines)
+        QVERIFY2(button->fontMetrics().horizontalAdvance(line) < CSubStepBar::kButtonSize.width(), qPrintable(line));
+    QCOMPARE(bar.Button(1)->text(), QStringLiteral("Short"));
 }
 
 void MainLayoutTest::barMargins_data()
