@@ -145,3 +145,17 @@ void BuildLargeProject(CProject& project)
     for (int s = 0; s < kSystems && (s + 1) * perSystem <= project.m_RowList.size(); ++s)
         project.m_arSystem.append(DrawnSystem(s, project.m_RowList.mid(s * perSystem, perSystem)));
 }
+
+void BuildChainProject(CProject& project, int nodes)
+{
+    project.m_szProjectName = "Long Chain";
+    QList<CRowData*> rows;
+    for (int i = 0; i < (nodes - 1) / 2; ++i) {
+        auto* row = new CRowData;
+        FillRow(*row, i);
+        row->m_szRoomName = FormatC("Room%d", i + 1);
+        project.m_RowList.append(row);
+        rows.append(row);
+    }
+    project.m_arSystem.append(DrawnSystem(0, rows));
+}

@@ -15,3 +15,7 @@ void BuildLargeBuilding(CProject& project, int floors = kLargeProjectFloors,
                         int roomsPerFloor = kLargeProjectRoomsPerFloor);
 // The whole project, in the project, which must be the current one and empty.
 void BuildLargeProject(CProject& project);
+// One system whose indoor units hang on a single chain of two-way joints, an outdoor unit and
+// `nodes` - 1 more nodes (rounded down to a joint and its unit each), with a row per unit and no
+// building, in the project, which must be the current one and empty.
+void BuildChainProject(CProject& project, int nodes);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -135,7 +136,7 @@ private:
     // The parts of the project file below its root.
     bool LoadFloors(const CNodeView& root);
     bool LoadRows(const CNodeView& root);
-    bool LoadSystems(const CNodeView& root);
+    bool LoadSystems(const CNodeView& root, QStringList& damage);
 
     QByteArray m_fileImage;
     std::unique_ptr<CBackgroundFileWriter> m_writer;

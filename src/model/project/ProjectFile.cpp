@@ -254,10 +254,11 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     GetProjectShell().SelectionModeLoaded(m_nSelection == 0 || m_nSelection == 1 ? m_nSelection : 0);
     GetProjectShell().LoadMethodLoaded(m_nLoadCalculation == 0 ? 1 : 0);
 
-    const char* damagedPart = !LoadFloors(root)    ? "The floors and rooms in it are damaged."
-                              : !LoadRows(root)    ? "The indoor-unit rows in it are damaged."
-                              : !LoadSystems(root) ? "The refrigerant systems in it are damaged."
-                                                   : nullptr;
+    QStringList leftOut;
+    const char* damagedPart = !LoadFloors(root)             ? "The floors and rooms in it are damaged."
+                              : !LoadRows(root)             ? "The indoor-unit rows in it are damaged."
+                              : !LoadSystems(root, leftOut) ? "The refrigerant systems in it are damaged."
+                                                            : nullptr;
     if (damagedPart) {
         Clear();
         ShowMessage(OpenFailedText(path, Translate(QString::fromLatin1(damagedPart))));
@@ -270,6 +271,10 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     if (!damaged.isEmpty())
         ShowMessage(Translate(QStringLiteral("These values in the file were damaged and have been replaced: %1"))
                         .arg(damaged.join(QStringLiteral(", "))));
+    if (!leftOut.isEmpty())
+        ShowMessage(Translate(QStringLiteral("Damaged parts of the refrigerant systems in the file have been left out "
+                                             "or replaced:"))
+                    + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n')));
     if (const int cut = TakeCutStoredTextCount(); cut > 0)
         ShowMessage(Translate(QStringLiteral("Texts in the file too long for a project file have been cut: %1"))
                         .arg(cut));

@@ -27,7 +27,7 @@ void CProject::RemoveRowFromSystems(CRowData* row)
     }
 }
 
-bool CProject::LoadSystems(const CNodeView& root)
+bool CProject::LoadSystems(const CNodeView& root, QStringList& damage)
 {
-    return LoadProjectSystems(root, m_arSystem);
+    return LoadProjectSystems(root, m_arSystem, &damage);
 }

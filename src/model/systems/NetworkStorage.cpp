@@ -5,9 +5,12 @@
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/UnorderedNode.h"
+#include "model/systems/NetworkDamage.h"
 
-#include <QHash>
 #include <QSet>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 const char kEquipmentList[] = "EquipmentAr";
@@ -31,6 +34,19 @@ void DeleteNodes(QList<CEquipmentMap*>& nodes)
 {
     qDeleteAll(nodes);
     nodes.clear();
+}
+
+// A pipe length or coordinate the node's reader could not take: it keeps its default instead.
+bool HoldsNonFiniteNumbers(const CNodeView& node)
+{
+    double x = 0, y = 0, z = 0;
+    if (const CNodeView point = node.Child(QByteArrayView("m_Coordinate")); !point.IsNull())
+        ReadPoint3(point, x, y, z);
+    double length = 0;
+    if (const CNodeView pipe = node.Child(QByteArrayView("PIPE")); !pipe.IsNull())
+        if (const CNodeView stored = pipe.Child(QByteArrayView("m_dbLength")); !stored.IsNull())
+            stored.ReadReal(length);
+    return !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(length);
 }
 } // namespace
 
@@ -114,7 +130,8 @@ void WriteNetwork(CKeyedTreeWriter& file, const QList<CEquipmentMap*>& nodes, co
     });
 }
 
-bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes)
+bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes,
+                 NetworkDamage* damage)
 {
     DeleteNodes(nodes);
     const CNodeView listNode = systemNode.Child(QByteArrayView(kEquipmentList));
@@ -125,20 +142,26 @@ bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QLi
     if (!IsSoundStoredCount(count))
         return false;
     const std::vector<CNodeView> entries = ListEntries(listNode, QByteArrayView(kEquipmentPrefix), count);
+    NetworkDamage untold;
+    NetworkDamage& found = damage ? *damage : untold;
 
-    // First pass: the nodes the file describes well enough, keyed by their place in the file,
-    // because the links count the nodes as they were written.
-    QHash<int, CEquipmentMap*> byFilePosition;
-    QHash<CEquipmentMap*, CNodeView> views;
+    // First pass: the nodes the file describes well enough, by their place in the file, because
+    // the links count the nodes as they were written.
+    std::vector<CEquipmentMap*> byFilePosition(size_t(count), nullptr);
+    std::vector<int> filePositions;   // of `nodes`, in step with it
     for (int i = 0; i < count; ++i) {
         const CNodeView& node = entries[size_t(i)];
-        if (node.IsNull())
+        if (node.IsNull()) {
+            found.Add(NetworkDamage::Missing, i);
             continue;
+        }
         int kind = kEmptySlotNode;
         ReadIntChild(node, "m_nStyle", kind);
         CEquipmentMap* map = CreateNetworkNode(kind);
-        if (!map)
+        if (!map) {
+            found.Add(NetworkDamage::UnknownKind, i);
             continue;
+        }
         LoadNodeKeys(node, *map, context.keepSecondGasPipe);
         map->m_pSystem = context.owner;
         if (auto* outdoor = dynamic_cast<COutUnitMap*>(map)) {
@@ -149,76 +172,87 @@ bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QLi
             indoor->m_pUnit = row >= 0 && context.unitOfRowPosition ? context.unitOfRowPosition(row) : nullptr;
             if (!indoor->m_pUnit) {
                 delete map;
+                found.Add(NetworkDamage::NoRow, i);
                 continue;
             }
         }
-        byFilePosition.insert(i, map);
-        views.insert(map, node);
+        if (HoldsNonFiniteNumbers(node))
+            found.Add(NetworkDamage::NumbersReplaced, i);
+        byFilePosition[size_t(i)] = map;
+        filePositions.push_back(i);
         nodes.append(map);
     }
-    if (nodes.isEmpty())
-        return true;
-    if (nodes.first()->m_nStyle != kOutUnitNode) {
+    if (!nodes.isEmpty() && nodes.first()->m_nStyle != kOutUnitNode) {
         DeleteNodes(nodes);
-        return false;
+        found.LeaveOutAll();
     }
 
-    // Second pass: links. A child is taken once; a second parent refuses the file.
-    QSet<CEquipmentMap*> linked;
-    for (CEquipmentMap* map : std::as_const(nodes)) {
-        const CNodeView& node = *views.constFind(map);
+    // Second pass: links. A child is taken once, by its first parent: nodes are new, so a node
+    // with a parent is linked already.
+    for (qsizetype n = 0; n < nodes.size(); ++n) {
+        CEquipmentMap* map = nodes[n];
+        const CNodeView& node = entries[size_t(filePositions[size_t(n)])];
         const QList<const char*> slotKeys = SlotKeysOfKind(map->m_nStyle);
         for (int s = 0; s < slotKeys.size(); ++s) {
             int position = -1;
             ReadIntChild(node, slotKeys[s], position);
-            CEquipmentMap* child = byFilePosition.value(position, nullptr);
-            if (!CanBeChild(child))
+            if (position == -1)
                 continue;
-            if (child == map || linked.contains(child)) {
-                DeleteNodes(nodes);
-                return false;
+            const bool inList = position >= 0 && position < count;
+            CEquipmentMap* child = inList ? byFilePosition[size_t(position)] : nullptr;
+            // A link to a node left out in the first pass is told with that node.
+            if (inList && !child && !entries[size_t(position)].IsNull())
+                continue;
+            if (!CanBeChild(child) || child == map || child->m_pParent) {
+                found.Add(NetworkDamage::LinkDropped, filePositions[size_t(n)]);
+                continue;
             }
-            linked.insert(child);
             map->SetSlot(s, child);
         }
     }
 
     // An outdoor unit written without its link takes the node after it, when that node is free.
-    int rootLink = 0;
-    ReadIntChild(*views.constFind(nodes.first()), "NEXTEQUIPMENT", rootLink);
-    if (rootLink == -1 && nodes.size() > 1 && CanBeChild(nodes.at(1)) && !linked.contains(nodes.at(1)))
-        nodes.first()->SetSlot(COutUnitMap::kNext, nodes.at(1));
+    if (nodes.size() > 1) {
+        int rootLink = 0;
+        ReadIntChild(entries[size_t(filePositions.front())], "NEXTEQUIPMENT", rootLink);
+        if (rootLink == -1 && CanBeChild(nodes.at(1)) && !nodes.at(1)->m_pParent)
+            nodes.first()->SetSlot(COutUnitMap::kNext, nodes.at(1));
+    }
 
-    // With one parent each and a root that is nobody's child, a node whose parents never reach
-    // the root sits on a cycle or below a node that was left out.
+    // What hangs from the outdoor unit is kept; the rest sits on a cycle or below a node that was
+    // left out. Each node has one parent, so the walk down meets each node once.
+    QSet<const CEquipmentMap*> connected;
+    if (!nodes.isEmpty()) {
+        connected.reserve(nodes.size());
+        std::vector<const CEquipmentMap*> toVisit{nodes.first()};
+        while (!toVisit.empty()) {
+            const CEquipmentMap* map = toVisit.back();
+            toVisit.pop_back();
+            connected.insert(map);
+            for (int s = 0; s < map->SlotCount(); ++s)
+                if (const CEquipmentMap* child = map->GetSlot(s); CanBeChild(child) && !connected.contains(child))
+                    toVisit.push_back(child);
+        }
+    }
     QList<CEquipmentMap*> kept;
-    for (CEquipmentMap* map : std::as_const(nodes)) {
-        QSet<CEquipmentMap*> seen;
-        CEquipmentMap* walk = map;
-        while (walk && walk != nodes.first() && !seen.contains(walk)) {
-            seen.insert(walk);
-            walk = walk->m_pParent;
-        }
-        if (walk && walk != nodes.first()) {
-            DeleteNodes(nodes);
-            return false;
-        }
-        if (walk)
-            kept.append(map);
-    }
-    for (CEquipmentMap* map : std::as_const(nodes)) {
-        if (!kept.contains(map)) {
-            // Out of its parent's slot before it goes, so no slot keeps a deleted node.
-            if (CEquipmentMap* parent = map->m_pParent)
-                for (int s = 0; s < parent->SlotCount(); ++s)
-                    if (parent->GetSlot(s) == map)
-                        parent->ClearSlot(s);
+    kept.reserve(connected.size());
+    std::vector<CEquipmentMap*> apart;
+    for (qsizetype n = 0; n < nodes.size(); ++n) {
+        if (connected.contains(nodes[n])) {
+            kept.append(nodes[n]);
+        } else {
+            apart.push_back(nodes[n]);
+            found.Add(NetworkDamage::NotConnected, filePositions[size_t(n)]);
         }
     }
-    for (CEquipmentMap* map : std::as_const(nodes))
-        if (!kept.contains(map))
-            delete map;
-    nodes = kept;
+    // Out of their parents' slots before they go, so no slot keeps a deleted node.
+    for (CEquipmentMap* map : apart)
+        if (CEquipmentMap* parent = map->m_pParent)
+            for (int s = 0; s < parent->SlotCount(); ++s)
+                if (parent->GetSlot(s) == map)
+                    parent->ClearSlot(s);
+    qDeleteAll(apart);
+    nodes = std::move(kept);
     for (CEquipmentMap* map : std::as_const(nodes))
         SettleFourWayCount(*map);
     return true;

@@ -12,6 +12,7 @@ class CUnit;
 class COutUnit;
 class CUnitSystem;
 class CUnorderedNode;
+class NetworkDamage;
 
 // What a saved network refers to outside itself.
 struct NetworkContext {
@@ -28,12 +29,15 @@ struct NetworkContext {
 // The "EquipmentAr" node of the system being written: the node count, each node below it.
 void WriteNetwork(CKeyedTreeWriter& file, const QList<CEquipmentMap*>& nodes, const NetworkContext& context);
 
-// Reads the nodes below "EquipmentAr" into `nodes` (emptied first) and links them into a tree.
-// A node of unknown kind, an indoor unit without its row and anything hanging only below such a
-// node are left out; links that name a missing node leave the slot empty. False, with `nodes`
-// empty, for a network that is not a tree rooted at the outdoor unit (a cycle, a node with two
-// parents, a first node that is not the outdoor unit).
-bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes);
+// Reads the nodes below "EquipmentAr" into `nodes` (emptied first) and links them into a tree
+// rooted at the outdoor unit. What the file does not describe soundly is left out and told in
+// `damage`: a node of unknown kind, an indoor unit without its
+// row, a link to a missing node, to itself, to the outdoor unit or to a node linked already, and
+// whatever then hangs from no node (a cycle, a node below one left out); a first node that is not
+// the outdoor unit leaves the whole drawing out. Numbers that are not finite keep the defaults and
+// are told too. False only for a node count no file can hold.
+bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes,
+                 NetworkDamage* damage = nullptr);
 
 // The keys of one node (its own, NodeKeys.h, and its links); links are positions in `nodes`.
 // The map must outlive the node.

@@ -5,6 +5,7 @@
 #include "model/project/Project.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/systems/NetworkDamage.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/SystemStorage.h"
 #include "model/systems/UnitSystem.h"
@@ -26,7 +27,7 @@ void WriteProjectSystems(CKeyedTreeWriter& file, const QList<CUnitSystem*>& syst
               [&](int position, QLatin1StringView) { systems[position]->Save(file); });
 }
 
-bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems)
+bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems, QStringList* damage)
 {
     DeleteSystemList(systems);
     const CNodeView list = root.Child(QByteArrayView(kSystems));
@@ -41,9 +42,16 @@ bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems)
     for (const CNodeView& node : *entries) {
         auto* system = new CUnitSystem(-1);
         systems.append(system);
-        if (!system->Load(node)) {
+        NetworkDamage found;
+        if (!system->Load(node, &found)) {
             DeleteSystemList(systems);
             return false;
+        }
+        if (damage) {
+            const QString name = system->m_szSystemName.isEmpty() ? FormatC("System%d", int(systems.size()) - 1)
+                                                                   : system->m_szSystemName;
+            for (const QString& text : found.Texts())
+                *damage << name + QStringLiteral(": ") + text;
         }
     }
     if (count > 0)

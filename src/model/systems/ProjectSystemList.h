@@ -3,6 +3,7 @@
 // run on them.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CEquipmentMap;
 class CNodeView;
@@ -13,8 +14,9 @@ class CUnitSystem;
 // "System%d" per system.
 void WriteProjectSystems(CKeyedTreeWriter& file, const QList<CUnitSystem*>& systems);
 // Replaces the systems by those of the file (read after the rows, which they name by place).
-// False, with no system left, when a system's network is damaged beyond use.
-bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems);
+// What was left out of a damaged network or replaced in it is added to `damage`, one line a
+// system and reason, the system named. False, with no system left, for counts no file can hold.
+bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems, QStringList* damage = nullptr);
 
 // Look-ups on the current project's systems; names compare exactly.
 CUnitSystem* FindSystemByName(const QString& name);

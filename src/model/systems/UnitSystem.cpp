@@ -11,6 +11,7 @@
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/systems/DrawDirectMode.h"
+#include "model/systems/NetworkDamage.h"
 #include "model/systems/NetworkStorage.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/SystemStorage.h"
@@ -128,7 +129,7 @@ void CUnitSystem::Save(CKeyedTreeWriter& file) const
     Keys().Write(*this, file, QLatin1StringView());
 }
 
-bool CUnitSystem::Load(const CNodeView& node)
+bool CUnitSystem::Load(const CNodeView& node, NetworkDamage* damage)
 {
     DeleteAllEquipmentMaps();
     m_arCopiedUnits.clear();
@@ -156,6 +157,8 @@ bool CUnitSystem::Load(const CNodeView& node)
         rowsAsWritten.append(row);
         if (row)
             m_RowList.append(row);
+        else if (damage)
+            damage->Add(NetworkDamage::RowEntryWithoutRow, i);
     }
 
     NetworkContext context = StorageContext();
@@ -163,7 +166,7 @@ bool CUnitSystem::Load(const CNodeView& node)
         CRowData* row = position >= 0 && position < rowsAsWritten.size() ? rowsAsWritten[position] : nullptr;
         return row ? &row->m_Unit : nullptr;
     };
-    return LoadNetwork(node, context, m_arEquipment);
+    return LoadNetwork(node, context, m_arEquipment, damage);
 }
 
 void CUnitSystem::SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const

@@ -21,6 +21,7 @@ class CKeyedTreeWriter;
 class CNodeView;
 class CRowData;
 class CUnorderedNode;
+class NetworkDamage;
 struct NetworkContext;
 template <typename Owner>
 class CKeyTable;
@@ -55,10 +56,10 @@ public:
     // and read and copied by the system, which links them.
     static const CKeyTable<CUnitSystem>& Keys();
     // The project file: Save writes the system's node into the file being written. Load needs
-    // the project's rows read first; false for a system whose pipe network is damaged beyond use
-    // (its nodes are then gone).
+    // the project's rows read first; what it leaves out of a damaged network or replaces in it
+    // goes into `damage`. False only for counts no file can hold (its nodes are then gone).
     void Save(CKeyedTreeWriter& file) const;
-    bool Load(const CNodeView& node);
+    bool Load(const CNodeView& node, NetworkDamage* damage = nullptr);
     // One node of this system's network, links as positions in its node list.
     void SaveEquipmentMap(CUnorderedNode& node, const CEquipmentMap& map) const;
     void LoadEquipmentMap(const CNodeView& node, CEquipmentMap& map) const;

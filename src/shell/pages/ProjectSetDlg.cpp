@@ -6,6 +6,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
+#include "model/storage/StoredTextLimit.h"
 #include "shell/pages/WizardHost.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/IconCheckButton.h"
@@ -213,8 +214,6 @@ void CProjectSetDlg::BuildControls()
             line->setMaxLength(kMaxNumberLength);
             line->setMinimumWidth(NumberFieldWidth(line));
             connect(line, &QLineEdit::editingFinished, this, [this, id] { OnNumberEditingFinished(id); });
-        } else {
-            line->setMaxLength(kMaxTextLength);
         }
         return line;
     };
@@ -235,7 +234,6 @@ void CProjectSetDlg::BuildControls()
     auto combo = [this, content](int id) {
         auto* box = new CPickCombo(content);
         box->setObjectName(QString::number(id));
-        box->lineEdit()->setMaxLength(kMaxTextLength);
         box->installEventFilter(this);
         return box;
     };
@@ -441,6 +439,10 @@ void CProjectSetDlg::OnFieldChanged(int id)
         return;
     const QString text = m_edits[id]->text();
     if (QString CProject::*value = TextFieldValue(id)) {
+        if (RefusedAsTooLong(text)) {
+            m_edits[id]->setText(Project().*value);
+            return;
+        }
         if (id == IDC_SITE)
             UserSet(kSiteDefaults);
         Project().*value = text;
@@ -458,6 +460,14 @@ void CProjectSetDlg::OnFieldChanged(int id)
     if (!m_editStart.contains(id))
         m_editStart.insert(id, StoredNumber(id));
     StoreNumberField(id, number);
+}
+
+bool CProjectSetDlg::RefusedAsTooLong(const QString& text)
+{
+    if (FitsStoredText(text))
+        return false;
+    ShowMessage(Translate(QStringLiteral("The text is too long for the project file.")));
+    return true;
 }
 
 void CProjectSetDlg::StoreNumberField(int id, const QString& number)
@@ -648,8 +658,12 @@ void CProjectSetDlg::OnCityEditChange()
 {
     if (!GetCurrentProject())
         return;
-    UserSet(kLocationDefaults);
     CProject& project = Project();
+    if (RefusedAsTooLong(m_pCity->currentText())) {
+        m_pCity->SetText(project.m_szLocation);
+        return;
+    }
+    UserSet(kLocationDefaults);
     project.m_szLocation = m_pCity->currentText();
     if (m_Meteorology.HasCity(project.m_szNation, project.m_szLocation))
         ApplyCity();
@@ -695,8 +709,12 @@ void CProjectSetDlg::OnNationEditChange()
     m_host.MarkSubStep(Step::Project, 0);
     if (!GetCurrentProject())
         return;
-    UserSet(kLocationDefaults);
     CProject& project = Project();
+    if (RefusedAsTooLong(m_pNation->currentText())) {
+        m_pNation->SetText(project.m_szNation);
+        return;
+    }
+    UserSet(kLocationDefaults);
     project.m_szNation = m_pNation->currentText();
     if (m_Meteorology.HasNation(project.m_szNation)) {
         FillCityList(project.m_szNation, QString());

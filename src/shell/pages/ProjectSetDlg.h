@@ -40,9 +40,8 @@ public:
         IDC_NATION = 1100, IDC_CITY = 1101
     };
 
-    // Longest texts the fields take: names and addresses, and numbers. Far below what the project
-    // file can hold, so no typed value can make a save fail.
-    static constexpr int kMaxTextLength = 255;
+    // Longest number the number fields take. Texts are refused when the project file could not
+    // hold them.
     static constexpr int kMaxNumberLength = 32;
 
     // Needs the current project. Reads the stored page defaults of "default.ini".
@@ -135,6 +134,8 @@ private:
     QString ProjectFieldText(int id) const;
     // Whether the field's text, stored as a typed value would be, is the project's value.
     bool FieldReadsAsProject(int id) const;
+    // Shows the refusal of a text the project file could not hold.
+    static bool RefusedAsTooLong(const QString& text);
     // A typed number (C-locale form, in the shown temperature unit) into the project.
     void StoreNumberField(int id, const QString& number);
     // A number field's project value as stored (°C for temperatures), and back.

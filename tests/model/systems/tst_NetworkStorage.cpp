@@ -3,6 +3,7 @@
 #include "foundation/DiameterSign.h"
 #include "model/network/NetworkNodes.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/systems/NetworkDamage.h"
 #include "model/systems/NetworkStorage.h"
 
 #include <QTest>
@@ -84,11 +85,9 @@ class NetworkStorageTest : public QObject {
 private slots:
     void roundTripKeepsTreeAndKeys();
     void fittingsRoundTrip();
+    void damagedNetworkKeepsWhatIsSound_data();
+    void damagedNetworkKeepsWhatIsSound();
     void unknownKindInTheMiddleKeepsLaterLinks();
-    void indoorWithoutRowIsLeftOut();
-    void linkPastTheEndLeavesSlotEmpty();
-    void refused_data();
-    void refused();
     void outdoorWithoutLinkTakesNextNode();
     void secondGasSizeOnlyForThreePipe();
     void missingListIsEmptyNetwork();
@@ -214,6 +213,91 @@ void NetworkStorageTest::fittingsRoundTrip()
     QCOMPARE(loaded.nodes[4]->m_pParent, distributorBack);
 }
 
+void NetworkStorageTest::damagedNetworkKeepsWhatIsSound_data()
+{
+    // Edits of the saved joint tree, "node:key=value" separated by ";" ("count=n" sets the node
+    // count); the nodes kept, by their place in the file; what the reader tells.
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("row index past the rows") << "4:InUnitIndex=4" << QList<int>{0, 1, 2, 3, 5}
+                                             << QStringList{"Indoor units without their row, left out: 5"};
+    QTest::newRow("no row index") << "5:InUnitIndex=-1" << QList<int>{0, 1, 2, 3, 4}
+                                  << QStringList{"Indoor units without their row, left out: 6"};
+    QTest::newRow("unknown kind of a unit") << "2:m_nStyle=9" << QList<int>{0, 1, 3, 4, 5}
+                                            << QStringList{"Nodes of an unknown kind, left out: 3"};
+    QTest::newRow("unknown kind of the first joint")
+        << "1:m_nStyle=12" << QList<int>{0}
+        << QStringList{"Nodes of an unknown kind, left out: 2",
+                       "Nodes not connected to the outdoor unit, left out: 3, 4, 5, 6"};
+    QTest::newRow("link past the end") << "1:LEFT_EQUIPMENT=99" << QList<int>{0, 1, 2}
+                                       << QStringList{"Damaged links dropped at nodes: 2",
+                                                      "Nodes not connected to the outdoor unit, left out: 4, 5, 6"};
+    QTest::newRow("link to the outdoor unit")
+        << "3:LEFT_EQUIPMENT=0" << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{"Damaged links dropped at nodes: 4", "Nodes not connected to the outdoor unit, left out: 6"};
+    QTest::newRow("self link") << "3:RIGHT_EQUIPMENT=3" << QList<int>{0, 1, 2, 3, 5}
+                               << QStringList{"Damaged links dropped at nodes: 4",
+                                              "Nodes not connected to the outdoor unit, left out: 5"};
+    QTest::newRow("two parents") << "3:LEFT_EQUIPMENT=2" << QList<int>{0, 1, 2, 3, 4}
+                                 << QStringList{"Damaged links dropped at nodes: 4",
+                                                "Nodes not connected to the outdoor unit, left out: 6"};
+    QTest::newRow("cycle") << "0:NEXTEQUIPMENT=2;1:RIGHT_EQUIPMENT=-1;3:LEFT_EQUIPMENT=1" << QList<int>{0, 2}
+                           << QStringList{"Nodes not connected to the outdoor unit, left out: 2, 4, 5, 6"};
+    QTest::newRow("first node not the outdoor unit")
+        << "0:m_nStyle=2" << QList<int>{}
+        << QStringList{"The first node is not the outdoor unit: the drawing was left out."};
+    QTest::newRow("first node unknown") << "0:m_nStyle=12" << QList<int>{}
+                                        << QStringList{"The first node is not the outdoor unit: the drawing was left out.",
+                                                       "Nodes of an unknown kind, left out: 1"};
+    QTest::newRow("count past the nodes") << "count=7" << QList<int>{0, 1, 2, 3, 4, 5}
+                                          << QStringList{"Nodes missing from the file: 7"};
+}
+
+void NetworkStorageTest::damagedNetworkKeepsWhatIsSound()
+{
+    QFETCH(QString, edits);
+    QFETCH(QList<int>, kept);
+    Network source{JointTree()};
+    for (int i = 0; i < source.nodes.size(); ++i)
+        source.nodes[i]->m_nTemp = i;
+    CIDPEx file;
+    SaveNetworkInto(file, source.nodes, Context());
+    for (const QString& edit : edits.split(';')) {
+        const int colon = edit.indexOf(':');
+        const int equals = edit.indexOf('=');
+        const int value = edit.mid(equals + 1).toInt();
+        if (colon < 0)
+            file.SetInt(QStringLiteral("EquipmentAr"), value);
+        else
+            NodeHandle(file, edit.left(colon).toInt()).SetInt(edit.mid(colon + 1, equals - colon - 1), value);
+    }
+
+    Network loaded;
+    loaded.nodes.append(new COutUnitMap);   // what was there before goes either way
+    NetworkDamage damage;
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes, &damage));
+    QTEST(damage.Texts(), "told");
+    QList<int> places;
+    for (const CEquipmentMap* node : std::as_const(loaded.nodes))
+        places << node->m_nTemp;
+    QCOMPARE(places, kept);
+    // What is kept is a tree below the outdoor unit: each node in its parent's slot, every slot
+    // holding a kept node or an empty one.
+    for (const CEquipmentMap* node : std::as_const(loaded.nodes)) {
+        QCOMPARE(node == loaded.nodes.first(), !node->m_pParent);
+        if (node->m_pParent) {
+            QVERIFY(loaded.nodes.contains(node->m_pParent));
+            bool inSlot = false;
+            for (int s = 0; s < node->m_pParent->SlotCount(); ++s)
+                inSlot = inSlot || node->m_pParent->GetSlot(s) == node;
+            QVERIFY(inSlot);
+        }
+        for (int s = 0; s < node->SlotCount(); ++s)
+            QVERIFY(node->GetSlot(s)->m_nStyle == kEmptySlotNode || loaded.nodes.contains(node->GetSlot(s)));
+    }
+}
+
 void NetworkStorageTest::unknownKindInTheMiddleKeepsLaterLinks()
 {
     Network source{JointTree()};
@@ -230,70 +314,6 @@ void NetworkStorageTest::unknownKindInTheMiddleKeepsLaterLinks()
     QCOMPARE(jointB->m_nStyle, int(kTwoWayJointNode));
     QCOMPARE(static_cast<CInUnitMap*>(jointB->GetSlot(CMP2Map::kRight))->m_pUnit, FakeUnit(1));
     QCOMPARE(static_cast<CInUnitMap*>(jointB->GetSlot(CMP2Map::kLeft))->m_pUnit, FakeUnit(2));
-}
-
-void NetworkStorageTest::indoorWithoutRowIsLeftOut()
-{
-    Network source{JointTree()};
-    CIDPEx file;
-    SaveNetworkInto(file, source.nodes, Context());
-    NodeHandle(file, 4).SetInt(QStringLiteral("InUnitIndex"), kRowCount);   // past the rows
-    NodeHandle(file, 5).SetInt(QStringLiteral("InUnitIndex"), -1);
-
-    Network loaded;
-    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
-    QCOMPARE(loaded.nodes.size(), 4);
-    CEquipmentMap* jointB = loaded.nodes[3];
-    QCOMPARE(jointB->GetSlot(CMP2Map::kRight)->m_nStyle, int(kEmptySlotNode));
-    QCOMPARE(jointB->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
-}
-
-void NetworkStorageTest::linkPastTheEndLeavesSlotEmpty()
-{
-    Network source{JointTree()};
-    CIDPEx file;
-    SaveNetworkInto(file, source.nodes, Context());
-    NodeHandle(file, 1).SetInt(QStringLiteral("LEFT_EQUIPMENT"), 99);
-
-    // Joint B and its two units hang nowhere now: they are left out with it.
-    Network loaded;
-    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
-    QCOMPARE(loaded.nodes.size(), 3);
-    QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
-    QCOMPARE(loaded.nodes[1]->GetSlot(CMP2Map::kRight), loaded.nodes[2]);
-    for (CEquipmentMap* node : loaded.nodes)
-        QVERIFY(node == loaded.nodes[0] || node->m_pParent);
-}
-
-void NetworkStorageTest::refused_data()
-{
-    // Edits of the saved joint tree, "node:key=value" separated by ";".
-    QTest::addColumn<QString>("edits");
-    QTest::newRow("cycle") << "0:NEXTEQUIPMENT=2;1:RIGHT_EQUIPMENT=-1;3:LEFT_EQUIPMENT=1";
-    QTest::newRow("two parents") << "3:LEFT_EQUIPMENT=2";
-    QTest::newRow("root linked again") << "3:LEFT_EQUIPMENT=1";
-    QTest::newRow("own child") << "3:RIGHT_EQUIPMENT=3";
-    QTest::newRow("first node not outdoor") << "0:m_nStyle=2";
-    QTest::newRow("first node unknown") << "0:m_nStyle=12";
-}
-
-void NetworkStorageTest::refused()
-{
-    QFETCH(QString, edits);
-    Network source{JointTree()};
-    CIDPEx file;
-    SaveNetworkInto(file, source.nodes, Context());
-    for (const QString& edit : edits.split(';')) {
-        const int colon = edit.indexOf(':');
-        const int equals = edit.indexOf('=');
-        NodeHandle(file, edit.left(colon).toInt())
-            .SetInt(edit.mid(colon + 1, equals - colon - 1), edit.mid(equals + 1).toInt());
-    }
-
-    Network loaded;
-    loaded.nodes.append(new COutUnitMap);   // what was there before goes either way
-    QVERIFY(!LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
-    QVERIFY(loaded.nodes.isEmpty());
 }
 
 void NetworkStorageTest::outdoorWithoutLinkTakesNextNode()
@@ -361,7 +381,9 @@ void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
     NodeHandle(file, 2).SetPoint3(QStringLiteral("m_Coordinate"), 4, stored, stored);
     NodeHandle(file, 2).SetDouble(QStringLiteral("PIPE\\m_dbLength"), stored);
     Network loaded;
-    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
+    NetworkDamage damage;
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes, &damage));
+    QCOMPARE(damage.Texts(), QStringList{"Damaged pipe lengths or positions replaced at nodes: 3"});
     const CEquipmentMap* back = loaded.nodes[2];
     QCOMPARE(back->m_Coordinate.x, 4.0);
     QCOMPARE(back->m_Coordinate.y, 0.0);

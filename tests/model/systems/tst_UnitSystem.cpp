@@ -88,8 +88,8 @@ private slots:
     void defaultCalendar();
     void threeSystemsRoundTrip();
     void projectFileRoundTrip();
-    void damagedProjectFileFails();
-    void damagedSystemRefusesFile();
+    void damagedNetworkIsToldAndChangesTheProject();
+    void damagedSystemIsNamed();
     void unknownNodeInFileLeftOut();
     void rowPositionsCheckedAndGapsKept();
     void copyKeepsTreeAndAnchors();
@@ -235,7 +235,7 @@ void UnitSystemTest::projectFileRoundTrip()
     QCOMPARE(loaded.m_arSystem[2]->m_szSystemLabel, QStringLiteral("System2"));
 }
 
-void UnitSystemTest::damagedProjectFileFails()
+void UnitSystemTest::damagedNetworkIsToldAndChangesTheProject()
 {
     m_project->m_arSystem = BuildThreeSystems(*m_project);
     QTemporaryDir dir;
@@ -249,13 +249,19 @@ void UnitSystemTest::damagedProjectFileFails()
     }
     ScriptedMessageSink sink;
     CProject loaded;
-    QVERIFY(!loaded.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList{"File open failed\n" + path + "\nThe refrigerant systems in it are damaged."});
-    QVERIFY(loaded.m_arSystem.isEmpty());
-    QVERIFY(loaded.m_RowList.isEmpty());
+    QVERIFY(loaded.LoadProject(path));
+    // The distributor's second link to a unit is dropped and the unit its slot held hangs
+    // nowhere now; the user is told, and the project differs from its file until it is saved.
+    QCOMPARE(sink.messages, QStringList{"Damaged parts of the refrigerant systems in the file have been left out or "
+                                        "replaced:\nNorth: Damaged links dropped at nodes: 5\n"
+                                        "North: Nodes not connected to the outdoor unit, left out: 7"});
+    QCOMPARE(loaded.m_arSystem.size(), 3);
+    QCOMPARE(loaded.m_arSystem[0]->m_arEquipment.size(), m_project->m_arSystem[0]->m_arEquipment.size() - 1);
+    QCOMPARE(loaded.m_RowList.size(), m_project->m_RowList.size());
+    QVERIFY(loaded.ProjectImage() != loaded.FileImage());
 }
 
-void UnitSystemTest::damagedSystemRefusesFile()
+void UnitSystemTest::damagedSystemIsNamed()
 {
     m_project->m_arSystem = BuildThreeSystems(*m_project);
     CIDPEx file;
@@ -263,9 +269,15 @@ void UnitSystemTest::damagedSystemRefusesFile()
     // The second system's joint points back at itself through its left slot.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\EquipmentAr\\Equipment1\\LEFT_EQUIPMENT"), 1);
     QList<CUnitSystem*> loaded{new CUnitSystem(2)};
-    QVERIFY(!LoadProjectSystems(ImageOf(file).Root(), loaded));
-    QVERIFY(loaded.isEmpty());
+    QStringList damage;
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded, &damage));
+    QCOMPARE(loaded.size(), 3);
+    QCOMPARE(damage, QStringList({"South: Damaged links dropped at nodes: 2",
+                                  "South: Nodes not connected to the outdoor unit, left out: 3"}));
+    qDeleteAll(loaded);
+    loaded = {new CUnitSystem(2)};
 
+    // A count no file can hold refuses the file.
     file.SetInt(QStringLiteral("UnitSystem"), -3);
     QVERIFY(!LoadProjectSystems(ImageOf(file).Root(), loaded));
 }
@@ -296,7 +308,10 @@ void UnitSystemTest::rowPositionsCheckedAndGapsKept()
     // South lists rows 3 and 4; its first row position now points past the project's rows.
     file.SetInt(QStringLiteral("UnitSystem\\System1\\RowList\\RowIndex0"), 40);
     QList<CUnitSystem*> loaded;
-    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded));
+    QStringList damage;
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded, &damage));
+    QCOMPARE(damage, QStringList({"South: Row entries naming no indoor-unit row, left out: 1",
+                                  "South: Indoor units without their row, left out: 3"}));
     const CUnitSystem& south = *loaded[1];
     QCOMPARE(south.m_RowList.size(), 1);
     QCOMPARE(south.m_RowList[0], m_project->m_RowList[4]);

@@ -306,23 +306,49 @@ private slots:
         QCOMPARE(fixture.Project().m_szSummeryDry, QStringLiteral("35"));
     }
 
-    void fieldsHaveAMaximumLength()
+    void textFieldsTakeWhatTheFileHolds_data()
     {
+        // The field (0: the city's box), the pasted text, whether the project takes it. The file
+        // holds 16,382 characters of ASCII, fewer of scripts that take more bytes.
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("name longer than a line") << int(CProjectSetDlg::IDC_PROJECT_NAME) << QString(300, 'n') << true;
+        QTest::newRow("site at the limit") << int(CProjectSetDlg::IDC_SITE) << QString(16382, 's') << true;
+        QTest::newRow("site past the limit") << int(CProjectSetDlg::IDC_SITE) << QString(16383, 's') << false;
+        QTest::newRow("Chinese surname at the limit") << int(CProjectSetDlg::IDC_SURNAME) << QString(10922, QChar(0x4E2D))
+                                                      << true;
+        QTest::newRow("Chinese surname past the limit")
+            << int(CProjectSetDlg::IDC_SURNAME) << QString(10923, QChar(0x4E2D)) << false;
+        QTest::newRow("label past the limit") << int(CProjectSetDlg::IDC_LABEL) << QString(20000, 'l') << false;
+        QTest::newRow("city past the limit") << 0 << QString(16383, 'c') << false;
+    }
+
+    void textFieldsTakeWhatTheFileHolds()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
         PagesFixture fixture;
         RecordingHost host;
         CProjectSetDlg page(host);
-        QLineEdit* name = page.Edit(CProjectSetDlg::IDC_PROJECT_NAME);
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, QString(CProjectSetDlg::kMaxTextLength + 40, QLatin1Char('n')));
-        QCOMPARE(fixture.Project().m_szProjectName.size(), CProjectSetDlg::kMaxTextLength);
-        QCOMPARE(page.CityCombo()->lineEdit()->maxLength(), CProjectSetDlg::kMaxTextLength);
+        QLineEdit* edit = id ? page.Edit(id) : page.CityCombo()->lineEdit();
+        const QString before = edit->text();
+        ScriptedMessageSink sink;
+        Paste(edit, text);
+        QCOMPARE(sink.messages,
+                 taken ? QStringList() : QStringList{QStringLiteral("The text is too long for the project file.")});
+        CProject& project = fixture.Project();
+        const QString stored = id == CProjectSetDlg::IDC_PROJECT_NAME ? project.m_szProjectName
+                               : id == CProjectSetDlg::IDC_SITE       ? project.m_szProjectSite
+                               : id == CProjectSetDlg::IDC_SURNAME    ? project.m_szSurName
+                               : id == CProjectSetDlg::IDC_LABEL      ? project.m_szLabel
+                                                                      : project.m_szLocation;
+        // A refused text leaves the project and the field as they were.
+        QCOMPARE(stored, taken ? text : before);
+        QCOMPARE(edit->text(), taken ? text : before);
+        QVERIFY(project.KeyBeyondFileLimits().isEmpty());
         QCOMPARE(page.Edit(CProjectSetDlg::IDC_PRESS)->maxLength(), CProjectSetDlg::kMaxNumberLength);
-        // Every field at its longest still fits the project file.
-        for (int id : {CProjectSetDlg::IDC_SITE, CProjectSetDlg::IDC_SURNAME, CProjectSetDlg::IDC_JOB_TITLE})
-            Paste(page.Edit(id), QString(CProjectSetDlg::kMaxTextLength + 10, QChar(0x4E2D)));
-        QCOMPARE(fixture.Project().m_szSurName.size(), CProjectSetDlg::kMaxTextLength);
-        QVERIFY(fixture.Project().KeyBeyondFileLimits().isEmpty());
     }
 
     void numberFieldsHaveRoomForTenDigits()
