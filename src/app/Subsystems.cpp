@@ -1,6 +1,7 @@
 #include "Subsystems.h"
 
 #include "building/BuildingSubsystem.h"
+#include "economics/EconomicsSubsystem.h"
 #include "selection/SelectionSubsystem.h"
 #include "shell/pages/CatalogueBrowserCommands.h"
 
@@ -9,4 +10,5 @@ void RegisterSubsystems(CSubsystemRegistry& registry)
     RegisterCatalogueBrowser(registry);
     RegisterBuilding(registry);
     RegisterSelection(registry);
+    RegisterEconomics(registry);
 }

@@ -82,7 +82,7 @@ void CHexlonDlg::CreateButtons()
     connect(m_buttons[IDC_PREVIOUS], &QAbstractButton::clicked, this, &CHexlonDlg::OnPrevious);
     connect(m_buttons[IDC_MAIN], &QAbstractButton::clicked, this, &CHexlonDlg::OnMainMenu);
     connect(m_buttons[IDC_HELP], &QAbstractButton::clicked, this, &CHexlonDlg::OnHelp);
-    // Kept hidden in every layout; its window comes from whoever serves it.
+    // Shown in the step layout while someone serves it.
     connect(m_buttons[IDC_ECONOMICS], &QAbstractButton::clicked, this,
             [this] { RunCommand(WindowCommands::kEconomics); });
     connect(m_buttons[IDC_SAVE], &QAbstractButton::clicked, this, [this] {
@@ -193,7 +193,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     const int nextRight = frame.right() + 1 - 20;
     m_buttons[IDC_NEXT]->setGeometry(nextRight - 140, bottom, 140, 40);
     m_buttons[IDC_PREVIOUS]->setGeometry(nextRight - 140 - 30 - 140, bottom, 140, 40);
-    for (int id : {IDC_SAVE, IDC_DATABASE, IDC_ECONOMICS})
+    for (int id : {IDC_SAVE, IDC_DATABASE})
         m_buttons[id]->hide();
     if (!m_background.isNull())
         update();
