@@ -2,6 +2,7 @@
 
 #include "building/BuildingSubsystem.h"
 #include "economics/EconomicsSubsystem.h"
+#include "reports/ReportsSubsystem.h"
 #include "selection/SelectionSubsystem.h"
 #include "shell/pages/CatalogueBrowserCommands.h"
 
@@ -10,5 +11,6 @@ void RegisterSubsystems(CSubsystemRegistry& registry)
     RegisterCatalogueBrowser(registry);
     RegisterBuilding(registry);
     RegisterSelection(registry);
+    RegisterReports(registry);
     RegisterEconomics(registry);
 }
