@@ -1,9 +1,10 @@
 #include "economics/EconomicsReportViewer.h"
 
-#include "foundation/MessageSink.h"
+#include "reports/LookResultDlg.h"
 
 void ShowEconomicsReport(QWidget* owner, const QString& path)
 {
-    (void)owner;
-    OpenDocument(path);
+    CLookResultDlg viewer(path, owner);
+    viewer.setObjectName(QStringLiteral("EconomicsReportViewer"));
+    viewer.exec();
 }

@@ -11,6 +11,7 @@
 #include "model/systems/SystemCalendar.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
+#include "reports/LookResultDlg.h"
 #include "reports/core/TemplateFolder.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/GridDelegate.h"
@@ -20,7 +21,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 int Hour(int month, int day)
@@ -87,6 +90,7 @@ private slots:
     void deletedSystemIsDropped();
     void calculateShowsTheReport();
     void contextMenuOffersTheCommands();
+    void reportOpensInTheViewer();
 };
 
 void EconomicsDlgTest::newSystemShowsWorkingDays()
@@ -327,6 +331,28 @@ void EconomicsDlgTest::contextMenuOffersTheCommands()
     w.ClickDay(QDate(2001, 1, 7));
     menu.actions()[3]->trigger();
     QCOMPARE(f.system->m_dbSchedule, QList<double>(kHoursOfYear, 0.0));
+}
+
+void EconomicsDlgTest::reportOpensInTheViewer()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "2000"));
+    FixedLoadSource source;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    QString title;
+    QTimer close;
+    connect(&close, &QTimer::timeout, [&] {
+        if (auto* viewer = qobject_cast<CLookResultDlg*>(QApplication::activeModalWidget())) {
+            title = viewer->windowTitle();
+            viewer->accept();
+        }
+    });
+    close.start(20);
+    w.dlg.OnCalculate();
+    QCOMPARE(title, QString("Economics Analysis"));
+    QCOMPARE(f.sink.messages, QStringList());
 }
 
 QTEST_MAIN(EconomicsDlgTest)
