@@ -26,6 +26,7 @@
 namespace {
 constexpr int kYear = 2001;
 constexpr int kHourRows = 24;
+constexpr int kRowHeight = 25;
 
 struct MenuItem {
     int command;
@@ -132,7 +133,7 @@ void CEconomicsDlg::SetUpGrid()
     for (int column = 0; column < 3; ++column)
         m_Grid->SetColumnWidth(column, widths[column]);
     for (int row = 0; row <= kHourRows; ++row)
-        m_Grid->SetRowHeight(row, 25);
+        m_Grid->SetRowHeight(row, kRowHeight);
     for (int row = 1; row <= kHourRows; ++row) {
         m_Grid->SetItemText(row, kHourColumn, QString::number(row));
         m_Grid->SetCellType(row, kScheduleColumn, GridCellKind::Check);
@@ -148,6 +149,15 @@ void CEconomicsDlg::ApplyCaptions()
     m_Grid->SetItemText(0, kHourColumn, Translate(QStringLiteral("Time")));
     m_Grid->SetItemText(0, kPriceColumn, Translate(QStringLiteral("Electrovalency")));
     m_Grid->SetItemText(0, kScheduleColumn, Translate(QStringLiteral("Operating schedule")));
+    FitTitleRow();
+}
+
+void CEconomicsDlg::FitTitleRow()
+{
+    // Titles wrap in narrow columns: the title row grows rather than cut them.
+    m_Grid->AutoSizeRow(0);
+    if (m_Grid->GetRowHeight(0) < kRowHeight)
+        m_Grid->SetRowHeight(0, kRowHeight);
 }
 
 void CEconomicsDlg::Refresh()
@@ -392,5 +402,6 @@ void CEconomicsDlg::resizeEvent(QResizeEvent* event)
     if (columnWidth >= 0)
         for (int column = 0; column < 3; ++column)
             m_Grid->SetColumnWidth(column, columnWidth);
+    FitTitleRow();
     m_pCalculate->setGeometry(x, bottom - 38, std::max(0, right - x), 26);
 }

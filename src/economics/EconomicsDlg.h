@@ -72,6 +72,7 @@ private:
 
     void SetUpGrid();
     void ApplyCaptions();
+    void FitTitleRow();
     void ChooseSystem(CUnitSystem* system);
     // The shown month's days take the system's values, by month and day.
     void ReloadMonth();

@@ -4,6 +4,7 @@
 #include "shell/steps/SubsystemRegistry.h"
 
 #include <QPointer>
+#include <QScreen>
 
 #include <memory>
 
@@ -16,6 +17,9 @@ void RegisterEconomics(CSubsystemRegistry& registry)
             *window = new CEconomicsDlg(owner);
         CEconomicsDlg* dialog = *window;
         dialog->Refresh();
+        // Where no window manager maximises it, it still takes the screen.
+        if (const QScreen* screen = owner ? owner->screen() : nullptr; screen && !dialog->isVisible())
+            dialog->setGeometry(screen->availableGeometry());
         dialog->showMaximized();
         dialog->raise();
         dialog->activateWindow();
