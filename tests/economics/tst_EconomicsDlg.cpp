@@ -91,6 +91,7 @@ private slots:
     void calculateShowsTheReport();
     void contextMenuOffersTheCommands();
     void reportOpensInTheViewer();
+    void reportNotWrittenIsNamed();
 };
 
 void EconomicsDlgTest::newSystemShowsWorkingDays()
@@ -353,6 +354,27 @@ void EconomicsDlgTest::reportOpensInTheViewer()
     w.dlg.OnCalculate();
     QCOMPARE(title, QString("Economics Analysis"));
     QCOMPARE(f.sink.messages, QStringList());
+}
+
+void EconomicsDlgTest::reportNotWrittenIsNamed()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "2000"));
+    // A file where the result folder should be.
+    {
+        QFile file(QFileInfo(EconomicsReportPath()).path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FixedLoadSource source;
+    QStringList shown;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path) { shown << path; });
+    w.dlg.OnCalculate();
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY2(f.sink.messages[0].endsWith("\n" + EconomicsReportPath()), qPrintable(f.sink.messages[0]));
 }
 
 QTEST_MAIN(EconomicsDlgTest)

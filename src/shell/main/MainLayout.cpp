@@ -61,6 +61,13 @@ void FitStepCaption(QAbstractButton* button, const QFont& stepFont)
         font.setPixelSize(font.pixelSize() - 1);
     button->setFont(font);
 }
+
+// ECONOMICS is as wide as its caption needs, in the room left of PREVIOUS.
+void FitEconomicsButton(QAbstractButton* economics, const QAbstractButton* previous)
+{
+    const int room = previous->x() - 20 - economics->x();
+    economics->resize(qMax(120, qMin(economics->sizeHint().width(), room)), economics->height());
+}
 } // namespace
 
 void CHexlonDlg::CreateButtons()
@@ -131,6 +138,7 @@ void CHexlonDlg::ApplyLanguageCaptions()
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
     for (int id : kStepButtons)
         FitStepCaption(m_buttons[id], m_stepFont);
+    FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
     m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
@@ -193,6 +201,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     const int nextRight = frame.right() + 1 - 20;
     m_buttons[IDC_NEXT]->setGeometry(nextRight - 140, bottom, 140, 40);
     m_buttons[IDC_PREVIOUS]->setGeometry(nextRight - 140 - 30 - 140, bottom, 140, 40);
+    FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
     for (int id : {IDC_SAVE, IDC_DATABASE})
         m_buttons[id]->hide();
     if (!m_background.isNull())
