@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "model/systems/ProjectSystemList.h"
 #include "reports/ReportBrowser.h"
 #include "reports/core/WriteResultReport.h"
 #include "shell/pictures/ResourceBundle.h"
@@ -31,6 +32,8 @@ void CResultDlg::OnPageShown()
 {
     // The page is the current project's only when it was written just now.
     CProject* project = GetCurrentProject();
+    // Labels are not saved: an opened project's systems get theirs, which name their pictures.
+    RenumberSystems();
     if (project && WriteResultReport(*project, m_szPagePath) && m_pBrowser->ShowPage(m_szPagePath))
         return;
     m_pBrowser->ShowPage(QString());
