@@ -2,6 +2,7 @@
 
 #include "building/BuildingSubsystem.h"
 #include "controls/ControlsSubsystem.h"
+#include "economics/EconomicsSubsystem.h"
 #include "piping/page/PipingSubsystem.h"
 #include "reports/ReportsSubsystem.h"
 #include "selection/SelectionSubsystem.h"
@@ -15,4 +16,5 @@ void RegisterSubsystems(CSubsystemRegistry& registry)
     RegisterPiping(registry);
     RegisterControls(registry);
     RegisterReports(registry);
+    RegisterEconomics(registry);
 }

@@ -15,9 +15,11 @@ constexpr double kDefaultIndoorTemperature = 20.0;
 
 enum class Capacity { Cooling, Heating };
 
+// A room of the system with the parts of its loads that the system's rows carry, 0 to 1.
 struct RoomPart {
     CRoom* room;
-    double part;  // of the room's load, 0 to 1
+    double coolPart;
+    double heatPart;
 };
 
 double UnitCapacity(const CRowData& row, Capacity capacity)
@@ -26,9 +28,23 @@ double UnitCapacity(const CRowData& row, Capacity capacity)
                                                                           : row.m_Unit.m_szCapacityHeatLoad));
 }
 
-// The rooms of the system's rows in order of their first row, each with the part of its load
-// that the system's rows carry.
-QList<RoomPart> SystemRooms(const CUnitSystem& system, Capacity capacity)
+// The part of the room's load that the system's rows carry, by the capacities of all rows
+// serving the room (equal parts while none has one).
+double PartOf(const QList<const CRowData*>& serving, const QList<const CRowData*>& mine, Capacity capacity)
+{
+    double mineSum = 0;
+    double allSum = 0;
+    for (const CRowData* r : serving) {
+        const double c = UnitCapacity(*r, capacity);
+        allSum += c;
+        if (mine.contains(r))
+            mineSum += c;
+    }
+    return allSum > 0 ? mineSum / allSum : double(mine.size()) / serving.size();
+}
+
+// The rooms of the system's rows in order of their first row, each once.
+QList<RoomPart> SystemRooms(const CUnitSystem& system)
 {
     QList<RoomPart> parts;
     for (const CRowData* row : system.m_RowList) {
@@ -44,50 +60,38 @@ QList<RoomPart> SystemRooms(const CUnitSystem& system, Capacity capacity)
             if (!serving.contains(other))
                 serving.append(other);
         }
-        double mineSum = 0;
-        double allSum = 0;
-        for (const CRowData* r : serving) {
-            const double c = UnitCapacity(*r, capacity);
-            allSum += c;
-            if (mine.contains(r))
-                mineSum += c;
-        }
-        const double part = allSum > 0 ? mineSum / allSum : double(mine.size()) / serving.size();
-        parts.append({room, part});
+        parts.append({room, PartOf(serving, mine, Capacity::Cooling), PartOf(serving, mine, Capacity::Heating)});
     }
     return parts;
 }
-} // namespace
 
-double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project)
+double CoolLoadOf(const QList<RoomPart>& rooms, const CProject& project)
 {
-    const QList<RoomPart> rooms = SystemRooms(system, Capacity::Cooling);
     if (project.m_nLoadCalculation != 0) {
         double sum = 0;
         for (const RoomPart& p : rooms)
-            sum += p.part * ParseLeadingNumber(p.room->m_szLoad);
+            sum += p.coolPart * ParseLeadingNumber(p.room->m_szLoad);
         return sum;
     }
     double hours[kHoursPerDay] = {};
     for (const RoomPart& p : rooms) {
         p.room->Calculate();
         for (int hour = 0; hour < kHoursPerDay; ++hour)
-            hours[hour] += p.part * p.room->m_dbCoolLoad[hour];
+            hours[hour] += p.coolPart * p.room->m_dbCoolLoad[hour];
     }
     return std::max(0.0, *std::max_element(hours, hours + kHoursPerDay));
 }
 
-double GetDesignHeatLoad(const CUnitSystem& system)
+double HeatLoadOf(const QList<RoomPart>& rooms)
 {
     double sum = 0;
-    for (const RoomPart& p : SystemRooms(system, Capacity::Heating))
-        sum += p.part * ParseLeadingNumber(p.room->m_szHeatLoad);
+    for (const RoomPart& p : rooms)
+        sum += p.heatPart * ParseLeadingNumber(p.room->m_szHeatLoad);
     return sum;
 }
 
-double GetMeanIndoorTemperature(const CUnitSystem& system)
+double MeanIndoorTemperatureOf(const QList<RoomPart>& rooms)
 {
-    const QList<RoomPart> rooms = SystemRooms(system, Capacity::Cooling);
     if (rooms.isEmpty())
         return kDefaultIndoorTemperature;
     double sum = 0;
@@ -95,11 +99,28 @@ double GetMeanIndoorTemperature(const CUnitSystem& system)
         sum += ParseLeadingNumber(p.room->m_szDryTemp);
     return sum / rooms.size();
 }
+} // namespace
+
+double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project)
+{
+    return CoolLoadOf(SystemRooms(system), project);
+}
+
+double GetDesignHeatLoad(const CUnitSystem& system)
+{
+    return HeatLoadOf(SystemRooms(system));
+}
+
+double GetMeanIndoorTemperature(const CUnitSystem& system)
+{
+    return MeanIndoorTemperatureOf(SystemRooms(system));
+}
 
 SystemDesignFigures GetSystemDesignFigures(const CUnitSystem& system, const CProject& project)
 {
     if (project.m_nSelection != 0)
         return {system.SumRowCoolCapacity() * 1000.0, system.SumRowHeatCapacity() * 1000.0,
                 kDefaultIndoorTemperature};
-    return {GetDesignCoolLoad(system, project), GetDesignHeatLoad(system), GetMeanIndoorTemperature(system)};
+    const QList<RoomPart> rooms = SystemRooms(system);
+    return {CoolLoadOf(rooms, project), HeatLoadOf(rooms), MeanIndoorTemperatureOf(rooms)};
 }

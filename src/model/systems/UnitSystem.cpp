@@ -13,34 +13,13 @@
 #include "model/systems/DrawDirectMode.h"
 #include "model/systems/NetworkDamage.h"
 #include "model/systems/NetworkStorage.h"
+#include "model/systems/SystemCalendar.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/SystemStorage.h"
 
 namespace {
 const char kRowList[] = "RowList";
 const char kRowIndex[] = "RowIndex";
-
-// 1 January 2001 is a Monday; units run 08:00 to 16:59 on working days.
-const QList<double>& DefaultCalendar()
-{
-    static const QList<double> schedule = [] {
-        QList<double> hours(kHoursOfYear, 0.0);
-        for (int day = 0; day < kHoursOfYear / 24; ++day) {
-            if (day % 7 >= 5)
-                continue;
-            for (int hour = 8; hour <= 16; ++hour)
-                hours[day * 24 + hour] = 1.0;
-        }
-        return hours;
-    }();
-    return schedule;
-}
-
-const QList<double>& DefaultHourFactors()
-{
-    static const QList<double> factors(kHoursOfYear, 0.7);
-    return factors;
-}
 
 const QList<double>& NoHourLoads()
 {
@@ -51,6 +30,11 @@ const QList<double>& NoHourLoads()
 } // namespace
 
 const CKeyTable<CUnitSystem>& CUnitSystem::Keys()
+{
+    return KeysOf(true);
+}
+
+const CKeyTable<CUnitSystem>& CUnitSystem::KeysOf(bool calendar)
 {
     static const CKeyTable<CUnitSystem> keys = CKeyTable<CUnitSystem>()
         .Text("m_szSystemName", &CUnitSystem::m_szSystemName, KeyCopy::No)
@@ -73,11 +57,13 @@ const CKeyTable<CUnitSystem>& CUnitSystem::Keys()
         .Written("EquipmentAr", [](const CUnitSystem& system, CKeyedTreeWriter& file) {
             WriteNetwork(file, system.m_arEquipment, system.StorageContext());
         });
-    return keys;
+    static const CKeyTable<CUnitSystem> withCalendar =
+        CKeyTable<CUnitSystem>(keys).Written("Calendar", WriteSystemCalendar, ReadSystemCalendar, CopySystemCalendar);
+    return calendar ? withCalendar : keys;
 }
 
 CUnitSystem::CUnitSystem(qint32 style)
-    : m_nSystemStyle(style), m_dbSchedule(DefaultCalendar()), m_dbHourFactor(DefaultHourFactors()),
+    : m_nSystemStyle(style), m_dbSchedule(DefaultSchedule()), m_dbHourFactor(DefaultHourPrices()),
       m_dbHourLoad(NoHourLoads())
 {
     m_Material.m_pSystem = this;
@@ -126,7 +112,7 @@ NetworkContext CUnitSystem::StorageContext() const
 
 void CUnitSystem::Save(CKeyedTreeWriter& file) const
 {
-    Keys().Write(*this, file, QLatin1StringView());
+    KeysOf(!HasDefaultCalendar(*this)).Write(*this, file, QLatin1StringView());
 }
 
 bool CUnitSystem::Load(const CNodeView& node, NetworkDamage* damage)

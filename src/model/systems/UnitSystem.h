@@ -143,6 +143,9 @@ public:
     void SetCalculated(bool calculated);
 
 private:
+    // The keys, with or without the operating calendar, which the file holds only where it is
+    // not the default.
+    static const CKeyTable<CUnitSystem>& KeysOf(bool calendar);
     NetworkContext StorageContext() const;
     void DeleteIndoorSeries();
     // In the "Drawing Directly" mode a drawn indoor unit brings its own project row, whose unit

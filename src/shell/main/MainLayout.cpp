@@ -61,6 +61,13 @@ void FitStepCaption(QAbstractButton* button, const QFont& stepFont)
         font.setPixelSize(font.pixelSize() - 1);
     button->setFont(font);
 }
+
+// ECONOMICS is as wide as its caption needs, in the room left of PREVIOUS.
+void FitEconomicsButton(QAbstractButton* economics, const QAbstractButton* previous)
+{
+    const int room = previous->x() - 20 - economics->x();
+    economics->resize(qMax(120, qMin(economics->sizeHint().width(), room)), economics->height());
+}
 } // namespace
 
 void CHexlonDlg::CreateButtons()
@@ -82,7 +89,7 @@ void CHexlonDlg::CreateButtons()
     connect(m_buttons[IDC_PREVIOUS], &QAbstractButton::clicked, this, &CHexlonDlg::OnPrevious);
     connect(m_buttons[IDC_MAIN], &QAbstractButton::clicked, this, &CHexlonDlg::OnMainMenu);
     connect(m_buttons[IDC_HELP], &QAbstractButton::clicked, this, &CHexlonDlg::OnHelp);
-    // Kept hidden in every layout; its window comes from whoever serves it.
+    // Shown in the step layout while someone serves it.
     connect(m_buttons[IDC_ECONOMICS], &QAbstractButton::clicked, this,
             [this] { RunCommand(WindowCommands::kEconomics); });
     connect(m_buttons[IDC_SAVE], &QAbstractButton::clicked, this, [this] {
@@ -131,6 +138,7 @@ void CHexlonDlg::ApplyLanguageCaptions()
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
     for (int id : kStepButtons)
         FitStepCaption(m_buttons[id], m_stepFont);
+    FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
     m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
     for (CStepPage* page : Pages())
@@ -193,7 +201,8 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     const int nextRight = frame.right() + 1 - 20;
     m_buttons[IDC_NEXT]->setGeometry(nextRight - 140, bottom, 140, 40);
     m_buttons[IDC_PREVIOUS]->setGeometry(nextRight - 140 - 30 - 140, bottom, 140, 40);
-    for (int id : {IDC_SAVE, IDC_DATABASE, IDC_ECONOMICS})
+    FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
+    for (int id : {IDC_SAVE, IDC_DATABASE})
         m_buttons[id]->hide();
     if (!m_background.isNull() || !m_backgroundFile.isEmpty())
         update();

@@ -260,7 +260,9 @@ void CHexlonDlg::ShowButtonGroups(int mode)
                          IDC_RESULT, IDC_NEXT, IDC_PREVIOUS, IDC_MAIN, IDC_HELP};
     for (QAbstractButton* button : std::as_const(m_buttons))
         button->hide();
-    if (mode == 1)
+    if (mode == 1) {
         for (int id : shown)
             m_buttons[id]->show();
+        m_buttons[IDC_ECONOMICS]->setVisible(HasCommand(WindowCommands::kEconomics));
+    }
 }

@@ -175,9 +175,17 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Unit selection")));
         QVERIFY(!texts.contains(QStringLiteral("Database")));
         QVERIFY(!texts.contains(QStringLiteral("Modify database")));
-        // The ECONOMICS button stays hidden whoever serves it.
-        dlg.RegisterCommand(WindowCommands::kEconomics, [](QWidget*) {});
+        // The ECONOMICS button shows in the step layout once someone serves it, and stays
+        // through a resize.
+        QVERIFY(!dlg.Button(CHexlonDlg::IDC_ECONOMICS)->isVisibleTo(&dlg));
+        int economics = 0;
+        dlg.RegisterCommand(WindowCommands::kEconomics, [&economics](QWidget*) { ++economics; });
         dlg.ShowButtonGroups(1);
+        dlg.resize(1100, 800);
+        QVERIFY(dlg.Button(CHexlonDlg::IDC_ECONOMICS)->isVisibleTo(&dlg));
+        dlg.Button(CHexlonDlg::IDC_ECONOMICS)->click();
+        QCOMPARE(economics, 1);
+        dlg.ShowButtonGroups(0);
         QVERIFY(!dlg.Button(CHexlonDlg::IDC_ECONOMICS)->isVisibleTo(&dlg));
         QVERIFY(sink.messages.isEmpty());
     }

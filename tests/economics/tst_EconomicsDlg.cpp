@@ -1,0 +1,381 @@
+// The economics window: a day's hours in the grid, the month shown with its neighbours' days,
+// copies to a month, to the year and into another system, only ticks changing the schedule,
+// prices that are not prices refused, a system deleted while shown, and Calculate ending with
+// the report.
+#include "core/EconomicsFixture.h"
+
+#include "economics/EconomicsDlg.h"
+#include "economics/WMDateCtrl.h"
+#include "economics/core/EconomicsReport.h"
+#include "foundation/CalendarHours.h"
+#include "model/systems/SystemCalendar.h"
+#include "model/systems/SystemFocus.h"
+#include "model/systems/UnitSystem.h"
+#include "reports/LookResultDlg.h"
+#include "reports/core/TemplateFolder.h"
+#include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/GridDelegate.h"
+#include "support/window/GridDriver.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+int Hour(int month, int day)
+{
+    int start = -1;
+    GetDayStartHour(month, day, start);
+    return start;
+}
+
+// The window over the fixture's project, shown and refreshed, the month chosen as a user does.
+struct Window {
+    explicit Window(int month = 1)
+    {
+        dlg.resize(1024, 700);
+        dlg.Refresh();
+        dlg.show();
+        ChooseMonth(month);
+    }
+    void ChooseMonth(int month)
+    {
+        dlg.MonthCombo().setCurrentIndex(month - 1);
+        emit dlg.MonthCombo().activated(month - 1);
+    }
+    void ChooseSystem(int index)
+    {
+        dlg.SystemCombo().setCurrentIndex(index);
+        emit dlg.SystemCombo().activated(index);
+    }
+    void ClickDay(const QDate& date)
+    {
+        QTest::mouseClick(&dlg.Calendar(), Qt::LeftButton, {}, dlg.Calendar().FindDayCell(date)->m_rcCell.center());
+    }
+    QList<bool> Ticks() const
+    {
+        QList<bool> ticks;
+        for (int row = 1; row <= 24; ++row)
+            ticks.append(dlg.Grid().GetCheck(row, CEconomicsDlg::kScheduleColumn));
+        return ticks;
+    }
+    CEconomicsDlg dlg;
+};
+
+QList<bool> WorkingTicks()
+{
+    QList<bool> ticks(24, false);
+    for (int row = 9; row <= 17; ++row)
+        ticks[row - 1] = true;
+    return ticks;
+}
+} // namespace
+
+class EconomicsDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newSystemShowsWorkingDays();
+    void gridWaitsForADay();
+    void monthShowsItsNeighboursDays();
+    void copyToMonthAndYear_data();
+    void copyToMonthAndYear();
+    void pasteIntoAnotherSystem();
+    void onlyTicksChangeTheSchedule();
+    void prices_data();
+    void prices();
+    void deletedSystemIsDropped();
+    void calculateShowsTheReport();
+    void contextMenuOffersTheCommands();
+    void reportOpensInTheViewer();
+    void reportNotWrittenIsNamed();
+};
+
+void EconomicsDlgTest::newSystemShowsWorkingDays()
+{
+    EconomicsFixture f;
+    Window w;
+    QCOMPARE(w.dlg.System(), f.system);
+    QCOMPARE(w.dlg.EEREdit().text(), QString("3.2"));
+    // Tuesday 2 January 2001, then Saturday the 6th.
+    w.ClickDay(QDate(2001, 1, 2));
+    QVERIFY(w.dlg.Grid().isEnabled());
+    QCOMPARE(w.Ticks(), WorkingTicks());
+    for (int row = 1; row <= 24; ++row)
+        QCOMPARE(w.dlg.Grid().GetItemText(row, CEconomicsDlg::kPriceColumn), QString("0.7"));
+    w.ClickDay(QDate(2001, 1, 6));
+    QCOMPARE(w.Ticks(), QList<bool>(24, false));
+}
+
+void EconomicsDlgTest::gridWaitsForADay()
+{
+    EconomicsFixture f;
+    Window w;
+    QVERIFY(!w.dlg.Grid().isEnabled());
+    // Commands need a day too.
+    w.dlg.OnCommand(CEconomicsDlg::ID_ONOFF_TO_YEAR);
+    QVERIFY(HasDefaultCalendar(*f.system));
+}
+
+void EconomicsDlgTest::monthShowsItsNeighboursDays()
+{
+    EconomicsFixture f;
+    f.system->m_dbHourFactor[Hour(2, 26) + 3] = 0.25;
+    f.system->m_dbHourFactor[Hour(4, 8) + 3] = 0.5;
+    Window w(3);
+    QDate first, last;
+    w.dlg.Calendar().GetShownRange(first, last);
+    QCOMPARE(first, QDate(2001, 2, 26));
+    QCOMPARE(last, QDate(2001, 4, 8));
+    QCOMPARE(w.dlg.Calendar().Cell(1)->m_dbPrice[3], 0.25);
+    QCOMPARE(w.dlg.Calendar().Cell(42)->m_dbPrice[3], 0.5);
+    // Monday 26 February runs, Sunday 8 April does not.
+    QCOMPARE(w.dlg.Calendar().Cell(1)->m_dbOnOff[8], 1.0);
+    QCOMPARE(w.dlg.Calendar().Cell(42)->m_dbOnOff[8], 0.0);
+}
+
+void EconomicsDlgTest::copyToMonthAndYear_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::newRow("a Sunday's hours to the year") << int(CEconomicsDlg::ID_ONOFF_TO_YEAR) << QDate(2001, 3, 4)
+                                                   << QDate(2001, 1, 1) << QDate(2001, 12, 31);
+    QTest::newRow("a Sunday's hours to its month") << int(CEconomicsDlg::ID_ONOFF_TO_MONTH) << QDate(2001, 3, 4)
+                                                    << QDate(2001, 3, 1) << QDate(2001, 3, 31);
+    QTest::newRow("a neighbour's hours to its own month") << int(CEconomicsDlg::ID_ONOFF_TO_MONTH) << QDate(2001, 4, 8)
+                                                           << QDate(2001, 4, 1) << QDate(2001, 4, 30);
+    QTest::newRow("prices to the year") << int(CEconomicsDlg::ID_PRICE_TO_YEAR) << QDate(2001, 3, 4)
+                                        << QDate(2001, 1, 1) << QDate(2001, 12, 31);
+    QTest::newRow("prices to the month") << int(CEconomicsDlg::ID_PRICE_TO_MONTH) << QDate(2001, 3, 4)
+                                         << QDate(2001, 3, 1) << QDate(2001, 3, 31);
+}
+
+void EconomicsDlgTest::copyToMonthAndYear()
+{
+    QFETCH(int, command);
+    QFETCH(QDate, day);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    const bool prices = command >= CEconomicsDlg::ID_COPY_PRICE;
+    EconomicsFixture f;
+    f.system->m_dbHourFactor[Hour(day.month(), day.day()) + 5] = 1.5;
+    Window w(3);
+    w.ClickDay(day);
+    w.dlg.OnCommand(command);
+    const QList<double>& hours = prices ? f.system->m_dbHourFactor : f.system->m_dbSchedule;
+    const QList<double>& defaults = prices ? DefaultHourPrices() : DefaultSchedule();
+    for (QDate date(2001, 1, 1); date.year() == 2001; date = date.addDays(1)) {
+        const int start = Hour(date.month(), date.day());
+        for (int h = 0; h < 24; ++h) {
+            const double copied = prices ? (h == 5 ? 1.5 : 0.7) : 0.0;
+            const double expected = date >= from && date <= to ? copied : defaults[start + h];
+            QVERIFY2(hours[start + h] == expected, qPrintable(date.toString(Qt::ISODate)));
+        }
+    }
+    // The calendar shows what the arrays now hold.
+    const CWVCellData* shown = w.dlg.Calendar().FindDayCell(QDate(2001, 3, 12));
+    const int start = Hour(3, 12);
+    for (int h = 0; h < 24; ++h)
+        QCOMPARE(prices ? shown->m_dbPrice[h] : shown->m_dbOnOff[h], hours[start + h]);
+}
+
+void EconomicsDlgTest::pasteIntoAnotherSystem()
+{
+    EconomicsFixture f;
+    CUnitSystem* second = f.AddSystem("S2");
+    f.system->m_dbHourFactor[Hour(1, 6) + 2] = 0.3;
+    Window w;
+    // Saturday 6 January of S1: no hours, one cheap hour.
+    w.ClickDay(QDate(2001, 1, 6));
+    w.dlg.OnCommand(CEconomicsDlg::ID_COPY_ONOFF);
+    w.ChooseSystem(1);
+    QCOMPARE(w.dlg.System(), second);
+    w.ClickDay(QDate(2001, 1, 9));
+    // Prices were not copied: that paste does nothing.
+    w.dlg.OnCommand(CEconomicsDlg::ID_PASTE_PRICE);
+    QVERIFY(HasDefaultCalendar(*second));
+    w.dlg.OnCommand(CEconomicsDlg::ID_PASTE_ONOFF);
+    QCOMPARE(second->m_dbSchedule.mid(Hour(1, 9), 24), QList<double>(24, 0.0));
+    QCOMPARE(w.Ticks(), QList<bool>(24, false));
+    w.ChooseSystem(0);
+    w.ClickDay(QDate(2001, 1, 6));
+    w.dlg.OnCommand(CEconomicsDlg::ID_COPY_PRICE);
+    w.ChooseSystem(1);
+    w.ClickDay(QDate(2001, 1, 10));
+    w.dlg.OnCommand(CEconomicsDlg::ID_PASTE_PRICE);
+    QCOMPARE(second->m_dbHourFactor[Hour(1, 10) + 2], 0.3);
+    QCOMPARE(w.dlg.Grid().GetItemText(3, CEconomicsDlg::kPriceColumn), QString("0.3"));
+    QVERIFY(HasDefaultCalendar(*f.system) == false);
+}
+
+void EconomicsDlgTest::onlyTicksChangeTheSchedule()
+{
+    EconomicsFixture f;
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.dlg));
+    w.ClickDay(QDate(2001, 1, 2));
+    CGridCtrl& grid = w.dlg.Grid();
+    // Through the schedule column by keyboard and by clicks beside the boxes.
+    grid.setFocus();
+    grid.SetFocusCell(1, CEconomicsDlg::kPriceColumn);
+    for (int row = 1; row < 12; ++row) {
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Left);
+    }
+    ClickGridPoint(grid, grid.GetCellRect(3, CEconomicsDlg::kScheduleColumn).center() + QPoint(30, 0));
+    QCoreApplication::processEvents();
+    QVERIFY(HasDefaultCalendar(*f.system));
+    QCOMPARE(w.Ticks(), WorkingTicks());
+
+    // A click on the box of hour 3 switches it on; Space on hour 9's switches it off.
+    ClickGridPoint(grid, CGridDelegate::CheckRect(grid.GetCellRect(3, CEconomicsDlg::kScheduleColumn)).center());
+    QTRY_COMPARE(f.system->m_dbSchedule[Hour(1, 2) + 2], 1.0);
+    grid.SetFocusCell(9, CEconomicsDlg::kScheduleColumn);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QTRY_COMPARE(f.system->m_dbSchedule[Hour(1, 2) + 8], 0.0);
+    QCOMPARE(w.dlg.Calendar().FindDayCell(QDate(2001, 1, 2))->m_dbOnOff[8], 0.0);
+    QCOMPARE(w.dlg.Calendar().FindDayCell(QDate(2001, 1, 2))->m_dbOnOff[2], 1.0);
+}
+
+void EconomicsDlgTest::prices_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a price") << "1.25" << 1.25 << false;
+    QTest::newRow("free") << "0" << 0.0 << false;
+    QTest::newRow("a comma") << "0,5" << 0.5 << false;
+    QTest::newRow("a word") << "abc" << 0.7 << true;
+    QTest::newRow("a negative price") << "-1" << 0.7 << true;
+}
+
+void EconomicsDlgTest::prices()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(bool, refused);
+    EconomicsFixture f;
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.dlg));
+    w.ClickDay(QDate(2001, 1, 3));
+    QVERIFY(TypeIntoGridCell(w.dlg.Grid(), 4, CEconomicsDlg::kPriceColumn, typed));
+    QTRY_COMPARE(f.system->m_dbHourFactor[Hour(1, 3) + 3], stored);
+    QCOMPARE(w.dlg.Calendar().FindDayCell(QDate(2001, 1, 3))->m_dbPrice[3], stored);
+    QCOMPARE(f.sink.messages.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(w.dlg.Grid().GetItemText(4, CEconomicsDlg::kPriceColumn), QString("0.7"));
+}
+
+void EconomicsDlgTest::deletedSystemIsDropped()
+{
+    EconomicsFixture f;
+    CUnitSystem* second = f.AddSystem("S2");
+    Window w;
+    w.ClickDay(QDate(2001, 1, 2));
+    GetSystemFocus().ForgetSystem(f.system);
+    f.project.m_arSystem.removeAll(f.system);
+    delete f.system;
+    QCOMPARE(w.dlg.System(), nullptr);
+    QCOMPARE(w.dlg.SystemCombo().count(), 1);
+    QVERIFY(!w.dlg.Grid().isEnabled());
+    // Nothing reaches the freed system.
+    w.ClickDay(QDate(2001, 1, 3));
+    w.dlg.OnCommand(CEconomicsDlg::ID_ONOFF_TO_YEAR);
+    QVERIFY(!w.dlg.Grid().isEnabled());
+    w.dlg.Refresh();
+    QCOMPARE(w.dlg.System(), second);
+}
+
+void EconomicsDlgTest::calculateShowsTheReport()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "0"));
+    f.SetSchedule(*f.system, 2920, 0.7);
+    CUnitSystem* second = f.AddSystem("S2");
+    second->m_szEER = "abc";
+    FixedLoadSource source;
+    QStringList shown;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path) { shown << path; });
+    w.dlg.OnCalculate();
+    QCOMPARE(f.system->m_szYearPower, QString("912.5"));
+    QCOMPARE(f.system->m_szYearCost, QString("639"));
+    QCOMPARE(shown, QStringList{EconomicsReportPath()});
+    QVERIFY(QFileInfo::exists(EconomicsReportPath()));
+    // The system with a bad EER is named and left out.
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY(f.sink.messages[0].endsWith("\nS2"));
+    QVERIFY(second->m_szYearPower.isEmpty());
+}
+
+void EconomicsDlgTest::contextMenuOffersTheCommands()
+{
+    EconomicsFixture f;
+    Window w;
+    QMenu menu;
+    w.dlg.BuildContextMenu(menu);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QString("-") : action->text());
+    QCOMPARE(texts, (QStringList{"Copy On/Shut", "Paste On/Shut", "-", "Copy On/Shut to year", "Copy On/Shut to month",
+                                 "-", "Copy Electrovalency", "Paste Electrovalency", "-", "Copy electrovalency to year",
+                                 "Copy electrovalency to month"}));
+    // Each runs its command on the selected day.
+    w.ClickDay(QDate(2001, 1, 7));
+    menu.actions()[3]->trigger();
+    QCOMPARE(f.system->m_dbSchedule, QList<double>(kHoursOfYear, 0.0));
+}
+
+void EconomicsDlgTest::reportOpensInTheViewer()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "2000"));
+    FixedLoadSource source;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    QString title;
+    QTimer close;
+    connect(&close, &QTimer::timeout, [&] {
+        if (auto* viewer = qobject_cast<CLookResultDlg*>(QApplication::activeModalWidget())) {
+            title = viewer->windowTitle();
+            viewer->accept();
+        }
+    });
+    close.start(20);
+    w.dlg.OnCalculate();
+    QCOMPARE(title, QString("Economics Analysis"));
+    QCOMPARE(f.sink.messages, QStringList());
+}
+
+void EconomicsDlgTest::reportNotWrittenIsNamed()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "2000"));
+    // A file where the result folder should be.
+    {
+        QFile file(QFileInfo(EconomicsReportPath()).path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FixedLoadSource source;
+    QStringList shown;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path) { shown << path; });
+    w.dlg.OnCalculate();
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY2(f.sink.messages[0].endsWith("\n" + EconomicsReportPath()), qPrintable(f.sink.messages[0]));
+}
+
+QTEST_MAIN(EconomicsDlgTest)
+#include "tst_EconomicsDlg.moc"
