@@ -2,6 +2,7 @@
 
 #include "building/BuildingSubsystem.h"
 #include "controls/ControlsSubsystem.h"
+#include "reports/ReportsSubsystem.h"
 #include "selection/SelectionSubsystem.h"
 #include "shell/pages/CatalogueBrowserCommands.h"
 
@@ -11,4 +12,5 @@ void RegisterSubsystems(CSubsystemRegistry& registry)
     RegisterBuilding(registry);
     RegisterSelection(registry);
     RegisterControls(registry);
+    RegisterReports(registry);
 }

@@ -25,6 +25,7 @@ CHtmlFile::~CHtmlFile() = default;
 
 int CHtmlFile::ReadTemplate()
 {
+    m_bTemplateTried = true;
     if (!ReadHtmlTemplate(m_szTemplatePath, m_szTemplateText))
         return 0;
     m_szPageTemplate = HtmlPageSection(m_szTemplateText);
@@ -34,10 +35,13 @@ int CHtmlFile::ReadTemplate()
 int CHtmlFile::Open(const QString& path, const QString& title)
 {
     m_pFile.reset();
-    ReadTemplate();
     m_szPath = path;
     m_szTitle = title;
     m_szHead.clear();
+    // Without its template the page would be a bare fragment: the template's message stands and
+    // nothing is written, so an earlier page stays as it was.
+    if (!ReadTemplate())
+        return 0;
     // The title is the caller's text; the other two markers are the template's.
     QString head = title.isEmpty() ? ReplaceHtmlMarker(m_szPageTemplate, QStringLiteral("^TITLE^"), title)
                                    : ReplaceDataMarker(m_szPageTemplate, QStringLiteral("^TITLE^"), title);

@@ -20,8 +20,9 @@ public:
 
     // Reads the template and its page head; 0 after its message when it cannot be read.
     int ReadTemplate();
-    // Starts the page at the path with the title (plain text; an empty one gives "&nbsp"). 0
-    // when the file cannot be created: a message names the path and the page writes nothing.
+    // Starts the page at the path with the title (plain text; an empty one gives "&nbsp"). 0,
+    // the page writing nothing, when the template cannot be read (after its message) or the file
+    // cannot be created (a message names the path).
     int Open(const QString& path, const QString& title);
     // Heading (bold grey) and paragraph of plain text; font size 1 to 7, alignment "left" or
     // "center".
@@ -36,6 +37,8 @@ public:
     // The template's whole text once read; tables made for this page take it from here.
     const QString& TemplateText() const { return m_szTemplateText; }
     const QString& TemplatePath() const { return m_szTemplatePath; }
+    // Whether the template has been read (or tried): its tables then never read it again.
+    bool TemplateTried() const { return m_bTemplateTried; }
 
     QString m_szHead;
     QString m_szPageTemplate;
@@ -49,4 +52,5 @@ private:
     std::unique_ptr<QSaveFile> m_pFile;
     QString m_szTemplatePath;
     QString m_szTemplateText;
+    bool m_bTemplateTried = false;
 };

@@ -30,7 +30,7 @@ CHtmlTable::CHtmlTable() : m_szTemplatePath(GetHtmlTemplatePath()) {}
 
 CHtmlTable::CHtmlTable(const CHtmlFile& page)
     : m_szTemplatePath(page.TemplatePath()), m_szTemplateText(page.TemplateText()),
-      m_bTemplateRead(!page.TemplateText().isEmpty())
+      m_bTemplateRead(page.TemplateTried())
 {
 }
 

@@ -1,17 +1,9 @@
 #pragma once
-// A plain grid of texts that a report fills cell by cell and hands to CHtmlTable::SetData (and
-// that the Word report renders from the same rows).
+// A plain grid of texts that a report fills cell by cell and hands to CHtmlTable::SetData.
 #include <QList>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
-class CRowContent {
-public:
-    explicit CRowContent(int columns);
-    virtual ~CRowContent() = default;
-
+struct CRowContent {
     QList<QString> m_arCells;
 };
 
@@ -19,9 +11,6 @@ class CTable {
 public:
     // Columns first: a grid of rows x columns empty texts.
     CTable(int columns, int rows);
-    virtual ~CTable() = default;
-    CTable(const CTable&) = delete;
-    CTable& operator=(const CTable&) = delete;
 
     // Zero-based indexes inside the grid; a cell outside it is a caller's fault, asserted and
     // otherwise ignored.
@@ -35,5 +24,5 @@ public:
 private:
     int m_nRows;
     int m_nCols;
-    std::vector<std::unique_ptr<CRowContent>> m_arRows;
+    QList<CRowContent> m_arRows;
 };

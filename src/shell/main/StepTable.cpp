@@ -48,8 +48,7 @@ const QList<StepDefinition>& StepTable()
          &CProject::m_bElectricDraw, &CProject::m_bElectricDraw, false, CHexlonDlg::IDC_CONTROLLER, false,
          ShowsLoads::Never, true, false, {}, Step::Result, Step::Result, Step::Controllers, Step::Controllers},
         // The result page writes its report when it is shown; it needs the controllers' flag.
-        {Step::Result, "RESULT", "Result.html",
-         "The results and reports will be shown here. This step is not available yet.", StepBar::None, kNoButton,
+        {Step::Result, "RESULT", "Result.html", "", StepBar::None, kNoButton,
          false, &CProject::m_bResult, &CProject::m_bControlSelct, false, CHexlonDlg::IDC_RESULT, false,
          ShowsLoads::Never, false, true,
          {{Step::PipingDrawing, R::Always, "Pls check drawing page."}, {Step::Wiring, R::Always, nullptr}},

@@ -316,16 +316,22 @@ void HtmlEngineTest::missingTemplate()
     ScriptedMessageSink sink;
     QFile::remove(folder.Path(QStringLiteral("style/Html.dat")));
     const QString path = folder.Path(QStringLiteral("page.htm"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // The page is not started: the old page stays, and the table made for it reads nothing more.
     CHtmlFile page;
-    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 0);
     CTable grid(1, 1);
-    CHtmlTable table;
+    CHtmlTable table(page);
     QCOMPARE(table.SetData(grid, 0), 1);
     page.WriteTable(table);
-    QCOMPARE(page.Close(), 1);
-    QCOMPARE(ReadBytes(path), QByteArray("</html>"));
+    QCOMPARE(page.Close(), 0);
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
     const QString message = QStringLiteral("Can't Open %1 File!").arg(folder.Path(QStringLiteral("style/Html.dat")));
-    QCOMPARE(sink.messages, QStringList({message, message}));
+    QCOMPARE(sink.messages, QStringList({message}));
 }
 
 void HtmlEngineTest::failedOpen()

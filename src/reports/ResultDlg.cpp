@@ -1,0 +1,85 @@
+#include "reports/ResultDlg.h"
+
+#include "foundation/Language.h"
+#include "model/project/Project.h"
+#include "reports/ReportBrowser.h"
+#include "reports/core/WriteResultReport.h"
+#include "shell/pictures/ResourceBundle.h"
+#include "shell/steps/StepPageOf.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+CResultDlg::CResultDlg(QWidget* parent)
+    : QWidget(parent), m_szPagePath(GetResultReportPath()), m_pExcelButton(new QPushButton(this)),
+      m_pWordButton(new QPushButton(this)), m_pPrintButton(new QPushButton(this)),
+      m_pBrowser(new CReportBrowser(this))
+{
+    m_pPrintButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_PRINT")));
+    m_pWordButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_WORD")));
+    m_pExcelButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_EXCEL")));
+    // The Word report and the Excel quotation are written by the office documents, which are
+    // not part of the program yet.
+    m_pWordButton->setEnabled(false);
+    m_pExcelButton->setEnabled(false);
+    connect(m_pPrintButton, &QPushButton::clicked, this, &CResultDlg::OnPrint);
+    ApplyLanguageCaptions();
+}
+
+void CResultDlg::OnPageShown()
+{
+    // The page is the current project's only when it was written just now.
+    CProject* project = GetCurrentProject();
+    if (project && WriteResultReport(*project, m_szPagePath) && m_pBrowser->ShowPage(m_szPagePath))
+        return;
+    m_pBrowser->ShowPage(QString());
+    m_pBrowser->setPlainText(Translate(QStringLiteral("No report has been written for this project.")));
+}
+
+void CResultDlg::ApplyLanguageCaptions()
+{
+    m_pPrintButton->setText(Translate(QStringLiteral("Print")));
+    m_pWordButton->setText(Translate(QStringLiteral("Word")));
+    m_pExcelButton->setText(Translate(QStringLiteral("Excel")));
+    // One size for the three, the widest caption's.
+    QSize size;
+    for (QPushButton* button : {m_pPrintButton, m_pWordButton, m_pExcelButton})
+        size = size.expandedTo(button->sizeHint());
+    for (QPushButton* button : {m_pPrintButton, m_pWordButton, m_pExcelButton})
+        button->resize(size);
+    LayOut();
+}
+
+void CResultDlg::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, m_pBrowser,
+            [this](QPrinter* target) { m_pBrowser->print(target); });
+    preview.exec();
+}
+
+void CResultDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void CResultDlg::LayOut()
+{
+    // The browser above a 40-pixel band; the buttons in it from the right: Print, Word, Excel.
+    const QRect client = rect();
+    m_pBrowser->setGeometry(client.left(), client.top(), client.width(), qMax(0, client.height() - 40));
+    const QSize size = m_pPrintButton->size();
+    const int right = client.left() + client.width();
+    const int bottom = client.top() + client.height();
+    m_pPrintButton->move(right - 2 - size.width(), bottom - 8 - size.height());
+    m_pWordButton->move(m_pPrintButton->x() - size.width() - 5, m_pPrintButton->y());
+    m_pExcelButton->move(m_pWordButton->x() - size.width() - 5, m_pPrintButton->y());
+}
+
+CStepPage* CreateResultPage(CPagesHost&, QWidget* parent)
+{
+    return new CStepPageOf<CResultDlg>(parent);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The result step's page: the result report, written anew each time the page is shown, in a
+// browser with Print (print preview), Word and Excel below it.
+#include <QString>
+#include <QWidget>
+
+class CReportBrowser;
+class QPushButton;
+
+class CResultDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit CResultDlg(QWidget* parent);
+
+    // Writes the current project's report, then shows it; without a written report the browser
+    // says so rather than show a page of an earlier run.
+    void OnPageShown();
+    void ApplyLanguageCaptions();
+    // The browser's print preview.
+    void OnPrint();
+
+    QString m_szPagePath;
+    QPushButton* m_pExcelButton;
+    QPushButton* m_pWordButton;
+    QPushButton* m_pPrintButton;
+    CReportBrowser* m_pBrowser;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LayOut();
+};
+
+class CPagesHost;
+class CStepPage;
+// The page at its step.
+CStepPage* CreateResultPage(CPagesHost& host, QWidget* parent);

@@ -1,0 +1,197 @@
+// The result report of small projects: user texts (Cyrillic, CJK, markup, "@") and the "Блок "
+// caption byte-exact in UTF-8, the 12 and 14 specification columns, British lengths, a system
+// without nodes or without result lines followed by a complete one, and a page that cannot be
+// written.
+#include "piping/core/PipingFixture.h"
+
+#include "model/project/RowData.h"
+#include "piping/core/PipingCalculator.h"
+#include "reports/core/ResultReportRows.h"
+#include "reports/core/WriteResultReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The piping fixture with the delivered template in its program folder and the two-unit system
+// calculated.
+struct ReportFixture : PipingFixture {
+    ReportFixture()
+    {
+        QDir().mkpath(GetPath(QStringLiteral("style")));
+        QFile::copy(QStringLiteral(LUMRA_SOURCE_DIR "/data/style/Html.dat"), GetPath(QStringLiteral("style/Html.dat")));
+        BuildTwoUnitTree();
+        CPipingCalculator calculator(system);
+        if (calculator.CalculateSystem(1) != 1)
+            qFatal("the fixture's system did not pass its calculation");
+        sink.messages.clear();
+    }
+    static QString GetPath(const QString& name)
+    {
+        return QString::fromUtf8(qgetenv("LUMRA_HOME")) + QLatin1Char('/') + name;
+    }
+    // A second system, drawn but never calculated: outdoor unit, an MS box and one indoor unit.
+    CUnitSystem* AddUncalculatedSystem()
+    {
+        auto* other = new CUnitSystem(2);
+        other->m_szSystemName = QStringLiteral("S2");
+        other->m_szSystemLabel = QStringLiteral("System1");
+        other->m_OutUnit.m_szModel = QStringLiteral("OU-100");
+        project.m_arSystem.append(other);
+        COutUnitMap* root = AddOutdoorNode(*other);
+        auto* box = AddLinkedNode<CMSMap>(*other, root, COutUnitMap::kNext);
+        box->m_szModel = QStringLiteral("MS-01");
+        CRowData* row = AddProjectRow(project, QStringLiteral("IU-28"), QStringLiteral("2.8"), "P1", "Duct");
+        AddIndoorNode(*other, box, CMSMap::kNext, row);
+        return other;
+    }
+    QByteArray Write()
+    {
+        const QString path = GetPath(QStringLiteral("result/result.htm"));
+        if (!WriteResultReport(project, path))
+            return QByteArray();
+        return ReadAll(path);
+    }
+};
+} // namespace
+
+class ResultReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void userTextsInUtf8();
+    void specificationColumns_data();
+    void specificationColumns();
+    void britishLengths();
+    void systemWithoutNodesThenComplete();
+    void systemWithoutResultLines();
+    void unwritableFolder();
+};
+
+void ResultReportTest::userTextsInUtf8()
+{
+    ReportFixture f;
+    f.AddUncalculatedSystem();
+    f.project.m_szProjectName = QStringLiteral("Проект <b> & «Юг»");
+    f.project.m_szProjectSite = QStringLiteral("北京市 R&D 中心");
+    f.project.m_szSurName = QStringLiteral("ivan@example.org");
+    f.project.m_szJobTitle = QStringLiteral("none");
+    f.system->m_szSystemName = QStringLiteral("Система 1 <i>");
+    const QByteArray page = f.Write();
+    QVERIFY(!page.isEmpty());
+    QVERIFY(page.contains("charset=utf-8"));
+    for (const char* expected : {"Проект &lt;b&gt; &amp; «Юг»", "北京市 R&amp;D 中心", "ivan@example.org",
+                                 ">none<", "3.Система 1 &lt;i&gt;", "Блок ", "MS-01"})
+        QVERIFY2(page.contains(expected), expected);
+    QVERIFY(!page.contains("<b> &"));
+    // Chapter 1 holds its twelve rows whatever the texts.
+    const ResultReport report = BuildResultReport(f.project);
+    QCOMPARE(report.projectParameters.rows.size(), 12);
+    QCOMPARE(report.projectParameters.rows[4][1], QStringLiteral("ivan@example.org"));
+    QCOMPARE(report.systems[1].distributors.last().title, QStringLiteral("Блок "));
+    QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
+}
+
+void ResultReportTest::specificationColumns_data()
+{
+    QTest::addColumn<QString>("sensibleLoad");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("legendLines");
+    QTest::newRow("no sensible load") << QString() << 12 << 4;
+    QTest::newRow("sensible load") << QStringLiteral("1.9") << 14 << 6;
+}
+
+void ResultReportTest::specificationColumns()
+{
+    QFETCH(QString, sensibleLoad);
+    QFETCH(int, columns);
+    QFETCH(int, legendLines);
+    ReportFixture f;
+    for (CRowData* row : f.project.m_RowList) {
+        row->m_szCoolLoad = QStringLiteral("2.5");
+        row->m_szSCoolLoad = sensibleLoad;
+        row->m_Unit.m_szAvailableSCoolLoad.clear();
+    }
+    const ResultReport report = BuildResultReport(f.project);
+    const ReportGrid& grid = report.systems[0].specifications;
+    QCOMPARE(grid.columns, columns);
+    QCOMPARE(grid.rows.size(), 4);  // header, two indoor units, the outdoor unit
+    for (const QStringList& row : grid.rows)
+        QCOMPARE(row.size(), columns);
+    QCOMPARE(report.systems[0].legend.size(), legendLines);
+    QCOMPARE(grid.rows[1][3], QStringLiteral("2.5"));
+    QCOMPARE(grid.rows[3][0], QStringLiteral("Outdoor"));
+    QCOMPARE(grid.rows[3][3], QStringLiteral("5"));  // "%.2f" of the rows' sum, then "%g"
+}
+
+void ResultReportTest::britishLengths()
+{
+    ReportFixture f;
+    f.project.m_nUnit = 1;
+    const ResultReport report = BuildResultReport(f.project);
+    const ReportGrid& pipes = report.systems[0].pipes;
+    QCOMPARE(pipes.rows.size(), 4);  // header, the joint and two indoor units
+    QCOMPARE(pipes.rows[1][1], QStringLiteral("9.8ft"));
+    QVERIFY2(pipes.rows[2][2].contains(QStringLiteral("\"")), qPrintable(pipes.rows[2][2]));
+    bool pipeLine = false;
+    for (const QStringList& row : report.materials.rows)
+        if (row[2] == QStringLiteral("Copper Pipe"))
+            pipeLine = row[1].endsWith(QStringLiteral("ft"));
+    QVERIFY(pipeLine);
+    f.project.m_nUnit = 0;
+    QCOMPARE(BuildResultReport(f.project).systems[0].pipes.rows[1][1], QStringLiteral("3.0m"));
+}
+
+void ResultReportTest::systemWithoutNodesThenComplete()
+{
+    ReportFixture f;
+    auto* empty = new CUnitSystem(2);
+    empty->m_szSystemName = QStringLiteral("Empty");
+    f.project.m_arSystem.prepend(empty);
+    f.system->m_szSystemLabel = QStringLiteral("System1");
+    const QByteArray page = f.Write();
+    const QByteArray note = NoNodesNote().toUtf8();
+    QCOMPARE(page.count(note), 1);
+    QVERIFY(page.indexOf("3.Empty") < page.indexOf(note));
+    QVERIFY(page.indexOf(note) < page.indexOf("4.S1"));
+    for (const char* expected : {"4.2 Specifications", "4.3 Pipe And Refrigerant Distributors", "IU quantity",
+                                 "image/System1.bmp", "image/System1_Electric.bmp"})
+        QVERIFY2(page.contains(expected), expected);
+    QVERIFY(!page.contains("3.4 Drawing"));
+    QVERIFY(page.endsWith("</html>"));
+    QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
+}
+
+void ResultReportTest::systemWithoutResultLines()
+{
+    ReportFixture f;
+    f.system->m_arResultLine.clear();  // as after opening the project
+    const QByteArray page = f.Write();
+    QCOMPARE(page.count(NotCalculatedNote().toUtf8()), 1);
+    QVERIFY(page.contains("3.4 Drawing"));
+    QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
+}
+
+void ResultReportTest::unwritableFolder()
+{
+    ReportFixture f;
+    // A file where the result folder belongs: neither the folder nor the page can be made.
+    {
+        QFile blocker(ReportFixture::GetPath(QStringLiteral("result")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString path = ReportFixture::GetPath(QStringLiteral("result/result.htm"));
+    QVERIFY(!WriteResultReport(f.project, path));
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY2(f.sink.messages[0].endsWith(QDir::toNativeSeparators(path)), qPrintable(f.sink.messages[0]));
+    QVERIFY(!QFileInfo(ReportFixture::GetPath(QStringLiteral("result"))).isDir());
+}
+
+QTEST_MAIN(ResultReportTest)
+#include "tst_ResultReport.moc"
