@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "reports/OfficeReports.h"
 #include "reports/ReportBrowser.h"
 #include "reports/core/WriteResultReport.h"
 #include "shell/pictures/ResourceBundle.h"
@@ -19,11 +20,9 @@ CResultDlg::CResultDlg(QWidget* parent)
     m_pPrintButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_PRINT")));
     m_pWordButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_WORD")));
     m_pExcelButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_EXCEL")));
-    // The Word report and the Excel quotation are written by the office documents, which are
-    // not part of the program yet.
-    m_pWordButton->setEnabled(false);
-    m_pExcelButton->setEnabled(false);
     connect(m_pPrintButton, &QPushButton::clicked, this, &CResultDlg::OnPrint);
+    connect(m_pWordButton, &QPushButton::clicked, this, &CResultDlg::OnWord);
+    connect(m_pExcelButton, &QPushButton::clicked, this, &CResultDlg::OnExcel);
     ApplyLanguageCaptions();
 }
 
@@ -58,6 +57,16 @@ void CResultDlg::OnPrint()
     connect(&preview, &QPrintPreviewDialog::paintRequested, m_pBrowser,
             [this](QPrinter* target) { m_pBrowser->print(target); });
     preview.exec();
+}
+
+void CResultDlg::OnWord()
+{
+    RunWordReport(this);
+}
+
+void CResultDlg::OnExcel()
+{
+    RunExcelQuotation(this);
 }
 
 void CResultDlg::resizeEvent(QResizeEvent* event)

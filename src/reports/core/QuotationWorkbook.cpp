@@ -12,6 +12,8 @@
 
 #include <xlsxwriter.h>
 
+#include <locale.h>
+
 namespace {
 constexpr lxw_col_t kLastColumn = 7;  // H
 
@@ -149,7 +151,15 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
     CSheetWriter sheet(workbook, worksheet);
     WriteSheet(sheet, quotation);
     lxw_error failure = sheet.Error();
+    // libxlsxwriter prints its numbers with the C library's locale, which Qt set from the
+    // desktop's: a German one would store 0.5 as "0,5", which no reader takes for a number.
+    const locale_t numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    const locale_t previous = numbers ? uselocale(numbers) : locale_t(0);
     const lxw_error closed = workbook_close(workbook);
+    if (numbers) {
+        uselocale(previous);
+        freelocale(numbers);
+    }
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {
