@@ -5,11 +5,11 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "foundation/OfficeFiles.h"
 #include "model/project/Project.h"
 #include "reports/SvgPicture.h"
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
-#include "reports/core/ReportFileName.h"
 #include "reports/core/WordReport.h"
 
 #include <QApplication>

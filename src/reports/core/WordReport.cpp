@@ -130,16 +130,6 @@ private:
 };
 } // namespace
 
-QString FindWordTemplate(const QString& name)
-{
-    const QString folder = GetAppFolder() + QStringLiteral("/templates/");
-    for (const QString& path : {folder + name + QLatin1Char('_') + GetLanguageName() + QStringLiteral(".dotx"),
-                                folder + name + QStringLiteral(".dotx")})
-        if (QFileInfo(path).isFile())
-            return path;
-    return QString();
-}
-
 int WordReportSteps(const CProject& project)
 {
     return 2 + 5 * int(project.m_arSystem.size());

@@ -16,10 +16,6 @@ using PictureSource = std::function<QByteArray(const QString& path, int widthPix
 // Called once per finished step of the report.
 using ReportStep = std::function<void()>;
 
-// The template of the current language, else the general one, in the program's "templates"
-// folder: "<name>_<language>.dotx", "<name>.dotx". Empty when neither exists.
-QString FindWordTemplate(const QString& name);
-
 // Steps the report takes: 2 + 5 per entry of the project's system list.
 int WordReportSteps(const CProject& project);
 

@@ -6,10 +6,10 @@
 #include "piping/core/PipingFixture.h"
 
 #include "controls/core/ControlCatalogue.h"
+#include "foundation/OfficeFiles.h"
 #include "piping/core/PipingCalculator.h"
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
-#include "reports/core/ReportFileName.h"
 
 #include <QDir>
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "piping/core/PipingFixture.h"
 
 #include "foundation/AppFolder.h"
+#include "foundation/OfficeFiles.h"
 #include "foundation/Language.h"
 #include "model/project/RowData.h"
 #include "piping/core/PipingCalculator.h"

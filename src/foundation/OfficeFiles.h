@@ -1,8 +1,13 @@
 #pragma once
-// Office documents get a new file per run, so a document the user edited and saved is never
-// overwritten: "<writable folder>/result/<project name>_<yyyyMMdd-HHmmss><suffix>".
+// Where office documents come from and go: their templates in the program's "templates" folder,
+// and a new file per run, so a document the user edited and saved is never overwritten:
+// "<writable folder>/result/<name>_<yyyyMMdd-HHmmss><suffix>".
 #include <QDateTime>
 #include <QString>
+
+// The template of the current language, else the general one: "<name>_<language>.dotx",
+// "<name>.dotx". Empty when neither exists.
+QString FindWordTemplate(const QString& name);
 
 // The project name as a file name: characters file systems or desktops refuse become "_", and
 // an empty or dot-only name becomes "Project".

@@ -1,12 +1,23 @@
-#include "reports/core/ReportFileName.h"
+#include "foundation/OfficeFiles.h"
 
 #include "foundation/AppFolder.h"
+#include "foundation/Language.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 constexpr int kMaxNameLength = 80;
+}
+
+QString FindWordTemplate(const QString& name)
+{
+    const QString folder = GetAppFolder() + QStringLiteral("/templates/");
+    for (const QString& path : {folder + name + QLatin1Char('_') + GetLanguageName() + QStringLiteral(".dotx"),
+                                folder + name + QStringLiteral(".dotx")})
+        if (QFileInfo(path).isFile())
+            return path;
+    return QString();
 }
 
 QString SafeFileName(const QString& name)
