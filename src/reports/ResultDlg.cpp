@@ -17,6 +17,10 @@ CResultDlg::CResultDlg(QWidget* parent)
       m_pWordButton(new QPushButton(this)), m_pPrintButton(new QPushButton(this)),
       m_pBrowser(new CReportBrowser(this))
 {
+    // named by their dialog ids, as the window's other controls
+    m_pPrintButton->setObjectName(QStringLiteral("1076"));
+    m_pWordButton->setObjectName(QStringLiteral("1077"));
+    m_pExcelButton->setObjectName(QStringLiteral("1078"));
     m_pPrintButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_PRINT")));
     m_pWordButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_WORD")));
     m_pExcelButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_EXCEL")));

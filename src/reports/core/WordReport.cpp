@@ -144,7 +144,7 @@ bool WriteWordReport(CProject& project, const QString& templatePath, const QStri
         return false;
     }
     RecountControllers(project.m_arSystem);
-    const ResultReport report = BuildResultReport(project);
+    const ResultReport report = BuildResultReport(project, QLatin1Char(','));
     CWordReportWriter writer(document, pictures, step);
 
     writer.ProjectTable(report.projectParameters);

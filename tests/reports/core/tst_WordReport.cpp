@@ -212,6 +212,21 @@ private slots:
         QVERIFY(FindWordTemplate(kTemplate).isEmpty());
     }
 
+    void secondGasSizeComesFirstAfterAComma()
+    {
+        WordFixture f;
+        f.left->m_Pipe.m_szGasPipe1 = QStringLiteral("\u00D822.2");
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        const auto pipes = std::find_if(report.tables.cbegin(), report.tables.cend(),
+                                        [](const QList<QStringList>& rows) { return rows[0].value(2) == QLatin1String("Gas Pipe"); });
+        QVERIFY(pipes != report.tables.cend());
+        QStringList gas;
+        for (const QStringList& row : *pipes)
+            gas << row.value(2);
+        QVERIFY2(gas.contains(QStringLiteral("\u00D822.2,") + f.left->m_Pipe.m_szGasPipe), qPrintable(gas.join('|')));
+    }
+
     void userTexts()
     {
         WordFixture f;
