@@ -436,14 +436,15 @@ void MainLayoutTest::unbuiltStepsSayWhatTheyWillHold()
     ProgramFolder folder;
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
-    for (Step step : {Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result}) {
+    for (Step step : {Step::PipingDrawing}) {
         const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
         QVERIFY(line);
         QVERIFY(line->isVisibleTo(dlg.Page(step)));
         QVERIFY2(line->text().endsWith(QStringLiteral(" This step is not available yet.")), qPrintable(line->text()));
     }
     // Built pages carry no such line.
-    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::Grouping, Step::OutdoorUnits, Step::End}) {
+    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::Grouping, Step::OutdoorUnits, Step::Controllers,
+                      Step::Wiring, Step::Result, Step::End}) {
         const QLabel* line = dlg.Page(step)->findChild<QLabel*>(QStringLiteral("placeholder"));
         QVERIFY(!line || !line->isVisibleTo(dlg.Page(step)));
     }
