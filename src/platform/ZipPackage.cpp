@@ -1,13 +1,22 @@
 #include "platform/ZipPackage.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <zip.h>
 
 #include <memory>
 
 namespace {
+// A template is a few hundred kilobytes; anything far beyond is damaged or not ours, and is
+// refused before it fills the memory (a small archive may unpack to gigabytes).
+constexpr qint64 kMaxArchiveSize = 64 * 1024 * 1024;
+constexpr zip_int64_t kMaxEntries = 10000;
+constexpr zip_uint64_t kMaxPartSize = 64 * 1024 * 1024;
+constexpr zip_uint64_t kMaxUnpackedSize = 256 * 1024 * 1024;
+
 QString ZipErrorText(zip_error_t* error)
 {
     return QString::fromLocal8Bit(zip_error_strerror(error));
@@ -16,12 +25,25 @@ QString ZipErrorText(zip_error_t* error)
 
 bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("it is not a file");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > kMaxArchiveSize) {
+        *error = QStringLiteral("it is larger than %1 MB").arg(kMaxArchiveSize / (1024 * 1024));
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxArchiveSize + 1);
+    if (bytes.size() > kMaxArchiveSize) {
+        *error = QStringLiteral("it is larger than %1 MB").arg(kMaxArchiveSize / (1024 * 1024));
+        return false;
+    }
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &zipError);
@@ -35,9 +57,13 @@ bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error)
     }
     zip_error_fini(&zipError);
     bool ok = true;
+    QString refusal;
     parts->clear();
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count && ok; ++i) {
+    if (count > kMaxEntries)
+        refusal = QStringLiteral("it holds more than %1 files").arg(kMaxEntries);
+    zip_uint64_t unpacked = 0;
+    for (zip_int64_t i = 0; i < count && ok && refusal.isEmpty(); ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0) {
             ok = false;
@@ -46,17 +72,29 @@ bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error)
         const QString name = QString::fromUtf8(stat.name);
         if (name.endsWith(QLatin1Char('/')))
             continue;
+        // the stated size is checked again by the read, which must give exactly that many bytes
+        if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxPartSize || stat.size > kMaxUnpackedSize - unpacked) {
+            refusal = QStringLiteral("its part \"%1\" is too large or of no stated size").arg(name);
+            break;
+        }
+        unpacked += stat.size;
         zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(i), 0);
         QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
-        ok = entry && zip_fread(entry, data.data(), stat.size) == zip_int64_t(stat.size);
+        char beyond = 0;
+        ok = entry && zip_fread(entry, data.data(), stat.size) == zip_int64_t(stat.size)
+            && zip_fread(entry, &beyond, 1) == 0;
         if (entry)
             zip_fclose(entry);
         (*parts)[name] = data;
     }
     if (!ok)
         *error = QString::fromLocal8Bit(zip_strerror(archive));
+    else if (!refusal.isEmpty())
+        *error = refusal;
     zip_discard(archive);
-    return ok;
+    if (!ok || !refusal.isEmpty())
+        parts->clear();
+    return ok && refusal.isEmpty();
 }
 
 bool PackZip(const ZipParts& parts, QByteArray* archiveBytes, QString* error)
@@ -123,10 +161,8 @@ bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error)
     QByteArray archive;
     if (!PackZip(parts, &archive, error))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
+    if (!WriteFileAtomically(path, archive)) {
+        *error = QStringLiteral("the file could not be written completely to the disk");
         return false;
     }
     return true;

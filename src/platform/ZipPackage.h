@@ -6,13 +6,14 @@
 
 using ZipParts = QMap<QString, QByteArray>;  // part name ("word/document.xml") -> bytes
 
-// Every file of the archive; false with a message in *error when it cannot be read.
+// Every file of the archive; false with a message in *error when it cannot be read, or when the
+// archive or what it unpacks to is far larger than an office template (damaged or not ours).
 bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error);
 
 // The archive of the parts, "[Content_Types].xml" first as office programs expect; false with a
 // message when libzip fails.
 bool PackZip(const ZipParts& parts, QByteArray* archive, QString* error);
 
-// The archive written under a temporary name and renamed when complete: a failure leaves no
+// The archive written atomically (WriteFileAtomically, synced to the disk): a failure leaves no
 // file (and an older file as it was) and gives a message.
 bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error);

@@ -3,6 +3,7 @@
 #include "foundation/Language.h"
 #include "model/project/Project.h"
 #include "model/systems/ProjectSystemList.h"
+#include "reports/OfficeReports.h"
 #include "reports/ReportBrowser.h"
 #include "reports/core/WriteResultReport.h"
 #include "shell/pictures/ResourceBundle.h"
@@ -17,14 +18,16 @@ CResultDlg::CResultDlg(QWidget* parent)
       m_pWordButton(new QPushButton(this)), m_pPrintButton(new QPushButton(this)),
       m_pBrowser(new CReportBrowser(this))
 {
+    // named by their dialog ids, as the window's other controls
+    m_pPrintButton->setObjectName(QStringLiteral("1076"));
+    m_pWordButton->setObjectName(QStringLiteral("1077"));
+    m_pExcelButton->setObjectName(QStringLiteral("1078"));
     m_pPrintButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_PRINT")));
     m_pWordButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_WORD")));
     m_pExcelButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_EXCEL")));
-    // The Word report and the Excel quotation are written by the office documents, which are
-    // not part of the program yet.
-    m_pWordButton->setEnabled(false);
-    m_pExcelButton->setEnabled(false);
     connect(m_pPrintButton, &QPushButton::clicked, this, &CResultDlg::OnPrint);
+    connect(m_pWordButton, &QPushButton::clicked, this, &CResultDlg::OnWord);
+    connect(m_pExcelButton, &QPushButton::clicked, this, &CResultDlg::OnExcel);
     ApplyLanguageCaptions();
 }
 
@@ -61,6 +64,16 @@ void CResultDlg::OnPrint()
     connect(&preview, &QPrintPreviewDialog::paintRequested, m_pBrowser,
             [this](QPrinter* target) { m_pBrowser->print(target); });
     preview.exec();
+}
+
+void CResultDlg::OnWord()
+{
+    RunWordReport(this);
+}
+
+void CResultDlg::OnExcel()
+{
+    RunExcelQuotation(this);
 }
 
 void CResultDlg::resizeEvent(QResizeEvent* event)

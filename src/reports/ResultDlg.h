@@ -18,6 +18,9 @@ public:
     void ApplyLanguageCaptions();
     // The browser's print preview.
     void OnPrint();
+    // The Word report and the Excel quotation, each opened when written.
+    void OnWord();
+    void OnExcel();
 
     QString m_szPagePath;
     QPushButton* m_pExcelButton;

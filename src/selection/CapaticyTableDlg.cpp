@@ -1,12 +1,19 @@
 #include "selection/CapaticyTableDlg.h"
 
 #include "foundation/Language.h"
+#include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "foundation/OfficeFiles.h"
 #include "selection/core/CapacityTable.h"
+#include "selection/core/CapacityTableDocument.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -14,10 +21,14 @@ constexpr int kInitialRows = 25;
 constexpr int kInitialColumns = 3;
 constexpr int kColumnWidth = 60;
 constexpr int kRowHeight = 20;
+constexpr int kListTop = 30;
+constexpr int kButtonTop = 2;
+constexpr int kButtonHeight = 23;
 } // namespace
 
 CCapaticyTableDlg::CCapaticyTableDlg(const QStringList& models, QWidget* parent)
-    : QDialog(parent), m_arModels(models), m_Grid(new CGridCtrl(this)), m_lbTables(new QListWidget(this))
+    : QDialog(parent), m_arModels(models), m_Grid(new CGridCtrl(this)), m_lbTables(new QListWidget(this)),
+      m_pPrint(new QPushButton(Translate(QStringLiteral("Print")), this))
 {
     setObjectName(QStringLiteral("Capacity Table"));
     setWindowTitle(Translate(QStringLiteral("Capacity Table")));
@@ -27,6 +38,9 @@ CCapaticyTableDlg::CCapaticyTableDlg(const QStringList& models, QWidget* parent)
     m_lbTables->addItems(CapacityTableEntries(m_arModels));
     CreateGrid();
     connect(m_lbTables, &QListWidget::currentRowChanged, this, [this] { OnTableSelected(); });
+    m_pPrint->setObjectName(QStringLiteral("print"));
+    m_pPrint->setAutoDefault(false);
+    connect(m_pPrint, &QPushButton::clicked, this, &CCapaticyTableDlg::OnPrint);
     resize(760, 480);
     if (m_lbTables->count() > 0)
         m_lbTables->setCurrentRow(0);
@@ -99,6 +113,42 @@ void CCapaticyTableDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     const int listWidth = width() / 5;
-    m_lbTables->setGeometry(0, 0, listWidth, height());
+    m_pPrint->setGeometry(0, kButtonTop, listWidth, kButtonHeight);
+    m_lbTables->setGeometry(0, kListTop, listWidth, qMax(0, height() - kListTop));
     m_Grid->setGeometry(listWidth + 2, 0, width() - listWidth - 2, height());
+}
+
+void CCapaticyTableDlg::OnPrint()
+{
+    const QString templatePath = FindWordTemplate(QStringLiteral("Capacity Table"));
+    if (templatePath.isEmpty()) {
+        ShowMessage(QStringLiteral("No Find Calculate And Selection Result.dot"));
+        return;
+    }
+    QStringList entries;
+    for (int row = 0; row < m_lbTables->count(); ++row)
+        entries << m_lbTables->item(row)->text();
+    const QString path = NewReportFilePath(QStringLiteral("Capacity Table ") + m_arModels.join(QLatin1Char('+')),
+                                           QStringLiteral(".docx"));
+    // Nothing stops the export half-way: no Cancel.
+    QProgressDialog progress(Translate(QStringLiteral("Printing")), QString(), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    const CapacityTableStep step = [&progress](const QString& entry) {
+        progress.setLabelText(Translate(QStringLiteral("Printing")) + QLatin1Char(' ') + entry);
+        QApplication::processEvents();
+    };
+    QStringList unreadable;
+    QString error;
+    const bool written = !path.isEmpty() && WriteCapacityTableDocument(entries, templatePath, path, step, &unreadable, &error);
+    progress.close();
+    for (int i = 0; i < unreadable.size(); ++i)
+        ShowMessage(Translate(QStringLiteral("Database error")));
+    if (!written) {
+        ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
+                    + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
+        return;
+    }
+    OpenDocument(path);
 }

@@ -7,6 +7,7 @@
 
 class CGridCtrl;
 class QListWidget;
+class QPushButton;
 
 class CCapaticyTableDlg : public QDialog {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
     // Shows the table of the list entry; a table that cannot be read leaves the grid empty and
     // says "Database error".
     void ShowTable(const QString& entry);
+
+    // Writes every listed table into a new Word document and opens it.
+    void OnPrint();
 
     QListWidget& TableList() const { return *m_lbTables; }
     CGridCtrl& Grid() const { return *m_Grid; }
@@ -35,4 +39,5 @@ private:
     QStringList m_arModels;
     CGridCtrl* m_Grid;
     QListWidget* m_lbTables;
+    QPushButton* m_pPrint;
 };

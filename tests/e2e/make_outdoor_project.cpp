@@ -2,8 +2,9 @@
 // save: two floors of rooms with typed loads, each room's row given a four-way cassette, the rows
 // grouped by floor into the systems GROUP1 (33.2 kW of indoor units, no outdoor unit yet) and
 // GROUP2 (16.1 kW, with LVX-224H), the steps up to the outdoor units reached.
-// With "btu" the project shows its loads and capacities in Btu/h.
-// Usage: e2e_make_outdoor_project <project file> [btu]
+// With "btu" the project shows its loads and capacities in Btu/h; with "reports" the project has
+// no systems and every step up to the result page counts as reached, so its step button leads there.
+// Usage: e2e_make_outdoor_project <project file> [btu | reports]
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -61,8 +62,9 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const bool btu = argc == 3 && qstrcmp(argv[2], "btu") == 0;
-    if (argc != 2 && !btu) {
-        std::fprintf(stderr, "usage: e2e_make_outdoor_project <project file> [btu]\n");
+    const bool reports = argc == 3 && qstrcmp(argv[2], "reports") == 0;
+    if (argc != 2 && !btu && !reports) {
+        std::fprintf(stderr, "usage: e2e_make_outdoor_project <project file> [btu | reports]\n");
         return 2;
     }
     const QList<QList<RoomFigures>> floors = {
@@ -102,5 +104,11 @@ int main(int argc, char* argv[])
     second.m_nMaxInUnitCount = 13;
     systems[1]->m_bIsMP4 = 1;
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = 1;
+    if (reports) {
+        // the result step is entered only when every system's piping is calculated, which needs
+        // the catalogue: the rows keep their groups, the systems go
+        project.DeleteAllSystems();
+        project.m_bPipeDraw = project.m_bControlSelct = project.m_bElectricDraw = project.m_bResult = 1;
+    }
     return project.SaveProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

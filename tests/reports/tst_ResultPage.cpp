@@ -56,10 +56,8 @@ void ResultPageTest::layout()
     QCOMPARE(page.m_pWordButton->y(), print.y());
     for (QPushButton* button : {page.m_pPrintButton, page.m_pWordButton, page.m_pExcelButton})
         QVERIFY(!button->icon().isNull());
-    // The office documents come with their own pages.
-    QVERIFY(page.m_pPrintButton->isEnabled());
-    QVERIFY(!page.m_pWordButton->isEnabled());
-    QVERIFY(!page.m_pExcelButton->isEnabled());
+    for (QPushButton* button : {page.m_pPrintButton, page.m_pWordButton, page.m_pExcelButton})
+        QVERIFY(button->isEnabled());
 }
 
 void ResultPageTest::captionsInTheLanguage_data()

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,15 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <utility>
-
 namespace {
-FileSyncStep& SyncStep()
-{
-    static FileSyncStep step = [](int descriptor) { return fdatasync(descriptor) == 0; };
-    return step;
-}
-
 // Six letters of either case, as the save's temporaries are named, but not the word a person
 // gives a copy ("backup" in any case).
 bool IsTemporarySuffix(const QString& suffix)
@@ -59,25 +50,6 @@ void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
     }
 }
 } // namespace
-
-bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes)
-{
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone. Its own
-    // sync at the commit ignores failures: a disk that could not take the bytes is found here.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !SyncStep()(file.handle())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-FileSyncStep SetFileSyncStep(FileSyncStep step)
-{
-    return std::exchange(SyncStep(), std::move(step));
-}
 
 bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes)
 {

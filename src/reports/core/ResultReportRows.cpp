@@ -26,6 +26,7 @@ QString T(const char* key)
 struct Units {
     int load;    // the project's load unit
     int length;  // 0 metric, otherwise British
+    QChar gasSeparator;  // between a pipe's two gas sizes
 };
 
 QString Length(double metres, const Units& units)
@@ -292,7 +293,7 @@ ReportGrid Pipes(const CUnitSystem& system, const Units& units)
         const PIPE& pipe = node->m_Pipe;
         const QString gas = pipe.m_szGasPipe1.isEmpty()
                                 ? Size(pipe.m_szGasPipe, units)
-                                : Size(pipe.m_szGasPipe1, units) + QLatin1Char('/') + Size(pipe.m_szGasPipe, units);
+                                : Size(pipe.m_szGasPipe1, units) + units.gasSeparator + Size(pipe.m_szGasPipe, units);
         grid.rows.append({FormatC("(%d)", pipe.m_nPipeNo), Length(pipe.m_dbLength, units), gas,
                           Size(pipe.m_szLiquitPipe, units)});
     }
@@ -373,9 +374,9 @@ QString WiringPictureOf(const CUnitSystem& system)
     return PictureOf(system, QStringLiteral("_Electric.bmp"));
 }
 
-ResultReport BuildResultReport(CProject& project)
+ResultReport BuildResultReport(CProject& project, QChar gasSeparator)
 {
-    const Units units{project.m_nUnitIndex, project.m_nUnit};
+    const Units units{project.m_nUnitIndex, project.m_nUnit, gasSeparator};
     ResultReport report;
     report.title = T("Calculate And Selection Result");
     report.projectParameters = ProjectParameters(project);

@@ -57,7 +57,8 @@ QString NotCalculatedNote();
 
 // Rebuilds the project's and the systems' material lists and reads every value once; units'
 // catalogue details are refreshed on the way.
-ResultReport BuildResultReport(CProject& project);
+// A pipe's two gas sizes are joined by the separator: "/" on the page, "," in the Word report.
+ResultReport BuildResultReport(CProject& project, QChar gasSeparator = QLatin1Char('/'));
 
 // The controller rows of the project's material list (model, count, translated name): the
 // individual controllers recounted from the systems' units, then the chosen central and

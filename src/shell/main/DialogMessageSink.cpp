@@ -1,6 +1,10 @@
 #include "shell/main/DialogMessageSink.h"
 
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -67,5 +71,8 @@ QString DialogMessageSink::GetSaveFileName(QObject* owner, const QString& captio
 
 void DialogMessageSink::OpenDocument(const QUrl& target)
 {
-    QDesktopServices::openUrl(target);
+    // A desktop without a program for the kind still has the file: say where it is.
+    if (!QDesktopServices::openUrl(target) && target.isLocalFile())
+        ::ShowMessage(Translate(QStringLiteral("No program of this desktop opens the file. It was written to:"))
+                      + QLatin1Char('\n') + QDir::toNativeSeparators(target.toLocalFile()));
 }

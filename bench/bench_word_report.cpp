@@ -1,0 +1,83 @@
+// Times the Word report of a 100-system project against a 10-system one, every system with eight
+// indoor units below joints and calculated, on the installed catalogue and templates. The template
+// is read once per document and every system costs about the same, so ten times the systems must
+// cost at most twelve times the time. Run with LUMRA_HOME naming a program folder (scripts/bench
+// does).
+#include "BenchSystems.h"
+#include "BenchTiming.h"
+#include "foundation/HexlonCore.h"
+#include "foundation/Language.h"
+#include "model/network/NetworkNodes.h"
+#include "model/project/Project.h"
+#include "model/systems/UnitSystem.h"
+#include "piping/core/PipingCalculator.h"
+#include "foundation/OfficeFiles.h"
+#include "reports/core/WordReport.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+// A project of that many calculated systems; false when a calculation does not pass.
+bool BuildProject(CProject& project, int systems)
+{
+    for (int i = 0; i < systems; ++i) {
+        CUnitSystem* system = AddSystem(project, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
+        system->m_szSystemLabel = QStringLiteral("System%1").arg(i);
+        HangUnits(project, *system, system->m_arEquipment.first(), COutUnitMap::kNext, 8);
+        CPipingCalculator calculator(system);
+        if (calculator.CalculateSystem(1) != 1)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    CHexlonCore core;
+    SetHexlonCore(&core);
+    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
+        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+        return 1;
+    }
+    CLanguage language(&core.m_Connection, QStringLiteral("English"));
+    SetLanguageObject(&language);
+
+    int status = 0;
+    {
+        QTemporaryDir documents;
+        const QString path = documents.filePath(QStringLiteral("report.docx"));
+        const QString templatePath = FindWordTemplate(QStringLiteral("Calculate And Selection Result"));
+        QString error;
+        // the drawings' pictures are not part of the figure
+        const auto write = [&](CProject& project) {
+            return WriteWordReport(project, templatePath, path, {}, {}, &error);
+        };
+        CProject small;
+        const bool smallBuilt = BuildProject(small, 10);
+        CProject large;
+        const bool largeBuilt = BuildProject(large, 100);
+        bool written = smallBuilt && largeBuilt;
+        if (!written) {
+            std::fprintf(stderr, "a calculation did not pass its checks\n");
+            status = 1;
+        } else {
+            CBenchFigure figure("WriteWordReport, 100 systems / 10 systems", 12);
+            figure.Interleave(kBenchRounds, [&] { written = write(large) && written; },
+                              [&] { written = write(small) && written; });
+            if (!written) {
+                std::fprintf(stderr, "a report was not written: %s\n", qPrintable(error));
+                status = 1;
+            } else if (!figure.Report()) {
+                status = 1;
+            }
+        }
+    }
+    SetLanguageObject(nullptr);
+    SetHexlonCore(nullptr);
+    return status;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Where office documents come from and go: their templates in the program's "templates" folder,
+// and a new file per run, so a document the user edited and saved is never overwritten:
+// "<writable folder>/result/<name>_<yyyyMMdd-HHmmss><suffix>".
+#include <QDateTime>
+#include <QString>
+
+// The template of the current language, else the general one: "<name>_<language>.dotx",
+// "<name>.dotx". Empty when neither exists.
+QString FindWordTemplate(const QString& name);
+
+// The project name as a file name: characters file systems or desktops refuse become "_", and
+// an empty or dot-only name becomes "Project".
+QString SafeFileName(const QString& name);
+
+// A path not yet taken in the result folder (created when missing), numbered "-2", "-3", ...
+// after the time when two runs fall in the same second. Empty when the folder cannot be made.
+QString NewReportFilePath(const QString& projectName, const QString& suffix,
+                          const QDateTime& when = QDateTime::currentDateTime());

@@ -1,0 +1,85 @@
+#include "reports/OfficeReports.h"
+
+#include "controls/core/ControlCatalogue.h"
+#include "foundation/AppFolder.h"
+#include "foundation/Language.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Messages.h"
+#include "foundation/OfficeFiles.h"
+#include "model/project/Project.h"
+#include "reports/SvgPicture.h"
+#include "reports/core/Quotation.h"
+#include "reports/core/QuotationWorkbook.h"
+#include "reports/core/WordReport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+
+namespace {
+QString ResultFolder()
+{
+    return GetWritableFolder() + QStringLiteral("/result");
+}
+
+void ReportFailure(const QString& path, const QString& error)
+{
+    ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
+                + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
+}
+} // namespace
+
+void RunWordReport(QWidget* owner)
+{
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    const QString templatePath = FindWordTemplate(QStringLiteral("Calculate And Selection Result"));
+    if (templatePath.isEmpty()) {
+        ShowMessage(QStringLiteral("No Find Calculate And Selection Result.dot"));
+        return;
+    }
+    const QString path = NewReportFilePath(project->m_szProjectName, QStringLiteral(".docx"));
+    if (path.isEmpty()) {
+        ReportFailure(ResultFolder(), QString());
+        return;
+    }
+    // The report never stops half-way: no Cancel.
+    QProgressDialog progress(Translate(QStringLiteral("Printing")), QString(), 0, WordReportSteps(*project), owner);
+    progress.setWindowTitle(Translate(QStringLiteral("Printing")));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.show();
+    const ReportStep step = [&progress] {
+        progress.setValue(qMin(progress.value() + 1, progress.maximum()));
+        QApplication::processEvents();
+    };
+    QString error;
+    const bool written = WriteWordReport(*project, templatePath, path, RenderSvgToPng, step, &error);
+    progress.close();
+    if (!written) {
+        ReportFailure(path, error);
+        return;
+    }
+    OpenDocument(path);
+}
+
+void RunExcelQuotation(QWidget*)
+{
+    CProject* project = GetCurrentProject();
+    if (!project)
+        return;
+    RecountControllers(project->m_arSystem);
+    const Quotation quotation = BuildQuotation(*project, GetControlCatalogue());
+    if (quotation.pricesMissing)
+        ShowMessage(Translate(QStringLiteral("The price list cannot be read: no prices in this quotation.")));
+    const QString path = NewReportFilePath(project->m_szProjectName, QStringLiteral(".xlsx"));
+    QString error;
+    if (path.isEmpty() || !WriteQuotationWorkbook(quotation, path, &error)) {
+        ReportFailure(path.isEmpty() ? ResultFolder() : path, error);
+        return;
+    }
+    OpenDocument(path);
+}

@@ -1,0 +1,128 @@
+#include "reports/core/Quotation.h"
+
+#include "controls/core/ControlCatalogue.h"
+#include "foundation/AppFolder.h"
+#include "foundation/Language.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/catalogue/PriceList.h"
+#include "foundation/catalogue/UnitConversion.h"
+#include "model/project/Project.h"
+#include "model/systems/UnitSystem.h"
+#include "platform/NumberText.h"
+
+#include <QFileInfo>
+
+namespace {
+QString T(const char* key)
+{
+    return Translate(QString::fromUtf8(key));
+}
+
+QuotationLine Heading(const QString& text)
+{
+    QuotationLine line;
+    line.heading = true;
+    line.text = text;
+    return line;
+}
+
+QuotationLine Item(int number, const QString& kind, const QString& model, double quantity,
+                   const QString& unit = QString())
+{
+    QuotationLine line;
+    line.number = number;
+    line.kind = kind;
+    line.model = model;
+    line.quantity = quantity;
+    line.unit = unit;
+    return line;
+}
+
+// The model's record, or for a combined outdoor unit the sum of its modules' list prices with the
+// last module's coefficient. A combination with a module the list lacks stays unpriced: pricing it
+// at the other modules' sum would quote it too low.
+void FindPrice(const CPriceList& prices, const CMUnit& unit, QuotationLine& line)
+{
+    if (const CPriceInfo* info = prices.FindPrice(unit.m_szModel)) {
+        line.price = info->m_szField4;
+        line.coefficient = info->m_szField5;
+        return;
+    }
+    QStringList modules;
+    SplitString(modules, unit.m_szModules, QLatin1Char('+'));
+    if (modules.isEmpty())
+        return;
+    double sum = 0;
+    QString coefficient;
+    for (const QString& module : modules) {
+        const CPriceInfo* info = prices.FindPrice(module);
+        if (!info)
+            return;
+        sum += ParseLeadingNumber(info->m_szField4);
+        coefficient = info->m_szField5;
+    }
+    line.price = FormatC("%g", sum);
+    line.coefficient = coefficient;
+}
+
+// Loads the price list once per program run when prices are wanted; false when there are none.
+bool PricesAvailable(CProject& project)
+{
+    CPriceList& prices = project.m_PriceList;
+    if (!prices.m_bLoaded && QFileInfo(GetAppFolder() + QStringLiteral("/Price.db")).isFile())
+        prices.LoadPriceList();
+    return prices.m_bLoaded;
+}
+
+void AppendSystem(Quotation& quotation, CUnitSystem& system, const CPriceList* prices)
+{
+    quotation.lines.append(Heading(system.m_szSystemName));
+    system.m_Material.BuildMaterialList();
+    const CMaterial& list = system.m_Material;
+    int number = 1;
+    for (const CMUnit* unit : list.m_arUnit) {
+        if (!unit)
+            continue;
+        QuotationLine line = Item(number++, unit->m_szKind, unit->m_szModel, unit->m_nCount);
+        if (prices)
+            FindPrice(*prices, *unit, line);
+        quotation.lines.append(line);
+    }
+    for (const CGasPipe* pipe : list.m_arPipe)
+        if (pipe && pipe->m_dbLength > 0)
+            // whole metres, whatever units the project shows
+            quotation.lines.append(Item(number++, T("Pipe"), ToDisplayPipeSize(pipe->m_szSize, 0),
+                                        ParseLeadingNumber(FormatC("%.0f", pipe->m_dbLength)), T("m")));
+    const auto parts = [&](const auto& entries, const QString& kind) {
+        for (const CBranch* part : entries)
+            if (part && part->m_nCount > 0)
+                quotation.lines.append(Item(number++, kind, part->m_szName, part->m_nCount));
+    };
+    parts(list.m_arBranch, T("Branch"));
+    parts(list.m_arMSBox, T("Блок "));
+    parts(list.m_arMP4, T("Four divergence box"));
+}
+} // namespace
+
+Quotation BuildQuotation(CProject& project, const CControlCatalogue& controllers)
+{
+    Quotation quotation;
+    const CPriceList* prices = nullptr;
+    if (project.m_bPrintPrice) {
+        if (PricesAvailable(project))
+            prices = &project.m_PriceList;
+        else
+            quotation.pricesMissing = true;
+    }
+    for (CUnitSystem* system : project.m_arSystem)
+        if (system)
+            AppendSystem(quotation, *system, prices);
+
+    quotation.lines.append(Heading(T("Controller")));
+    int number = 1;
+    for (const QList<CControlStyle>* list : {&controllers.m_ControllerAr, &controllers.m_CentrAr, &controllers.m_NetWorkAr})
+        for (const CControlStyle& row : *list)
+            if (row.m_bSelect)
+                quotation.lines.append(Item(number++, QString(), row.m_szModel, row.m_nNum));
+    return quotation;
+}

@@ -1,0 +1,303 @@
+// The quotation workbook of small projects read back from "xl/worksheets/sheet1.xml": the lines
+// from row 3, numbers stored as numbers, each amount and the total a formula with its computed
+// value, prices on and off, unpriced and combined outdoor units, controllers numbered over the
+// three lists, and texts that look like formulas kept as texts.
+#include "QuotationSheet.h"
+#include "piping/core/PipingFixture.h"
+
+#include "controls/core/ControlCatalogue.h"
+#include "foundation/OfficeFiles.h"
+#include "piping/core/PipingCalculator.h"
+#include "reports/core/Quotation.h"
+#include "reports/core/QuotationWorkbook.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+struct QuotationFixture : PipingFixture {
+    // the two-unit system calculated, so its pipes have sizes
+    QuotationFixture()
+    {
+        BuildTwoUnitTree();
+        CPipingCalculator calculator(system);
+        if (calculator.CalculateSystem(1) != 1)
+            qFatal("the fixture's system did not pass its calculation");
+        sink.messages.clear();
+    }
+
+    CControlCatalogue controllers;
+
+    void SetPrices(const QList<CPriceInfo>& records)
+    {
+        project.m_PriceList.m_mapPrice.clear();
+        for (const CPriceInfo& record : records)
+            project.m_PriceList.m_mapPrice.insert(record.m_szModel, record);
+        project.m_PriceList.m_bLoaded = true;
+    }
+    QuotationSheet Write()
+    {
+        const Quotation quotation = BuildQuotation(project, controllers);
+        pricesMissing = quotation.pricesMissing;
+        const QString path = NewReportFilePath(project.m_szProjectName, QStringLiteral(".xlsx"));
+        QString error;
+        if (!WriteQuotationWorkbook(quotation, path, &error)) {
+            qWarning() << error;
+            return {};
+        }
+        return ReadQuotationSheet(path);
+    }
+    bool pricesMissing = false;
+};
+
+CPriceInfo Price(const QString& model, const QString& price, const QString& coefficient)
+{
+    return CPriceInfo{QStringLiteral("Series"), model, price, coefficient};
+}
+
+// The row whose column C holds the model; 0 when none.
+int RowOf(const QuotationSheet& sheet, const QString& model)
+{
+    for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+        if (cell.key().startsWith(QLatin1Char('C')) && cell->type == QLatin1String("s") && cell->value == model)
+            return cell.key().mid(1).toInt();
+    return 0;
+}
+
+// The row of the total: the last row with a formula in H.
+int TotalRow(const QuotationSheet& sheet)
+{
+    int total = 0;
+    for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+        if (cell.key().startsWith(QLatin1Char('H')) && cell->formula.startsWith(QLatin1String("SUM(")))
+            total = cell.key().mid(1).toInt();
+    return total;
+}
+
+QString Ref(char column, int row)
+{
+    return QString(QLatin1Char(column)) + QString::number(row);
+}
+} // namespace
+
+class QuotationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noSystemsAndNoControllers()
+    {
+        QuotationFixture f;
+        f.project.DeleteAllSystems();
+        const QuotationSheet sheet = f.Write();
+        QVERIFY(sheet.read);
+        QCOMPARE(sheet.Text("A3"), QStringLiteral("Controller"));
+        QVERIFY(sheet.merges.contains(QStringLiteral("A3:G3")));
+        QCOMPARE(sheet.Text("A5"), QStringLiteral("Total Amount (US Dollar)"));
+        QVERIFY(sheet.merges.contains(QStringLiteral("A5:E5")));
+        QCOMPARE(sheet.cells.value("H5").formula, QStringLiteral("SUM(H4:H4)"));
+        QCOMPARE(sheet.cells.value("H5").value.toDouble(), 0.0);
+        // rows 1 and 2 come from the program: the title and the column heads
+        QCOMPARE(sheet.Text("A1"), QStringLiteral("Quotation"));
+        QCOMPARE(sheet.Text("H2"), QStringLiteral("Amount (US Dollar)"));
+    }
+
+    void pricesOnAndOff_data()
+    {
+        QTest::addColumn<int>("printPrice");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("prices wanted") << 1 << 410.0;
+        QTest::newRow("prices not wanted") << 0 << 0.0;
+    }
+
+    void pricesOnAndOff()
+    {
+        QFETCH(int, printPrice);
+        QFETCH(double, amount);
+        QuotationFixture f;
+        f.project.m_bPrintPrice = printPrice;
+        f.SetPrices({Price("IU-28", "820", "0.50")});
+        const QuotationSheet sheet = f.Write();
+        const int row = RowOf(sheet, QStringLiteral("IU-28"));
+        QVERIFY(row > 3);
+        QCOMPARE(sheet.cells.contains(Ref('F', row)), printPrice != 0);
+        QCOMPARE(sheet.cells.contains(Ref('G', row)), printPrice != 0);
+        if (printPrice) {
+            QVERIFY(sheet.IsNumber(Ref('F', row)));
+            QCOMPARE(sheet.cells.value(Ref('F', row)).value.toDouble(), 820.0);
+            QCOMPARE(sheet.cells.value(Ref('G', row)).value.toDouble(), 0.5);
+        }
+        // the amount formula is written either way
+        const SheetCell amountCell = sheet.cells.value(Ref('H', row));
+        QCOMPARE(amountCell.formula, QStringLiteral("D%1*F%1*G%1").arg(row));
+        QCOMPARE(amountCell.value.toDouble(), amount);
+        QVERIFY(!f.pricesMissing);
+    }
+
+    void unpricedUnitHasNoPriceAndNoAmount()
+    {
+        QuotationFixture f;
+        f.SetPrices({Price("IU-28", "820", "1")});
+        const QuotationSheet sheet = f.Write();
+        const int row = RowOf(sheet, QStringLiteral("IU-56"));
+        QVERIFY(row > 3);
+        QVERIFY(!sheet.cells.contains(Ref('F', row)));
+        QVERIFY(!sheet.cells.contains(Ref('G', row)));
+        QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 0.0);
+    }
+
+    void combinedModules_data()
+    {
+        QTest::addColumn<bool>("modulePriced");
+        QTest::newRow("every module priced") << true;
+        QTest::newRow("a module without a price") << false;
+    }
+
+    void combinedModules()
+    {
+        QFETCH(bool, modulePriced);
+        QuotationFixture f;
+        f.system->m_OutUnit.m_szModel = QStringLiteral("OU-200");  // two OU-100 modules
+        if (modulePriced)
+            f.SetPrices({Price("OU-100", "5000", "0.9")});
+        else
+            f.SetPrices({Price("IU-28", "820", "1")});
+        const QuotationSheet sheet = f.Write();
+        const int row = RowOf(sheet, QStringLiteral("OU-200"));
+        QVERIFY(row > 3);
+        QCOMPARE(sheet.cells.contains(Ref('F', row)), modulePriced);
+        if (modulePriced) {
+            QCOMPARE(sheet.cells.value(Ref('F', row)).value.toDouble(), 10000.0);
+            QCOMPARE(sheet.cells.value(Ref('G', row)).value.toDouble(), 0.9);
+            QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 9000.0);
+        } else {
+            QVERIFY(!sheet.cells.contains(Ref('G', row)));
+            QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 0.0);
+        }
+    }
+
+    void totalIsASumWithItsValue()
+    {
+        QuotationFixture f;
+        f.SetPrices({Price("IU-28", "820", "0.5"), Price("IU-56", "1000", "1"), Price("OU-100", "5000", "0.8")});
+        const QuotationSheet sheet = f.Write();
+        const int total = TotalRow(sheet);
+        QVERIFY(total > 5);
+        QCOMPARE(sheet.cells.value(Ref('H', total)).formula, QStringLiteral("SUM(H4:H%1)").arg(total - 1));
+        QCOMPARE(sheet.cells.value(Ref('H', total)).value.toDouble(), 410.0 + 1000.0 + 4000.0);
+        // one empty row above the total
+        for (char column = 'A'; column <= 'H'; ++column)
+            QVERIFY(!sheet.cells.contains(Ref(column, total - 1)));
+        QCOMPARE(sheet.Text(Ref('A', total)), QStringLiteral("Total Amount (US Dollar)"));
+    }
+
+    void numbersAreStoredAsNumbers()
+    {
+        QuotationFixture f;
+        f.SetPrices({Price("IU-28", "820", "1")});
+        const QuotationSheet sheet = f.Write();
+        QCOMPARE(sheet.Text("A3"), f.system->m_szSystemName);
+        int items = 0, pipes = 0;
+        for (int row = 4; row < TotalRow(sheet) - 1; ++row) {
+            if (!sheet.Text(Ref('A', row)).isEmpty())
+                continue;  // a heading
+            ++items;
+            QVERIFY2(sheet.IsNumber(Ref('A', row)), qPrintable(Ref('A', row)));
+            QVERIFY2(sheet.IsNumber(Ref('D', row)), qPrintable(Ref('D', row)));
+            if (sheet.Text(Ref('E', row)) == QLatin1String("m")) {
+                ++pipes;
+                // whole metres
+                const double length = sheet.cells.value(Ref('D', row)).value.toDouble();
+                QCOMPARE(length, double(qRound(length)));
+            }
+        }
+        QVERIFY2(items >= 5, qPrintable(QString::number(items)));
+        QVERIFY(pipes >= 1);
+        QCOMPARE(sheet.cells.value("A4").value, QStringLiteral("1"));
+    }
+
+    void textsThatLookLikeFormulasStayTexts()
+    {
+        QuotationFixture f;
+        f.system->m_szSystemName = QStringLiteral("=1+1");
+        f.project.m_szProjectName = QStringLiteral("=HYPERLINK(\"x\") <b>&\u000B");
+        const QuotationSheet sheet = f.Write();
+        QVERIFY(sheet.read);
+        QCOMPARE(sheet.Text("A3"), QStringLiteral("=1+1"));
+        QVERIFY(sheet.cells.value("A3").formula.isEmpty());
+    }
+
+    void controllersAreNumberedOverTheThreeLists()
+    {
+        QuotationFixture f;
+        CControlStyle controller;
+        controller.m_szModel = QStringLiteral("WC-1");
+        controller.m_bSelect = 1;
+        controller.m_nNum = 3;
+        CControlStyle unused = controller;
+        unused.m_szModel = QStringLiteral("WC-2");
+        unused.m_bSelect = 0;
+        CControlStyle central = controller;
+        central.m_szModel = QStringLiteral("CC-1");
+        central.m_nNum = 1;
+        CControlStyle bms = controller;
+        bms.m_szModel = QStringLiteral("BMS-1");
+        bms.m_nNum = 2;
+        f.controllers.m_ControllerAr = {controller, unused};
+        f.controllers.m_CentrAr = {central};
+        f.controllers.m_NetWorkAr = {bms};
+        const QuotationSheet sheet = f.Write();
+        const int first = RowOf(sheet, QStringLiteral("WC-1"));
+        QVERIFY(first > 4);
+        QCOMPARE(sheet.Text(Ref('A', first - 1)), QStringLiteral("Controller"));
+        QCOMPARE(RowOf(sheet, QStringLiteral("WC-2")), 0);
+        const QStringList models{"WC-1", "CC-1", "BMS-1"};
+        for (int i = 0; i < models.size(); ++i) {
+            QCOMPARE(sheet.Text(Ref('C', first + i)), models[i]);
+            QCOMPARE(sheet.cells.value(Ref('A', first + i)).value.toInt(), i + 1);
+            QVERIFY(!sheet.cells.contains(Ref('B', first + i)));
+        }
+        QCOMPARE(sheet.cells.value(Ref('D', first + 2)).value.toInt(), 2);
+        QCOMPARE(TotalRow(sheet), first + 4);
+    }
+
+    void missingPriceDatabaseIsSaidOnce()
+    {
+        QuotationFixture f;  // its program folder holds no "Price.db"
+        f.project.m_bPrintPrice = 1;
+        const QuotationSheet sheet = f.Write();
+        QVERIFY(f.pricesMissing);
+        QVERIFY(f.sink.messages.isEmpty());
+        const int row = RowOf(sheet, QStringLiteral("IU-28"));
+        QVERIFY(!sheet.cells.contains(Ref('F', row)));
+    }
+
+    void everyRunWritesItsOwnFile()
+    {
+        QuotationFixture f;
+        f.project.m_szProjectName = QStringLiteral("a/b:c*");
+        const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+        const QString first = NewReportFilePath(f.project.m_szProjectName, QStringLiteral(".xlsx"), when);
+        QVERIFY(first.endsWith(QStringLiteral("/result/a_b_c__20260102-030405.xlsx")));
+        QString error;
+        QVERIFY(WriteQuotationWorkbook(BuildQuotation(f.project, f.controllers), first, &error));
+        const QString second = NewReportFilePath(f.project.m_szProjectName, QStringLiteral(".xlsx"), when);
+        QVERIFY(second.endsWith(QStringLiteral("/result/a_b_c__20260102-030405-2.xlsx")));
+        // the workbook's temporary is gone
+        QCOMPARE(QDir(QFileInfo(first).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(first).fileName()});
+    }
+
+    void unwritableTargetLeavesNoFile()
+    {
+        QuotationFixture f;
+        const QString folder = NewReportFilePath(QStringLiteral("x"), QStringLiteral(".xlsx"));
+        QVERIFY(QDir().mkpath(folder));  // a folder in the file's place
+        QString error;
+        QVERIFY(!WriteQuotationWorkbook(BuildQuotation(f.project, f.controllers), folder, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QDir(QFileInfo(folder).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(QuotationTest)
+#include "tst_Quotation.moc"

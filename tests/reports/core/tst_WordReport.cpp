@@ -1,0 +1,243 @@
+// The Word report of small projects read back from the written .docx: chapter and section
+// numbers, the 12 and 14 specification columns with their legends, a system without nodes, the
+// language template preferred, a drawing present or missing, and user texts with markup, a
+// vertical tab, Cyrillic and CJK.
+#include "piping/core/PipingFixture.h"
+
+#include "foundation/AppFolder.h"
+#include "foundation/OfficeFiles.h"
+#include "foundation/Language.h"
+#include "model/project/RowData.h"
+#include "piping/core/PipingCalculator.h"
+#include "platform/XmlElement.h"
+#include "platform/ZipPackage.h"
+#include "reports/SvgPicture.h"
+#include "reports/core/WordReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString kTemplate = QStringLiteral("Calculate And Selection Result");
+
+// The body of a written document in order: paragraphs by text, tables by their rows' texts.
+struct WrittenReport {
+    bool read = false;
+    QStringList paragraphs;              // texts of the body's paragraphs
+    QList<QList<QStringList>> tables;    // per table its rows, per row its cells' texts
+    QStringList sections;                // per section end, its orientation ("portrait", "landscape")
+    int pictures = 0;
+
+    int IndexOf(const QString& paragraph) const { return int(paragraphs.indexOf(paragraph)); }
+};
+
+void Walk(const CXmlElement& element, WrittenReport& report)
+{
+    for (int i = 0; i < element.ChildCount(); ++i) {
+        const CXmlElement& child = *element.Child(i);
+        if (child.Name() == QLatin1String("w:p")) {
+            report.paragraphs.append(child.InnerText());
+            Walk(child, report);
+        } else if (child.Name() == QLatin1String("w:tbl")) {
+            QList<QStringList> rows;
+            for (const CXmlElement* row : child.Children(QStringLiteral("w:tr"))) {
+                QStringList cells;
+                for (const CXmlElement* cell : row->Children(QStringLiteral("w:tc")))
+                    cells.append(cell->InnerText());
+                rows.append(cells);
+            }
+            report.tables.append(rows);
+        } else if (child.Name() == QLatin1String("w:sectPr")) {
+            const CXmlElement* size = child.FirstChild(QStringLiteral("w:pgSz"));
+            report.sections.append(size && size->Attribute(QStringLiteral("w:orient")) == QLatin1String("landscape")
+                                       ? QStringLiteral("landscape")
+                                       : QStringLiteral("portrait"));
+        } else if (child.Name() == QLatin1String("w:drawing")) {
+            ++report.pictures;
+        } else {
+            Walk(child, report);
+        }
+    }
+}
+
+struct WordFixture : PipingFixture {
+    WordFixture()
+    {
+        QDir().mkpath(GetAppFolder() + QStringLiteral("/templates"));
+        CopyTemplate(kTemplate + QStringLiteral(".dotx"), kTemplate + QStringLiteral(".dotx"));
+        BuildTwoUnitTree();
+        CPipingCalculator calculator(system);
+        if (calculator.CalculateSystem(1) != 1)
+            qFatal("the fixture's system did not pass its calculation");
+        sink.messages.clear();
+    }
+    static void CopyTemplate(const QString& built, const QString& name)
+    {
+        QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/templates/") + built,
+                    GetAppFolder() + QStringLiteral("/templates/") + name);
+    }
+    // The system's piping drawing as the piping page writes it.
+    void WriteDrawing()
+    {
+        const QString path = GetSystemPicturePath(*system);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 200 100'>"
+                   "<rect x='10' y='10' width='180' height='80' fill='none' stroke='black'/></svg>");
+    }
+    WrittenReport Write()
+    {
+        WrittenReport report;
+        const QString path = GetAppFolder() + QStringLiteral("/report.docx");
+        QString error;
+        steps = 0;
+        if (!WriteWordReport(project, FindWordTemplate(kTemplate), path, RenderSvgToPng, [this] { ++steps; }, &error)) {
+            qWarning() << error;
+            return report;
+        }
+        ZipParts parts;
+        if (!ReadZipPackage(path, &parts, &error))
+            return report;
+        const std::unique_ptr<CXmlElement> document =
+            CXmlElement::Parse(parts.value(QStringLiteral("word/document.xml")), &error);
+        if (!document)
+            return report;
+        Walk(*document, report);
+        report.read = true;
+        return report;
+    }
+    int steps = 0;
+};
+} // namespace
+
+class WordReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chaptersAndSections()
+    {
+        WordFixture f;
+        f.WriteDrawing();
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        const QStringList headings{"2.Material List", "3.S1", "3.1 Material List", "3.2 Specifications",
+                                   "3.3 Pipe And Refrigerant Distributors", "3.4 Drawing", "3.5 Optional controller"};
+        int previous = -1;
+        for (const QString& heading : headings) {
+            const int index = report.IndexOf(heading);
+            QVERIFY2(index > previous, qPrintable(heading));
+            previous = index;
+        }
+        // the template's project table is filled
+        QCOMPARE(report.tables.first().size(), 12);
+        QCOMPARE(report.tables.first()[0], QStringList({"Project Name:", f.project.m_szProjectName}));
+        // landscape for the specifications and the drawing
+        QCOMPARE(report.sections, QStringList({"portrait", "landscape", "portrait", "landscape", "portrait"}));
+        QCOMPARE(report.pictures, 1);
+        QCOMPARE(f.steps, WordReportSteps(f.project));
+    }
+
+    void specificationColumns_data()
+    {
+        QTest::addColumn<QString>("sensibleLoad");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("legendLines");
+        QTest::newRow("no sensible load") << QString() << 12 << 4;
+        QTest::newRow("sensible load") << QStringLiteral("1.9") << 14 << 6;
+    }
+
+    void specificationColumns()
+    {
+        QFETCH(QString, sensibleLoad);
+        QFETCH(int, columns);
+        QFETCH(int, legendLines);
+        WordFixture f;
+        for (CRowData* row : f.project.m_RowList) {
+            row->m_szSCoolLoad = sensibleLoad;
+            row->m_Unit.m_szAvailableSCoolLoad.clear();
+        }
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        const auto specification = std::find_if(report.tables.cbegin(), report.tables.cend(),
+                                                [](const QList<QStringList>& rows) { return rows[0][0] == QLatin1String("Room"); });
+        QVERIFY(specification != report.tables.cend());
+        QCOMPARE(specification->first().size(), columns);
+        QCOMPARE(specification->size(), 2 + 2);  // header, two indoor units, the outdoor unit
+        const int first = report.IndexOf(QStringLiteral("RTC: Required total cooling capacity"));
+        QVERIFY(first > 0);
+        QCOMPARE(report.paragraphs.mid(first, legendLines).last(), QStringLiteral("ATH: Available total heating capacity"));
+        // no drawing written: the section keeps its heading only
+        QCOMPARE(report.pictures, 0);
+        QVERIFY(report.IndexOf(QStringLiteral("3.4 Drawing")) > 0);
+    }
+
+    void systemWithoutNodes()
+    {
+        WordFixture f;
+        auto* empty = new CUnitSystem(2);
+        empty->m_szSystemName = QStringLiteral("Empty");
+        f.project.m_arSystem.append(empty);
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        const int chapter = report.IndexOf(QStringLiteral("4.Empty"));
+        QVERIFY(chapter > report.IndexOf(QStringLiteral("3.5 Optional controller")));
+        QVERIFY(report.IndexOf(QStringLiteral("4.2 Specifications")) > chapter);
+        QCOMPARE(report.IndexOf(QStringLiteral("4.3 Pipe And Refrigerant Distributors")), -1);
+        QVERIFY(report.paragraphs.contains(QStringLiteral("This system has no equipment in its piping drawing.")));
+    }
+
+    void systemNotCalculated()
+    {
+        WordFixture f;
+        f.system->m_arResultLine.clear();
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        QVERIFY(report.paragraphs.contains(QStringLiteral("The piping of this system has not been calculated yet.")));
+    }
+
+    void languageTemplatePreferred()
+    {
+        WordFixture f;
+        QCOMPARE(FindWordTemplate(kTemplate), GetAppFolder() + QStringLiteral("/templates/") + kTemplate + QStringLiteral(".dotx"));
+        f.CopyTemplate(kTemplate + QStringLiteral("_Russian.dotx"), kTemplate + QLatin1Char('_') + GetLanguageName() + QStringLiteral(".dotx"));
+        QCOMPARE(FindWordTemplate(kTemplate), GetAppFolder() + QStringLiteral("/templates/") + kTemplate + QLatin1Char('_')
+                                                  + GetLanguageName() + QStringLiteral(".dotx"));
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        QVERIFY(report.paragraphs.contains(QStringLiteral("1.Информация о проекте")));
+        QFile::remove(GetAppFolder() + QStringLiteral("/templates/") + kTemplate + QStringLiteral(".dotx"));
+        QFile::remove(FindWordTemplate(kTemplate));
+        QVERIFY(FindWordTemplate(kTemplate).isEmpty());
+    }
+
+    void secondGasSizeComesFirstAfterAComma()
+    {
+        WordFixture f;
+        f.left->m_Pipe.m_szGasPipe1 = QStringLiteral("\u00D822.2");
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        const auto pipes = std::find_if(report.tables.cbegin(), report.tables.cend(),
+                                        [](const QList<QStringList>& rows) { return rows[0].value(2) == QLatin1String("Gas Pipe"); });
+        QVERIFY(pipes != report.tables.cend());
+        QStringList gas;
+        for (const QStringList& row : *pipes)
+            gas << row.value(2);
+        QVERIFY2(gas.contains(QStringLiteral("\u00D822.2,") + f.left->m_Pipe.m_szGasPipe), qPrintable(gas.join('|')));
+    }
+
+    void userTexts()
+    {
+        WordFixture f;
+        f.project.m_szProjectName = QStringLiteral("Tower <A> & B\u000B Блок 大楼");
+        f.system->m_szSystemName = QStringLiteral("Система <1> & 系统");
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        QCOMPARE(report.tables.first()[0][1], QStringLiteral("Tower <A> & B  Блок 大楼"));
+        QVERIFY(report.paragraphs.contains(QStringLiteral("3.Система <1> & 系统")));
+    }
+};
+
+QTEST_MAIN(WordReportTest)
+#include "tst_WordReport.moc"
