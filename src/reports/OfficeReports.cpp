@@ -7,14 +7,13 @@
 #include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
 #include "model/project/Project.h"
+#include "reports/ReportProgress.h"
 #include "reports/SvgPicture.h"
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
 #include "reports/core/WordReport.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QProgressDialog>
 
 namespace {
 QString ResultFolder()
@@ -44,21 +43,12 @@ void RunWordReport(QWidget* owner)
         ReportFailure(ResultFolder(), QString());
         return;
     }
-    // The report never stops half-way: no Cancel.
-    QProgressDialog progress(Translate(QStringLiteral("Printing")), QString(), 0, WordReportSteps(*project), owner);
-    progress.setWindowTitle(Translate(QStringLiteral("Printing")));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-    const ReportStep step = [&progress] {
-        progress.setValue(qMin(progress.value() + 1, progress.maximum()));
-        QApplication::processEvents();
-    };
     QString error;
-    const bool written = WriteWordReport(*project, templatePath, path, RenderSvgToPng, step, &error);
-    progress.close();
+    bool written = false;
+    {
+        CReportProgress progress(WordReportSteps(*project), owner);
+        written = WriteWordReport(*project, templatePath, path, RenderSvgToPng, progress.Step(), &error);
+    }
     if (!written) {
         ReportFailure(path, error);
         return;

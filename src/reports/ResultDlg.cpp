@@ -5,6 +5,7 @@
 #include "model/systems/ProjectSystemList.h"
 #include "reports/OfficeReports.h"
 #include "reports/ReportBrowser.h"
+#include "reports/ReportProgress.h"
 #include "reports/core/WriteResultReport.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StepPageOf.h"
@@ -37,7 +38,12 @@ void CResultDlg::OnPageShown()
     CProject* project = GetCurrentProject();
     // Labels are not saved: an opened project's systems get theirs, which name their pictures.
     RenumberSystems();
-    if (project && WriteResultReport(*project, m_szPagePath) && m_pBrowser->ShowPage(m_szPagePath))
+    bool written = false;
+    if (project) {
+        CReportProgress progress(ResultReportSteps(*project), window());
+        written = WriteResultReport(*project, m_szPagePath, progress.Step());
+    }
+    if (written && m_pBrowser->ShowPage(m_szPagePath))
         return;
     m_pBrowser->ShowPage(QString());
     m_pBrowser->setPlainText(Translate(QStringLiteral("No report has been written for this project.")));

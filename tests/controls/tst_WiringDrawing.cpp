@@ -2,6 +2,7 @@
 // each wire's points, the cable label per unit system, the pictures per system label, nodes
 // without units, and every editing key, click, showing, print and preview with no entity used
 // after the drawing dropped it.
+#include "foundation/Language.h"
 #include "WiringFixture.h"
 
 #include "controls/ElectricBoxes.h"
@@ -336,7 +337,7 @@ void WiringDrawingTest::checkNamesTheFirstSystemWithoutPicture()
     f.AddSystem(1, QStringLiteral("System1"), QStringLiteral("B"));
     f.Show(first);
     QVERIFY(!CheckWiringDrawingsSaved());
-    QCOMPARE(f.sink.messages, QStringList{"Bsystem haven't finished piping drawing"});
+    QCOMPARE(f.sink.messages, QStringList{QStringLiteral("B") + Translate(QStringLiteral("system haven't finished piping drawing"))});
     // A picture left from another project does not count once the next layout wrote its own.
     f.Show(f.project.m_arSystem.at(1));
     f.sink.messages.clear();

@@ -83,9 +83,12 @@ click_widget "$(step_caption "$language")"
 wait_page "OutDoor Unit"
 park_pointer
 shoot_and_check "outdoor_Btu_${language}"
-# The summary's loads and capacity are captions of their own, in the project's unit.
-[ "$(awk -F'\t' '$1 == "label" && $3 ~ /[0-9] Btu\/h$/' "$report" | wc -l)" -ge 3 ] \
-    || fail "the outdoor summary does not show Btu/h"
+# The summary's loads and capacity are captions of their own, in the project's unit, whose symbol
+# is the language's.
+unit="Btu/h"
+[ "$language" = Russian ] && unit="БТЕ/ч"
+[ "$(awk -F'\t' -v unit="$unit" '$1 == "label" && $3 ~ ("[0-9] " unit "$")' "$report" | wc -l)" -ge 3 ] \
+    || fail "the outdoor summary does not show $unit"
 kill $pid
 wait $pid 2>/dev/null || true
 pid=

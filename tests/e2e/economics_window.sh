@@ -119,7 +119,7 @@ sleep 0.5
 shoot "$out_dir/economics_report.png"
 page="$work/home/result/Economics Analysis.htm"
 grep -q "1.GROUP1:" "$page" || fail "the report names no GROUP1"
-grep -q "Power kWH" "$page" || fail "the report holds no energy"
+grep -q "Power kWh" "$page" || fail "the report holds no energy"
 grep -q "Load kWh" "$page" || fail "the report's loads are not labelled as energy"
 cp "$page" "$out_dir/economics_report.txt"
 

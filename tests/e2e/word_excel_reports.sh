@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Drives the real program in a virtual display to the office documents. A project of two systems
-# whose steps up to the result page are reached (written by the program's own save) is opened; the
-# RESULT step button shows the result page, whose Word and Excel buttons write the Word report and
-# the Excel quotation into the result folder and hand each to the desktop's opener; NEXT leads to
+# Drives the real program in a virtual display to the office documents. A project of one system
+# that passes the piping calculation (written by the program's own save) is opened and taken
+# through the controller and wiring steps to the result page, whose Word and Excel buttons write
+# the Word report and the Excel quotation into the result folder and hand each to the desktop's
+# opener; NEXT leads to
 # the end page, whose PRINT writes another Word report. A recording stand-in takes the opener's
 # place ("xdg-open" first on the PATH): every document it is given must exist, be an office
 # package whose parts include the document or the sheet, and be a new file.
@@ -16,7 +17,7 @@ source_dir=$3
 fixture_writer=$4
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import unzip
 copy_program "$bin_dir"
-"$fixture_writer" "$work/projects/reports.csp" reports
+LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/reports.csp"
 mkdir "$work/opener"
 cat > "$work/opener/xdg-open" <<'OPENER'
 #!/usr/bin/env bash
@@ -68,7 +69,12 @@ xdotool key ctrl+a
 type_path "$work/projects/reports.csp"
 wait_window_gone "^Open Project$"
 wait_page "Project Information Setting"
-click_widget 1017
+# The result step needs the drawings' pictures, which the wiring step and the piping check write.
+click_widget 1019
+wait_page "Controller Selection"
+click_widget 1024
+wait_page "Electrical Drawing"
+click_widget 1024
 wait_page RESULT
 park_pointer
 shoot "$out_dir/result_page.png"

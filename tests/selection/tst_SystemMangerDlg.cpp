@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("sideBySide");
         QTest::newRow("wide panel") << 400 << true;
-        QTest::newRow("narrow panel") << 150 << false;
+        QTest::newRow("narrow panel") << 110 << false;
     }
     void buttonsKeepTheirWholeCaptions()
     {
@@ -116,9 +116,13 @@ private slots:
         Panel panel({QStringLiteral("S1")});
         panel.dlg->CalculateButton().setText(QStringLiteral("Рассчитать"));
         panel.dlg->MoreButton().setText(QStringLiteral("Подробнее"));
-        panel.dlg->resize(width, 500);
-        panel.dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.dlg.get()));
+        // In the window's left column, which sets the panel's geometry whatever its layout asks.
+        QWidget column;
+        column.resize(width, 500);
+        panel.dlg->setParent(&column);
+        panel.dlg->setGeometry(0, 0, width, 500);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
         const QPushButton& calculate = panel.dlg->CalculateButton();
         const QPushButton& more = panel.dlg->MoreButton();
         QCOMPARE(calculate.geometry().top() == more.geometry().top(), sideBySide);
@@ -127,6 +131,7 @@ private slots:
             QVERIFY(calculate.width() >= calculate.sizeHint().width());
             QVERIFY(more.width() >= more.sizeHint().width());
         }
+        panel.dlg->setParent(nullptr);
     }
 
     void listShowsTheSystemsRedUntilCalculated()

@@ -17,13 +17,9 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Num', 'Q.tà', 'Кол.', 'Cant.', 'Anz.', 'Qté', '수량', 'Adet', 'Ilość', '数量', 'Qtd.');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('System manager', 'Gestione sistemi', 'Менеджер систем', 'Gestor de sistemas', 'Systemverwaltung', 'Gestionnaire de systèmes', '시스템 관리자', 'Sistem yöneticisi', 'Menedżer układów', '系统管理器', 'Gerenciador de sistemas');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Print', 'Stampa', 'Печать', 'Imprimir', 'Drucken', 'Imprimer', '인쇄', 'Yazdır', 'Drukuj', '打印', 'Imprimir');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Preview', 'Anteprima', 'Просмотр', 'Vista previa', 'Vorschau', 'Aperçu', '미리 보기', 'Önizleme', 'Podgląd', '预览', 'Visualizar');
-INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('system haven''t finished piping drawing', ' non ha completato il disegno delle tubazioni', ' — схема трубопроводов не завершена', ' no ha terminado el dibujo de tuberías', ' hat die Rohrleitungszeichnung nicht abgeschlossen', ' n''a pas terminé le schéma de tuyauterie', ' 시스템의 배관 도면이 완성되지 않았습니다', ' sisteminin boru çizimi tamamlanmadı', ' nie ma ukończonego rysunku instalacji', ' 系统尚未完成配管图', ' não concluiu o desenho da tubulação');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('The quantity must be a whole number of 0 or more.', 'La quantità deve essere un numero intero pari o superiore a 0.', 'Количество должно быть целым числом не меньше 0.', 'La cantidad debe ser un número entero igual o mayor que 0.', 'Die Anzahl muss eine ganze Zahl ab 0 sein.', 'La quantité doit être un nombre entier supérieur ou égal à 0.', '수량은 0 이상의 정수여야 합니다.', 'Adet 0 veya daha büyük bir tam sayı olmalıdır.', 'Ilość musi być liczbą całkowitą nie mniejszą niż 0.', '数量必须是大于或等于 0 的整数。', 'A quantidade deve ser um número inteiro igual ou maior que 0.');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES

@@ -3,6 +3,8 @@
 // template: the project table of the template, the project's material list, and per system its
 // materials, specifications (landscape), pipes and distributors, piping drawing (landscape) and
 // wiring drawing.
+#include "reports/core/ReportStep.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,6 @@ class CProject;
 // PNG bytes of a drawing picture file (SVG) at the width in pixels, with its resolution stated;
 // empty when the picture cannot be drawn. Drawing needs Qt Gui, which this library does not link.
 using PictureSource = std::function<QByteArray(const QString& path, int widthPixels)>;
-// Called once per finished step of the report.
-using ReportStep = std::function<void()>;
 
 // Steps the report takes: 2 + 5 per entry of the project's system list.
 int WordReportSteps(const CProject& project);

@@ -2,6 +2,7 @@
 
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "model/project/Project.h"
 #include "platform/NumberText.h"
 #include "reports/core/HtmlFile.h"
 #include "reports/core/HtmlTable.h"
@@ -81,8 +82,17 @@ QString GetResultReportPath()
     return GetWritableFolder() + QStringLiteral("/result/result.htm");
 }
 
-bool WriteResultReport(CProject& project, const QString& path)
+int ResultReportSteps(const CProject& project)
 {
+    return 2 + int(project.m_arSystem.size());
+}
+
+bool WriteResultReport(CProject& project, const QString& path, const ReportStep& step)
+{
+    const auto done = [&step] {
+        if (step)
+            step();
+    };
     // The folder is made here when no drawing has made it; a failure shows as the page's own.
     QDir().mkpath(QFileInfo(path).absolutePath());
     CHtmlFile page;
@@ -93,13 +103,17 @@ bool WriteResultReport(CProject& project, const QString& path)
 
     page.WriteHeading(QStringLiteral("1.") + Translate(QStringLiteral("Project Parameter")), 4, kLeft);
     WriteGrid(page, report.projectParameters);
+    done();
 
     page.WriteHeading(QStringLiteral("2.") + Translate(QStringLiteral("Material List")), 4, kLeft);
     WriteGrid(page, report.materials);
     if (!report.hasControllers)
         page.WriteParagraph(NoControllersNote(), 2, kLeft);
+    done();
 
-    for (int i = 0; i < report.systems.size(); ++i)
+    for (int i = 0; i < report.systems.size(); ++i) {
         WriteSystem(page, report.systems[i], i + 3);
+        done();
+    }
     return page.Close() != 0;
 }

@@ -74,6 +74,7 @@ private slots:
     void systemWithoutResultLines();
     void unwritableFolder();
     void controllersInTheMaterialList();
+    void progressStepsOncePerChapter();
 };
 
 void ResultReportTest::userTextsInUtf8()
@@ -218,6 +219,16 @@ void ResultReportTest::controllersInTheMaterialList()
     const QList<QStringList> rows = ControllerMaterialRows(f.project);
     catalogue = kept;
     QCOMPARE(rows, (QList<QStringList>{{"WC-2", "2", "Name of WC-2"}, {"CC-64", "2", "Name of CC-64"}}));
+}
+
+void ResultReportTest::progressStepsOncePerChapter()
+{
+    ReportFixture f;
+    f.AddUncalculatedSystem();
+    int steps = 0;
+    QVERIFY(WriteResultReport(f.project, ReportFixture::GetPath(QStringLiteral("result/result.htm")), [&steps] { ++steps; }));
+    QCOMPARE(steps, ResultReportSteps(f.project));
+    QCOMPARE(steps, 4);
 }
 
 QTEST_MAIN(ResultReportTest)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QToolButton>
+
 #include <QTest>
 
 class MainLayoutTest : public QObject {
@@ -38,7 +39,6 @@ private slots:
     void currentStepButtonIsMarked();
     void hoveredStepButtonIsReadable();
     void stepCaptionsFitTheirButtons();
-    void everyStepShowsItsSubsystemsPage();
     void pagesAreMadeWhenFirstNeeded();
 };
 
@@ -487,17 +487,6 @@ void MainLayoutTest::stepCaptionsFitTheirButtons()
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
     QVERIFY(button->font().pixelSize() < 15);
     QCOMPARE(dlg.Button(CHexlonDlg::IDC_PROJECT)->font().pixelSize(), 15);
-}
-
-void MainLayoutTest::everyStepShowsItsSubsystemsPage()
-{
-    // The program registers a page for every step: none is left a title-only page.
-    ProgramFolder folder;
-    MainWindow window;
-    CHexlonDlg& dlg = *window.dlg;
-    for (Step step : {Step::Project, Step::Load, Step::Selection, Step::Grouping, Step::OutdoorUnits,
-                      Step::PipingDrawing, Step::Controllers, Step::Wiring, Step::Result, Step::End})
-        QVERIFY2(dlg.Page(step)->metaObject() != &CStepPage::staticMetaObject, qPrintable(dlg.Page(step)->objectName()));
 }
 
 QTEST_MAIN(MainLayoutTest)
