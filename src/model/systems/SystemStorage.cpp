@@ -131,4 +131,9 @@ void Reserve(std::ptrdiff_t count)
     if (kPooled && count > 0)
         Pool().Reserve(count);
 }
+
+bool IsPooled()
+{
+    return kPooled;
+}
 } // namespace SystemStorage

@@ -10,4 +10,6 @@ void* Allocate(std::size_t size);
 void Release(void* slot, std::size_t size);
 // Makes room for that many more systems, in one block when the free slots are too few.
 void Reserve(std::ptrdiff_t count);
+// Whether systems live in the pooled blocks; address sanitizer builds keep them on the heap.
+bool IsPooled();
 } // namespace SystemStorage

@@ -42,7 +42,9 @@ private slots:
         }
         for (int i = 0; i < 300; i += 2) {
             systems[i] = std::make_unique<CUnitSystem>(-1);
-            QVERIFY(freed.contains(reinterpret_cast<quintptr>(systems[i].get())));
+            // The heap of a sanitized build holds freed memory back on purpose.
+            if (SystemStorage::IsPooled())
+                QVERIFY(freed.contains(reinterpret_cast<quintptr>(systems[i].get())));
         }
         // The systems left alone are untouched.
         for (int i = 1; i < 300; i += 2)
