@@ -8,6 +8,7 @@
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/PipingSystemCalculation.h"
+#include "shell/pages/PagesHost.h"
 
 #include <QVBoxLayout>
 
@@ -16,7 +17,7 @@ constexpr int kPaperWidth = 800;
 constexpr int kPaperHeight = 16000;
 } // namespace
 
-CElectricDrawDlg::CElectricDrawDlg(CPagesHost&, QWidget* parent)
+CElectricDrawDlg::CElectricDrawDlg(CPagesHost& host, QWidget* parent)
     : QWidget(parent), m_pContainer(std::make_unique<CContainer>()), m_pEditor(new CElectricDrawEditor(this))
 {
     setObjectName(QStringLiteral("Electrical Drawing"));
@@ -25,6 +26,7 @@ CElectricDrawDlg::CElectricDrawDlg(CPagesHost&, QWidget* parent)
     m_pEditor->Create(rect(), this, m_pContainer.get());
     box->addWidget(m_pEditor);
     m_pEditor->SetPaperSize(QSize(kPaperWidth, kPaperHeight));
+    m_pEditor->SetSystemManagerToggle([&host] { host.ToggleSidePanel(); });
     m_pContainer->SetModified(false);
     GetSystemFocus().AddListener(this);
 }

@@ -265,7 +265,10 @@ void CElectricDrawEditor::RunCommand(int command)
     switch (command) {
     case kCmdWiringPrint: OnPrint(); break;
     case kCmdWiringPreview: OnPreview(); break;
-    // The system manager is the side panel, shown with this step already.
+    case kCmdWiringSystemManager:
+        if (m_toggleSystemManager)
+            m_toggleSystemManager();
+        break;
     default: break;
     }
 }

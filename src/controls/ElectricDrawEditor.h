@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 class CElectricEntity;
 class CElectricInEntity;
 class CElectricLineEntity;
@@ -51,6 +53,8 @@ public:
     // The popup menu's items.
     void FillMenu(QMenu& menu) const;
     void RunCommand(int command);
+    // What the "System manager" command does: the window's side panel is not the editor's.
+    void SetSystemManagerToggle(std::function<void()> toggle) { m_toggleSystemManager = std::move(toggle); }
     void OnPrint();
     void OnPreview();
 
@@ -73,6 +77,7 @@ protected:
     virtual void ExecMenu(QMenu& menu, QPoint screenPoint);
 
 private:
+    std::function<void()> m_toggleSystemManager;
     void NodeDeleting(const CEquipmentMap* node) override;
     void SystemDeleting(CUnitSystem* system) override;
 

@@ -323,6 +323,11 @@ void CDrawingDlg::ToggleResultWindow(QPoint topLeft)
     result.raise();
 }
 
+void CDrawingDlg::ToggleSystemManager()
+{
+    m_host.ToggleSidePanel();
+}
+
 void CDrawingDlg::ToggleCalculationResult()
 {
     ToggleResultWindow(m_pResult ? m_pResult->pos() : DefaultResultPosition());

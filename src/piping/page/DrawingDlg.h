@@ -88,6 +88,7 @@ public:
     void SelectionChanged(CEntity* entity) override;
     bool RunIndoorUnitPanel(CInUnitMap* node) override;
     void ToggleCalculationResult() override;
+    void ToggleSystemManager() override;
     void ShowResultLines(const CUnitSystem& system) override;
 
     // CPropertyPanelHost

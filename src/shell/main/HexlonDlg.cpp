@@ -164,6 +164,13 @@ CStepPage* CHexlonDlg::Page(Step step) const
     return Slot(step).page;
 }
 
+void CHexlonDlg::ToggleSidePanel()
+{
+    // The next step shown places the panel again as that step wants it.
+    if (m_pSidePanel)
+        m_pSidePanel->SetPageVisible(!m_pSidePanel->IsPageVisible());
+}
+
 CStepPage* CHexlonDlg::SidePanel() const
 {
     if (!m_pSidePanel && m_sidePanelFactory && StepPagesExist())

@@ -125,6 +125,7 @@ public:
     void MarkSubStep(Step step, int button) override;
     bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
+    void ToggleSidePanel() override;
     // The real start and project pages inside their steps; null before the pages exist.
     COpenDialog* StartPage() const;
     CProjectSetDlg* ProjectPage() const;

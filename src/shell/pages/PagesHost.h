@@ -22,6 +22,8 @@ public:
     virtual void MarkSubStep(Step step, int button) { (void)step; (void)button; }
     // The window that owns questions and file dialogs; null when there is none.
     virtual QWidget* MainWindow() const { return nullptr; }
+    // The drawings' "System manager" command: hides the side panel when it is shown, else shows it.
+    virtual void ToggleSidePanel() {}
 
 protected:
     int m_bDrawDirect = 0;

@@ -128,6 +128,14 @@ void MainLayoutTest::sidePanelFillsItsRectangleAtItsSteps()
     QVERIFY(!panel->isVisible());
     dlg.GoToStep(Step::Wiring);
     QVERIFY(panel->isVisible());
+    // The drawings' "System manager" command hides and shows it; the next step places it again.
+    dlg.ToggleSidePanel();
+    QVERIFY(!panel->isVisible());
+    dlg.ToggleSidePanel();
+    QVERIFY(panel->isVisible());
+    dlg.ToggleSidePanel();
+    dlg.GoToStep(Step::PipingDrawing);
+    QVERIFY(panel->isVisible());
     dlg.ShowStartPage();
     QVERIFY(!panel->isVisible());
 }
