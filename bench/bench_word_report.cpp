@@ -3,14 +3,11 @@
 // is read once per document and every system costs about the same, so ten times the systems must
 // cost at most twelve times the time. Run with LUMRA_HOME naming a program folder (scripts/bench
 // does).
-#include "BenchSystems.h"
+#include "CalculatedProject.h"
 #include "BenchTiming.h"
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
-#include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
-#include "model/systems/UnitSystem.h"
-#include "piping/core/PipingCalculator.h"
 #include "foundation/OfficeFiles.h"
 #include "reports/core/WordReport.h"
 
@@ -18,22 +15,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace {
-// A project of that many calculated systems; false when a calculation does not pass.
-bool BuildProject(CProject& project, int systems)
-{
-    for (int i = 0; i < systems; ++i) {
-        CUnitSystem* system = AddSystem(project, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
-        system->m_szSystemLabel = QStringLiteral("System%1").arg(i);
-        HangUnits(project, *system, system->m_arEquipment.first(), COutUnitMap::kNext, 8);
-        CPipingCalculator calculator(system);
-        if (calculator.CalculateSystem(1) != 1)
-            return false;
-    }
-    return true;
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -58,9 +39,9 @@ int main(int argc, char* argv[])
             return WriteWordReport(project, templatePath, path, {}, {}, &error);
         };
         CProject small;
-        const bool smallBuilt = BuildProject(small, 10);
+        const bool smallBuilt = BuildCalculatedProject(small, 10);
         CProject large;
-        const bool largeBuilt = BuildProject(large, 100);
+        const bool largeBuilt = BuildCalculatedProject(large, 100);
         bool written = smallBuilt && largeBuilt;
         if (!written) {
             std::fprintf(stderr, "a calculation did not pass its checks\n");

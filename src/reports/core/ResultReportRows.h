@@ -32,7 +32,7 @@ struct SystemReport {
     // A system without nodes has no drawing: its chapter ends after the materials with this note.
     bool hasNodes = false;
     ReportGrid specifications;       // 12 columns, or 14 with the sensible columns
-    QStringList legend;              // the abbreviations of the specification columns
+    QStringList legend;              // the abbreviations of the unit table's columns
     // The piping calculation's lines (first line as header); no rows when the system has not
     // been calculated since it was opened, for which `notCalculatedNote` stands.
     ReportGrid resultLines;

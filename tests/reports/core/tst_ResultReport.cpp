@@ -1,5 +1,5 @@
 // The result report of small projects: user texts (Cyrillic, CJK, markup, "@") and the "Блок "
-// caption byte-exact in UTF-8, the 12 and 14 specification columns, British lengths, a system
+// caption byte-exact in UTF-8, the unit tables of 12 and 14 columns, British lengths, a system
 // without nodes or without result lines followed by a complete one, and a page that cannot be
 // written.
 #include "piping/core/PipingFixture.h"
@@ -67,8 +67,8 @@ class ResultReportTest : public QObject {
     Q_OBJECT
 private slots:
     void userTextsInUtf8();
-    void specificationColumns_data();
-    void specificationColumns();
+    void unitTableColumns_data();
+    void unitTableColumns();
     void britishLengths();
     void systemWithoutNodesThenComplete();
     void systemWithoutResultLines();
@@ -101,7 +101,7 @@ void ResultReportTest::userTextsInUtf8()
     QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
 }
 
-void ResultReportTest::specificationColumns_data()
+void ResultReportTest::unitTableColumns_data()
 {
     QTest::addColumn<QString>("sensibleLoad");
     QTest::addColumn<int>("columns");
@@ -110,7 +110,7 @@ void ResultReportTest::specificationColumns_data()
     QTest::newRow("sensible load") << QStringLiteral("1.9") << 14 << 6;
 }
 
-void ResultReportTest::specificationColumns()
+void ResultReportTest::unitTableColumns()
 {
     QFETCH(QString, sensibleLoad);
     QFETCH(int, columns);

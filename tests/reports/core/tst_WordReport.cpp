@@ -1,5 +1,5 @@
 // The Word report of small projects read back from the written .docx: chapter and section
-// numbers, the 12 and 14 specification columns with their legends, a system without nodes, the
+// numbers, the unit tables of 12 and 14 columns with their legends, a system without nodes, the
 // language template preferred, a drawing present or missing, and user texts with markup, a
 // vertical tab, Cyrillic and CJK.
 #include "piping/core/PipingFixture.h"
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(f.steps, WordReportSteps(f.project));
     }
 
-    void specificationColumns_data()
+    void unitTableColumns_data()
     {
         QTest::addColumn<QString>("sensibleLoad");
         QTest::addColumn<int>("columns");
@@ -148,7 +148,7 @@ private slots:
         QTest::newRow("sensible load") << QStringLiteral("1.9") << 14 << 6;
     }
 
-    void specificationColumns()
+    void unitTableColumns()
     {
         QFETCH(QString, sensibleLoad);
         QFETCH(int, columns);
@@ -160,11 +160,11 @@ private slots:
         }
         const WrittenReport report = f.Write();
         QVERIFY(report.read);
-        const auto specification = std::find_if(report.tables.cbegin(), report.tables.cend(),
+        const auto unitTable = std::find_if(report.tables.cbegin(), report.tables.cend(),
                                                 [](const QList<QStringList>& rows) { return rows[0][0] == QLatin1String("Room"); });
-        QVERIFY(specification != report.tables.cend());
-        QCOMPARE(specification->first().size(), columns);
-        QCOMPARE(specification->size(), 2 + 2);  // header, two indoor units, the outdoor unit
+        QVERIFY(unitTable != report.tables.cend());
+        QCOMPARE(unitTable->first().size(), columns);
+        QCOMPARE(unitTable->size(), 2 + 2);  // header, two indoor units, the outdoor unit
         const int first = report.IndexOf(QStringLiteral("RTC: Required total cooling capacity"));
         QVERIFY(first > 0);
         QCOMPARE(report.paragraphs.mid(first, legendLines).last(), QStringLiteral("ATH: Available total heating capacity"));
