@@ -95,7 +95,7 @@ enter_access_code() {
     xdotool key Return
     title=Lumra
     local deadline=$((SECONDS + 15))
-    until visible_windows --name "^$title$" | grep -qvx "$window"; do
+    until visible_windows --name "^$title$" | grep -vx "$window" >/dev/null; do
         [ $SECONDS -lt $deadline ] || fail "a wrong code gave no message"
         sleep 0.1
     done

@@ -60,7 +60,7 @@ type_into_cell() {
     sleep 0.3
 }
 # The pop-up window of the program besides the main one, when one shows.
-popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; }
+popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -vx "$window" >/dev/null; }
 
 step "new project, estimate method"
 start_program

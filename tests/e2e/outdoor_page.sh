@@ -140,7 +140,7 @@ wait_message "Lumra"
 shoot "$out_dir/ratio_refused_English.png"
 xdotool key Return
 sleep 0.3
-$check "$report" pages | grep -qx "OutDoor Unit" || fail "NEXT left the outdoor-unit step"
+$check "$report" pages | grep -x "OutDoor Unit" >/dev/null || fail "NEXT left the outdoor-unit step"
 
 step "LVX-280H, and NEXT reaches the piping step"
 double_click_model 2

@@ -164,7 +164,7 @@ if [ "$mode" = zero ]; then
     shoot "$out_dir/zero_refused.png"
     xdotool key Return
     sleep 0.5
-    $check "$report" pages | grep -qx "$(page_title English)" || fail "NEXT left the piping step"
+    $check "$report" pages | grep -x "$(page_title English)" >/dev/null || fail "NEXT left the piping step"
     [ ! -f "$home/result/image/System0.svg" ] || fail "the refused system kept its old picture"
     close_program
     exit 0

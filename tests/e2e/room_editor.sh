@@ -105,7 +105,7 @@ saved_items() {
 # The program's message boxes carry its short name.
 title="Lumra"
 expect_no_message() {
-    if xdotool search --onlyvisible --name "^$title\$" | grep -qvx "$window"; then
+    if xdotool search --onlyvisible --name "^$title\$" | grep -vx "$window" >/dev/null; then
         shoot "$out_dir/unexpected_message.png"
         fail "$1"
     fi

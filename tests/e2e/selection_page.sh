@@ -103,7 +103,7 @@ german_line_one=224
 german_type_column=666
 german_model_column=780
 
-popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -qvx "$window"; }
+popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -vx "$window" >/dev/null; }
 wait_popup() {
     for _ in $(seq 50); do popup_shown && return 0; sleep 0.1; done
     fail "$1 did not open"

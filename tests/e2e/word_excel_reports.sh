@@ -55,7 +55,8 @@ wait_opened() {
     file=$(sed -n "${count}p" "$opened")
     file=$("$python" -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.argv[1][len("file://"):]))' "$file")
     [ -f "$file" ] || fail "the opened document $file does not exist"
-    unzip -l "$file" | grep -q " $part\$" || fail "$file holds no $part"
+    # grep reads the whole listing: under pipefail an early-quitting grep -q fails unzip on SIGPIPE.
+    unzip -l "$file" | grep " $part\$" >/dev/null || fail "$file holds no $part"
     [ "$(sort "$opened" | uniq -d)" = "" ] || fail "a document was opened twice: $(cat "$opened")"
     echo "opened $file"
 }

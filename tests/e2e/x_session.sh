@@ -69,7 +69,7 @@ type_path() {
 wait_menu() {
     local deadline=$((SECONDS + 15))
     while [ $SECONDS -lt $deadline ]; do
-        if visible_windows --class "^lumra$" | grep -qvx "$window"; then
+        if visible_windows --class "^lumra$" | grep -vx "$window" >/dev/null; then
             # Once drawn it has taken the keyboard too.
             shoot "$work/menu.png"
             return 0
@@ -166,7 +166,7 @@ click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
 # a click meant for a page waits for it.
 wait_page() {
     for _ in $(seq 100); do
-        if [ -f "$report" ] && $check "$report" pages | grep -qx "$1"; then
+        if [ -f "$report" ] && $check "$report" pages | grep -x "$1" >/dev/null; then
             sleep 0.4
             return 0
         fi
