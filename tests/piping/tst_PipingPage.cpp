@@ -67,6 +67,8 @@ private slots:
     void slotCount();
     void popupRows();
     void stripShowsUndrawnRows();
+    void roomLabelHoldsItsFont_data();
+    void roomLabelHoldsItsFont();
     void dragOfTheRebuiltStripIsForgotten();
     void emptyProjectIsNotComplete();
     void completeSystemPasses();
@@ -139,6 +141,35 @@ void PipingPageTest::stripShowsUndrawnRows()
     f.page.ScrollBack();
     QCOMPARE(f.page.GetPaletteOffset(), 4);
     QVERIFY(f.page.BackButton().isVisibleTo(&f.page));
+}
+
+void PipingPageTest::roomLabelHoldsItsFont_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("11 pt") << 11;
+    QTest::newRow("14 pt") << 14;
+}
+
+void PipingPageTest::roomLabelHoldsItsFont()
+{
+    QFETCH(int, points);
+    struct : CPictureHolder {
+        void PicturePressed(CDrawPictureStatic&) override {}
+        void PictureReleased(CDrawPictureStatic&, QPoint) override {}
+    } holder;
+    CDrawPictureStatic picture(kPaletteIndoorUnit, nullptr, 0, false, holder, nullptr);
+    QFont font = picture.font();
+    font.setPointSize(points);
+    picture.setFont(font);
+    // A strip picture: 72 x 59.
+    picture.resize(PalettePictureSize(60).width(), 59);
+    const QRect label = picture.LabelRect();
+    // A whole line, descenders included, clear of the frame's 2-px lines.
+    QVERIFY(label.height() >= picture.fontMetrics().height());
+    const QRect frame = picture.FrameRect();
+    QVERIFY(frame.adjusted(1, 1, -1, -1).contains(label));
+    QVERIFY(label.bottom() < frame.bottom() - 1);
 }
 
 void PipingPageTest::dragOfTheRebuiltStripIsForgotten()

@@ -7,9 +7,9 @@ INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", 
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('No of IU', 'N. UI', 'Кол-во внутр. блоков', 'N.º UI', 'Anzahl IG', 'Nb UI', '실내기 수', 'İç ünite sayısı', 'Liczba jedn. wewn.', '室内机数量', 'N.º UI');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Capacity Cooling', 'Capacità raffreddamento', 'Холодопроизводительность', 'Capacidad refrigeración', 'Kühlleistung', 'Puissance froid', '냉방 능력', 'Soğutma kapasitesi', 'Wydajność chłodnicza', '制冷量', 'Capacidade refrigeração');
+  ('Capacity Cooling', 'Capacità raffreddamento', 'Охлаждение', 'Capacidad refrigeración', 'Kühlleistung', 'Puissance froid', '냉방 능력', 'Soğutma kapasitesi', 'Wydajność chłodnicza', '制冷量', 'Capacidade refrigeração');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
-  ('Capacity Heating', 'Capacità riscaldamento', 'Теплопроизводительность', 'Capacidad calefacción', 'Heizleistung', 'Puissance chaud', '난방 능력', 'Isıtma kapasitesi', 'Wydajność grzewcza', '制热量', 'Capacidade aquecimento');
+  ('Capacity Heating', 'Capacità riscaldamento', 'Нагрев', 'Capacidad calefacción', 'Heizleistung', 'Puissance chaud', '난방 능력', 'Isıtma kapasitesi', 'Wydajność grzewcza', '制热量', 'Capacidade aquecimento');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES
   ('Total Cooling Capacity of IUs', 'Capacità totale raffreddamento UI', 'Суммарная холодопроизводительность ВБ', 'Capacidad total de refrigeración UI', 'Gesamtkühlleistung der IG', 'Puissance froid totale des UI', '실내기 총 냉방 능력', 'İç ünitelerin toplam soğutma kapasitesi', 'Łączna wydajność chłodnicza jedn. wewn.', '室内机总制冷量', 'Capacidade total de refrigeração UI');
 INSERT INTO "_TRANSLATE" ("English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish", "Chinese", "Portuguese") VALUES

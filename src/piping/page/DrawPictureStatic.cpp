@@ -11,9 +11,6 @@
 #include <QPainter>
 
 namespace {
-// Room left below a unit's picture for its label.
-constexpr int kLabelHeight = 15;
-
 QString FittingBitmap(int kind)
 {
     switch (kind) {
@@ -56,6 +53,20 @@ QString CDrawPictureStatic::LabelText() const
     return m_pUnit->m_pRoom->m_szRoomName;
 }
 
+QRect CDrawPictureStatic::FrameRect() const
+{
+    // 2 px in from the left, 4 from the right, 1 from top and bottom.
+    return QRect(QPoint(3, 2), QPoint(width() - 5, height() - 3));
+}
+
+QRect CDrawPictureStatic::LabelRect() const
+{
+    // Inside the frame's 2-px lines.
+    const QRect frame = FrameRect();
+    const int height = fontMetrics().height();
+    return QRect(frame.left() + 2, frame.bottom() - 1 - height, frame.width() - 4, height);
+}
+
 QString CDrawPictureStatic::TipText() const
 {
     switch (m_nKind) {
@@ -72,15 +83,17 @@ void CDrawPictureStatic::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (m_nKind == kPaletteIndoorUnit) {
-        const QRect picture(0, 0, width(), std::max(1, height() - kLabelHeight));
+        const QRect box = LabelRect();
+        const QRect picture(0, 0, width(), std::max(1, box.top()));
         if (!m_pUnit || !DrawPictureFile(painter, m_pUnit->GetSeriesBitmapName(), picture.adjusted(4, 3, -4, 0)))
             DrawPicture(painter, LoadResourceBitmap(QStringLiteral("IDB_BITMAP_IN")), picture.adjusted(4, 3, -4, 0));
         if (const QString label = LabelText(); !label.isEmpty()) {
-            const QRect box(0, height() - kLabelHeight, width(), kLabelHeight - 1);
             if (m_bPlaced)
                 painter.fillRect(box, QColor(52, 175, 204));
             painter.setPen(m_bPlaced ? QColor(250, 0, 0) : QColor(Qt::black));
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label);
+            // A name wider than the picture ends in an ellipsis rather than being cut.
+            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                             fontMetrics().elidedText(label, Qt::ElideRight, box.width()));
         }
     } else {
         DrawPicture(painter, LoadResourceBitmap(FittingBitmap(m_nKind)), rect().adjusted(4, 3, -6, -3));
@@ -88,8 +101,7 @@ void CDrawPictureStatic::paintEvent(QPaintEvent*)
     if (m_Frame.isValid()) {
         painter.setPen(QPen(m_Frame, 2));
         painter.setBrush(Qt::NoBrush);
-        // 2 px in from the left, 4 from the right, 1 from top and bottom.
-        painter.drawRect(QRect(QPoint(3, 2), QPoint(width() - 5, height() - 3)));
+        painter.drawRect(FrameRect());
     }
 }
 

@@ -42,6 +42,11 @@ public:
     QColor GetFrame() const { return m_Frame; }
     // The room name the label shows; empty for none.
     QString LabelText() const;
+    // The frame's line: 2 px wide, on this rectangle's edges.
+    QRect FrameRect() const;
+    // Where the label is written: along the bottom inside the frame, as high as a line of the
+    // picture's font, so the frame never covers its descenders.
+    QRect LabelRect() const;
     // The tooltip text, translated; empty for none.
     QString TipText() const;
 

@@ -15,6 +15,7 @@
 #include "model/units/Unit.h"
 #include "piping/NetworkEdits.h"
 #include "piping/core/UnitCapacityLimits.h"
+#include "piping/panels/ModelLists.h"
 #include "piping/panels/PanelUnits.h"
 #include "piping/panels/UnitPicture.h"
 #include "platform/NumberText.h"
@@ -157,9 +158,8 @@ void CEditInUnit::FillProductList()
     const CSeriesRecord* series = SeriesOf(*m_pNode->m_pUnit);
     if (!series)
         return;
-    for (const CIndexContent& entry : series->m_arInContent)
-        m_pProductList->addItem(entry.m_szProductName);
-    const int found = m_pProductList->findText(m_szSelectedProduct, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    FillProductNames(*m_pProductList, series->m_arInContent);
+    const int found = FindProductName(*m_pProductList, m_szSelectedProduct);
     m_pProductList->setCurrentIndex(found);
     if (found >= 0)
         OnProductChange(found);
@@ -169,7 +169,7 @@ void CEditInUnit::OnProductChange(int index)
 {
     if (index < 0)
         return;
-    m_szSelectedProduct = m_pProductList->itemText(index);
+    m_szSelectedProduct = ProductNameAt(*m_pProductList, index);
     const CIndexContent entry
         = FindContentInSeries(m_szSelectedProduct, m_szContents, m_pWorkingUnit->m_szRefrigerant);
     FillModelList(entry.m_szTableName);
@@ -186,6 +186,7 @@ void CEditInUnit::FillModelList(const QString& table)
     });
     // Cooling-only tables hide the heating column.
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
+    WidenColumnsToTitles(*m_pModelList);
 }
 
 void CEditInUnit::ShowCaptions()
@@ -213,7 +214,7 @@ void CEditInUnit::ShowUnitPicture(bool fromWorkingUnit)
 
 QString CEditInUnit::GetSelectedProductName() const
 {
-    return m_pProductList->currentIndex() >= 0 ? m_pProductList->currentText() : QString();
+    return ProductNameAt(*m_pProductList, m_pProductList->currentIndex());
 }
 
 void CEditInUnit::Refresh()
@@ -221,6 +222,7 @@ void CEditInUnit::Refresh()
     CUnit& unit = *m_pNode->m_pUnit;
     unit.LoadProductData();
     SetTitle(Translate(QStringLiteral("IU Edit")));
+    RetranslateProductNames(*m_pProductList);
     m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")),
                                    Translate(QStringLiteral("Capacity Heating"))});
     m_szModel = unit.m_szModel;
@@ -239,6 +241,7 @@ void CEditInUnit::Refresh()
     else
         m_pRoomName->setText(room->m_szRoomName);
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
+    WidenColumnsToTitles(*m_pModelList);
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, false, m_nFanSpeed,
                             ParseLeadingNumber(m_szCoolCapacity), *m_pModelList);
 }

@@ -14,6 +14,7 @@
 #include "model/units/CatalogueEntry.h"
 #include "model/units/ModelRow.h"
 #include "model/units/OutUnit.h"
+#include "piping/panels/ModelLists.h"
 #include "piping/panels/OutUnitDetailDlg.h"
 #include "piping/panels/PanelUnits.h"
 #include "piping/panels/UnitPicture.h"
@@ -156,9 +157,8 @@ void CEditOutUnit::FillProductList()
         : nullptr;
     if (!series)
         return;
-    for (const CIndexContent& entry : series->m_arOutContent)
-        m_pProductList->addItem(entry.m_szProductName);
-    const int found = m_pProductList->findText(m_szProductName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    FillProductNames(*m_pProductList, series->m_arOutContent);
+    const int found = FindProductName(*m_pProductList, m_szProductName);
     if (found >= 0) {
         m_pProductList->setCurrentIndex(found);
         OnProductChange(found);
@@ -181,7 +181,7 @@ void CEditOutUnit::OnProductChange(int index)
 {
     if (index < 0 || !m_pUnit)
         return;
-    m_szProductName = m_pProductList->itemText(index);
+    m_szProductName = ProductNameAt(*m_pProductList, index);
     const CIndexContent entry = FindContentInSeries(m_szProductName, m_szContents, m_pUnit->m_szRefrigerant);
     FillModelList(entry.m_szTableName);
 }
@@ -196,6 +196,7 @@ void CEditOutUnit::FillModelList(const QString& table)
                                   FieldText(rs, "Capacity+Heating+kW"), FieldText(rs, "_BMP"),
                                   FieldText(rs, "_OUTBMP")});
     });
+    WidenColumnsToTitles(*m_pModelList);
 }
 
 void CEditOutUnit::StoreModel()
@@ -230,11 +231,13 @@ void CEditOutUnit::ShowCaptions()
 void CEditOutUnit::Refresh()
 {
     SetTitle(FormatC("%s(%s)", qUtf8Printable(Translate(QStringLiteral("OU Edit"))),
-                     qUtf8Printable(m_pUnit ? m_pUnit->m_szContents : QString())));
+                     qUtf8Printable(m_pUnit ? Translate(m_pUnit->m_szContents) : QString())));
     ShowCaptions();
+    RetranslateProductNames(*m_pProductList);
     m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")),
                                    Translate(QStringLiteral("Capacity Heating")), QStringLiteral("bmp"),
                                    QStringLiteral("Outbmp")});
+    WidenColumnsToTitles(*m_pModelList);
 }
 
 void CEditOutUnit::ChooseModel(int row)
@@ -245,7 +248,7 @@ void CEditOutUnit::ChooseModel(int row)
     }
     if (m_pProductList->currentIndex() < 0 || !m_pUnit || row < 0)
         return;
-    m_szProductName = m_pProductList->currentText();
+    m_szProductName = ProductNameAt(*m_pProductList, m_pProductList->currentIndex());
     HighlightNearestRow(m_szModel, kModelColumn, kCoolingColumn, true, ParseLeadingNumber(m_szCoolCapacity),
                         *m_pModelList);
     const auto cell = [this, row](int column) { return m_pModelList->GetItemText(row, column); };

@@ -1,0 +1,22 @@
+#pragma once
+// What the unit panels' product and model lists share: products shown in the current language
+// while the panel keeps working with the catalogue's names, and model columns wide enough for
+// their titles in any language.
+#include <QList>
+#include <QString>
+
+struct CIndexContent;
+class CReportCtrl;
+class QComboBox;
+
+// The products, each shown translated and holding its catalogue name.
+void FillProductNames(QComboBox& list, const QList<CIndexContent>& products);
+// The rows shown again in the current language.
+void RetranslateProductNames(QComboBox& list);
+// The row holding the catalogue name; -1 for none.
+int FindProductName(const QComboBox& list, const QString& name);
+// The catalogue name of the row; empty for none.
+QString ProductNameAt(const QComboBox& list, int index);
+
+// Widens every shown column (a hidden one has no width) to what its title needs.
+void WidenColumnsToTitles(CReportCtrl& list);

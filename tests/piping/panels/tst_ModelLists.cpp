@@ -1,0 +1,133 @@
+// The unit panels' product and model lists in another language: products shown translated while
+// the unit keeps the catalogue's name, and every shown model column as wide as its title.
+#include "PanelFixture.h"
+
+#include "foundation/Language.h"
+#include "model/network/NetworkNodes.h"
+#include "piping/panels/EditInUnit.h"
+#include "piping/panels/EditOutUnit.h"
+#include "shell/widgets/ReportCtrl.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTest>
+
+class ModelListsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void productsTranslated_data();
+    void productsTranslated();
+    void columnsHoldTheirTitles_data();
+    void columnsHoldTheirTitles();
+};
+
+namespace {
+int RowOf(const CReportCtrl& list, const QString& model)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == model)
+            return row;
+    return -1;
+}
+
+// The panels' titles and products in Russian; the capacity titles as long as the catalogue's
+// first translation had them.
+void AddRussian(PanelFixture& f)
+{
+    f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "Russian"}, {
+        {1, "Outdoor", QStringLiteral("Наружный блок")},
+        {2, "Duct", QStringLiteral("Канальный")},
+        {3, "Model", QStringLiteral("Модель")},
+        {4, "Capacity Cooling", QStringLiteral("Холодопроизводительность")},
+        {5, "Capacity Heating", QStringLiteral("Теплопроизводительность")},
+    });
+    SetLanguage(QStringLiteral("Russian"));
+}
+
+} // namespace
+
+void ModelListsTest::productsTranslated_data()
+{
+    QTest::addColumn<bool>("outdoor");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("indoor") << false << "Канальный" << "Duct" << "IU-56";
+    QTest::newRow("outdoor") << true << "Наружный блок" << "Outdoor" << "OU-200";
+}
+
+void ModelListsTest::productsTranslated()
+{
+    QFETCH(bool, outdoor);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    QFETCH(QString, model);
+    PanelFixture f;
+    f.SetDrawingDirectly(true);
+    AddRussian(f);
+    f.system->m_OutUnit.m_nStyle = 2;
+    CInUnitMap* indoorNode = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    CEditInUnit indoor(indoorNode);
+    CEditOutUnit outdoorPanel(f.outdoor);
+    const QComboBox& products = outdoor ? *outdoorPanel.GetProductList() : *indoor.GetProductList();
+    CReportCtrl& models = outdoor ? *outdoorPanel.GetModelList() : *indoor.GetModelList();
+    // The shown product is found in the catalogue under its own name: its models are listed.
+    QCOMPARE(products.currentText(), shown);
+    const int row = RowOf(models, model);
+    QVERIFY(row >= 0);
+    if (outdoor) {
+        outdoorPanel.ChooseModel(row);
+        QCOMPARE(f.system->m_OutUnit.m_szModel, model);
+        QCOMPARE(f.system->m_OutUnit.m_szProductName, stored);
+    } else {
+        indoor.ChooseModel(row);
+        QVERIFY(indoor.Apply());
+        QCOMPARE(indoorNode->m_pUnit->m_szModel, model);
+        QCOMPARE(indoorNode->m_pUnit->m_szProductName, stored);
+    }
+    // Back in English the list is shown again in English.
+    SetLanguage(QStringLiteral("English"));
+    outdoor ? outdoorPanel.Refresh() : indoor.Refresh();
+    QCOMPARE(products.currentText(), stored);
+}
+
+void ModelListsTest::columnsHoldTheirTitles_data()
+{
+    QTest::addColumn<bool>("outdoor");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("indoor, English") << false << "English";
+    QTest::newRow("indoor, Russian") << false << "Russian";
+    QTest::newRow("outdoor, English") << true << "English";
+    QTest::newRow("outdoor, Russian") << true << "Russian";
+}
+
+void ModelListsTest::columnsHoldTheirTitles()
+{
+    QFETCH(bool, outdoor);
+    QFETCH(QString, language);
+    PanelFixture f;
+    AddRussian(f);
+    SetLanguage(language);
+    f.system->m_OutUnit.m_nStyle = 2;
+    CInUnitMap* indoorNode = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    CEditInUnit indoor(indoorNode);
+    CEditOutUnit outdoorPanel(f.outdoor);
+    CReportCtrl& models = outdoor ? *outdoorPanel.GetModelList() : *indoor.GetModelList();
+    QVERIFY(models.GetItemCount() > 0);
+    const QHeaderView& header = *models.header();
+    const QFontMetrics metrics = header.fontMetrics();
+    int shown = 0;
+    for (int column = 0; column < models.GetColumnCount(); ++column) {
+        if (models.GetColumnWidth(column) == 0)
+            continue;
+        ++shown;
+        const QString title = models.headerItem()->text(column);
+        QVERIFY2(models.GetColumnWidth(column) >= metrics.horizontalAdvance(title),
+                 qPrintable(QStringLiteral("%1 is %2 px wide").arg(title).arg(models.GetColumnWidth(column))));
+    }
+    // Model, cooling and heating; the outdoor list's picture columns stay hidden.
+    QCOMPARE(shown, 3);
+}
+
+QTEST_MAIN(ModelListsTest)
+#include "tst_ModelLists.moc"
