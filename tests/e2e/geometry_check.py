@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Reads the geometry report the program writes when LUMRA_GEOMETRY_REPORT names a file: one line
-per visible page, caption and field, in the window's (logical) pixels.
+per visible page, caption, field and list column title, in the window's (logical) pixels.
 
-  geometry_check.py REPORT fits        every caption and field has the room its text needs, none
-                                       is cut off by what holds it (a scroll area may hide it),
-                                       no caption's text lies under a sibling caption, field or
-                                       picture, and NEXT lies inside the window, clear of every
-                                       page
+  geometry_check.py REPORT fits        every caption, field and column title has the room its text
+                                       needs, none is cut off by what holds it (a scroll area may
+                                       hide it), no caption's text lies under a sibling caption,
+                                       field or picture, and NEXT lies inside the window, clear of
+                                       every page
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
 """

@@ -2,8 +2,9 @@
 // one floor of two rooms with typed loads, their rows given four-way cassettes (LV4C-112 and
 // LV4C-090) and grouped into the system GROUP1 with the outdoor unit LVX-224H, the steps up to
 // the piping drawing reached. With "zero" the system is drawn already (a joint below the outdoor
-// unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long.
-// Usage: e2e_make_piping_project <project file> [zero]
+// unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long. "layout" writes
+// the project of the page's layout run instead (see WriteLayoutProject).
+// Usage: e2e_make_piping_project <project file> [zero | layout]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -47,11 +48,112 @@ void DrawSystem(CUnitSystem& system)
         Link(system, joint, i == 0 ? CMP2Map::kRight : CMP2Map::kLeft, unit);
     }
 }
+// Every kind of node for its panel: GROUP1 of the VX series with a joint below its outdoor unit, a
+// four-way distributor in the joint's first slot holding a unit, a unit in the joint's second slot
+// and a third room's unit still in the palette; GROUP2 of the VR (three-pipe) series with an MS box
+// below its outdoor unit and a unit below it, a second room's unit still in the palette. The rooms
+// have Russian names whose letters reach below the line.
+bool WriteLayoutProject(const QString& path)
+{
+    struct Member {
+        const char* room;  // UTF-8
+        const char* model;
+        const char* capacity;  // kW
+        int system;
+    };
+    const Member members[] = {{"Переговорная", "LV4C-112", "11.2", 0}, {"Приёмная", "LV4C-090", "9.0", 0},
+                              {"Студия", "LV4C-056", "5.6", 0},        {"Кабинет", "LV4C-140", "14.0", 1},
+                              {"Душевая", "LV4C-045", "4.5", 1}};
+    struct Series {
+        const char* name;
+        const char* contents;
+        const char* outdoorProduct;
+        const char* outdoorModel;
+        bool threePipe;
+    };
+    const Series series[] = {{"GROUP1", "LUMRA VX", "VX Heat Pump Outdoor Unit", "LVX-224H", false},
+                             {"GROUP2", "LUMRA VR", "VR Heat Recovery Outdoor Unit", "LVR-224R", true}};
+    CProject project;
+    project.m_szProjectName = QStringLiteral("Piping layout");
+    CFloor* floor = AddFloor();
+    for (const Member& member : members) {
+        CRoom* room = floor->AddRoom();
+        room->m_szRoomName = QString::fromUtf8(member.room);
+        room->m_bLoadCalculate = 0;
+        room->m_szLoad = QString::number(int(QByteArray(member.capacity).toDouble() * 900));
+        room->m_szHeatLoad = room->m_szLoad;
+    }
+    if (!CheckRoomLoadsAndBuildRows(project))
+        return false;
+    QList<CUnitSystem*> systems;
+    for (const Series& figures : series) {
+        auto* system = new CUnitSystem(2);
+        system->m_szSystemName = QString::fromLatin1(figures.name);
+        system->m_szContents = QString::fromLatin1(figures.contents);
+        system->m_szRefrigerant = QStringLiteral("R410A");
+        system->m_bIsMP4 = figures.threePipe ? 0 : 1;
+        system->m_bIsThree = figures.threePipe ? 1 : 0;
+        COutUnit& outdoor = system->m_OutUnit;
+        outdoor.m_szContents = system->m_szContents;
+        outdoor.m_szProductName = QString::fromLatin1(figures.outdoorProduct);
+        outdoor.m_szRefrigerant = system->m_szRefrigerant;
+        outdoor.m_szModel = QString::fromLatin1(figures.outdoorModel);
+        outdoor.m_szCapacityCoolLoad = QStringLiteral("22.4");
+        outdoor.m_szCapacityHeatLoad = QStringLiteral("25.0");
+        outdoor.m_nMaxInUnitCount = 13;
+        // As the drawing sets it when it places the outdoor unit: a VRF unit, with products to choose.
+        outdoor.m_nStyle = 2;
+        project.m_arSystem.append(system);
+        systems.append(system);
+    }
+    for (int i = 0; i < int(std::size(members)); ++i) {
+        CUnitSystem& system = *systems[members[i].system];
+        CRowData& row = *project.m_RowList[i];
+        row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
+        CUnit& unit = row.m_Unit;
+        unit.m_szContents = system.m_szContents;
+        unit.m_szProductName = QStringLiteral("Four-way Cassette");
+        unit.m_szRefrigerant = system.m_szRefrigerant;
+        unit.m_nStyle = 2;
+        unit.m_szModel = QString::fromLatin1(members[i].model);
+        unit.m_szCapacityCoolLoad = QString::fromLatin1(members[i].capacity);
+        unit.m_szCapacityHeatLoad = unit.m_szCapacityCoolLoad;
+        row.m_szSystemName = system.m_szSystemName;
+        system.m_RowList.append(&row);
+    }
+    const auto unitNode = [](CUnitSystem& system, int row) {
+        auto* node = new CInUnitMap;
+        node->m_pUnit = &system.m_RowList[row]->m_Unit;
+        node->m_Pipe.m_dbLength = 5.0;
+        return node;
+    };
+    CUnitSystem& heatPump = *systems[0];
+    auto* outdoor = new COutUnitMap;
+    outdoor->m_pUnit = &heatPump.m_OutUnit;
+    heatPump.AddEquipmentMap(outdoor);
+    auto* joint = Link(heatPump, outdoor, COutUnitMap::kNext, new CMP2Map);
+    auto* distributor = Link(heatPump, joint, CMP2Map::kRight, new CMP4Map);
+    distributor->m_nCount = 2;
+    Link(heatPump, distributor, 0, unitNode(heatPump, 0));
+    Link(heatPump, joint, CMP2Map::kLeft, unitNode(heatPump, 1));
+
+    CUnitSystem& recovery = *systems[1];
+    auto* recoveryOutdoor = new COutUnitMap;
+    recoveryOutdoor->m_pUnit = &recovery.m_OutUnit;
+    recovery.AddEquipmentMap(recoveryOutdoor);
+    auto* box = Link(recovery, recoveryOutdoor, COutUnitMap::kNext, new CMSMap);
+    Link(recovery, box, CMSMap::kNext, unitNode(recovery, 0));
+
+    project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;
+    return project.SaveProject(path);
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[2], "layout") == 0)
+        return WriteLayoutProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
     const bool zero = argc == 3 && qstrcmp(argv[2], "zero") == 0;
     if (argc != 2 && !zero) {
         std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero]\n");

@@ -20,7 +20,7 @@ begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 s
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/piping.csp"
 "$fixture_writer" "$work/projects/zero.csp" zero
-"$fixture_writer" "$work/projects/layout.csp"
+"$fixture_writer" "$work/projects/layout.csp" layout
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
@@ -126,24 +126,50 @@ if [ "$mode" = layout ]; then
     pid=$!
     WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
     HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+    translated() { sqlite3 "$bin_dir/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"; }
+    # The whole window, column titles included, photographed and checked: the side panel with the
+    # system manager, the palette, the drawing and the panel shown.
+    check_window() {
+        shoot "$out_dir/piping_${language}_$1.png"
+        cp "$report" "$out_dir/piping_${language}_$1.txt"
+        $check "$report" fits > "$work/fits.txt" \
+            || fail "the piping page with $1 does not fit (see $out_dir/piping_${language}_$1.png): $(cat "$work/fits.txt")"
+    }
+    # Clicks a symbol or pipe of the drawing and checks the window once the panel titled by the
+    # key's translation is reported.
+    show_panel() {
+        local title
+        title=$(translated "$2")
+        [ -n "$title" ] || fail "no translation of '$2'"
+        click $(in_editor "$3" "$4")
+        park_pointer
+        for _ in $(seq 50); do
+            awk -F'\t' -v title="$title" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' \
+                "$report" && break
+            sleep 0.1
+        done
+        awk -F'\t' -v title="$title" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' \
+            "$report" || fail "no panel '$title' after a click at $3,$4 in the drawing"
+        sleep 0.5
+        check_window "$1"
+    }
     open_piping_step "$3" "$work/projects/layout.csp" "$(page_title English)"
-    # The outdoor unit selected: its panel beside the drawing.
-    click $(in_editor 78 80)
+    # GROUP1: the outdoor unit, a joint, a distributor with a unit, a unit below the joint; the
+    # third room's unit still in the palette with its label.
+    check_window GROUP1
+    show_panel outdoor "OU Edit" 78 80
+    show_panel joint "Distributor Edit" 199 150
+    show_panel distributor "Four divergence box Edit" 362 149
+    show_panel indoor "IU Edit" 377 447
+    show_panel pipe "Pipe length Edit" 233 297
+    # GROUP2, the three-pipe system, by a double click on its row of the system manager: its MS box.
+    read -r lx ly < <(awk -F'\t' '$1 == "section" && $2 == "1036" { print $4, $5 + $7; exit }' "$report") \
+        || fail "no system manager list"
+    move_pointer $((lx + 30)) $((ly + 24))
+    xdotool click --repeat 2 1
     park_pointer
     sleep 1
-    shoot "$out_dir/piping_$language.png"
-    cp "$report" "$out_dir/piping_$language.txt"
-    # The page's own palette, drawing and panels; the step bars and the system manager around it
-    # are the window's.
-    $check "$report" fits > "$work/fits.txt" || true
-    "$python" - "$work/fits.txt" "$left" "$top" <<'PY' || fail "the piping page does not fit (see $out_dir/piping_$language.png)"
-import re, sys
-left, top = int(sys.argv[2]), int(sys.argv[3])
-problems = [line for line in open(sys.argv[1], encoding="utf-8")
-            if (m := re.search(r" at (-?\d+),(-?\d+) ", line)) and int(m[1]) >= left and int(m[2]) >= top]
-print("".join(problems), end="")
-sys.exit(1 if problems else 0)
-PY
+    check_window GROUP2
     kill $pid
     wait $pid 2>/dev/null || true
     pid=

@@ -70,8 +70,14 @@ QRect CDrawPictureStatic::LabelRect() const
 QString CDrawPictureStatic::TipText() const
 {
     switch (m_nKind) {
-    case kPaletteIndoorUnit:
-        return m_pUnit ? m_pUnit->m_szContents + QLatin1Char('\n') + Translate(m_pUnit->m_szProductName) : QString();
+    case kPaletteIndoorUnit: {
+        if (!m_pUnit)
+            return QString();
+        // The room first: its label may be too long for the picture.
+        const QString room = LabelText();
+        return (room.isEmpty() ? QString() : room + QLatin1Char('\n')) + m_pUnit->m_szContents + QLatin1Char('\n')
+            + Translate(m_pUnit->m_szProductName);
+    }
     case kPaletteTwoWayJoint: return Translate(QStringLiteral("Branch joint"));
     case kPaletteMSBox: return Translate(QStringLiteral("ВНУТР. БЛОКИ"));
     default: return QString();

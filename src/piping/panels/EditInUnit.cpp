@@ -108,6 +108,8 @@ CEditInUnit::CEditInUnit(CInUnitMap* node, QWidget* parent)
     Body()->addWidget(m_pModelCaption);
     Body()->addWidget(m_pCoolingCaption);
     Body()->addWidget(m_pHeatingCaption);
+    // A long product name must not widen the panel beyond its column.
+    m_pProductList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Body()->addWidget(m_pProductList);
     m_pModelList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pModelList->setMinimumHeight(120);

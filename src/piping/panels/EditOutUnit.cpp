@@ -96,6 +96,8 @@ CEditOutUnit::CEditOutUnit(COutUnitMap* node, QWidget* parent)
     Body()->addWidget(m_pCoolingCaption);
     Body()->addWidget(m_pHeatingCaption);
     Body()->addWidget(m_pSupport);
+    // A long product name must not widen the panel beyond its column.
+    m_pProductList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Body()->addWidget(m_pProductList);
     m_pModelList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pModelList->setMinimumHeight(120);

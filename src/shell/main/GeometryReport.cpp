@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -125,6 +126,32 @@ void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool
         child = parent;
     }
 }
+
+QString OneLine(QString value)
+{
+    return value.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// A list's column titles, one line each: a title needs its section's size hint; a section beyond
+// the header's ends is scrolled out of sight, not cut.
+void WriteSections(QTextStream& out, const QHeaderView& header, const QWidget& window, bool scrolled, bool outside)
+{
+    if (header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    const QRect shown(QPoint(), header.viewport()->size());
+    for (int section = 0; section < header.count(); ++section) {
+        const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
+        if (header.isSectionHidden(section) || header.sectionSize(section) <= 0 || title.isEmpty())
+            continue;
+        const QRect rect(header.sectionViewportPosition(section), 0, header.sectionSize(section), header.height());
+        const QRect place(header.viewport()->mapTo(&window, rect.topLeft()), rect.size());
+        const QSize needed(header.sectionSizeHint(section), header.fontMetrics().height());
+        out << "section\t" << header.parentWidget()->objectName() << '\t' << OneLine(title) << '\t' << place.x()
+            << '\t' << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
+            << '\t' << needed.height() << '\t' << (scrolled || !shown.contains(rect) ? 1 : 0) << '\t'
+            << (outside ? 1 : 0) << "\t\n";
+    }
+}
 } // namespace
 
 CGeometryReport::CGeometryReport(QWidget& window, const QString& path)
@@ -165,6 +192,13 @@ bool CGeometryReport::Write() const
            "\tlabel covered by\n";
     const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
     for (const QWidget* widget : widgets) {
+        if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->isVisible()) {
+            bool scrolled = false;
+            bool outside = false;
+            Clipping(*header, m_window, scrolled, outside);
+            WriteSections(out, *header, m_window, scrolled, outside);
+            continue;
+        }
         const QString kind = KindOf(*widget);
         // A combo's own line edit is reported as the combo.
         if (kind.isEmpty() || !widget->isVisible() || qobject_cast<const QComboBox*>(widget->parentWidget()))
@@ -180,13 +214,10 @@ bool CGeometryReport::Write() const
         Clipping(*widget, m_window, scrolled, outside);
         const auto* label = qobject_cast<const QLabel*>(widget);
         const QWidget* over = label ? SiblingOverLabel(*label, needed) : nullptr;
-        auto oneLine = [](QString value) {
-            return value.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        };
-        out << kind << '\t' << widget->objectName() << '\t' << oneLine(text) << '\t' << place.x() << '\t'
+        out << kind << '\t' << widget->objectName() << '\t' << OneLine(text) << '\t' << place.x() << '\t'
             << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
             << '\t' << needed.height() << '\t' << (scrolled ? 1 : 0) << '\t' << (outside ? 1 : 0) << '\t'
-            << (over ? oneLine(NameOf(*over)) : QString()) << '\n';
+            << (over ? OneLine(NameOf(*over)) : QString()) << '\n';
     }
     out.flush();
     return file.commit();

@@ -1,5 +1,6 @@
 // The unit panels' product and model lists in another language: products shown translated while
-// the unit keeps the catalogue's name, and every shown model column as wide as its title.
+// the unit keeps the catalogue's name, a long product name that leaves the panel's width alone,
+// and every shown model column as wide as its title.
 #include "PanelFixture.h"
 
 #include "foundation/Language.h"
@@ -17,6 +18,8 @@ class ModelListsTest : public QObject {
 private slots:
     void productsTranslated_data();
     void productsTranslated();
+    void longProductKeepsThePanelWidth_data();
+    void longProductKeepsThePanelWidth();
     void columnsHoldTheirTitles_data();
     void columnsHoldTheirTitles();
 };
@@ -89,6 +92,33 @@ void ModelListsTest::productsTranslated()
     SetLanguage(QStringLiteral("English"));
     outdoor ? outdoorPanel.Refresh() : indoor.Refresh();
     QCOMPARE(products.currentText(), stored);
+}
+
+void ModelListsTest::longProductKeepsThePanelWidth_data()
+{
+    QTest::addColumn<bool>("outdoor");
+    QTest::newRow("indoor") << false;
+    QTest::newRow("outdoor") << true;
+}
+
+void ModelListsTest::longProductKeepsThePanelWidth()
+{
+    QFETCH(bool, outdoor);
+    PanelFixture f;
+    f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "Russian"}, {
+        {1, "Outdoor", QStringLiteral("Наружный блок с очень длинным названием серии и продукта")},
+        {2, "Duct", QStringLiteral("Канальный блок с очень длинным названием серии и продукта")},
+    });
+    SetLanguage(QStringLiteral("Russian"));
+    f.system->m_OutUnit.m_nStyle = 2;
+    CInUnitMap* indoorNode = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    CEditInUnit indoor(indoorNode);
+    CEditOutUnit outdoorPanel(f.outdoor);
+    const QWidget& panel = outdoor ? static_cast<QWidget&>(outdoorPanel) : indoor;
+    const QComboBox& products = outdoor ? *outdoorPanel.GetProductList() : *indoor.GetProductList();
+    QVERIFY(products.fontMetrics().horizontalAdvance(products.currentText()) > 300);
+    // The page gives its panels 250 px at most.
+    QVERIFY2(panel.minimumSizeHint().width() <= 250, qPrintable(QString::number(panel.minimumSizeHint().width())));
 }
 
 void ModelListsTest::columnsHoldTheirTitles_data()

@@ -1,5 +1,6 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
-// sibling caption or picture is named in the report, and the check then fails.
+// sibling caption or picture is named in the report, and the check then fails; so does a list's
+// column title narrower than its text, unless the list scrolls it out of sight.
 #include "shell/main/GeometryReport.h"
 
 #include <QFile>
@@ -9,13 +10,47 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 class GeometryReportTest : public QObject {
     Q_OBJECT
 private slots:
     void captionUnderASiblingFailsTheCheck_data();
     void captionUnderASiblingFailsTheCheck();
+    void narrowColumnTitleFailsTheCheck_data();
+    void narrowColumnTitleFailsTheCheck();
 };
+
+namespace {
+// Runs the end-to-end check on the report: its exit code and what it said; -1 without python.
+int RunCheck(const QString& report, QString& said)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return -1;
+    QProcess check;
+    check.start(python, {QStringLiteral(LUMRA_SOURCE_DIR "/tests/e2e/geometry_check.py"), report, QStringLiteral("fits")});
+    if (!check.waitForFinished(30000))
+        return -2;
+    said = QString::fromUtf8(check.readAllStandardOutput());
+    return check.exitCode();
+}
+
+// The report's lines of that kind, split into their fields.
+QList<QStringList> ReportedRows(const QString& report, const QString& kind)
+{
+    QList<QStringList> rows;
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = row.split(QLatin1Char('\t'));
+        if (parts.size() == 12 && parts[0] == kind)
+            rows << parts;
+    }
+    return rows;
+}
+} // namespace
 
 void GeometryReportTest::captionUnderASiblingFailsTheCheck_data()
 {
@@ -66,15 +101,63 @@ void GeometryReportTest::captionUnderASiblingFailsTheCheck()
     }
     QCOMPARE(reported, coveredBy);
 
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
         QSKIP("python3 is missing");
-    QProcess check;
-    check.start(python, {QStringLiteral(LUMRA_SOURCE_DIR "/tests/e2e/geometry_check.py"), path, QStringLiteral("fits")});
-    QVERIFY(check.waitForFinished(30000));
-    const QString said = QString::fromUtf8(check.readAllStandardOutput());
-    QCOMPARE(check.exitCode(), coveredBy.isEmpty() ? 0 : 1);
+    QCOMPARE(exitCode, coveredBy.isEmpty() ? 0 : 1);
     QCOMPARE(said.contains(QStringLiteral("lies under")), !coveredBy.isEmpty());
+}
+
+void GeometryReportTest::narrowColumnTitleFailsTheCheck_data()
+{
+    QTest::addColumn<int>("width");      // of the long title's column
+    QTest::addColumn<int>("listWidth");
+    QTest::addColumn<bool>("scrolled");  // the title reported as out of sight
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("narrow column") << 60 << 400 << false << false;
+    QTest::newRow("wide enough") << 250 << 400 << false << true;
+    QTest::newRow("beyond the list's right edge") << 250 << 200 << true << true;
+}
+
+void GeometryReportTest::narrowColumnTitleFailsTheCheck()
+{
+    QFETCH(int, width);
+    QFETCH(int, listWidth);
+    QFETCH(bool, scrolled);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* list = new QTreeWidget(&window);
+    list->setObjectName(QStringLiteral("models"));
+    // The last column stretches to the list's edge: the long title is the middle one.
+    list->setHeaderLabels({QStringLiteral("Model"), QStringLiteral("Холодопроизводительность"), QStringLiteral("Heat")});
+    list->setColumnWidth(0, 100);
+    list->setColumnWidth(1, width);
+    list->setGeometry(10, 10, listWidth, 200);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> sections = ReportedRows(path, QStringLiteral("section"));
+    QCOMPARE(sections.size(), 3);
+    const QStringList& title = sections[1];
+    QCOMPARE(title[1], QStringLiteral("models"));
+    QCOMPARE(title[2], QStringLiteral("Холодопроизводительность"));
+    QCOMPARE(title[5].toInt(), width);
+    QVERIFY(title[7].toInt() > list->fontMetrics().horizontalAdvance(title[2]));
+    QCOMPARE(title[9], QString::number(scrolled ? 1 : 0));
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QCOMPARE(exitCode, fits ? 0 : 1);
 }
 
 QTEST_MAIN(GeometryReportTest)
