@@ -7,7 +7,8 @@
 # System0.svg and .bmp are written, the saved file (read by the independent reader) keeps the
 # three pipes' sizes, and NEXT reaches the controllers. A second run opens the system drawn with a
 # pipe of 0 m beside the first run's pictures: NEXT refuses it. A third shows the page at
-# 1024 x 768 in Russian; the geometry report shows nothing cut.
+# 1024 x 768 in Russian with each property panel in turn (outdoor unit, joint, distributor, indoor
+# unit, pipe, MS box); the geometry report of the whole window shows nothing cut.
 # Usage: piping_draw_and_calculate.sh <program folder> <output folder for the screenshots>
 #        <source folder> <fixture writer>
 set -euo pipefail
@@ -162,7 +163,8 @@ if [ "$mode" = layout ]; then
     show_panel distributor "Four divergence box Edit" 362 149
     show_panel indoor "IU Edit" 377 447
     show_panel pipe "Pipe length Edit" 233 297
-    # GROUP2, the three-pipe system, by a double click on its row of the system manager: its MS box.
+    # GROUP2, the three-pipe system, by a double click on its row of the system manager (which
+    # calculates it): its MS box.
     read -r lx ly < <(awk -F'\t' '$1 == "section" && $2 == "1036" { print $4, $5 + $7; exit }' "$report") \
         || fail "no system manager list"
     move_pointer $((lx + 30)) $((ly + 24))
@@ -170,6 +172,7 @@ if [ "$mode" = layout ]; then
     park_pointer
     sleep 1
     check_window GROUP2
+    show_panel ms_box "MS Edit" 180 150
     kill $pid
     wait $pid 2>/dev/null || true
     pid=
@@ -253,6 +256,7 @@ run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" draw
 run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" zero
 run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" layout Russian "Открыть проект"
 echo "screenshots:"
-for name in empty_drawing joint_drawn first_unit drawn_system result controllers zero_drawing zero_refused piping_Russian; do
+for name in empty_drawing joint_drawn first_unit drawn_system result controllers zero_drawing zero_refused \
+    piping_Russian_{GROUP1,outdoor,joint,distributor,indoor,pipe,GROUP2,ms_box}; do
     echo "  $out_dir/$name.png"
 done
