@@ -136,6 +136,10 @@ if [ "$mode" = layout ]; then
         $check "$report" fits > "$work/fits.txt" \
             || fail "the piping page with $1 does not fit (see $out_dir/piping_${language}_$1.png): $(cat "$work/fits.txt")"
     }
+    # Whether the report holds a caption starting with the panel title.
+    has_panel() {
+        awk -F'\t' -v title="$1" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' "$report"
+    }
     # Clicks a symbol or pipe of the drawing and checks the window once the panel titled by the
     # key's translation is reported.
     show_panel() {
@@ -145,12 +149,10 @@ if [ "$mode" = layout ]; then
         click $(in_editor "$3" "$4")
         park_pointer
         for _ in $(seq 50); do
-            awk -F'\t' -v title="$title" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' \
-                "$report" && break
+            has_panel "$title" && break
             sleep 0.1
         done
-        awk -F'\t' -v title="$title" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' \
-            "$report" || fail "no panel '$title' after a click at $3,$4 in the drawing"
+        has_panel "$title" || fail "no panel '$title' after a click at $3,$4 in the drawing"
         sleep 0.5
         check_window "$1"
     }

@@ -47,7 +47,8 @@ public:
     // Where the label is written: along the bottom inside the frame, as high as a line of the
     // picture's font, so the frame never covers its descenders.
     QRect LabelRect() const;
-    // The tooltip text, translated; empty for none.
+    // The tooltip text, translated; a unit's starts with its room, whose label may be shortened.
+    // Empty for none.
     QString TipText() const;
 
 protected:
