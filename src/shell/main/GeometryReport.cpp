@@ -132,20 +132,22 @@ QString OneLine(QString value)
     return value.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-// A list's column titles, one line each: a title needs its section's size hint; a section beyond
-// the header's ends is scrolled out of sight, not cut.
+// A list's column titles, one line each: a title needs its text and the style's margins; a
+// section beyond the header's ends is scrolled out of sight, not cut.
 void WriteSections(QTextStream& out, const QHeaderView& header, const QWidget& window, bool scrolled, bool outside)
 {
     if (header.orientation() != Qt::Horizontal || !header.model())
         return;
     const QRect shown(QPoint(), header.viewport()->size());
+    // The style keeps this margin on either side of a title.
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
     for (int section = 0; section < header.count(); ++section) {
         const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
         if (header.isSectionHidden(section) || header.sectionSize(section) <= 0 || title.isEmpty())
             continue;
         const QRect rect(header.sectionViewportPosition(section), 0, header.sectionSize(section), header.height());
         const QRect place(header.viewport()->mapTo(&window, rect.topLeft()), rect.size());
-        const QSize needed(header.sectionSizeHint(section), header.fontMetrics().height());
+        const QSize needed(header.fontMetrics().horizontalAdvance(title) + 2 * margin, header.fontMetrics().height());
         out << "section\t" << header.parentWidget()->objectName() << '\t' << OneLine(title) << '\t' << place.x()
             << '\t' << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
             << '\t' << needed.height() << '\t' << (scrolled || !shown.contains(rect) ? 1 : 0) << '\t'
