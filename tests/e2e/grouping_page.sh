@@ -163,32 +163,10 @@ cp "$report" "$out_dir/system_manager_$language.txt"
 step "a double-click makes the second system current"
 # The systems' names are the red texts in the panel (no system is calculated yet); the opened
 # project's first system is current already.
-read -r first_x first_y < <("$python" - "$out_dir/system_manager_$language.png" \
-    $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") <<'PY'
-import subprocess, sys
-picture, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:6])
-out = subprocess.run(["convert", picture, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "txt:-"],
-                     capture_output=True, text=True, check=True).stdout.splitlines()[1:]
-red = {}
-for line in out:
-    position, colour = line.split(":", 1)
-    r, g, b = (int(v) for v in colour.split("(")[1].split(")")[0].split(",")[:3])
-    if r > 200 and g < 60 and b < 60:
-        px, py = (int(v) for v in position.split(","))
-        red.setdefault(py, px)
-# Lines of red text, top to bottom: each name is a run of rows.
-runs = []
-for py in sorted(red):
-    if runs and py == runs[-1][-1] + 1:
-        runs[-1].append(py)
-    else:
-        runs.append([py])
-if len(runs) < 2:
-    raise SystemExit("fewer than two system names in the panel")
-second = runs[1]
-print(x + min(red[py] for py in second) + 10, y + (second[0] + second[-1]) // 2)
-PY
-) || fail "no system listed in the panel"
+read -r first_x first_y < <("$python" "$source_dir/tests/e2e/red_text_lines.py" \
+    "$out_dir/system_manager_$language.png" \
+    $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") | sed -n 2p) \
+    || fail "fewer than two system names in the panel"
 move_pointer "$first_x" "$first_y"; xdotool click --repeat 2 --delay 90 1
 sleep 0.5
 park_pointer

@@ -41,20 +41,8 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
+source "$source_dir/tests/e2e/piping_page.sh"
 
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
-}
-widget_box() {
-    awk -F'\t' -v name="$1" '$2 == name { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
-        || fail "no widget '$1' on the screen"
-}
-page_box() {
-    awk -F'\t' '$1 == "page" && $4 > 0 { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
-        || fail "no page on the screen"
-}
 choose_language() {
     [ "$1" = English ] && return 0
     local hex padding
@@ -89,37 +77,8 @@ open_piping_step() {
     wait_page "$3"
     park_pointer
     sleep 0.5
-    # The page's own corner: the popup button stands 25 px left of its right edge, 28 px below
-    # its top; the page sits centred in the step page. The strip is at the top left, the editor
-    # 62 px below the top.
-    local px py pw ph bx by bw bh
-    read -r px py pw ph < <(page_box)
-    read -r bx by bw bh < <(widget_box 1039)
-    right=$((bx + 25))
-    top=$((by - 28))
-    left=$((px + px + pw - right))
-    editor_x=$((left + 1))
-    editor_y=$((top + 62 + 1))
+    find_piping_page_corner
 }
-# Drags from one screen point to another with the left button.
-drag() {
-    move_pointer "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.2
-    move_pointer $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 ))
-    sleep 0.1
-    move_pointer "$3" "$4"
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.5
-}
-# Palette pictures: the joint (square, 60 px), the MS box and the distributor (72 px), then the
-# units still to be drawn, 2 px apart from x = 2.
-joint_picture() { echo $((left + 32)) $((top + 31)); }
-first_unit_picture() { echo $((left + 248)) $((top + 31)); }
-# Drawing points at zoom 1: the outdoor unit's slot, and the joint's right and left slots.
-in_editor() { echo $((editor_x + $1)) $((editor_y + $2)); }
-
 if [ "$mode" = layout ]; then
     step "piping page in $language at 1024 x 768"
     choose_language "$language"
@@ -207,35 +166,11 @@ start_program
 open_piping_step "Open Project" "$project_file" "$(page_title English)"
 shoot "$out_dir/empty_drawing.png"
 
-step "a joint onto the outdoor unit's slot"
-drag $(joint_picture) $(in_editor 208 153)
-park_pointer
-shoot "$out_dir/joint_drawn.png"
-[ "$(pixels_changed "$out_dir/empty_drawing.png" "$out_dir/joint_drawn.png")" -ge 300 ] \
-    || fail "the drop of the joint changed nothing"
-
-step "the two indoor units into the joint's slots"
-drag $(first_unit_picture) $(in_editor 378 153)
-park_pointer
-shoot "$out_dir/first_unit.png"
-[ "$(pixels_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png")" -ge 300 ] \
-    || fail "the drop of the first unit changed nothing"
-drag $(first_unit_picture) $(in_editor 378 222)
-park_pointer
-shoot "$out_dir/drawn_system.png"
-[ "$(pixels_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png")" -ge 300 ] \
-    || fail "the drop of the second unit changed nothing"
+step "a joint onto the outdoor unit's slot, the two indoor units into its slots"
+draw_joint_with_two_units "$out_dir/empty_drawing.png"
 
 step "Calculate and the result window"
-click_widget 1114
-sleep 1
-click_widget 1115
-wait_window "CALCULATION RESULT" >/dev/null
-park_pointer
-shoot "$out_dir/result.png"
-for picture in System0.svg System0.bmp; do
-    [ -s "$home/result/image/$picture" ] || fail "no $picture written"
-done
+calculate_and_show_result
 # Kept for the second run: the program clears its pictures when a project is closed or opened.
 cp -r "$home/result/image" "$work/first_pictures"
 cp "$home/result/image/System0.bmp" "$out_dir/System0.bmp"

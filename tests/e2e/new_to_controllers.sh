@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display from New to the controllers step in one run, as a
+# user would, in a program folder and a home of their own with nothing in them from earlier runs.
+# New project: a name typed and a city chosen from the list. Load step: a floor and two rooms
+# made with NEW, each room's name, area and load indexes typed into the estimate grid. NEXT
+# calculates the loads; each row gets the four-way cassette from the type pictures and, from the
+# model list, the model the list marks as nearest to the room's load. "GROUP BY" > "Group All"
+# makes one system; its outdoor unit is chosen by double click. On the piping page a joint and the
+# two indoor units are dragged from the palette into the drawing and the system calculated; NEXT
+# reaches the controllers step. The project saved through the START menu is read back by the
+# independent readers: the city's weather, the rooms with their figures, the rows with their
+# models and group, the system with its outdoor unit and the three pipes with their sizes. Every
+# step is photographed.
+# Usage: new_to_controllers.sh <program folder> <output folder for the screenshots> <source folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+copy_program "$bin_dir"
+rm -rf "$work/home/default.ini" "$work/home/result"
+mkdir "$work/user"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+project_file=$work/projects/new_to_controllers.csp
+report=$LUMRA_GEOMETRY_REPORT
+check="$python $source_dir/tests/e2e/geometry_check.py"
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+
+source "$source_dir/tests/e2e/x_session.sh"
+source "$source_dir/tests/e2e/piping_page.sh"
+
+# The rooms: number, name, area (m2), cooling and heating index (W/m2); the first lands on the
+# catalogue's 11.2 kW cassette, the second on its 9.0 kW one.
+rooms=("1001 Office 80 140 120" "1002 Hall 50 180 150")
+
+# Places on the 1280 x 800 window. The load page's tree takes the left 200 pixels from y 140, one
+# line of 14 pixels per item: the project, the floor, its rooms. The estimate grid shows the
+# clicked room on its first line, at y 206; its columns "Room Name", "Area", and the two indexes.
+tree_line() { echo 330 $((147 + $1 * 14)); }
+estimate_line=206
+name_column=542
+area_column=607
+cooling_index_column=697
+heating_index_column=797
+# The selection grid's lines are 40 pixels high, the first centred at 252; the "IU Type" and "IU
+# Model" columns are centred at 650 and 755. The type pop-up opens right of the type cell, level
+# with it, one 68-pixel line per picture: the first is the four-way cassette. The model list opens
+# below the model cell, from x 697.
+selection_line() { echo $((252 + ($1 - 1) * 40)); }
+type_column=650
+model_column=755
+first_type_picture() { echo 748 $(($(selection_line "$1") - 19 + 2 + 34)); }
+model_list_box() { echo 697 $(($(selection_line "$1") + 20)) 560 300; }
+# The outdoor-unit list lies under the series combo: its 18-pixel title row, then one line of 14
+# pixels per model; the first is the smallest.
+first_outdoor_model() {
+    local x y w h
+    read -r x y w h < <(widget_box series)
+    echo $((x + 40)) $((y + h + 2 + 18 + 7))
+}
+
+popup_shown() { visible_windows --class "^lumra$" | grep -vx "$window" >/dev/null; }
+wait_popup() {
+    for _ in $(seq 50); do popup_shown && return 0; sleep 0.1; done
+    fail "$1 did not open"
+}
+wait_popup_gone() {
+    for _ in $(seq 50); do popup_shown || return 0; sleep 0.1; done
+    fail "$1 stayed open"
+}
+# A message box of the program carries the program's title, as the main window does.
+expect_no_message() {
+    [ "$(visible_windows --name "^Lumra" | grep -cvx "$window" || true)" = 0 ] \
+        || { shoot "$out_dir/unexpected_message.png"; fail "$1"; }
+}
+# A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
+type_into_cell() {
+    click "$1" "$2"
+    sleep 0.3
+    xdotool click --repeat 2 --delay 90 1
+    sleep 0.3
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    xdotool key Return
+    sleep 0.3
+}
+# NEXT, then waits for the named page; nothing may be asked or refused on the way.
+next_to() {
+    click_widget 1024
+    wait_page "$1"
+    expect_no_message "NEXT to '$1' showed a message"
+    park_pointer
+}
+
+step "New, the project's name and city"
+start_program
+wait_page start
+shoot "$out_dir/start.png"
+click_new
+wait_page "Project Information Setting"
+click_widget 1006
+xdotool key ctrl+a
+xdotool type --delay 30 "Office block"
+# The city list, opened from its arrow: GuangZhou, BeiJing, ShangHai, ...
+read -r x y w h < <(widget_box 1101)
+click $((x + w - 10)) $((y + h / 2))
+wait_popup "the city list"
+shoot "$out_dir/city_list.png"
+xdotool key Down Down Return
+wait_popup_gone "the city list"
+park_pointer
+shoot "$out_dir/project.png"
+
+step "the load step: a floor and two rooms, their figures typed"
+next_to "Room Load Calculation"
+shoot "$work/load_empty.png"
+click $(tree_line 0)
+click_widget NEW
+click $(tree_line 1)
+click_widget NEW
+click_widget NEW
+for line in 2 3; do
+    read -r number name area cooling heating <<<"${rooms[$((line - 2))]}"
+    click $(tree_line $line)
+    sleep 0.3
+    type_into_cell $name_column $estimate_line "$name"
+    type_into_cell $area_column $estimate_line "$area"
+    type_into_cell $cooling_index_column $estimate_line "$cooling"
+    type_into_cell $heating_index_column $estimate_line "$heating"
+    park_pointer
+    shoot "$out_dir/room_$number.png"
+done
+[ "$(pixels_changed "$work/load_empty.png" "$out_dir/room_1002.png")" -ge 1000 ] \
+    || fail "the rooms did not show on the load page"
+
+step "NEXT calculates the loads; units chosen by load"
+next_to "IU Selection"
+shoot "$out_dir/selection.png"
+for line in 1 2; do
+    click $type_column $(selection_line $line)
+    wait_popup "the type pictures"
+    park_pointer
+    if [ $line = 1 ]; then shoot "$out_dir/type_pictures.png"; fi
+    click $(first_type_picture $line)
+    wait_popup_gone "the type pictures"
+    click $model_column $(selection_line $line)
+    wait_popup "the model list"
+    park_pointer
+    shoot "$out_dir/models_line$line.png"
+    # The list marks in red the model whose cooling capacity is nearest to the room's load.
+    nearest=$("$python" "$source_dir/tests/e2e/red_text_lines.py" "$out_dir/models_line$line.png" \
+                  $(model_list_box $line) | head -n1)
+    [ -n "$nearest" ] || fail "the model list marks no model as nearest to the load"
+    click $nearest
+    wait_popup_gone "the model list"
+done
+park_pointer
+shoot "$out_dir/selected.png"
+# A row whose units do not fit its load is marked in red.
+[ -z "$("$python" "$source_dir/tests/e2e/red_text_lines.py" "$out_dir/selected.png" \
+          265 $(($(selection_line 1) - 20)) 810 80)" ] || fail "a row is still marked as not fitting its load"
+
+step "one system: GROUP BY > Group All"
+next_to "IU Grouping"
+click_widget 1022
+wait_menu
+park_pointer
+shoot "$out_dir/group_by_menu.png"
+# By Room, By Floor, Group All, UnGroup All.
+xdotool key Down Down Down Return
+wait_dialog "^Confirm$" >/dev/null
+xdotool key Return
+wait_window_gone "^Confirm$"
+park_pointer
+shoot "$out_dir/grouped.png"
+
+step "the outdoor unit"
+next_to "OutDoor Unit"
+shoot "$work/outdoor_empty.png"
+move_pointer $(first_outdoor_model); xdotool click --repeat 2 --delay 90 1
+sleep 0.5
+park_pointer
+shoot "$out_dir/outdoor.png"
+[ "$(pixels_changed "$work/outdoor_empty.png" "$out_dir/outdoor.png")" -ge 500 ] \
+    || fail "the double click chose no outdoor unit"
+
+step "the piping drawn and calculated"
+next_to "Refrigerant Piping Drawing"
+sleep 0.5
+find_piping_page_corner
+shoot "$out_dir/empty_drawing.png"
+draw_joint_with_two_units "$out_dir/empty_drawing.png"
+calculate_and_show_result
+
+step "NEXT reaches the controllers"
+next_to "Controller Selection"
+shoot "$out_dir/controllers.png"
+
+step "save through the START menu"
+run_menu_command 3
+wait_dialog "^Save Project$" >/dev/null
+type_path "${project_file%.csp}"
+wait_window_gone "^Save Project$"
+for _ in $(seq 50); do
+    [ -s "$project_file" ] && break
+    sleep 0.1
+done
+[ -s "$project_file" ] || fail "no project file $project_file was written"
+quit_program
+
+step "read the saved project"
+codec=$source_dir/tests/model/keyed_tree_codec.py
+expected_rooms=()
+for room in "${rooms[@]}"; do
+    read -r number name area cooling heating <<<"$room"
+    # The estimate's loads, W: the area times each index.
+    expected_rooms+=("$number:$name:$area:$cooling:$heating:$((area * cooling)):$((area * heating))")
+done
+"$python" "$source_dir/tests/e2e/saved_project_matches.py" "$codec" \
+    "$source_dir/data/catalogue/product/220_places.sql" "$project_file" "Office block" China ShangHai \
+    || fail "the saved project has not the typed name and the chosen city"
+"$python" "$source_dir/tests/e2e/saved_rooms_match.py" "$codec" "$project_file" "${expected_rooms[@]}" \
+    || fail "the saved rooms are not the typed ones"
+"$python" "$source_dir/tests/e2e/saved_rows_match.py" "$codec" "$project_file" \
+    1001:iu_4way_cassette.bmp:LV4C-112 1002:iu_4way_cassette.bmp:LV4C-090 \
+    || fail "the saved rows have not the units chosen by load"
+"$python" "$source_dir/tests/e2e/saved_groups_match.py" "$codec" "$project_file" 1001:Group1 1002:Group1 \
+    || fail "the saved rows are not in one group"
+"$python" "$source_dir/tests/e2e/saved_systems_match.py" "$codec" "$project_file" Group1:LVX-224H \
+    || fail "the saved system has not its outdoor unit"
+"$python" "$source_dir/tests/e2e/saved_pipe_sizes.py" "$codec" "$project_file" 3 \
+    || fail "the saved pipes have not their sizes"
+DRIVE
+chmod +x "$work/drive.sh"
+export work bin_dir out_dir source_dir python
+(
+    # A home of its own: no settings of Qt's file dialog or of earlier runs.
+    export HOME=$work/user
+    unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+    LUMRA_HOME=$work/home LUMRA_GEOMETRY_REPORT=$work/geometry.txt \
+        run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh"
+)
+echo "screenshots:"
+for name in start city_list project room_1001 room_1002 selection type_pictures models_line1 models_line2 \
+            selected group_by_menu grouped outdoor empty_drawing joint_drawn first_unit drawn_system result \
+            controllers; do
+    echo "  $out_dir/$name.png"
+done
