@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Drives the real program in a virtual display through the piping page (step 7). A project of one
-# system, GROUP1 with LVX-224H and two rooms' cassettes, written by the program's own save, is
-# opened at step 7: the empty drawing holds the outdoor unit and its slot. A two-way joint is
-# dragged from the palette onto the slot and the two indoor units into the joint's slots; the
-# system manager's Calculate sizes the pipes and More shows the result window. The pictures
-# System0.svg and .bmp are written, the saved file (read by the independent reader) keeps the
-# three pipes' sizes, and NEXT reaches the controllers. A second run opens the system drawn with a
+# Drives the real program in a virtual display through the piping page (step 7). A project drawn
+# directly, one system GROUP1 with its outdoor unit LVX-224H and no indoor units yet, written by
+# the program's own save, is opened at step 7: the empty drawing holds the outdoor unit and its
+# slot. A two-way joint is dragged from the palette onto the slot and two indoor series (the
+# four-way and the one-way cassette) into the joint's slots; each drop opens the indoor unit's
+# panel, where a model is chosen with a double click and applied. The system manager's Calculate
+# sizes the pipes and More shows the result window. The pictures System0.svg and .bmp are written,
+# the saved file (read by the independent reader) keeps the three pipes' sizes and the two chosen
+# models, and NEXT reaches the controllers. A second run opens the system drawn with a
 # pipe of 0 m beside the first run's pictures: NEXT refuses it. A third shows the page at
 # 1024 x 768 in Russian; the geometry report shows nothing cut.
 # Usage: piping_draw_and_calculate.sh <program folder> <output folder for the screenshots>
@@ -18,7 +20,7 @@ source_dir=$3
 fixture_writer=$4
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
-"$fixture_writer" "$work/projects/piping.csp"
+"$fixture_writer" "$work/projects/piping.csp" direct
 "$fixture_writer" "$work/projects/zero.csp" zero
 "$fixture_writer" "$work/projects/layout.csp"
 
@@ -112,10 +114,10 @@ drag() {
     xdotool mouseup 1
     sleep 0.5
 }
-# Palette pictures: the joint (square, 60 px), the MS box and the distributor (72 px), then the
-# units still to be drawn, 2 px apart from x = 2.
+# Palette pictures, 2 px apart from x = 2: the joint, the MS box and the distributor, then the
+# series of indoor units (drawing directly all are 72 px wide; else the joint is square, 60 px).
 joint_picture() { echo $((left + 32)) $((top + 31)); }
-first_unit_picture() { echo $((left + 248)) $((top + 31)); }
+series_picture() { echo $((left + 260 + 74 * $1)) $((top + 31)); }
 # Drawing points at zoom 1: the outdoor unit's slot, and the joint's right and left slots.
 in_editor() { echo $((editor_x + $1)) $((editor_y + $2)); }
 
@@ -171,6 +173,56 @@ if [ "$mode" = zero ]; then
 fi
 
 project_file=$work/projects/piping.csp
+# The indoor unit's panel opens as a dialog when a series is drawn. The report places the
+# dialog's widgets on the screen; only those inside it count, as the page may show a panel too.
+panel_box() {
+    awk -F'\t' -v key="$1" -v x0="$dialog_x" -v y0="$dialog_y" -v x1=$((dialog_x + dialog_w)) \
+        -v y1=$((dialog_y + dialog_h)) \
+        '($2 == key || $3 == key) && $4 >= x0 && $5 >= y0 && $4 < x1 && $5 < y1 { print $4, $5, $6, $7; found = 1; exit }
+         END { exit !found }' "$report"
+}
+wait_panel_widget() {
+    for _ in $(seq 100); do
+        panel_box "$1" >/dev/null && return 0
+        sleep 0.1
+    done
+    fail "the indoor unit's panel shows no '$1'"
+}
+# Chooses the model in the panel the drop opened: the product is the dragged series; a click in
+# the model list's first column gives it the keyboard, typing the model selects its row, a double
+# click on that row chooses it, and OK applies it. Photographed with the model chosen.
+# Usage: choose_model <product> <model> <picture>
+choose_model() {
+    local id px py pw ph lx ly lw lh top bottom x row
+    id=$(wait_dialog "^IU Edit$")
+    read -r dialog_x dialog_y dialog_w dialog_h < <(xdotool getwindowgeometry --shell "$id" \
+        | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
+    wait_panel_widget "$1"
+    wait_panel_widget "Pipe length(m)"
+    # The model list stands between the product list and the pipe length.
+    read -r px py pw ph < <(panel_box "$1")
+    read -r lx ly lw lh < <(panel_box "Pipe length(m)")
+    top=$((py + ph + 4))
+    bottom=$((ly - 4))
+    x=$((px + 6))
+    click $((px + 30)) $(( (top + bottom) / 2 ))
+    xdotool type --delay 40 "$2"
+    sleep 0.5
+    import -window root "$work/panel.png"
+    # The selected row is drawn in the highlight colour across the list.
+    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$x+$top" +repage txt:- \
+              | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
+    [ -n "$row" ] || fail "typing $2 selected no row of the model list (see $work/panel.png)"
+    move_pointer $((px + 30)) $((top + row))
+    xdotool click --repeat 2 --delay 80 1
+    wait_panel_widget "Equipment Model:$2"
+    shoot "$out_dir/$3.png"
+    read -r x row < <(panel_box OK | awk '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
+    click "$x" "$row"
+    wait_window_gone "^IU Edit$"
+}
+highlight=308CC6
+
 step "open the project and show step 7"
 start_program
 open_piping_step "Open Project" "$project_file" "$(page_title English)"
@@ -183,13 +235,15 @@ shoot "$out_dir/joint_drawn.png"
 [ "$(pixels_changed "$out_dir/empty_drawing.png" "$out_dir/joint_drawn.png")" -ge 300 ] \
     || fail "the drop of the joint changed nothing"
 
-step "the two indoor units into the joint's slots"
-drag $(first_unit_picture) $(in_editor 378 153)
+step "two indoor units into the joint's slots, their models chosen in the panel"
+drag $(series_picture 0) $(in_editor 378 153)
+choose_model "Four-way Cassette" LV4C-112 first_panel
 park_pointer
 shoot "$out_dir/first_unit.png"
 [ "$(pixels_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png")" -ge 300 ] \
     || fail "the drop of the first unit changed nothing"
-drag $(first_unit_picture) $(in_editor 378 222)
+drag $(series_picture 1) $(in_editor 378 222)
+choose_model "One-way Cassette" LV1C-071 second_panel
 park_pointer
 shoot "$out_dir/drawn_system.png"
 [ "$(pixels_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png")" -ge 300 ] \
@@ -214,6 +268,8 @@ run_menu_command 3
 sleep 1
 "$python" "$source_dir/tests/e2e/saved_pipe_sizes.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" 3 || fail "the saved pipes have not their sizes"
+"$python" "$source_dir/tests/e2e/saved_unit_models.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$project_file" LV4C-112 LV1C-071 || fail "the saved units have not the chosen models"
 
 step "NEXT passes"
 click_widget 1024

@@ -125,6 +125,14 @@ void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool
         child = parent;
     }
 }
+
+bool BelongsTo(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* each = &widget; each; each = each->parentWidget())
+        if (each == &window)
+            return true;
+    return false;
+}
 } // namespace
 
 CGeometryReport::CGeometryReport(QWidget& window, const QString& path)
@@ -145,7 +153,8 @@ bool CGeometryReport::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::LayoutRequest:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &m_window)
+        // The window's own dialogs count too: a check may click in them.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && BelongsTo(*widget, m_window))
             m_timer.start();
         break;
     default:
