@@ -173,11 +173,11 @@ if [ "$mode" = zero ]; then
 fi
 
 project_file=$work/projects/piping.csp
-# The indoor unit's panel opens as a dialog when a series is drawn. The report places the
-# dialog's widgets on the screen; only those inside it count, as the page may show a panel too.
+# The indoor unit's panel: a dialog when a series is dropped, beside the drawing when a drawn unit
+# is selected. The report places its widgets on the screen; only those inside the panel's box
+# (box_x, box_y, box_w, box_h) count, as the page may show another panel at the same time.
 panel_box() {
-    awk -F'\t' -v key="$1" -v x0="$dialog_x" -v y0="$dialog_y" -v x1=$((dialog_x + dialog_w)) \
-        -v y1=$((dialog_y + dialog_h)) \
+    awk -F'\t' -v key="$1" -v x0="$box_x" -v y0="$box_y" -v x1=$((box_x + box_w)) -v y1=$((box_y + box_h)) \
         '($2 == key || $3 == key) && $4 >= x0 && $5 >= y0 && $4 < x1 && $5 < y1 { print $4, $5, $6, $7; found = 1; exit }
          END { exit !found }' "$report"
 }
@@ -188,15 +188,12 @@ wait_panel_widget() {
     done
     fail "the indoor unit's panel shows no '$1'"
 }
-# Chooses the model in the panel the drop opened: the product is the dragged series; a click in
-# the model list's first column gives it the keyboard, typing the model selects its row, a double
-# click on that row chooses it, and OK applies it. Photographed with the model chosen.
+# Chooses a model of the product shown in the panel: a click in the model list's first column
+# gives it the keyboard, typing the model selects its row, a double click on that row chooses it,
+# and OK applies it. Photographed with the model chosen.
 # Usage: choose_model <product> <model> <picture>
 choose_model() {
-    local id px py pw ph lx ly lw lh top bottom x row
-    id=$(wait_dialog "^IU Edit$")
-    read -r dialog_x dialog_y dialog_w dialog_h < <(xdotool getwindowgeometry --shell "$id" \
-        | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
+    local px py pw ph lx ly lw lh top bottom row x y
     wait_panel_widget "$1"
     wait_panel_widget "Pipe length(m)"
     # The model list stands between the product list and the pipe length.
@@ -204,22 +201,37 @@ choose_model() {
     read -r lx ly lw lh < <(panel_box "Pipe length(m)")
     top=$((py + ph + 4))
     bottom=$((ly - 4))
-    x=$((px + 6))
     click $((px + 30)) $(( (top + bottom) / 2 ))
     xdotool type --delay 40 "$2"
     sleep 0.5
     import -window root "$work/panel.png"
     # The selected row is drawn in the highlight colour across the list.
-    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$x+$top" +repage txt:- \
+    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
               | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
     [ -n "$row" ] || fail "typing $2 selected no row of the model list (see $work/panel.png)"
     move_pointer $((px + 30)) $((top + row))
     xdotool click --repeat 2 --delay 80 1
     wait_panel_widget "Equipment Model:$2"
     shoot "$out_dir/$3.png"
-    read -r x row < <(panel_box OK | awk '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
-    click "$x" "$row"
+    read -r x y < <(panel_box OK | awk '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
+    click "$x" "$y"
+}
+# The panel the drop of a series opened, as a dialog.
+choose_model_of_new_unit() {
+    local id
+    id=$(wait_dialog "^IU Edit$")
+    read -r box_x box_y box_w box_h < <(xdotool getwindowgeometry --shell "$id" \
+        | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
+    choose_model "$@"
     wait_window_gone "^IU Edit$"
+}
+# The panel of the unit selected in the drawing, below its title on the page's right.
+choose_model_of_drawn_unit() {
+    box_x=$((WIDTH / 2)) box_y=0 box_w=$((WIDTH / 2)) box_h=$HEIGHT
+    wait_panel_widget "IU Edit"
+    read -r box_x box_y box_w box_h < <(panel_box "IU Edit")
+    box_x=$((box_x - 12)) box_y=$((box_y - 12)) box_w=$((WIDTH - box_x)) box_h=$((HEIGHT - box_y))
+    choose_model "$@"
 }
 highlight=308CC6
 
@@ -237,13 +249,13 @@ shoot "$out_dir/joint_drawn.png"
 
 step "two indoor units into the joint's slots, their models chosen in the panel"
 drag $(series_picture 0) $(in_editor 378 153)
-choose_model "Four-way Cassette" LV4C-112 first_panel
+choose_model_of_new_unit "Four-way Cassette" LV4C-112 first_panel
 park_pointer
 shoot "$out_dir/first_unit.png"
 [ "$(pixels_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png")" -ge 300 ] \
     || fail "the drop of the first unit changed nothing"
 drag $(series_picture 1) $(in_editor 378 222)
-choose_model "One-way Cassette" LV1C-071 second_panel
+choose_model_of_new_unit "One-way Cassette" LV1C-071 second_panel
 park_pointer
 shoot "$out_dir/drawn_system.png"
 [ "$(pixels_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png")" -ge 300 ] \
@@ -263,13 +275,25 @@ done
 cp -r "$home/result/image" "$work/first_pictures"
 cp "$home/result/image/System0.bmp" "$out_dir/System0.bmp"
 
+step "the second unit's model changed in its panel beside the drawing, calculated again"
+click_widget 1115
+wait_window_gone "CALCULATION RESULT"
+click $(in_editor 380 222)
+choose_model_of_drawn_unit "One-way Cassette" LV1C-056 changed_panel
+park_pointer
+shoot "$out_dir/changed_model.png"
+click_widget 1114
+sleep 1
+park_pointer
+shoot "$out_dir/changed_calculated.png"
+
 step "save through the START menu"
 run_menu_command 3
 sleep 1
 "$python" "$source_dir/tests/e2e/saved_pipe_sizes.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" 3 || fail "the saved pipes have not their sizes"
 "$python" "$source_dir/tests/e2e/saved_unit_models.py" "$source_dir/tests/model/keyed_tree_codec.py" \
-    "$project_file" LV4C-112 LV1C-071 || fail "the saved units have not the chosen models"
+    "$project_file" LV4C-112 LV1C-056 || fail "the saved units have not the chosen models"
 
 step "NEXT passes"
 click_widget 1024

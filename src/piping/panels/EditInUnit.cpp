@@ -303,6 +303,13 @@ bool CEditInUnit::Apply()
     if (IsDrawingDirectly()) {
         m_pNode->m_szRoomName = roomName;
         modelChanged = unit->m_szModel != m_szModel;
+        // What the last calculation made available belongs to the old model: its label goes
+        // until the system is calculated again.
+        if (modelChanged) {
+            unit->m_szAvailableCoolLoad.clear();
+            unit->m_szAvailableHeatLoad.clear();
+            unit->m_szAvailableSCoolLoad.clear();
+        }
         unit->m_szModel = m_szModel;
         unit->m_szCapacityCoolLoad = m_szCoolCapacity;
         unit->m_szCapacityHeatLoad = m_szHeatCapacity;

@@ -261,6 +261,7 @@ void EditInUnitTest::modelChoice_data()
     QTest::newRow("selection mode only says so") << false << "IU-56" << "IU-28"
                                                  << QStringList{"Drawing according to Load and Selection,can't change."};
     QTest::newRow("direct: another model") << true << "IU-56" << "IU-56" << QStringList();
+    QTest::newRow("direct: the same model again") << true << "IU-28" << "IU-28" << QStringList();
     QTest::newRow("direct: no row chosen") << true << "" << "" << QStringList{"Pls select equipment model"};
 }
 
@@ -273,6 +274,9 @@ void EditInUnitTest::modelChoice()
     PanelFixture f;
     f.SetDrawingDirectly(direct);
     CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    // What an earlier calculation made available to the unit.
+    CUnit& held = *unit->m_pUnit;
+    held.m_szAvailableCoolLoad = held.m_szAvailableHeatLoad = held.m_szAvailableSCoolLoad = QStringLiteral("2.7");
     CEditInUnit panel(unit);
     panel.ChooseModel(chosen.isEmpty() ? -1 : RowOf(*panel.GetModelList(), chosen));
     // Nothing reaches the unit before Apply.
@@ -285,6 +289,11 @@ void EditInUnitTest::modelChoice()
         QCOMPARE(unit->m_pUnit->m_szCapacityHeatLoad, QStringLiteral("6.3"));
     }
     QCOMPARE(f.sink.messages, messages);
+    // Another model's available capacities are the next calculation's, not the old model's.
+    const QString available = model == QStringLiteral("IU-28") ? QStringLiteral("2.7") : QString();
+    QCOMPARE(held.m_szAvailableCoolLoad, available);
+    QCOMPARE(held.m_szAvailableHeatLoad, available);
+    QCOMPARE(held.m_szAvailableSCoolLoad, available);
 }
 
 void EditInUnitTest::modalRun()
