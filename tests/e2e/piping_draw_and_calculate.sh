@@ -5,9 +5,10 @@
 # slot. A two-way joint is dragged from the palette onto the slot and two indoor series (the
 # four-way and the one-way cassette) into the joint's slots; each drop opens the indoor unit's
 # panel, where a model is chosen with a double click and applied. The system manager's Calculate
-# sizes the pipes and More shows the result window. The pictures System0.svg and .bmp are written,
-# the saved file (read by the independent reader) keeps the three pipes' sizes and the two chosen
-# models, and NEXT reaches the controllers. A second run opens the system drawn with a
+# sizes the pipes and More shows the result window. The pictures System0.svg and .bmp are written.
+# One unit then takes another model in its panel beside the drawing and the system is calculated
+# again; the saved file (read by the independent reader) keeps the three pipes' sizes and the
+# units' models, and NEXT reaches the controllers. A second run opens the system drawn with a
 # pipe of 0 m beside the first run's pictures: NEXT refuses it. A third shows the page at
 # 1024 x 768 in Russian; the geometry report shows nothing cut.
 # Usage: piping_draw_and_calculate.sh <program folder> <output folder for the screenshots>
@@ -181,19 +182,24 @@ panel_box() {
         '($2 == key || $3 == key) && $4 >= x0 && $5 >= y0 && $4 < x1 && $5 < y1 { print $4, $5, $6, $7; found = 1; exit }
          END { exit !found }' "$report"
 }
-wait_panel_widget() {
-    for _ in $(seq 100); do
+# Whether the panel shows the widget within the given tenths of a second.
+panel_shows() {
+    for _ in $(seq "$2"); do
         panel_box "$1" >/dev/null && return 0
         sleep 0.1
     done
-    fail "the indoor unit's panel shows no '$1'"
+    return 1
 }
+wait_panel_widget() { panel_shows "$1" 100 || fail "the indoor unit's panel shows no '$1'"; }
+# Qt's colour of a selected row.
+highlight=308CC6
 # Chooses a model of the product shown in the panel: a click in the model list's first column
 # gives it the keyboard, typing the model selects its row, a double click on that row chooses it,
-# and OK applies it. Photographed with the model chosen.
+# and OK applies it. Photographed with the model chosen. Typing goes astray when a busy program
+# takes its keys too far apart (the list then searches each part on its own): typed again.
 # Usage: choose_model <product> <model> <picture>
 choose_model() {
-    local px py pw ph lx ly lw lh top bottom row x y
+    local px py pw ph lx ly lw lh top bottom row x y attempt
     wait_panel_widget "$1"
     wait_panel_widget "Pipe length(m)"
     # The model list stands between the product list and the pipe length.
@@ -201,17 +207,21 @@ choose_model() {
     read -r lx ly lw lh < <(panel_box "Pipe length(m)")
     top=$((py + ph + 4))
     bottom=$((ly - 4))
-    click $((px + 30)) $(( (top + bottom) / 2 ))
-    xdotool type --delay 40 "$2"
-    sleep 0.5
-    import -window root "$work/panel.png"
-    # The selected row is drawn in the highlight colour across the list.
-    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
-              | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
-    [ -n "$row" ] || fail "typing $2 selected no row of the model list (see $work/panel.png)"
-    move_pointer $((px + 30)) $((top + row))
-    xdotool click --repeat 2 --delay 80 1
-    wait_panel_widget "Equipment Model:$2"
+    for attempt in 1 2 3; do
+        click $((px + 30)) $(( (top + bottom) / 2 ))
+        xdotool type --delay 40 "$2"
+        sleep 0.5
+        import -window root "$work/panel.png"
+        # The selected row is drawn in the highlight colour across the list.
+        row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
+                  | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
+        [ -n "$row" ] || fail "typing $2 selected no row of the model list (see $work/panel.png)"
+        move_pointer $((px + 30)) $((top + row))
+        xdotool click --repeat 2 --delay 80 1
+        panel_shows "Equipment Model:$2" 50 && break
+        [ "$attempt" = 3 ] && fail "the panel never chose $2 (see $work/panel.png)"
+        echo "the panel chose another model than $2, choosing again (attempt $attempt)" >&2
+    done
     shoot "$out_dir/$3.png"
     read -r x y < <(panel_box OK | awk '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
     click "$x" "$y"
@@ -233,7 +243,6 @@ choose_model_of_drawn_unit() {
     box_x=$((box_x - 12)) box_y=$((box_y - 12)) box_w=$((WIDTH - box_x)) box_h=$((HEIGHT - box_y))
     choose_model "$@"
 }
-highlight=308CC6
 
 step "open the project and show step 7"
 start_program
