@@ -182,7 +182,10 @@ bool CGeometryReport::Write() const
         // Picture buttons have no caption but a name.
         if (kind != QStringLiteral("page") && text.isEmpty() && widget->objectName().isEmpty())
             continue;
-        const QRect place(widget->mapTo(&m_window, QPoint()), widget->size());
+        // A dialog's widgets are placed through the screen, as the dialog is a window of its own.
+        const QPoint at = widget->window() == &m_window ? widget->mapTo(&m_window, QPoint())
+                                                        : m_window.mapFromGlobal(widget->mapToGlobal(QPoint()));
+        const QRect place(at, widget->size());
         const QSize needed = NeededSize(*widget);
         bool scrolled = false;
         bool outside = false;

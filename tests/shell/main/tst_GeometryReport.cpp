@@ -1,7 +1,9 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
-// sibling caption or picture is named in the report, and the check then fails.
+// sibling caption or picture is named in the report, and the check then fails; a dialog of the
+// window is reported as soon as it shows, placed relative to the window.
 #include "shell/main/GeometryReport.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -15,6 +17,7 @@ class GeometryReportTest : public QObject {
 private slots:
     void captionUnderASiblingFailsTheCheck_data();
     void captionUnderASiblingFailsTheCheck();
+    void dialogOfTheWindowIsReported();
 };
 
 void GeometryReportTest::captionUnderASiblingFailsTheCheck_data()
@@ -75,6 +78,39 @@ void GeometryReportTest::captionUnderASiblingFailsTheCheck()
     const QString said = QString::fromUtf8(check.readAllStandardOutput());
     QCOMPARE(check.exitCode(), coveredBy.isEmpty() ? 0 : 1);
     QCOMPARE(said.contains(QStringLiteral("lies under")), !coveredBy.isEmpty());
+}
+
+void GeometryReportTest::dialogOfTheWindowIsReported()
+{
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    CGeometryReport report(window, path);
+
+    // Shown after the window settled: only the dialog's own showing can write the report.
+    QDialog dialog(&window);
+    auto* apply = new QPushButton(QStringLiteral("Apply"), &dialog);
+    apply->setGeometry(20, 10, 100, 30);
+    dialog.setGeometry(300, 200, 200, 100);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint expected = window.mapFromGlobal(apply->mapToGlobal(QPoint()));
+    QStringList found;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile file(path);
+            found.clear();
+            if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+                for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+                    if (row.startsWith(QLatin1String("button\t\tApply\t")))
+                        found = row.split(QLatin1Char('\t'));
+            return !found.isEmpty();
+        }(),
+        5000);
+    QCOMPARE(QPoint(found[3].toInt(), found[4].toInt()), expected);
 }
 
 QTEST_MAIN(GeometryReportTest)
