@@ -2,9 +2,11 @@
 // one floor of two rooms with typed loads, their rows given four-way cassettes (LV4C-112 and
 // LV4C-090) and grouped into the system GROUP1 with the outdoor unit LVX-224H, the steps up to
 // the piping drawing reached. With "zero" the system is drawn already (a joint below the outdoor
-// unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long. "layout" writes
-// the project of the page's layout run instead (see WriteLayoutProject).
-// Usage: e2e_make_piping_project <project file> [zero | layout]
+// unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long. With "direct"
+// the project is drawn directly: no rooms, one system made as the system manager makes a new one,
+// its outdoor unit LVX-224H chosen and drawn, no indoor units yet. "layout" writes the project of
+// the page's layout run instead (see WriteLayoutProject).
+// Usage: e2e_make_piping_project <project file> [zero | direct | layout]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -13,6 +15,8 @@
 #include "model/project/RoomLoadCheck.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "selection/core/SystemCommands.h"
+#include "selection/core/SystemSeries.h"
 
 #include <QCoreApplication>
 
@@ -147,6 +151,37 @@ bool WriteLayoutProject(const QString& path)
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;
     return project.SaveProject(path);
 }
+
+// The outdoor unit as its panel stores a chosen model.
+void ChooseOutdoorUnit(COutUnit& outdoor)
+{
+    outdoor.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    outdoor.m_szModel = QStringLiteral("LVX-224H");
+    outdoor.m_szCapacityCoolLoad = QStringLiteral("22.4");
+    outdoor.m_szCapacityHeatLoad = QStringLiteral("25.0");
+    outdoor.m_nMaxInUnitCount = 13;
+}
+
+// A project drawn directly: one new system of the VX series with its outdoor unit drawn.
+bool SaveDirectProject(const QString& path)
+{
+    CProject project;
+    project.m_szProjectName = QStringLiteral("Piping run");
+    project.m_nSelection = 1;
+    // The VX series takes four-way distributors and has no three-pipe units.
+    CPipeKind kind;
+    kind.m_bIsMP4 = 1;
+    CUnitSystem* system = AddNewSystem(DefaultSystemName(), QStringLiteral("LUMRA VX"), QStringLiteral("R410A"), kind);
+    if (!system)
+        return false;
+    ChooseOutdoorUnit(system->m_OutUnit);
+    auto* outdoor = new COutUnitMap;
+    outdoor->m_pUnit = &system->m_OutUnit;
+    system->AddEquipmentMap(outdoor);
+    // Drawing directly, NEXT on the project step leads straight to the piping step.
+    project.m_bPipeDraw = 1;
+    return project.SaveProject(path);
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -155,10 +190,13 @@ int main(int argc, char* argv[])
     if (argc == 3 && qstrcmp(argv[2], "layout") == 0)
         return WriteLayoutProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
     const bool zero = argc == 3 && qstrcmp(argv[2], "zero") == 0;
-    if (argc != 2 && !zero) {
-        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero]\n");
+    const bool direct = argc == 3 && qstrcmp(argv[2], "direct") == 0;
+    if (argc != 2 && !zero && !direct) {
+        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero | direct | layout]\n");
         return 2;
     }
+    if (direct)
+        return SaveDirectProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
     const QList<RoomFigures> rooms = {{"Office", "11000", "LV4C-112", "11.2"}, {"Hall", "9000", "LV4C-090", "9.0"}};
     CProject project;
     project.m_szProjectName = QStringLiteral("Piping run");
@@ -194,12 +232,8 @@ int main(int argc, char* argv[])
     }
     COutUnit& outdoor = system->m_OutUnit;
     outdoor.m_szContents = QStringLiteral("LUMRA VX");
-    outdoor.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
     outdoor.m_szRefrigerant = QStringLiteral("R410A");
-    outdoor.m_szModel = QStringLiteral("LVX-224H");
-    outdoor.m_szCapacityCoolLoad = QStringLiteral("22.4");
-    outdoor.m_szCapacityHeatLoad = QStringLiteral("25.0");
-    outdoor.m_nMaxInUnitCount = 13;
+    ChooseOutdoorUnit(outdoor);
     if (zero)
         DrawSystem(*system);
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Drives the real program in a virtual display through the piping page (step 7). A project of one
-# system, GROUP1 with LVX-224H and two rooms' cassettes, written by the program's own save, is
-# opened at step 7: the empty drawing holds the outdoor unit and its slot. A two-way joint is
-# dragged from the palette onto the slot and the two indoor units into the joint's slots; the
-# system manager's Calculate sizes the pipes and More shows the result window. The pictures
-# System0.svg and .bmp are written, the saved file (read by the independent reader) keeps the
-# three pipes' sizes, and NEXT reaches the controllers. A second run opens the system drawn with a
+# Drives the real program in a virtual display through the piping page (step 7). A project drawn
+# directly, one system GROUP1 with its outdoor unit LVX-224H and no indoor units yet, written by
+# the program's own save, is opened at step 7: the empty drawing holds the outdoor unit and its
+# slot. A two-way joint is dragged from the palette onto the slot and two indoor series (the
+# four-way and the one-way cassette) into the joint's slots; each drop opens the indoor unit's
+# panel, where a model is chosen with a double click and applied. The system manager's Calculate
+# sizes the pipes and More shows the result window. The pictures System0.svg and .bmp are written.
+# One unit then takes another model in its panel beside the drawing and the system is calculated
+# again; the saved file (read by the independent reader) keeps the three pipes' sizes and the
+# units' models, and NEXT reaches the controllers. A second run opens the system drawn with a
 # pipe of 0 m beside the first run's pictures: NEXT refuses it. A third shows the page at
 # 1024 x 768 in Russian with each property panel in turn (outdoor unit, joint, distributor, indoor
 # unit, pipe, MS box); the geometry report of the whole window shows nothing cut.
@@ -19,7 +22,7 @@ source_dir=$3
 fixture_writer=$4
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
-"$fixture_writer" "$work/projects/piping.csp"
+"$fixture_writer" "$work/projects/piping.csp" direct
 "$fixture_writer" "$work/projects/zero.csp" zero
 "$fixture_writer" "$work/projects/layout.csp" layout
 
@@ -161,13 +164,101 @@ if [ "$mode" = zero ]; then
 fi
 
 project_file=$work/projects/piping.csp
+# The indoor unit's panel: a dialog when a series is dropped, beside the drawing when a drawn unit
+# is selected. The report places its widgets on the screen; only those inside the panel's box
+# (box_x, box_y, box_w, box_h) count, as the page may show another panel at the same time.
+panel_box() {
+    awk -F'\t' -v key="$1" -v x0="$box_x" -v y0="$box_y" -v x1=$((box_x + box_w)) -v y1=$((box_y + box_h)) \
+        '($2 == key || $3 == key) && $4 >= x0 && $5 >= y0 && $4 < x1 && $5 < y1 { print $4, $5, $6, $7; found = 1; exit }
+         END { exit !found }' "$report"
+}
+# Whether the panel shows the widget within the given tenths of a second.
+panel_shows() {
+    for _ in $(seq "$2"); do
+        panel_box "$1" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_panel_widget() { panel_shows "$1" 100 || fail "the indoor unit's panel shows no '$1'"; }
+# Qt's colour of a selected row.
+highlight=308CC6
+# Chooses a model of the product shown in the panel: a click in the model list's first column
+# gives it the keyboard, typing the model selects its row, a double click on that row chooses it,
+# and OK applies it. Photographed with the model chosen. Typing goes astray when a busy program
+# takes its keys too far apart (the list then searches each part on its own): typed again.
+# Usage: choose_model <product> <model> <picture>
+choose_model() {
+    local px py pw ph lx ly lw lh top bottom row x y attempt
+    wait_panel_widget "$1"
+    wait_panel_widget "Pipe length(m)"
+    # The model list stands between the product list and the pipe length.
+    read -r px py pw ph < <(panel_box "$1")
+    read -r lx ly lw lh < <(panel_box "Pipe length(m)")
+    top=$((py + ph + 4))
+    bottom=$((ly - 4))
+    for attempt in 1 2 3; do
+        click $((px + 30)) $(( (top + bottom) / 2 ))
+        xdotool type --delay 40 "$2"
+        sleep 0.5
+        import -window root "$work/panel.png"
+        # The selected row is drawn in the highlight colour across the list.
+        row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
+                  | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
+        [ -n "$row" ] || fail "typing $2 selected no row of the model list (see $work/panel.png)"
+        move_pointer $((px + 30)) $((top + row))
+        xdotool click --repeat 2 --delay 80 1
+        panel_shows "Equipment Model:$2" 50 && break
+        [ "$attempt" = 3 ] && fail "the panel never chose $2 (see $work/panel.png)"
+        echo "the panel chose another model than $2, choosing again (attempt $attempt)" >&2
+    done
+    shoot "$out_dir/$3.png"
+    read -r x y < <(panel_box OK | awk '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
+    click "$x" "$y"
+}
+# The panel the drop of a series opened, as a dialog.
+choose_model_of_new_unit() {
+    local id
+    id=$(wait_dialog "^IU Edit$")
+    read -r box_x box_y box_w box_h < <(xdotool getwindowgeometry --shell "$id" \
+        | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
+    choose_model "$@"
+    wait_window_gone "^IU Edit$"
+}
+# The panel of the unit selected in the drawing, below its title on the page's right.
+choose_model_of_drawn_unit() {
+    box_x=$((WIDTH / 2)) box_y=0 box_w=$((WIDTH / 2)) box_h=$HEIGHT
+    wait_panel_widget "IU Edit"
+    read -r box_x box_y box_w box_h < <(panel_box "IU Edit")
+    box_x=$((box_x - 12)) box_y=$((box_y - 12)) box_w=$((WIDTH - box_x)) box_h=$((HEIGHT - box_y))
+    choose_model "$@"
+}
+
 step "open the project and show step 7"
 start_program
 open_piping_step "Open Project" "$project_file" "$(page_title English)"
 shoot "$out_dir/empty_drawing.png"
 
-step "a joint onto the outdoor unit's slot, the two indoor units into its slots"
-draw_joint_with_two_units "$out_dir/empty_drawing.png"
+step "a joint onto the outdoor unit's slot"
+drag $(joint_picture) $(in_editor 208 153)
+park_pointer
+shoot "$out_dir/joint_drawn.png"
+[ "$(pixels_changed "$out_dir/empty_drawing.png" "$out_dir/joint_drawn.png")" -ge 300 ] \
+    || fail "the drop of the joint changed nothing"
+
+step "two indoor units into the joint's slots, their models chosen in the panel"
+drag $(series_picture 0) $(in_editor 378 153)
+choose_model_of_new_unit "Four-way Cassette" LV4C-112 first_panel
+park_pointer
+shoot "$out_dir/first_unit.png"
+[ "$(pixels_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png")" -ge 300 ] \
+    || fail "the drop of the first unit changed nothing"
+drag $(series_picture 1) $(in_editor 378 222)
+choose_model_of_new_unit "One-way Cassette" LV1C-071 second_panel
+park_pointer
+shoot "$out_dir/drawn_system.png"
+[ "$(pixels_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png")" -ge 300 ] \
+    || fail "the drop of the second unit changed nothing"
 
 step "Calculate and the result window"
 calculate_and_show_result
@@ -175,11 +266,25 @@ calculate_and_show_result
 cp -r "$home/result/image" "$work/first_pictures"
 cp "$home/result/image/System0.bmp" "$out_dir/System0.bmp"
 
+step "the second unit's model changed in its panel beside the drawing, calculated again"
+click_widget 1115
+wait_window_gone "CALCULATION RESULT"
+click $(in_editor 380 222)
+choose_model_of_drawn_unit "One-way Cassette" LV1C-056 changed_panel
+park_pointer
+shoot "$out_dir/changed_model.png"
+click_widget 1114
+sleep 1
+park_pointer
+shoot "$out_dir/changed_calculated.png"
+
 step "save through the START menu"
 run_menu_command 3
 sleep 1
 "$python" "$source_dir/tests/e2e/saved_pipe_sizes.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" 3 || fail "the saved pipes have not their sizes"
+"$python" "$source_dir/tests/e2e/saved_unit_models.py" "$source_dir/tests/model/keyed_tree_codec.py" \
+    "$project_file" LV4C-112 LV1C-056 || fail "the saved units have not the chosen models"
 
 step "NEXT passes"
 click_widget 1024

@@ -40,10 +40,12 @@ drag() {
     xdotool mouseup 1
     sleep 0.5
 }
-# Palette pictures: the joint (square, 60 px), the MS box and the distributor (72 px), then the
-# units still to be drawn, 2 px apart from x = 2.
+# Palette pictures, 2 px apart from x = 2: the joint, the MS box and the distributor, then the
+# units still to be drawn, or drawing directly the series of indoor units (drawing directly all
+# are 72 px wide; else the joint is square, 60 px).
 joint_picture() { echo $((left + 32)) $((top + 31)); }
 first_unit_picture() { echo $((left + 248)) $((top + 31)); }
+series_picture() { echo $((left + 260 + 74 * $1)) $((top + 31)); }
 # Drawing points at zoom 1.
 in_editor() { echo $((editor_x + $1)) $((editor_y + $2)); }
 

@@ -228,6 +228,7 @@ void CEditInUnit::Refresh()
     m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")),
                                    Translate(QStringLiteral("Capacity Heating"))});
     m_szModel = unit.m_szModel;
+    m_szModelProduct = unit.m_szProductName;
     m_szCoolCapacity = unit.m_szCapacityCoolLoad;
     m_szSCoolCapacity = unit.m_szCapacitySCoolLoad;
     m_szHeatCapacity = unit.m_szCapacityHeatLoad;
@@ -257,6 +258,7 @@ void CEditInUnit::ChooseModel(int row)
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, true, m_nFanSpeed,
                             ParseLeadingNumber(m_szCoolCapacity), *m_pModelList);
     m_szModel = row >= 0 ? m_pModelList->GetItemText(row, kModelColumn) : QString();
+    m_szModelProduct = m_szSelectedProduct;
     m_pWorkingUnit->m_szProductName = m_szSelectedProduct;
     m_pWorkingUnit->m_szContents = m_szContents;
     m_pWorkingUnit->m_szModel = m_szModel;
@@ -308,12 +310,21 @@ bool CEditInUnit::Apply()
     if (IsDrawingDirectly()) {
         m_pNode->m_szRoomName = roomName;
         modelChanged = unit->m_szModel != m_szModel;
+        // What the last calculation made available belongs to the old model: its label goes
+        // until the system is calculated again.
+        if (modelChanged) {
+            unit->m_szAvailableCoolLoad.clear();
+            unit->m_szAvailableHeatLoad.clear();
+            unit->m_szAvailableSCoolLoad.clear();
+        }
         unit->m_szModel = m_szModel;
         unit->m_szCapacityCoolLoad = m_szCoolCapacity;
         unit->m_szCapacityHeatLoad = m_szHeatCapacity;
         unit->m_szCapacitySCoolLoad = m_szSCoolCapacity;
         unit->m_nFanSpeed = m_nFanSpeed;
-        unit->m_szProductName = GetSelectedProductName();
+        // Another product shown in the list without a model chosen from it leaves the unit's
+        // product with its model.
+        unit->m_szProductName = m_szModelProduct;
     } else {
         if (unit->m_pRoom)
             unit->m_pRoom->m_szRoomName = roomName;

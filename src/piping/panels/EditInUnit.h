@@ -55,6 +55,8 @@ private:
     QString m_szSelectedProduct;
     QString m_szContents;
     QString m_szModel;
+    // The product m_szModel is a model of: the list's choice only once a model was chosen there.
+    QString m_szModelProduct;
     QString m_szCoolCapacity;
     QString m_szSCoolCapacity;
     QString m_szHeatCapacity;

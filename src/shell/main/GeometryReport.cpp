@@ -154,6 +154,14 @@ void WriteSections(QTextStream& out, const QHeaderView& header, const QWidget& w
             << (outside ? 1 : 0) << "\t\n";
     }
 }
+
+bool BelongsTo(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* each = &widget; each; each = each->parentWidget())
+        if (each == &window)
+            return true;
+    return false;
+}
 } // namespace
 
 CGeometryReport::CGeometryReport(QWidget& window, const QString& path)
@@ -174,7 +182,8 @@ bool CGeometryReport::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::LayoutRequest:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &m_window)
+        // The window's own dialogs count too: a check may click in them.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && BelongsTo(*widget, m_window))
             m_timer.start();
         break;
     default:
@@ -209,7 +218,10 @@ bool CGeometryReport::Write() const
         // Picture buttons have no caption but a name.
         if (kind != QStringLiteral("page") && text.isEmpty() && widget->objectName().isEmpty())
             continue;
-        const QRect place(widget->mapTo(&m_window, QPoint()), widget->size());
+        // A dialog's widgets are placed through the screen, as the dialog is a window of its own.
+        const QPoint at = widget->window() == &m_window ? widget->mapTo(&m_window, QPoint())
+                                                        : m_window.mapFromGlobal(widget->mapToGlobal(QPoint()));
+        const QRect place(at, widget->size());
         const QSize needed = NeededSize(*widget);
         bool scrolled = false;
         bool outside = false;

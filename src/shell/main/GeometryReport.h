@@ -2,7 +2,8 @@
 // For the end-to-end checks of the real program: while a window changes (shown, hidden, resized,
 // re-captioned), the report is written again to a file, one line per visible page, caption and
 // field with its place in the window and the room its text needs, so a script can tell a cut
-// label or a covered button from the widgets' geometry rather than from pixels.
+// label or a covered button from the widgets' geometry rather than from pixels. The window's own
+// dialogs are reported with it, placed relative to the window.
 #include <QObject>
 #include <QString>
 #include <QTimer>

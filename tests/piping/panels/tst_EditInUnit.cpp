@@ -1,5 +1,6 @@
 // The indoor-unit panel: its model lists and captions, the capacity limits of where the unit
-// hangs, the room name in both modes, and a refused number that applies nothing.
+// hangs, the room name in both modes, a refused number that applies nothing, and a unit's product
+// that changes only with a model chosen from it.
 #include "PanelFixture.h"
 
 #include "model/network/NetworkNodes.h"
@@ -27,6 +28,8 @@ private slots:
     void numbers();
     void modelChoice_data();
     void modelChoice();
+    void productGoesWithItsModel_data();
+    void productGoesWithItsModel();
     void modalRun();
 };
 
@@ -261,6 +264,7 @@ void EditInUnitTest::modelChoice_data()
     QTest::newRow("selection mode only says so") << false << "IU-56" << "IU-28"
                                                  << QStringList{"Drawing according to Load and Selection,can't change."};
     QTest::newRow("direct: another model") << true << "IU-56" << "IU-56" << QStringList();
+    QTest::newRow("direct: the same model again") << true << "IU-28" << "IU-28" << QStringList();
     QTest::newRow("direct: no row chosen") << true << "" << "" << QStringList{"Pls select equipment model"};
 }
 
@@ -273,6 +277,9 @@ void EditInUnitTest::modelChoice()
     PanelFixture f;
     f.SetDrawingDirectly(direct);
     CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    // What an earlier calculation made available to the unit.
+    CUnit& held = *unit->m_pUnit;
+    held.m_szAvailableCoolLoad = held.m_szAvailableHeatLoad = held.m_szAvailableSCoolLoad = QStringLiteral("2.7");
     CEditInUnit panel(unit);
     panel.ChooseModel(chosen.isEmpty() ? -1 : RowOf(*panel.GetModelList(), chosen));
     // Nothing reaches the unit before Apply.
@@ -285,6 +292,46 @@ void EditInUnitTest::modelChoice()
         QCOMPARE(unit->m_pUnit->m_szCapacityHeatLoad, QStringLiteral("6.3"));
     }
     QCOMPARE(f.sink.messages, messages);
+    // Another model's available capacities are the next calculation's, not the old model's.
+    const QString available = model == QStringLiteral("IU-28") ? QStringLiteral("2.7") : QString();
+    QCOMPARE(held.m_szAvailableCoolLoad, available);
+    QCOMPARE(held.m_szAvailableHeatLoad, available);
+    QCOMPARE(held.m_szAvailableSCoolLoad, available);
+}
+
+void EditInUnitTest::productGoesWithItsModel_data()
+{
+    QTest::addColumn<QString>("before");  // a model chosen from the unit's own product first
+    QTest::addColumn<QString>("after");   // a model chosen once "Fresh" is shown
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("another product only shown") << "" << "" << "IU-28" << "Duct";
+    QTest::newRow("a model of another product") << "" << "IU-56" << "IU-56" << "Fresh";
+    QTest::newRow("a model, then another product shown") << "IU-56" << "" << "IU-56" << "Duct";
+}
+
+void EditInUnitTest::productGoesWithItsModel()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, model);
+    QFETCH(QString, product);
+    PanelFixture f;
+    f.SetDrawingDirectly(true);
+    CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    CEditInUnit panel(unit);
+    if (!before.isEmpty())
+        panel.ChooseModel(RowOf(*panel.GetModelList(), before));
+    QComboBox& products = *panel.GetProductList();
+    const int fresh = products.findText(QStringLiteral("Fresh"));
+    QVERIFY(fresh >= 0);
+    products.setCurrentIndex(fresh);
+    emit products.activated(fresh);
+    if (!after.isEmpty())
+        panel.ChooseModel(RowOf(*panel.GetModelList(), after));
+    QVERIFY(panel.Apply());
+    QCOMPARE(unit->m_pUnit->m_szModel, model);
+    QCOMPARE(unit->m_pUnit->m_szProductName, product);
 }
 
 void EditInUnitTest::modalRun()

@@ -1,8 +1,10 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
 // sibling caption or picture is named in the report, and the check then fails; so does a list's
-// column title narrower than its text, unless the list scrolls it out of sight.
+// column title narrower than its text, unless the list scrolls it out of sight. A dialog of the
+// window is reported as soon as it shows, placed relative to the window.
 #include "shell/main/GeometryReport.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -19,6 +21,7 @@ private slots:
     void captionUnderASiblingFailsTheCheck();
     void narrowColumnTitleFailsTheCheck_data();
     void narrowColumnTitleFailsTheCheck();
+    void dialogOfTheWindowIsReported();
 };
 
 namespace {
@@ -158,6 +161,39 @@ void GeometryReportTest::narrowColumnTitleFailsTheCheck()
     if (exitCode == -1)
         QSKIP("python3 is missing");
     QCOMPARE(exitCode, fits ? 0 : 1);
+}
+
+void GeometryReportTest::dialogOfTheWindowIsReported()
+{
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    CGeometryReport report(window, path);
+
+    // Shown after the window settled: only the dialog's own showing can write the report.
+    QDialog dialog(&window);
+    auto* apply = new QPushButton(QStringLiteral("Apply"), &dialog);
+    apply->setGeometry(20, 10, 100, 30);
+    dialog.setGeometry(300, 200, 200, 100);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint expected = window.mapFromGlobal(apply->mapToGlobal(QPoint()));
+    QStringList found;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile file(path);
+            found.clear();
+            if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+                for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+                    if (row.startsWith(QLatin1String("button\t\tApply\t")))
+                        found = row.split(QLatin1Char('\t'));
+            return !found.isEmpty();
+        }(),
+        5000);
+    QCOMPARE(QPoint(found[3].toInt(), found[4].toInt()), expected);
 }
 
 QTEST_MAIN(GeometryReportTest)
