@@ -23,21 +23,46 @@ constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
 } // namespace
 
 namespace {
-bool IsAsciiName(QByteArrayView name)
+constexpr quint64 kHighBits = 0x8080808080808080ULL;
+
+quint64 WordAt(const char* bytes)
 {
-    uchar bits = 0;
-    for (const char c : name)
-        bits |= uchar(c);
-    return bits < 0x80;
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-// Whether the name may follow the previous one; ASCII names sort by their bytes.
+// Eight bytes at a time: the check runs over every name of the file.
+bool IsAsciiName(QByteArrayView name)
+{
+    const char* bytes = name.data();
+    quint64 bits = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= name.size(); i += 8)
+        bits |= WordAt(bytes + i);
+    for (; i < name.size(); ++i)
+        bits |= uchar(bytes[i]);
+    return (bits & kHighBits) == 0;
+}
+
+// Whether the name may follow the previous one; ASCII names sort by their bytes, compared eight
+// at a time in the order of their places.
 bool FollowsInOrder(QByteArrayView previous, bool previousAscii, QByteArrayView name, bool ascii)
 {
     if (!previousAscii || !ascii)
         return StoredNameLess(previous, name);
-    const int order = std::memcmp(previous.data(), name.data(), size_t(std::min(previous.size(), name.size())));
-    return order < 0 || (order == 0 && previous.size() < name.size());
+    const qsizetype common = std::min(previous.size(), name.size());
+    qsizetype i = 0;
+    for (; i + 8 <= common; i += 8) {
+        const quint64 left = qFromBigEndian<quint64>(previous.data() + i);
+        const quint64 right = qFromBigEndian<quint64>(name.data() + i);
+        if (left != right)
+            return left < right;
+    }
+    for (; i < common; ++i)
+        if (previous[i] != name[i])
+            return uchar(previous[i]) < uchar(name[i]);
+    return previous.size() < name.size();
 }
 
 // Whether data[0, size) is a well-formed node without children, the most common node.
@@ -129,43 +154,68 @@ int CNodeView::ChildCount() const
 namespace {
 // Texts up to this long are kept for sharing.
 constexpr qsizetype kLongestKeptText = 24;
+constexpr int kKeptTexts = 1024;
 
 // A short ASCII text as a QString. A file's texts repeat (directions, areas, K values, figures
 // of copied rooms), so the texts read last are kept by their bytes: a repeat shares the kept
 // characters instead of allocating its own.
-QString SharedAsciiText(QByteArrayView text, uint hash)
+QString SharedAsciiText(QByteArrayView text, quint64 hash)
 {
     struct Kept {
         char bytes[kLongestKeptText];
         qsizetype size = -1;
         QString text;
     };
-    thread_local std::array<Kept, 256> kept;
-    Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
-    if (slot.size != text.size() || !SameBytes(slot.bytes, text.data(), text.size())) {
+    thread_local std::array<Kept, kKeptTexts> kept;
+    Kept& slot = kept[(hash ^ (hash >> 29) ^ (hash >> 47)) % kKeptTexts];
+    // A few bytes: compared in a loop rather than by a call.
+    const auto same = [&slot, text] {
+        if (slot.size != text.size())
+            return false;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (slot.bytes[i] != text[i])
+                return false;
+        return true;
+    };
+    if (!same()) {
         CopyBytes(slot.bytes, text.data(), text.size());
         slot.size = text.size();
         slot.text = QString::fromLatin1(text);
     }
     return slot.text;
 }
+
+// Whether the word holds a zero byte.
+bool HasZeroByte(quint64 word)
+{
+    return ((word - 0x0101010101010101ULL) & ~word & kHighBits) != 0;
+}
 } // namespace
 
 QString StoredText(QByteArrayView value)
 {
     // One pass over a short text finds its end (the first zero byte), whether it is ASCII and
-    // its hash.
+    // its hash: eight bytes at a time up to the word holding the zero, then byte by byte.
+    constexpr quint64 kPrime = 0x100000001b3ULL;
     const char* bytes = value.data();
     const qsizetype shortEnd = std::min(value.size(), kLongestKeptText + 1);
     qsizetype size = 0;
-    uint hash = 0;
-    uchar bits = 0;
+    quint64 hash = 0xcbf29ce484222325ULL;
+    quint64 bits = 0;
+    for (; size + 8 <= shortEnd; size += 8) {
+        const quint64 word = WordAt(bytes + size);
+        if (HasZeroByte(word))
+            break;
+        bits |= word;
+        hash = (hash ^ word) * kPrime;
+    }
     for (; size < shortEnd && bytes[size] != '\0'; ++size) {
         bits |= uchar(bytes[size]);
-        hash = hash * 31 + uchar(bytes[size]);
+        hash = (hash ^ uchar(bytes[size])) * kPrime;
     }
-    if (size <= kLongestKeptText && bits < 0x80)
-        return SharedAsciiText(value.first(size), hash + uint(size));
+    bits &= kHighBits;
+    if (size <= kLongestKeptText && bits == 0)
+        return SharedAsciiText(value.first(size), hash);
     const qsizetype end = value.indexOf('\0');
     const QByteArrayView text = value.first(end < 0 ? value.size() : end);
     // Most texts are ASCII, which reads alike in every code page. Files of the Windows program
