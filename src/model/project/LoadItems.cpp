@@ -59,29 +59,16 @@ CSlotPool& ItemPool()
     static CSlotPool* pool = new CSlotPool(kLargestKind, kSmallestItemBlock);
     return *pool;
 }
-
-bool Pooled(std::size_t size)
-{
-    return CSlotPool::IsEnabled() && size <= kLargestKind;
-}
 } // namespace
 
 void* CLoadItem::operator new(std::size_t size)
 {
-    if (Pooled(size))
-        if (void* slot = ItemPool().Take())
-            return slot;
-    return ::operator new(size);
+    return ItemPool().Allocate(size);
 }
 
 void CLoadItem::operator delete(void* memory, std::size_t size)
 {
-    if (!memory)
-        return;
-    if (Pooled(size))
-        ItemPool().Give(memory);
-    else
-        ::operator delete(memory);
+    ItemPool().Release(memory, size);
 }
 
 void PrefetchLoadItems(const QList<CParameterBase*>& items)

@@ -32,6 +32,12 @@ quint64 WordAt(const char* bytes)
     return word;
 }
 
+// The low `count` bytes (in memory order) of a word read with WordAt, count below 8.
+quint64 LowBytesMask(qsizetype count)
+{
+    return count == 0 ? 0 : ~0ULL >> (64 - 8 * count);
+}
+
 // Eight bytes at a time: the check runs over every name of the file.
 bool IsAsciiName(QByteArrayView name)
 {
@@ -122,13 +128,31 @@ qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
     pos = entries;
     QByteArrayView previous;
     bool previousAscii = true;
+    // Most names are shorter than a word: read as one, their bytes in order of significance and
+    // zeros past their end, 0 for longer names.
+    quint64 previousWord = 0;
     for (int i = 0; i < childCount; ++i) {
         const QByteArrayView name(data + pos + 1, uchar(data[pos]));
-        const bool ascii = IsAsciiName(name);
-        if ((!ascii && !IsStoredNameValid(name)) || (i > 0 && !FollowsInOrder(previous, previousAscii, name, ascii)))
+        quint64 word = 0;
+        bool ascii = false;
+        bool follows = true;
+        if (name.size() < 8) {
+            // The first pass found the name followed by its size word and at least one block of
+            // four bytes or more: eight bytes from its start lie inside the node.
+            word = qFromBigEndian(WordAt(name.data()) & LowBytesMask(name.size()));
+            ascii = (word & kHighBits) == 0;
+        } else {
+            ascii = IsAsciiName(name);
+        }
+        if (i > 0 && ascii && word != 0 && previousWord != 0)
+            follows = previousWord < word || (previousWord == word && previous.size() < name.size());
+        else if (i > 0)
+            follows = FollowsInOrder(previous, previousAscii, name, ascii);
+        if ((!ascii && !IsStoredNameValid(name)) || !follows)
             return pos;
         previous = name;
         previousAscii = ascii;
+        previousWord = ascii ? word : 0;
         pos += 1 + name.size();
         const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
@@ -167,7 +191,11 @@ QString SharedAsciiText(QByteArrayView text, quint64 hash)
         QString text;
     };
     thread_local std::array<Kept, kKeptTexts> kept;
-    Kept& slot = kept[(hash ^ (hash >> 29) ^ (hash >> 47)) % kKeptTexts];
+    // Every bit of the hash stirred into the ones that pick the slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    Kept& slot = kept[hash % kKeptTexts];
     // A few bytes: compared in a loop rather than by a call.
     const auto same = [&slot, text] {
         if (slot.size != text.size())
@@ -185,11 +213,6 @@ QString SharedAsciiText(QByteArrayView text, quint64 hash)
     return slot.text;
 }
 
-// Whether the word holds a zero byte.
-bool HasZeroByte(quint64 word)
-{
-    return ((word - 0x0101010101010101ULL) & ~word & kHighBits) != 0;
-}
 } // namespace
 
 QString StoredText(QByteArrayView value)
@@ -202,14 +225,20 @@ QString StoredText(QByteArrayView value)
     qsizetype size = 0;
     quint64 hash = 0xcbf29ce484222325ULL;
     quint64 bits = 0;
-    for (; size + 8 <= shortEnd; size += 8) {
-        const quint64 word = WordAt(bytes + size);
-        if (HasZeroByte(word))
-            break;
+    bool ended = false;
+    for (; size + 8 <= shortEnd && !ended; size += 8) {
+        quint64 word = WordAt(bytes + size);
+        // A borrow may mark bytes past the first zero byte too, never one before it.
+        if (const quint64 zeros = (word - 0x0101010101010101ULL) & ~word & kHighBits) {
+            const int kept = std::countr_zero(zeros) / 8;
+            word &= LowBytesMask(kept);
+            size += kept - 8;
+            ended = true;
+        }
         bits |= word;
         hash = (hash ^ word) * kPrime;
     }
-    for (; size < shortEnd && bytes[size] != '\0'; ++size) {
+    for (; !ended && size < shortEnd && bytes[size] != '\0'; ++size) {
         bits |= uchar(bytes[size]);
         hash = (hash ^ uchar(bytes[size])) * kPrime;
     }

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -29,6 +30,25 @@ CSlotPool::CSlotPool(std::size_t slotSize, std::ptrdiff_t smallestBlock)
 bool CSlotPool::IsEnabled()
 {
     return kEnabled;
+}
+
+void* CSlotPool::Allocate(std::size_t size)
+{
+    if (kEnabled && size <= m_slotSize)
+        if (void* slot = Take())
+            return slot;
+    return ::operator new(size);
+}
+
+void CSlotPool::Release(void* memory, std::size_t size)
+{
+    if (!memory)
+        return;
+    // Memory the heap gave for want of a block is of the slot's size all the same: it joins them.
+    if (kEnabled && size <= m_slotSize)
+        Give(memory);
+    else
+        ::operator delete(memory);
 }
 
 void* CSlotPool::Take()

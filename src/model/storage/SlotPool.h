@@ -14,6 +14,11 @@ public:
     CSlotPool(const CSlotPool&) = delete;
     CSlotPool& operator=(const CSlotPool&) = delete;
 
+    // Memory for an object of that size: a slot, or the heap's for a larger object, where pools
+    // are off or when the kernel gave no block. Release takes it back whichever it was.
+    void* Allocate(std::size_t size);
+    void Release(void* memory, std::size_t size);
+
     // A slot, or null when the kernel gave no memory.
     void* Take();
     void Give(void* slot);
