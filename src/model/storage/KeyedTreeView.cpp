@@ -178,7 +178,7 @@ int CNodeView::ChildCount() const
 namespace {
 // Texts up to this long are kept for sharing.
 constexpr qsizetype kLongestKeptText = 24;
-constexpr int kKeptTexts = 1024;
+constexpr int kKeptTexts = 256;
 
 // A short ASCII text as a QString. A file's texts repeat (directions, areas, K values, figures
 // of copied rooms), so the texts read last are kept by their bytes: a repeat shares the kept

@@ -22,7 +22,7 @@ constexpr bool kEnabled = true;
 } // namespace
 
 CSlotPool::CSlotPool(std::size_t slotSize, std::ptrdiff_t smallestBlock)
-    : m_slotSize((std::max(slotSize, sizeof(FreeSlot)) + kAlignment - 1) / kAlignment * kAlignment),
+    : m_slotSize((std::max<std::size_t>(slotSize, 1) + kAlignment - 1) / kAlignment * kAlignment),
       m_smallestBlock(std::max<std::ptrdiff_t>(smallestBlock, 1))
 {
 }
@@ -54,9 +54,9 @@ void CSlotPool::Release(void* memory, std::size_t size)
 void* CSlotPool::Take()
 {
     const std::lock_guard lock(m_mutex);
-    if (FreeSlot* slot = m_free) {
-        m_free = slot->next;
-        --m_freeCount;
+    if (!m_free.empty()) {
+        void* slot = m_free.back();
+        m_free.pop_back();
         return slot;
     }
     if (m_fresh == m_freshEnd)
@@ -71,18 +71,18 @@ void* CSlotPool::Take()
 void CSlotPool::Give(void* memory)
 {
     const std::lock_guard lock(m_mutex);
-    auto* slot = static_cast<FreeSlot*>(memory);
-    slot->next = m_free;
-    m_free = slot;
-    ++m_freeCount;
+    // Room for every slot of the blocks is kept: only memory the heap gave for want of a block
+    // can make the list grow here.
+    m_free.push_back(memory);
 }
 
 void CSlotPool::Reserve(std::ptrdiff_t count)
 {
     const std::lock_guard lock(m_mutex);
-    const std::ptrdiff_t available = m_freeCount + (m_freshEnd - m_fresh) / std::ptrdiff_t(m_slotSize);
+    const std::ptrdiff_t freeCount = std::ptrdiff_t(m_free.size());
+    const std::ptrdiff_t available = freeCount + (m_freshEnd - m_fresh) / std::ptrdiff_t(m_slotSize);
     if (count > available)
-        AddBlock(std::max(m_smallestBlock, count - m_freeCount));
+        AddBlock(std::max(m_smallestBlock, count - freeCount));
 }
 
 // A new block's slots are handed out in order, so that each is first written by the object made
@@ -94,13 +94,10 @@ void CSlotPool::AddBlock(std::ptrdiff_t slotCount)
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (block == MAP_FAILED)
         return;
+    m_free.reserve(std::size_t(m_slotsInBlocks + slotCount));
     // What is left of the block before goes to the free slots.
-    for (; m_fresh != m_freshEnd; m_fresh += m_slotSize) {
-        auto* slot = reinterpret_cast<FreeSlot*>(m_fresh);
-        slot->next = m_free;
-        m_free = slot;
-        ++m_freeCount;
-    }
+    for (; m_fresh != m_freshEnd; m_fresh += m_slotSize)
+        m_free.push_back(m_fresh);
     m_fresh = static_cast<char*>(block);
     m_freshEnd = m_fresh + bytes;
     m_slotsInBlocks += slotCount;

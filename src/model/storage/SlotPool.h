@@ -6,6 +6,7 @@
 // the process.
 #include <cstddef>
 #include <mutex>
+#include <vector>
 
 class CSlotPool {
 public:
@@ -32,14 +33,12 @@ public:
 private:
     void AddBlock(std::ptrdiff_t slotCount);
 
-    struct FreeSlot {
-        FreeSlot* next;
-    };
     const std::size_t m_slotSize;
     const std::ptrdiff_t m_smallestBlock;
     std::mutex m_mutex;
-    FreeSlot* m_free = nullptr;
-    std::ptrdiff_t m_freeCount = 0;
+    // The free slots by their addresses, not chained through the slots themselves: taking one
+    // then never waits for a slot's memory to come in before the next can be found.
+    std::vector<void*> m_free;
     char* m_fresh = nullptr;
     char* m_freshEnd = nullptr;
     std::ptrdiff_t m_slotsInBlocks = 0;
