@@ -267,12 +267,17 @@ CParameterBase* LoadLoadItem(const CNodeView& node)
     size_t next = 0;
     QLatin1StringView time;
     for (const Child& child : children) {
-        while (next < kind.keys.size() && kind.keys[next] < child.name)
-            ++next;
         if (next == kind.keys.size())
             break;
-        if (kind.keys[next] != child.name)
-            continue;
+        // Items this program wrote hold exactly their kind's keys: the next key is the one.
+        if (kind.keys[next] != child.name) {
+            while (next < kind.keys.size() && kind.keys[next] < child.name)
+                ++next;
+            if (next == kind.keys.size())
+                break;
+            if (kind.keys[next] != child.name)
+                continue;
+        }
         const int which = kind.order[next++];
         if (which == kScheduleChild) {
             const QByteArrayView value = child.node.Value();

@@ -1,6 +1,7 @@
 #include "model/project/LoadItems.h"
 
 #include "platform/Prefetch.h"
+#include "model/storage/SlotPool.h"
 
 #include <algorithm>
 
@@ -49,7 +50,26 @@ constexpr size_t kLargestKind = std::max({
     sizeof(CParameterWall), sizeof(CParameterWindow), sizeof(CParameterGround), sizeof(CParameterRoof),
     sizeof(CParameterBody), sizeof(CParameterEquipment), sizeof(CParameterLight), sizeof(CParameterNewAir),
     sizeof(CParameterInWall), sizeof(CParameterFood), sizeof(CParameterWater), sizeof(CParameterAirInflitrated)});
+// A room's dozen items a few hundred times over.
+constexpr std::ptrdiff_t kSmallestItemBlock = 256;
+
+CSlotPool& ItemPool()
+{
+    // Never destroyed: items may outlive static objects.
+    static CSlotPool* pool = new CSlotPool(kLargestKind, kSmallestItemBlock);
+    return *pool;
+}
 } // namespace
+
+void* CLoadItem::operator new(std::size_t size)
+{
+    return ItemPool().Allocate(size);
+}
+
+void CLoadItem::operator delete(void* memory, std::size_t size)
+{
+    ItemPool().Release(memory, size);
+}
 
 void PrefetchLoadItems(const QList<CParameterBase*>& items)
 {

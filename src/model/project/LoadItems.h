@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <cstddef>
+
 enum LoadItemKind {
     kItemWall = 1,
     kItemWindow = 2,
@@ -30,6 +32,10 @@ int DirectionIndex(const QString& direction);
 class CLoadItem : public CParameterBase {
 public:
     void Calculate() override;
+    // A project's items come by the thousand: they share pooled storage of the largest kind's
+    // size (other sizes come from the heap).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 };
 
 class CParameterWall : public CLoadItem {

@@ -6,6 +6,26 @@
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/SlotPool.h"
+
+namespace {
+CSlotPool& RoomPool()
+{
+    // Never destroyed: rooms may outlive static objects.
+    static CSlotPool* pool = new CSlotPool(sizeof(CRoom), 64);
+    return *pool;
+}
+} // namespace
+
+void* CRoom::operator new(std::size_t size)
+{
+    return RoomPool().Allocate(size);
+}
+
+void CRoom::operator delete(void* memory, std::size_t size)
+{
+    RoomPool().Release(memory, size);
+}
 
 CRoom::CRoom() = default;
 

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <cstddef>
+
 class CFloor;
 class CRowData;
 class CUnit;
@@ -20,6 +22,9 @@ public:
     ~CRoom() override;
     CRoom(const CRoom&) = delete;
     CRoom& operator=(const CRoom&) = delete;
+    // A project's rooms come by the thousand: pooled storage (SlotPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
     // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
     void Calculate() override;

@@ -57,6 +57,7 @@ bool CRoom::LoadRoom(const CNodeView& node)
     const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item", count);
     if (!itemNodes)
         return false;
+    m_ParameterList.reserve(m_ParameterList.size() + qsizetype(itemNodes->size()));
     for (const CNodeView& itemNode : *itemNodes) {
         // An item of a kind this program does not know is left out.
         if (CParameterBase* item = LoadLoadItem(itemNode))

@@ -7,10 +7,30 @@
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/SlotPool.h"
 #include "model/systems/UnitSystem.h"
 
 #include <QSet>
 #include <cmath>
+
+namespace {
+CSlotPool& RowPool()
+{
+    // Never destroyed: rows may outlive static objects.
+    static CSlotPool* pool = new CSlotPool(sizeof(CRowData), 64);
+    return *pool;
+}
+} // namespace
+
+void* CRowData::operator new(std::size_t size)
+{
+    return RowPool().Allocate(size);
+}
+
+void CRowData::operator delete(void* memory, std::size_t size)
+{
+    RowPool().Release(memory, size);
+}
 
 const CKeyTable<CRowData>& CRowData::Keys()
 {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
+
 class CProject;
 class CRoom;
 class CKeyedTreeWriter;
@@ -17,6 +19,9 @@ class CRowData {
 public:
     CRowData() = default;
     virtual ~CRowData() = default;
+    // A project's rows come by the thousand: pooled storage (SlotPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
     // Copies the texts, the position and the unit; the room stays.
     virtual CRowData& CopyFrom(const CRowData& other);
     // What the project file holds of a row and what CopyFrom takes.

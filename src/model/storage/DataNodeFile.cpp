@@ -12,18 +12,10 @@ using namespace KeyedTreeLimits;
 
 void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
 {
-    // Eight bytes at a time, then the rest one by one.
-    constexpr quint64 kScrambleWord = 0x0101010101010101ULL * kScrambleByte;
-    char* bytes = data.data();
-    qsizetype i = from;
-    for (; i + 8 <= to; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, 8);
-        word ^= kScrambleWord;
-        std::memcpy(bytes + i, &word, 8);
-    }
-    for (; i < to; ++i)
-        bytes[i] = char(uchar(bytes[i]) ^ kScrambleByte);
+    // A plain loop over the bytes, which the compiler turns into wide vector steps.
+    uchar* bytes = reinterpret_cast<uchar*>(data.data());
+    for (qsizetype i = from; i < to; ++i)
+        bytes[i] ^= kScrambleByte;
 }
 
 bool KeyedTreeLayout::HasHeaderText(const char* head)

@@ -130,12 +130,18 @@ public:
         auto next = m_sorted.begin();
         for (const auto& child : node.EachChild()) {
             const std::string_view name(child.Name().data(), size_t(child.Name().size()));
-            while (next != m_sorted.end() && KeyOf(*next) < name)
-                ++next;
+            // A file written by this table holds its keys in the table's order: try the next key
+            // alone before searching.
             if (next == m_sorted.end())
                 return;
-            if (KeyOf(*next) != name)
-                continue;
+            if (KeyOf(*next) != name) {
+                while (next != m_sorted.end() && KeyOf(*next) < name)
+                    ++next;
+                if (next == m_sorted.end())
+                    return;
+                if (KeyOf(*next) != name)
+                    continue;
+            }
             const Entry& entry = m_entries[size_t(*next++)];
             const CNodeView value = child.Node();
             if (const auto* text = std::get_if<QString Owner::*>(&entry.field))

@@ -23,21 +23,52 @@ constexpr qsizetype kMinChildBytes = 1 + 4 + 4;
 } // namespace
 
 namespace {
-bool IsAsciiName(QByteArrayView name)
+constexpr quint64 kHighBits = 0x8080808080808080ULL;
+
+quint64 WordAt(const char* bytes)
 {
-    uchar bits = 0;
-    for (const char c : name)
-        bits |= uchar(c);
-    return bits < 0x80;
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-// Whether the name may follow the previous one; ASCII names sort by their bytes.
+// The low `count` bytes (in memory order) of a word read with WordAt, count below 8.
+quint64 LowBytesMask(qsizetype count)
+{
+    return count == 0 ? 0 : ~0ULL >> (64 - 8 * count);
+}
+
+// Eight bytes at a time: the check runs over every name of the file.
+bool IsAsciiName(QByteArrayView name)
+{
+    const char* bytes = name.data();
+    quint64 bits = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= name.size(); i += 8)
+        bits |= WordAt(bytes + i);
+    for (; i < name.size(); ++i)
+        bits |= uchar(bytes[i]);
+    return (bits & kHighBits) == 0;
+}
+
+// Whether the name may follow the previous one; ASCII names sort by their bytes, compared eight
+// at a time in the order of their places.
 bool FollowsInOrder(QByteArrayView previous, bool previousAscii, QByteArrayView name, bool ascii)
 {
     if (!previousAscii || !ascii)
         return StoredNameLess(previous, name);
-    const int order = std::memcmp(previous.data(), name.data(), size_t(std::min(previous.size(), name.size())));
-    return order < 0 || (order == 0 && previous.size() < name.size());
+    const qsizetype common = std::min(previous.size(), name.size());
+    qsizetype i = 0;
+    for (; i + 8 <= common; i += 8) {
+        const quint64 left = qFromBigEndian<quint64>(previous.data() + i);
+        const quint64 right = qFromBigEndian<quint64>(name.data() + i);
+        if (left != right)
+            return left < right;
+    }
+    for (; i < common; ++i)
+        if (previous[i] != name[i])
+            return uchar(previous[i]) < uchar(name[i]);
+    return previous.size() < name.size();
 }
 
 // Whether data[0, size) is a well-formed node without children, the most common node.
@@ -97,13 +128,31 @@ qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
     pos = entries;
     QByteArrayView previous;
     bool previousAscii = true;
+    // Most names are shorter than a word: read as one, their bytes in order of significance and
+    // zeros past their end, 0 for longer names.
+    quint64 previousWord = 0;
     for (int i = 0; i < childCount; ++i) {
         const QByteArrayView name(data + pos + 1, uchar(data[pos]));
-        const bool ascii = IsAsciiName(name);
-        if ((!ascii && !IsStoredNameValid(name)) || (i > 0 && !FollowsInOrder(previous, previousAscii, name, ascii)))
+        quint64 word = 0;
+        bool ascii = false;
+        bool follows = true;
+        if (name.size() < 8) {
+            // The first pass found the name followed by its size word and at least one block of
+            // four bytes or more: eight bytes from its start lie inside the node.
+            word = qFromBigEndian(WordAt(name.data()) & LowBytesMask(name.size()));
+            ascii = (word & kHighBits) == 0;
+        } else {
+            ascii = IsAsciiName(name);
+        }
+        if (i > 0 && ascii && word != 0 && previousWord != 0)
+            follows = previousWord < word || (previousWord == word && previous.size() < name.size());
+        else if (i > 0)
+            follows = FollowsInOrder(previous, previousAscii, name, ascii);
+        if ((!ascii && !IsStoredNameValid(name)) || !follows)
             return pos;
         previous = name;
         previousAscii = ascii;
+        previousWord = ascii ? word : 0;
         pos += 1 + name.size();
         const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
@@ -129,43 +178,73 @@ int CNodeView::ChildCount() const
 namespace {
 // Texts up to this long are kept for sharing.
 constexpr qsizetype kLongestKeptText = 24;
+constexpr int kKeptTexts = 256;
 
 // A short ASCII text as a QString. A file's texts repeat (directions, areas, K values, figures
 // of copied rooms), so the texts read last are kept by their bytes: a repeat shares the kept
 // characters instead of allocating its own.
-QString SharedAsciiText(QByteArrayView text, uint hash)
+QString SharedAsciiText(QByteArrayView text, quint64 hash)
 {
     struct Kept {
         char bytes[kLongestKeptText];
         qsizetype size = -1;
         QString text;
     };
-    thread_local std::array<Kept, 256> kept;
-    Kept& slot = kept[(hash ^ (hash >> 8)) & 255];
-    if (slot.size != text.size() || !SameBytes(slot.bytes, text.data(), text.size())) {
+    thread_local std::array<Kept, kKeptTexts> kept;
+    // Every bit of the hash stirred into the ones that pick the slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    Kept& slot = kept[hash % kKeptTexts];
+    // A few bytes: compared in a loop rather than by a call.
+    const auto same = [&slot, text] {
+        if (slot.size != text.size())
+            return false;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (slot.bytes[i] != text[i])
+                return false;
+        return true;
+    };
+    if (!same()) {
         CopyBytes(slot.bytes, text.data(), text.size());
         slot.size = text.size();
         slot.text = QString::fromLatin1(text);
     }
     return slot.text;
 }
+
 } // namespace
 
 QString StoredText(QByteArrayView value)
 {
     // One pass over a short text finds its end (the first zero byte), whether it is ASCII and
-    // its hash.
+    // its hash: eight bytes at a time up to the word holding the zero, then byte by byte.
+    constexpr quint64 kPrime = 0x100000001b3ULL;
     const char* bytes = value.data();
     const qsizetype shortEnd = std::min(value.size(), kLongestKeptText + 1);
     qsizetype size = 0;
-    uint hash = 0;
-    uchar bits = 0;
-    for (; size < shortEnd && bytes[size] != '\0'; ++size) {
-        bits |= uchar(bytes[size]);
-        hash = hash * 31 + uchar(bytes[size]);
+    quint64 hash = 0xcbf29ce484222325ULL;
+    quint64 bits = 0;
+    bool ended = false;
+    for (; size + 8 <= shortEnd && !ended; size += 8) {
+        quint64 word = WordAt(bytes + size);
+        // A borrow may mark bytes past the first zero byte too, never one before it.
+        if (const quint64 zeros = (word - 0x0101010101010101ULL) & ~word & kHighBits) {
+            const int kept = std::countr_zero(zeros) / 8;
+            word &= LowBytesMask(kept);
+            size += kept - 8;
+            ended = true;
+        }
+        bits |= word;
+        hash = (hash ^ word) * kPrime;
     }
-    if (size <= kLongestKeptText && bits < 0x80)
-        return SharedAsciiText(value.first(size), hash + uint(size));
+    for (; !ended && size < shortEnd && bytes[size] != '\0'; ++size) {
+        bits |= uchar(bytes[size]);
+        hash = (hash ^ uchar(bytes[size])) * kPrime;
+    }
+    bits &= kHighBits;
+    if (size <= kLongestKeptText && bits == 0)
+        return SharedAsciiText(value.first(size), hash);
     const qsizetype end = value.indexOf('\0');
     const QByteArrayView text = value.first(end < 0 ? value.size() : end);
     // Most texts are ASCII, which reads alike in every code page. Files of the Windows program

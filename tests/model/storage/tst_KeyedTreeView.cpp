@@ -62,6 +62,10 @@ private slots:
     void positionsInNameOrder();
     void refusesWhatTheCodecRefuses();
     void repeatedTextsReadAsWritten();
+    void textEndsAtItsFirstZero_data();
+    void textEndsAtItsFirstZero();
+    void namesInStrictOrder_data();
+    void namesInStrictOrder();
 };
 
 void KeyedTreeViewTest::walksTheSameTree_data()
@@ -254,6 +258,84 @@ void KeyedTreeViewTest::repeatedTextsReadAsWritten()
         }
         std::reverse(texts.begin(), texts.end());
     }
+}
+
+void KeyedTreeViewTest::textEndsAtItsFirstZero_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero in the first word") << QByteArray("ab\0cdefghij", 11) << QStringLiteral("ab");
+    QTest::newRow("zero ending the first word") << QByteArray("abcdefg\0xyz", 11) << QStringLiteral("abcdefg");
+    QTest::newRow("zero opening the second word") << QByteArray("abcdefgh\0xyzxyzx", 17) << QStringLiteral("abcdefgh");
+    QTest::newRow("zero after a one byte") << QByteArray("\x01\0\x01\x01\x01\x01\x01\x01", 8) << QStringLiteral("\x01");
+    QTest::newRow("zero first") << QByteArray("\0bcdefghi", 9) << QString();
+    QTest::newRow("no zero, short") << QByteArray("abc") << QStringLiteral("abc");
+    QTest::newRow("no zero, a word and more") << QByteArray("abcdefghijk") << QStringLiteral("abcdefghijk");
+    QTest::newRow("beyond ASCII after ASCII") << QByteArray("abcdefgh\xc3\xa9\0\0\0\0\0\0", 16)
+                                             << QString::fromUtf8("abcdefgh\xc3\xa9");
+}
+
+// Whatever follows the first zero byte is not part of the text, in whichever word it falls.
+void KeyedTreeViewTest::textEndsAtItsFirstZero()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, text);
+    for (int round = 0; round < 2; ++round)
+        QCOMPARE(StoredText(value), text);
+}
+
+namespace {
+// A node without value holding two empty children of these names.
+QByteArray TwoChildren(const QByteArray& first, const QByteArray& second)
+{
+    QByteArray node("\0\0\2\0", 4);
+    for (const QByteArray& name : {first, second})
+        node += char(name.size()) + name + QByteArray("\4\0\0\0", 4);
+    return node + QByteArray(8, '\0');
+}
+} // namespace
+
+void KeyedTreeViewTest::namesInStrictOrder_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("sound");
+    const auto row = [](const char* name, const QByteArray& first, const QByteArray& second, bool sound) {
+        QTest::newRow(name) << first << second << sound;
+    };
+    row("short, ascending", "a", "b", true);
+    row("short, descending", "b", "a", false);
+    row("equal", "m_szK", "m_szK", false);
+    row("prefix first", "a", "ab", true);
+    row("prefix second", "ab", "a", false);
+    row("upper case before lower", "Z", "a", true);
+    row("decimal names in text order", "Row10", "Row9", true);
+    row("decimal names out of text order", "Row9", "Row10", false);
+    row("empty first", "", "a", true);
+    row("empty second", "a", "", false);
+    row("zero byte after the prefix", "A", QByteArray("A\0", 2), true);
+    row("zero byte before the end", QByteArray("A\0", 2), "A", false);
+    row("seven and eight bytes", "abcdefg", "abcdefgh", true);
+    row("eight and seven bytes", "abcdefgh", "abcdefg", false);
+    row("long names differing late", "abcdefgh1", "abcdefgh2", true);
+    row("long names descending late", "abcdefgh2", "abcdefgh1", false);
+    row("long then short", "abcdefghij", "abd", true);
+    row("short then long", "abd", "abcdefghij", false);
+    row("ASCII before beyond", "a", "\xc3\xa9", true);
+    row("beyond before ASCII", "\xc3\xa9", "a", false);
+    row("high ASCII byte", "\x7f", "a", false);
+}
+
+// The order the check demands: UTF-16 units compared one by one, a prefix first, no repeats.
+void KeyedTreeViewTest::namesInStrictOrder()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, sound);
+    const QByteArray node = TwoChildren(first, second);
+    QCOMPARE(IsWellFormedNode(node.constData(), node.size()), sound);
+    if (!sound)
+        QCOMPARE(FirstMalformedByte(node.constData(), node.size()), qsizetype(4 + 1 + first.size() + 4));
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeViewTest)
