@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <climits>
 #include <locale.h>
 
@@ -75,6 +76,12 @@ int FixedPrecision(const char* format)
         return -1;
     const char* at = format[1] == '0' ? format + 2 : format + 1;
     return at[0] == '.' && at[1] >= '0' && at[1] <= '9' && at[2] == 'f' && at[3] == '\0' ? at[1] - '0' : -1;
+}
+
+// The format is exactly `plain` ("%g", "%d").
+bool IsFormat(const char* format, const char* plain)
+{
+    return std::strcmp(format, plain) == 0;
 }
 
 QString FormatFixed(double value, int precision)
@@ -220,14 +227,32 @@ char* WriteFixedC(char* out, double value, int precision)
     return std::to_chars(out, out + kFixedTextRoom, value, std::chars_format::fixed, precision).ptr;
 }
 
+char* WriteGeneralC(char* out, double value)
+{
+    // std::to_chars with a precision writes as printf's "%.6g" does in the C locale ("inf", "-nan"
+    // and "1e+06" included), without printf's reading of the format and the switch of locale.
+    return std::to_chars(out, out + kGeneralTextRoom, value, std::chars_format::general, 6).ptr;
+}
+
 QString FormatC(const char* format, ...)
 {
+    // The formats written most often take a short way, to the same text.
     if (const int precision = FixedPrecision(format); precision >= 0) {
         va_list args;
         va_start(args, format);
         const double value = va_arg(args, double);
         va_end(args);
         return FormatFixed(value, precision);
+    }
+    const bool general = IsFormat(format, "%g");
+    if (general || IsFormat(format, "%d")) {
+        char text[kGeneralTextRoom];
+        va_list args;
+        va_start(args, format);
+        const char* end = general ? WriteGeneralC(text, va_arg(args, double))
+                                  : std::to_chars(text, text + sizeof text, va_arg(args, int)).ptr;
+        va_end(args);
+        return QString::fromLatin1(text, end - text);
     }
     CLocaleScope scope;
     char small[128];

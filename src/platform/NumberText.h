@@ -13,6 +13,11 @@ QString FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 constexpr int kFixedTextRoom = 330;
 char* WriteFixedC(char* out, double value, int precision);
 
+// "%g" of the value, written at `out` as FormatC writes it; `out` has room for kGeneralTextRoom
+// characters. Returns the end of the text.
+constexpr int kGeneralTextRoom = 32;
+char* WriteGeneralC(char* out, double value);
+
 // text = FormatC("%.Nf", value), N from 0 to 9, in the text's own storage where it holds no other
 // text's: results written again at every calculation then need no new storage.
 void AssignFixedC(QString& text, double value, int precision);

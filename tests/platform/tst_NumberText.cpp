@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <locale.h>
 
 class NumberTextTest : public QObject {
     Q_OBJECT
@@ -23,6 +24,7 @@ private slots:
     void typedNumber_data();
     void typedNumber();
     void fixedPointAsPrintfWritesIt();
+    void generalAndWholeAsPrintfWritesThem();
     void assignedFixedTextLeavesSharersAlone();
     void decimalsAsStrtodReadsThem();
 };
@@ -176,6 +178,41 @@ void NumberTextTest::fixedPointAsPrintfWritesIt()
             QCOMPARE(FormatC(format, value), QString::fromLatin1(expected));
         }
     }
+}
+
+// "%g" and "%d" take a short way too.
+void NumberTextTest::generalAndWholeAsPrintfWritesThem()
+{
+    QList<double> values = {0.0, -0.0, 1e-5, 0.0001, 0.00009999995, 999999.5, 999998.5, 1e6, 123456.5, 2.5e-7,
+                            1e300, -1e-300, std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                            -std::numeric_limits<double>::quiet_NaN()};
+    QRandomGenerator random(29);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, random.bounded(-8, 12));
+        values << (random.generateDouble() - 0.5) * scale << std::round(random.generateDouble() * scale * 100) / 100;
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 bits = random.generate64();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values << any;
+    }
+    // printf's texts in the C locale, whichever locale the test runs in.
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    char expected[400];
+    for (double value : values) {
+        const locale_t previous = uselocale(cLocale);
+        std::snprintf(expected, sizeof expected, "%g", value);
+        uselocale(previous);
+        QCOMPARE(FormatC("%g", value), QString::fromLatin1(expected));
+        char written[kGeneralTextRoom];
+        QCOMPARE(QLatin1StringView(written, WriteGeneralC(written, value)), QLatin1StringView(expected));
+    }
+    freelocale(cLocale);
+    for (const int whole : {0, -1, 7, 2147483647, -2147483647 - 1, 100000})
+        QCOMPARE(FormatC("%d", whole), QString::number(whole));
 }
 
 // A text written in place must read as FormatC's, whatever it held before, and a copy sharing

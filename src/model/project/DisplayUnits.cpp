@@ -100,12 +100,27 @@ double GetCapacityUnitInverse(int unit)
 
 QString CapacityToDisplay(const QString& kilowatts, int unit)
 {
-    QString text = FormatC("%g", ParseLeadingNumber(kilowatts) * GetCapacityUnitFactor(unit));
+    return CapacityToDisplay(ParseLeadingNumber(kilowatts), unit);
+}
+
+QString CapacityToDisplay(double kilowatts, int unit)
+{
+    // Each step reads the text of the one before, as the shown value must: one buffer, one
+    // string at the end.
+    char text[kFixedTextRoom];
+    char* end = WriteGeneralC(text, kilowatts * GetCapacityUnitFactor(unit));
     if (unit == 2) {
-        text = FormatC("%.0f", ParseLeadingNumber(text) / 100.0);
-        text = FormatC("%.0f", ParseLeadingNumber(text) * 100.0);
+        end = WriteFixedC(text, ParseLeadingNumber(QLatin1StringView(text, end)) / 100.0, 0);
+        end = WriteFixedC(text, ParseLeadingNumber(QLatin1StringView(text, end)) * 100.0, 0);
     }
-    return text;
+    return QString::fromLatin1(text, end - text);
+}
+
+QString FixedCapacityToDisplay(double kilowatts, int unit)
+{
+    char text[kFixedTextRoom];
+    const char* end = WriteFixedC(text, kilowatts, 2);
+    return CapacityToDisplay(ParseLeadingNumber(QLatin1StringView(text, end)), unit);
 }
 
 QString CapacityFromDisplay(const QString& display, int unit)

@@ -22,4 +22,8 @@ double GetCapacityUnitFactor(int unit);
 double GetCapacityUnitInverse(int unit);
 // Btu/h capacities are shown in whole hundreds.
 QString CapacityToDisplay(const QString& kilowatts, int unit);
+// The same for the value a kW text reads as.
+QString CapacityToDisplay(double kilowatts, int unit);
+// A kW value rounded to two decimals ("%.2f"), then shown in the display unit.
+QString FixedCapacityToDisplay(double kilowatts, int unit);
 QString CapacityFromDisplay(const QString& display, int unit);

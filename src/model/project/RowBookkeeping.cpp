@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <tuple>
 
@@ -57,6 +58,10 @@ void CProject::SortRowList()
     // Every room's rows are numbered in list order, all rooms in one walk over the list; rows of
     // a room no floor holds are left as they are.
     QHash<CRoom*, int> rowsSeen;
+    qsizetype rooms = 0;
+    for (const CFloor* floor : std::as_const(m_arFloor))
+        rooms += floor->m_RoomList.size();
+    rowsSeen.reserve(rooms);
     for (CFloor* floor : std::as_const(m_arFloor)) {
         for (CRoom* room : std::as_const(floor->m_RoomList)) {
             room->ClearRowList();
@@ -70,10 +75,18 @@ void CProject::SortRowList()
         row->m_nRowNo = ++seen.value();
         row->m_pRoom->m_RowList.append(row);
     }
+    // A count that stands as it was (every refresh of a page) is left alone: no new text.
     for (auto room = rowsSeen.cbegin(); room != rowsSeen.cend(); ++room) {
-        const QString count = FormatC("%d", room.value());
-        for (CRowData* row : std::as_const(room.key()->m_RowList))
-            row->m_szNoofIU = count;
+        char digits[16];
+        const QLatin1StringView count(digits, std::to_chars(digits, digits + sizeof digits, room.value()).ptr);
+        QString text;
+        for (CRowData* row : std::as_const(room.key()->m_RowList)) {
+            if (row->m_szNoofIU == count)
+                continue;
+            if (text.isNull())
+                text = count;
+            row->m_szNoofIU = text;
+        }
     }
     // Rows with equal keys keep their order; a list in order already (every refresh of a page)
     // is left as it is.

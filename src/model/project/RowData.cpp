@@ -11,6 +11,9 @@
 #include "model/systems/UnitSystem.h"
 
 #include <QSet>
+#include <QStringBuilder>
+
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -102,13 +105,23 @@ int CRowData::CheckAgainstLoad()
     return CheckAgainstRoomLoads();
 }
 
+CRoomLoadFigures ReadRoomLoadFigures(const CRoom& room)
+{
+    return CRoomLoadFigures{ParseLeadingNumber(room.m_szLoad), ParseLeadingNumber(room.m_szSensibleLoad),
+                            ParseLeadingNumber(room.m_szHeatLoad), room.GetCoolCapacity()};
+}
+
 int CRowData::CheckAgainstRoomLoads()
 {
     if (!HasUnitChoice() || !m_pRoom)
         return 1;
-    const double cool = ParseLeadingNumber(m_pRoom->m_szLoad);
-    const double sensible = ParseLeadingNumber(m_pRoom->m_szSensibleLoad);
-    const double heat = ParseLeadingNumber(m_pRoom->m_szHeatLoad);
+    return CheckAgainstRoomLoads(ReadRoomLoadFigures(*m_pRoom));
+}
+
+int CRowData::CheckAgainstRoomLoads(const CRoomLoadFigures& room)
+{
+    if (!HasUnitChoice() || !m_pRoom)
+        return 1;
     const double capacity = ParseLeadingNumber(m_Unit.m_szCapacityCoolLoad);
     const qsizetype rows = m_pRoom->m_RowList.size();
 
@@ -117,13 +130,14 @@ int CRowData::CheckAgainstRoomLoads()
     if (rows >= 2) {
         // A room with several units is judged by its total capacity. Units without capacity
         // share the room equally (and fail with it).
-        const double total = m_pRoom->GetCoolCapacity();
+        const double total = room.coolCapacity;
         share = total > 0.0 ? capacity / total : 1.0 / double(rows);
-        ratio = total * 1000.0 / cool;
+        ratio = total * 1000.0 / room.cool;
     }
-    m_szCoolLoad = FormatC("%.2f", cool * share * 0.001);
-    m_szSCoolLoad = FormatC("%.2f", sensible * share * 0.001);
-    m_szHeatLoad = FormatC("%.2f", heat * share * 0.001);
+    // Written in the texts' own storage: every refresh of the selection writes them again.
+    AssignFixedC(m_szCoolLoad, room.cool * share * 0.001, 2);
+    AssignFixedC(m_szSCoolLoad, room.sensible * share * 0.001, 2);
+    AssignFixedC(m_szHeatLoad, room.heat * share * 0.001, 2);
     if (rows < 2)
         ratio = capacity / ParseLeadingNumber(m_szCoolLoad);
 
@@ -136,7 +150,10 @@ QString RowRoomLabel(const CRowData& row)
         return QString();
     if (row.m_pRoom->m_RowList.size() < 2)
         return row.m_szRoomName;
-    return row.m_szRoomName + FormatC("-%d", row.m_nRowNo);
+    // One string for the label, as every line of the selection grid makes one.
+    char number[16];
+    const char* end = std::to_chars(number, number + sizeof number, row.m_nRowNo).ptr;
+    return row.m_szRoomName % QLatin1Char('-') % QLatin1StringView(number, end);
 }
 
 void ClearProjectRowList()
@@ -177,22 +194,41 @@ int CheckAllRowsAgainstLoad()
     return 1;
 }
 
-QList<int> CheckEveryRowAgainstLoad(CProject& project)
+void CalculateEveryRowRoom(CProject& project)
 {
     QSet<CRoom*> calculated;
+    calculated.reserve(project.m_RowList.size());
     // One set of conditions for every room: what depends only on the design day is built once,
     // not once a room.
     const CProjectLoadConditions conditions(GetCurrentProject());
+    const CRoom* previous = nullptr;
     for (const CRowData* row : std::as_const(project.m_RowList)) {
+        // The rows of a room mostly follow one another.
+        if (row->m_pRoom == previous)
+            continue;
+        previous = row->m_pRoom;
         if (row->m_pRoom && !calculated.contains(row->m_pRoom)) {
             row->m_pRoom->CalculateFor(conditions);
             calculated.insert(row->m_pRoom);
         }
     }
+}
+
+QList<int> CheckEveryRowAgainstLoad(CProject& project)
+{
+    CalculateEveryRowRoom(project);
     QList<int> verdicts;
     verdicts.reserve(project.m_RowList.size());
-    for (CRowData* row : std::as_const(project.m_RowList))
-        verdicts.append(row->CheckAgainstRoomLoads());
+    // A room's rows follow one another in a sorted list: its figures are read once for them.
+    const CRoom* figuresOf = nullptr;
+    CRoomLoadFigures figures;
+    for (CRowData* row : std::as_const(project.m_RowList)) {
+        if (row->m_pRoom && row->m_pRoom != figuresOf) {
+            figures = ReadRoomLoadFigures(*row->m_pRoom);
+            figuresOf = row->m_pRoom;
+        }
+        verdicts.append(row->CheckAgainstRoomLoads(figures));
+    }
     return verdicts;
 }
 

@@ -15,6 +15,16 @@ class CNodeView;
 template <typename Owner>
 class CKeyTable;
 
+// What a row's check reads of its room: its load texts as numbers (W) and the total cooling
+// capacity of its units (kW). Read once for all the rows of a room.
+struct CRoomLoadFigures {
+    double cool = 0.0;
+    double sensible = 0.0;
+    double heat = 0.0;
+    double coolCapacity = 0.0;
+};
+CRoomLoadFigures ReadRoomLoadFigures(const CRoom& room);
+
 class CRowData {
 public:
     CRowData() = default;
@@ -41,6 +51,8 @@ public:
     int CheckAgainstLoad();
     // The same against the room's load texts as they stand, without calculating the room again.
     int CheckAgainstRoomLoads();
+    // The same with the figures of the row's room already read.
+    int CheckAgainstRoomLoads(const CRoomLoadFigures& room);
 
     CRoom* m_pRoom = nullptr;
     QString m_szSystemName;
@@ -78,6 +90,8 @@ int FindRowWithoutModel();
 // 1 when every row passes its load check; 0 at the first that fails. Each room is calculated
 // once, however many rows it has.
 int CheckAllRowsAgainstLoad();
+// Calculates every room that has rows once, on one set of conditions.
+void CalculateEveryRowRoom(CProject& project);
 // Calculates every room that has rows once, then checks every row against its room's loads;
 // the verdicts in list order, 1 for a row that fails.
 QList<int> CheckEveryRowAgainstLoad(CProject& project);

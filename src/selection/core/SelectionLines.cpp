@@ -21,7 +21,7 @@ bool RoomHasModel(const CRoom& room)
 // A room load in W, shown as kW with two decimals in the display unit.
 QString RoomLoadText(const QString& watts, int unit)
 {
-    return CapacityToDisplay(FormatC("%.2f", ParseLeadingNumber(watts) * 0.001), unit);
+    return FixedCapacityToDisplay(ParseLeadingNumber(watts) * 0.001, unit);
 }
 
 // The texts a room's lines share, made once per room.
@@ -29,10 +29,15 @@ struct RoomTexts {
     QString cool, heat, totalCool, totalHeat;
 };
 
-RoomTexts TextsOfRoom(const CRoom& room, int unit)
+// The room's figures give its total cooling capacity, read for its rows' checks.
+RoomTexts TextsOfRoom(const CRoom& room, const CRoomLoadFigures& figures, int unit)
 {
-    return RoomTexts{RoomLoadText(room.m_szLoad, unit), RoomLoadText(room.m_szHeatLoad, unit),
-                     RoomTotalCoolText(room, unit), RoomTotalHeatText(room, unit)};
+    RoomTexts texts{RoomLoadText(room.m_szLoad, unit), RoomLoadText(room.m_szHeatLoad, unit), QString(), QString()};
+    if (RoomHasModel(room)) {
+        texts.totalCool = FixedCapacityToDisplay(figures.coolCapacity, unit);
+        texts.totalHeat = FixedCapacityToDisplay(room.GetHeatCapacity(), unit);
+    }
+    return texts;
 }
 
 // Units of one model share their capacity texts: each distinct text is converted once per fill.
@@ -53,15 +58,14 @@ private:
     QHash<QString, QString> m_texts;
 };
 
-CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room, CapacityTexts& capacities)
+void FillLine(CSelectionLine& line, CRowData& row, bool fails, const RoomTexts* room, CapacityTexts& capacities)
 {
-    CSelectionLine line;
     line.m_pRow = &row;
     line.m_bFails = fails;
     line.m_szPicture = TypePicture(row);
-    QStringList& texts = line.m_arTexts;
-    texts.resize(kSelectionColumns);
-    texts[kMarkColumn] = fails ? QStringLiteral("!") : QString();
+    std::array<QString, kSelectionColumns>& texts = line.m_arTexts;
+    if (fails)
+        texts[kMarkColumn] = QStringLiteral("!");
     texts[kRoomColumn] = RowRoomLabel(row);
     texts[kFloorColumn] = row.m_szFloorName;
     texts[kUnitCountColumn] = row.m_szNoofIU;
@@ -74,7 +78,6 @@ CSelectionLine LineOf(CRowData& row, bool fails, const RoomTexts* room, Capacity
         texts[kTotalCoolColumn] = room->totalCool;
         texts[kTotalHeatColumn] = room->totalHeat;
     }
-    return line;
 }
 } // namespace
 
@@ -85,12 +88,12 @@ QString CapacityText(const QString& kilowatts, int unit)
 
 QString RoomTotalCoolText(const CRoom& room, int unit)
 {
-    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetCoolCapacity()), unit) : QString();
+    return RoomHasModel(room) ? FixedCapacityToDisplay(room.GetCoolCapacity(), unit) : QString();
 }
 
 QString RoomTotalHeatText(const CRoom& room, int unit)
 {
-    return RoomHasModel(room) ? CapacityToDisplay(FormatC("%.2f", room.GetHeatCapacity()), unit) : QString();
+    return RoomHasModel(room) ? FixedCapacityToDisplay(room.GetHeatCapacity(), unit) : QString();
 }
 
 QString TypePicture(const CRowData& row)
@@ -101,23 +104,27 @@ QString TypePicture(const CRowData& row)
 
 QList<CSelectionLine> BuildSelectionLines(CProject& project)
 {
-    project.SortRowList();
-    const QList<int> verdicts = CheckEveryRowAgainstLoad(project);
-    const int unit = DisplayUnitOf(&project);
-    QHash<const CRoom*, RoomTexts> rooms;
-    CapacityTexts capacities(unit);
+    // The lines' list first: the fill's temporaries would otherwise split the room an earlier
+    // fill's lines freed, and every fill would take fresh memory for its list.
     QList<CSelectionLine> lines;
     lines.reserve(project.m_RowList.size());
-    for (qsizetype i = 0; i < project.m_RowList.size(); ++i) {
-        CRowData& row = *project.m_RowList[i];
-        const RoomTexts* room = nullptr;
-        if (row.m_pRoom) {
-            auto found = rooms.find(row.m_pRoom);
-            if (found == rooms.end())
-                found = rooms.insert(row.m_pRoom, TextsOfRoom(*row.m_pRoom, unit));
-            room = &found.value();
+    project.SortRowList();
+    CalculateEveryRowRoom(project);
+    const int unit = DisplayUnitOf(&project);
+    CapacityTexts capacities(unit);
+    // Each row is checked and its line made in one walk over the rows. A room's rows follow one
+    // another in the sorted list: its figures and texts are made once for them.
+    const CRoom* roomOf = nullptr;
+    CRoomLoadFigures figures;
+    RoomTexts texts;
+    for (CRowData* row : std::as_const(project.m_RowList)) {
+        if (row->m_pRoom && row->m_pRoom != roomOf) {
+            figures = ReadRoomLoadFigures(*row->m_pRoom);
+            texts = TextsOfRoom(*row->m_pRoom, figures, unit);
+            roomOf = row->m_pRoom;
         }
-        lines.append(LineOf(row, verdicts[i] != 0, room, capacities));
+        const bool fails = row->CheckAgainstRoomLoads(figures) != 0;
+        FillLine(lines.emplaceBack(), *row, fails, row->m_pRoom ? &texts : nullptr, capacities);
     }
     return lines;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class CProject;
 class CRoom;
 class CRowData;
@@ -18,7 +20,9 @@ enum SelectionColumn {
 
 struct CSelectionLine {
     CRowData* m_pRow = nullptr;
-    QStringList m_arTexts;  // one per column; the type column holds no text
+    // One per column; the type column holds no text. Held in the line: a fill of many lines
+    // makes no list of texts for each.
+    std::array<QString, kSelectionColumns> m_arTexts;
     QString m_szPicture;    // full path of the type's picture; empty without a type
     bool m_bFails = false;  // the row fails its check against its room's loads
 };

@@ -27,6 +27,11 @@ void ChooseSlimDuct(CRowData& row, const QString& model, const QString& cool, co
     unit.m_szCapacityHeatLoad = heat;
     row.m_szIUStyle = "iu_slim_duct.bmp";
 }
+
+QStringList TextsOf(const CSelectionLine& line)
+{
+    return QStringList(line.m_arTexts.begin(), line.m_arTexts.end());
+}
 } // namespace
 
 class SelectionLinesTest : public QObject {
@@ -70,10 +75,10 @@ private slots:
         QCOMPARE(lines.size(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(lines[i].m_pRow, project.m_RowList[i]);
-            QCOMPARE(lines[i].m_arTexts.size(), int(kSelectionColumns));
+            QCOMPARE(int(lines[i].m_arTexts.size()), int(kSelectionColumns));
         }
-        QTEST(lines[0].m_arTexts, "first");
-        QTEST(lines[2].m_arTexts, "third");
+        QTEST(TextsOf(lines[0]), "first");
+        QTEST(TextsOf(lines[2]), "third");
         QCOMPARE(lines[0].m_szPicture, GetBmpFolder() + "iu_slim_duct.bmp");
         QVERIFY(!lines[0].m_bFails);
         // The shared room is judged by its total: its third row fails for want of a model only.
@@ -97,10 +102,10 @@ private slots:
         CRowData* roomless = new CRowData;
         project.m_RowList.append(roomless);
         const QList<CSelectionLine> lines = BuildSelectionLines(project);
-        QCOMPARE(lines[0].m_arTexts,
+        QCOMPARE(TextsOf(lines[0]),
                  QStringList({"!", "1001", "Floor1", "1", "2.5", "3", "", "", "", "", "", ""}));
         // A row without room: only its floor and count texts, no loads.
-        QCOMPARE(lines[1].m_arTexts, QStringList({"!", "", "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(TextsOf(lines[1]), QStringList({"!", "", "", "", "", "", "", "", "", "", "", ""}));
         QCOMPARE(lines[1].m_pRow, roomless);
     }
 
