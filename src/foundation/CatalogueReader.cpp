@@ -57,6 +57,33 @@ bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const 
                 values, onRow, walkErrorKey);
 }
 
+bool ReadCatalogueColumns(CAdoConnection* connection, const QString& table, const QStringList& columns,
+                          const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << QuoteSqlIdentifier(column);
+    return Walk(connection,
+                QStringLiteral("select ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" From ")
+                    + QuoteSqlIdentifier(table),
+                {}, onRow, walkErrorKey);
+}
+
+QStringList CatalogueColumnNames(CAdoConnection* connection, const QString& table)
+{
+    if (!connection)
+        return {};
+    CAdoRecordSet rs(connection);
+    if (rs.Open(QStringLiteral("select * From ") + QuoteSqlIdentifier(table) + QStringLiteral(" limit 1")) != 1) {
+        connection->GetLastErrorText();  // a missing or empty table is not worth a message
+        return {};
+    }
+    QStringList names;
+    for (int i = 0; i < rs.GetFieldCount(); ++i)
+        names << rs.GetFieldName(i);
+    return names;
+}
+
 QString FieldText(CAdoRecordSet& rs, const QString& column)
 {
     QString text;

@@ -3,6 +3,7 @@
 // reads nothing and says nothing; an error while the rows are walked stops the reader with one
 // translated message, keeping the rows it had already taken.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -27,6 +28,14 @@ bool ReadCatalogueTable(const QString& table, const CatalogueRowHandler& onRow,
 bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const QString& whereClause,
                         const QVariantList& values, const CatalogueRowHandler& onRow,
                         const char* walkErrorKey = "Database error");
+
+// The same reading only the named columns (quoted here), in that order, of every row.
+bool ReadCatalogueColumns(CAdoConnection* connection, const QString& table, const QStringList& columns,
+                          const CatalogueRowHandler& onRow, const char* walkErrorKey = "Database error");
+
+// The table's column names in order, read from its first row; empty for a missing or empty
+// table (silently).
+QStringList CatalogueColumnNames(CAdoConnection* connection, const QString& table);
 
 // The current row's value of the column as text; empty when the column is missing.
 QString FieldText(CAdoRecordSet& rs, const QString& column);

@@ -33,22 +33,20 @@ int CLanguage::LoadTranslation()
             return 0;
     }
     m_Translation.clear();
-    int column = -1;
-    const bool read = ReadCatalogueTable(m_pConnection, QStringLiteral("_TRANSLATE"), [&](CAdoRecordSet& rs) {
-        if (column < 0) {
-            // Headings are compared exactly; with no match every key maps to itself.
-            column = 1;
-            for (int i = 1; i < rs.GetFieldCount(); ++i) {
-                if (rs.GetFieldName(i) == m_szLanguage) {
-                    column = i;
-                    break;
-                }
-            }
-        }
+    // The table holds every language: only the keys (the second column) and the language's own
+    // column are read. Headings are compared exactly; with no match every key maps to itself.
+    const QString table = QStringLiteral("_TRANSLATE");
+    const QStringList headings = CatalogueColumnNames(m_pConnection, table);
+    if (headings.size() < 2)
+        return 0;
+    const QString& keyColumn = headings[1];
+    const qsizetype language = headings.indexOf(m_szLanguage, 1);
+    const QString& textColumn = language > 0 ? headings[language] : keyColumn;
+    const bool read = ReadCatalogueColumns(m_pConnection, table, {keyColumn, textColumn}, [&](CAdoRecordSet& rs) {
         QString key;
         QString text;
-        rs.GetFieldValue(1, key);
-        rs.GetFieldValue(column, text);
+        rs.GetFieldValue(0, key);
+        rs.GetFieldValue(1, text);
         m_Translation.insert(key, text);
     });
     return read ? 1 : 0;

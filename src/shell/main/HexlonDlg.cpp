@@ -180,6 +180,9 @@ CStepPage* CHexlonDlg::SidePanel() const
 
 CSubStepBar* CHexlonDlg::Bar(Step step) const
 {
+    // The bars are made together when one is first needed: the start page shows none.
+    if (!Slot(Step::Project).bar && StepPagesExist())
+        const_cast<CHexlonDlg*>(this)->CreateSubStepBars();
     return Slot(step).bar;
 }
 
@@ -200,6 +203,9 @@ void CHexlonDlg::CreateSubStepBars()
             ? new CSelectionDlg(captions[0], captions[1], captions[2], definition.margin, this)
             : new CSubStepBar(captions[0], captions[1], captions[2], definition.margin, this);
         bar->setObjectName(QString::fromLatin1(definition.objectName));
+        bar->setGeometry(BarRect());
+        if (CStepPage* start = Slot(Step::Start).page)
+            bar->stackUnder(start);
         Step first = Step::Start;
         for (const StepDefinition& step : StepTable()) {
             if (step.bar != definition.bar)
@@ -214,7 +220,6 @@ void CHexlonDlg::CreateSubStepBars()
 
 void CHexlonDlg::CreateStepPages()
 {
-    CreateSubStepBars();
     CWizardHost& host = *this;
     if (!m_pProjectPage) {
         auto* page = new CStepPageOf<CProjectSetDlg>(this, host);
@@ -223,8 +228,6 @@ void CHexlonDlg::CreateStepPages()
         const StepDefinition& definition = DefineStep(Step::Project);
         page->SetStepTexts(QString::fromLatin1(definition.titleKey), QString::fromLatin1(definition.helpFile));
     }
-    for (CSubStepBar* bar : Bars())
-        bar->hide();
 
     // The start page covers the background at first: only its size is read now.
     const QString background = GetAppFolder() + QStringLiteral("/setup.bmp");

@@ -173,6 +173,8 @@ private:
     };
 
     void CreateButtons();
+    // Each step button's caption in the largest step font size that fits it.
+    void FitStepCaptions();
     // The step button of the step on screen looks pressed; 0 marks none.
     void MarkCurrentStepButton(int id);
     void CreateSubStepBars();
@@ -193,8 +195,9 @@ private:
     // Makes the step's page (the registered one, or a title-only page) in its place.
     void MakePage(Step step);
     void MakeSidePanel();
-    // The rectangle the step pages fill.
+    // The rectangle the step pages fill, and the one above it the sub-step bars fill.
     QRect PageFrame() const;
+    QRect BarRect() const;
     // The bars, each once, and the pages made so far of the steps after the start page.
     QList<CSubStepBar*> Bars() const;
     QList<CStepPage*> Pages() const;

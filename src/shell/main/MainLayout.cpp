@@ -136,8 +136,7 @@ void CHexlonDlg::ApplyLanguageCaptions()
         start->ApplyLanguageCaptions();
     for (const ButtonText& caption : kCaptions)
         m_buttons[caption.id]->setText(Translate(QString::fromUtf8(caption.key)));
-    for (int id : kStepButtons)
-        FitStepCaption(m_buttons[id], m_stepFont);
+    FitStepCaptions();
     FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
     m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
@@ -147,6 +146,15 @@ void CHexlonDlg::ApplyLanguageCaptions()
         m_pSidePanel->ApplyLanguageCaptions();
     for (CSubStepBar* bar : Bars())
         bar->ApplyLanguageCaptions();
+}
+
+void CHexlonDlg::FitStepCaptions()
+{
+    // A hidden one (all are, while the start page is up) is fitted when it is shown: measuring
+    // the step font at its sizes is a good part of start-up.
+    for (int id : kStepButtons)
+        if (!m_buttons[id]->isHidden())
+            FitStepCaption(m_buttons[id], m_stepFont);
 }
 
 void CHexlonDlg::MarkCurrentStepButton(int id)
@@ -179,7 +187,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     for (CStepPage* page : Pages())
         page->setGeometry(frame);
     for (CSubStepBar* bar : Bars())
-        bar->setGeometry(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
+        bar->setGeometry(BarRect());
 
     const int width = cr - cl;
     const int buttonWidth = int(0.8 * (0.2 * width));
@@ -187,9 +195,9 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     int top = ct + 140;
     for (int id : kStepButtons) {
         m_buttons[id]->setGeometry(buttonLeft, top, buttonWidth, 30);
-        FitStepCaption(m_buttons[id], m_stepFont);
         top += 30 + 5;
     }
+    FitStepCaptions();
     m_rcSidePanel = QRect(QPoint(buttonLeft, top), QPoint(buttonLeft + buttonWidth - 1, frame.bottom()));
     if (m_pSidePanel)
         m_pSidePanel->setGeometry(m_rcSidePanel);
@@ -213,6 +221,13 @@ QRect CHexlonDlg::PageFrame() const
     const QRect c = rect();
     const int cl = c.left(), ct = c.top(), cr = c.right() + 1, cb = c.bottom() + 1;
     return QRect(QPoint(cl + (cr - cl) / 5, ct + 98), QPoint(cr - 6 - 1, cb - 60 - 1));
+}
+
+QRect CHexlonDlg::BarRect() const
+{
+    const QRect frame = PageFrame();
+    const int ct = rect().top();
+    return QRect(frame.left(), ct + 33, frame.width(), frame.top() - (ct + 33) - 1);
 }
 
 void CHexlonDlg::ToggleMaximize()

@@ -12,7 +12,10 @@ void CHexlonDlg::LoadSettings()
     const std::optional<ShellSettings> settings = ReadSettingsFile(SettingsPath());
     if (!settings)
         return;
-    if (settings->language)
+    // Start-up has read this file's language already; the table is read and everything
+    // re-captioned only for another.
+    const bool languageChanged = settings->language && *settings->language != GetLanguageName();
+    if (languageChanged)
         SetLanguage(*settings->language);
     if (settings->saveStyle)
         m_nSaveStyle = *settings->saveStyle;
@@ -22,7 +25,8 @@ void CHexlonDlg::LoadSettings()
         m_bSaveAuto = *settings->saveAuto;
     if (settings->drawMode)
         m_pProject->m_nDrawMode = *settings->drawMode;
-    ApplyLanguageCaptions();
+    if (languageChanged)
+        ApplyLanguageCaptions();
 }
 
 void CHexlonDlg::SaveSettings()

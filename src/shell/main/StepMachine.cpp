@@ -264,5 +264,6 @@ void CHexlonDlg::ShowButtonGroups(int mode)
         for (int id : shown)
             m_buttons[id]->show();
         m_buttons[IDC_ECONOMICS]->setVisible(HasCommand(WindowCommands::kEconomics));
+        FitStepCaptions();
     }
 }

@@ -11,6 +11,7 @@
 #include "shell/pages/WizardHost.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/StartMenu.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/widgets/Colours.h"
 
@@ -93,7 +94,7 @@ void COpenDialog::LoadBackground()
     const QString path = GetAppFolder() + QStringLiteral("/main.bmp");
     if (!QFileInfo(path).isFile())
         return;
-    QPixmap picture(path);
+    const QPixmap picture = QPixmap::fromImage(LoadBitmapFile(path));
     if (picture.isNull())
         return;
     m_background = picture;

@@ -28,10 +28,53 @@ int BitsPerPixel(QImage::Format format)
     }
 }
 
+// The pictures the program draws itself are uncompressed 24-bit files with rows bottom-up. Those
+// are read here in one pass over the mapped file, as Qt's reader reads them but several times
+// faster (the start page's background is one); a null image for any other layout.
+QImage ReadPlainBitmap(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kFileHeaderSize + kInfoHeaderSize)
+        return {};
+    const qint64 size = file.size();
+    const uchar* data = file.map(0, size);
+    if (!data || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const qint64 offset = qFromLittleEndian<quint32>(data + 10);
+    const uchar* info = data + kFileHeaderSize;
+    const qint32 width = qFromLittleEndian<qint32>(info + 4);
+    const qint32 height = qFromLittleEndian<qint32>(info + 8);
+    if (qFromLittleEndian<quint32>(info) != kInfoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1
+        || qFromLittleEndian<quint16>(info + 14) != 24 || qFromLittleEndian<quint32>(info + 16) != 0 || width <= 0
+        || height <= 0 || width > 32767 || height > 32767)
+        return {};
+    const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
+    if (offset < kFileHeaderSize + kInfoHeaderSize || offset + rowBytes * height > size)
+        return {};
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = data + offset + rowBytes * (height - 1 - y);
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x, line += 3)
+            row[x] = qRgb(line[2], line[1], line[0]);
+    }
+    const qint32 dotsX = qFromLittleEndian<qint32>(info + 24);
+    const qint32 dotsY = qFromLittleEndian<qint32>(info + 28);
+    if (dotsX > 0)
+        picture.setDotsPerMeterX(dotsX);
+    if (dotsY > 0)
+        picture.setDotsPerMeterY(dotsY);
+    return picture;
+}
+
 }  // namespace
 
 QImage LoadBitmapFile(const QString& path)
 {
+    if (QImage plain = ReadPlainBitmap(path); !plain.isNull())
+        return plain;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();

@@ -488,6 +488,8 @@ void MainLayoutTest::stepCaptionsFitTheirButtons()
     dlg.SetStepFont(font);
     dlg.SetUpButtons();
     dlg.show();
+    // The step buttons are on screen (hidden ones are fitted when shown).
+    dlg.ShowButtonGroups(1);
     QAbstractButton* button = dlg.Button(CHexlonDlg::IDC_SELECTION);
     button->setText(QString::fromUtf8("ПОДБОР ОБОРУДОВАНИЯ"));
     dlg.resize(1024, 770);

@@ -1,5 +1,7 @@
 #include "shell/pictures/BitmapFile.h"
 
+#include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QTest>
@@ -11,6 +13,8 @@ private slots:
     void headerBytes();
     void pixelRowsBottomUpInBlueGreenRed();
     void readsBackWhatItWrote();
+    void readsAsQtsReader_data();
+    void readsAsQtsReader();
     void nothingToWrite();
     void unreadableFileHasNoSize();
 
@@ -107,6 +111,58 @@ void BitmapFileTest::readsBackWhatItWrote()
     QCOMPARE(back.pixel(0, 0), qRgb(12, 200, 99));
     QCOMPARE(back.pixel(6, 3), qRgb(1, 2, 3));
     QCOMPARE(GetBitmapFileSize(path), QSize(7, 4));
+}
+
+// Files of every layout read as Qt's own reader reads them: the 24-bit files of its own fast
+// path (each row padding), and the others it leaves to Qt.
+void BitmapFileTest::readsAsQtsReader_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("dotsPerMeter");  // written into the header when not 0
+    QTest::addColumn<bool>("topDown");
+    for (int width = 1; width <= 4; ++width)
+        QTest::addRow("24 bits, %d wide", width) << int(QImage::Format_RGB888) << width << 3 << 0 << false;
+    QTest::newRow("24 bits with a resolution") << int(QImage::Format_RGB888) << 5 << 2 << 3780 << false;
+    QTest::newRow("24 bits, rows top-down") << int(QImage::Format_RGB888) << 3 << 3 << 0 << true;
+    QTest::newRow("32 bits") << int(QImage::Format_RGB32) << 3 << 2 << 0 << false;
+    QTest::newRow("8 bits") << int(QImage::Format_Indexed8) << 5 << 2 << 0 << false;
+}
+
+void BitmapFileTest::readsAsQtsReader()
+{
+    QFETCH(int, format);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, dotsPerMeter);
+    QFETCH(bool, topDown);
+    QImage picture(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000u);
+    picture = format == QImage::Format_Indexed8 ? picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+                                                 : picture.convertToFormat(QImage::Format(format));
+    QByteArray dib = DDBToDIB(picture);
+    if (dotsPerMeter) {
+        qToLittleEndian(qint32(dotsPerMeter), dib.data() + 24);
+        qToLittleEndian(qint32(dotsPerMeter + 1), dib.data() + 28);
+    }
+    if (topDown)
+        qToLittleEndian(qint32(-height), dib.data() + 8);
+    const QString path = m_dir.filePath(QStringLiteral("layout.bmp"));
+    QVERIFY(WriteDIBFile(path, dib));
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage expected = reader.read();
+    QVERIFY(!expected.isNull());
+    const QImage read = LoadBitmapFile(path);
+    QCOMPARE(read.format(), expected.format());
+    QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+    QCOMPARE(read, expected);
 }
 
 void BitmapFileTest::nothingToWrite()
