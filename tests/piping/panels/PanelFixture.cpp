@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "model/systems/DrawDirectMode.h"
+#include "shell/widgets/ReportCtrl.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -86,4 +87,12 @@ void PanelFixture::SetDrawingDirectly(bool direct)
 {
     project.m_nSelection = direct ? 1 : 0;
     SetDrawDirectMode(direct);
+}
+
+int RowOf(const CReportCtrl& list, const QString& model)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == model)
+            return row;
+    return -1;
 }

@@ -6,6 +6,8 @@
 
 #include "piping/panels/PropertyPanels.h"
 
+class CReportCtrl;
+
 struct RecordingHost : CPropertyPanelHost {
     QList<CEquipmentMap*> applied;
     QList<bool> layouts;
@@ -15,6 +17,9 @@ struct RecordingHost : CPropertyPanelHost {
         layouts << layout;
     }
 };
+
+// The row of a model list showing that model, -1 without one.
+int RowOf(const CReportCtrl& list, const QString& model);
 
 // Indoor models added to "IDU": "IU-70" (7.0 kW), "IU-71" (7.1), "IU-72" (7.2); outdoor series
 // "P5" (product "Outdoor5", table "ODU5") with the combined "OU-300" (PIPE

@@ -34,14 +34,6 @@ private slots:
 };
 
 namespace {
-int RowOf(const CReportCtrl& list, const QString& model)
-{
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (list.GetItemText(row, 0) == model)
-            return row;
-    return -1;
-}
-
 enum Place { kBelowOutdoor, kInDistributor, kBelowMSBox, kBelowJointBelowMSBox, kBeingDrawn };
 } // namespace
 

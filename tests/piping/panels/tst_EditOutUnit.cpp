@@ -33,14 +33,6 @@ private slots:
 };
 
 namespace {
-int RowOf(const CReportCtrl& list, const QString& model)
-{
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (list.GetItemText(row, 0) == model)
-            return row;
-    return -1;
-}
-
 void SetAvailable(COutUnit& unit)
 {
     unit.m_szAvailableCoolLoad = QStringLiteral("9.1");

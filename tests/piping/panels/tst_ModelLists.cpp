@@ -25,14 +25,6 @@ private slots:
 };
 
 namespace {
-int RowOf(const CReportCtrl& list, const QString& model)
-{
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (list.GetItemText(row, 0) == model)
-            return row;
-    return -1;
-}
-
 // The panels' titles and products in Russian; the capacity titles as long as the catalogue's
 // first translation had them.
 void AddRussian(PanelFixture& f)
