@@ -76,8 +76,7 @@ if [ "$mode" = focus ]; then
     wait_dialog "^Save Project$" >/dev/null
     type_file_name "$project_file"
     wait_window_gone "^Save Project$"
-    for _ in $(seq 50); do [ -s "$project_file" ] && break; sleep 0.1; done
-    [ -s "$project_file" ] || fail "no project file was written"
+    wait_project_written "$project_file"
     quit_program
 
     step "opened in a fresh run"

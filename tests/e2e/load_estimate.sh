@@ -119,11 +119,7 @@ run_menu_command 3
 wait_dialog "^Save Project$" >/dev/null
 type_path "${project_file%.csp}"
 wait_window_gone "^Save Project$"
-for _ in $(seq 50); do
-    [ -s "$project_file" ] && break
-    sleep 0.1
-done
-[ -s "$project_file" ] || fail "no project file $project_file was written"
+wait_project_written "$project_file"
 "$python" "$source_dir/tests/e2e/saved_room_matches.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" 50 220 120 || fail "the saved room is not what was typed and picked"
 

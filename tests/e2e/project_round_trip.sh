@@ -117,11 +117,7 @@ run_menu_command 3
 shoot_behind_dialog "^Save Project$" "$out_dir/before_save.png"
 type_path "${project_file%.csp}"
 wait_window_gone "^Save Project$"
-for _ in $(seq 50); do
-    [ -s "$project_file" ] && break
-    sleep 0.1
-done
-[ -s "$project_file" ] || fail "no project file $project_file was written"
+wait_project_written "$project_file"
 quit_program
 
 step "open the project in a second run"

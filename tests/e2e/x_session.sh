@@ -116,6 +116,14 @@ crop() { convert "$1" -crop "$2" +repage "$3"; }
 difference_box() {
     convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 -format "%@" info: 2>/dev/null
 }
+# Waits for a save to write the project file; fails without it.
+wait_project_written() {
+    for _ in $(seq 50); do
+        [ -s "$1" ] && break
+        sleep 0.1
+    done
+    [ -s "$1" ] || fail "no project file $1 was written"
+}
 # Opens a START menu command of the project step by its place among the commands: New Project,
 # Open Project, (separator), Save Project, Save As, ...
 run_menu_command() {
