@@ -225,8 +225,10 @@ void CEditInUnit::Refresh()
     unit.LoadProductData();
     SetTitle(Translate(QStringLiteral("IU Edit")));
     RetranslateProductNames(*m_pProductList);
-    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")),
-                                   Translate(QStringLiteral("Capacity Heating"))});
+    // The list shows the catalogue's figures, which are in kW whatever the project's unit.
+    const QString kilowatts = GetLoadUnitSuffix(0);
+    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")) + kilowatts,
+                                   Translate(QStringLiteral("Capacity Heating")) + kilowatts});
     m_szModel = unit.m_szModel;
     m_szModelProduct = unit.m_szProductName;
     m_szCoolCapacity = unit.m_szCapacityCoolLoad;

@@ -236,8 +236,10 @@ void CEditOutUnit::Refresh()
                      qUtf8Printable(m_pUnit ? Translate(m_pUnit->m_szContents) : QString())));
     ShowCaptions();
     RetranslateProductNames(*m_pProductList);
-    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")),
-                                   Translate(QStringLiteral("Capacity Heating")), QStringLiteral("bmp"),
+    // The list shows the catalogue's figures, which are in kW whatever the project's unit.
+    const QString kilowatts = GetLoadUnitSuffix(0);
+    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")) + kilowatts,
+                                   Translate(QStringLiteral("Capacity Heating")) + kilowatts, QStringLiteral("bmp"),
                                    QStringLiteral("Outbmp")});
     WidenColumnsToTitles(*m_pModelList);
 }

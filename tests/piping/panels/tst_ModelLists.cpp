@@ -5,6 +5,7 @@
 
 #include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
+#include "model/project/DisplayUnits.h"
 #include "piping/panels/EditInUnit.h"
 #include "piping/panels/EditOutUnit.h"
 #include "shell/widgets/ReportCtrl.h"
@@ -144,6 +145,8 @@ void ModelListsTest::columnsHoldTheirTitles()
             continue;
         ++shown;
         const QString title = models.headerItem()->text(column);
+        if (column > 0)
+            QVERIFY2(title.endsWith(GetLoadUnitSuffix(0)), qPrintable(title));
         QVERIFY2(models.GetColumnWidth(column) >= metrics.horizontalAdvance(title),
                  qPrintable(QStringLiteral("%1 is %2 px wide").arg(title).arg(models.GetColumnWidth(column))));
     }
