@@ -6,7 +6,6 @@
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
 
-#include <memory>
 
 namespace {
 // Each room below its position, the position's text its value.
@@ -51,11 +50,13 @@ bool CFloor::LoadFloor(const CNodeView& node)
         // The next room comes in while this one is read.
         if (i + 1 < roomNodes->size())
             (*roomNodes)[i + 1].Prefetch();
-        auto room = std::make_unique<CRoom>();
+        // A room read only in part stays too: the floors may be read on other threads, and
+        // whoever reads them clears a damaged project on its own.
+        auto* room = new CRoom;
         room->m_pFloor = this;
+        m_RoomList.append(room);
         if (!room->LoadRoom(roomNode))
             return false;
-        m_RoomList.append(room.release());
     }
     return true;
 }

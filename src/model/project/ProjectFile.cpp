@@ -16,6 +16,7 @@
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/ParallelRead.h"
 #include "model/storage/StoredTextLimit.h"
 #include "model/systems/ProjectSystemList.h"
 
@@ -23,7 +24,9 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 const QString kVersion = QStringLiteral("ZT1.0");
@@ -291,14 +294,17 @@ bool CProject::LoadFloors(const CNodeView& root)
     const std::optional<std::vector<CNodeView>> floorNodes = EntriesMatchingCount(building, QByteArrayView(), count);
     if (!floorNodes)
         return false;
-    for (const CNodeView& floorNode : *floorNodes) {
-        auto floor = std::make_unique<CFloor>();
-        const bool sound = floor->LoadFloor(floorNode);
-        m_arFloor.append(floor.release());
-        if (!sound)
-            return false;
-    }
-    return true;
+    // Floors are read side by side, each into its own objects; a damaged one leaves what it read
+    // for the caller's clear.
+    const int floorCount = int(floorNodes->size());
+    m_arFloor.reserve(m_arFloor.size() + floorCount);
+    for (int i = 0; i < floorCount; ++i)
+        m_arFloor.append(new CFloor);
+    CFloor* const* floors = m_arFloor.constData() + (m_arFloor.size() - floorCount);
+    std::vector<char> sound(size_t(floorCount), 0);
+    ReadInParallel(floorCount,
+                   [&](int i) { sound[size_t(i)] = floors[i]->LoadFloor((*floorNodes)[size_t(i)]); });
+    return std::all_of(sound.begin(), sound.end(), [](char floorSound) { return floorSound != 0; });
 }
 
 bool CProject::LoadRows(const CNodeView& root)

@@ -1,21 +1,42 @@
 // The byte form of a node and of the whole file.
 #include "model/storage/DataNode.h"
+
+#include "platform/ParallelWork.h"
 #include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeLayout.h"
 #include "model/storage/KeyedTreeView.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace KeyedTreeLimits;
 
+namespace {
+// A plain loop over the bytes, which the compiler turns into wide vector steps.
+void ScrambleBytes(uchar* bytes, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        bytes[i] ^= KeyedTreeLayout::kScrambleByte;
+}
+} // namespace
+
 void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
 {
-    // A plain loop over the bytes, which the compiler turns into wide vector steps.
+    // A large project's bytes in slices on several threads: after a read spread over threads,
+    // each holds some of them in its cache.
+    constexpr qsizetype kSlice = 1024 * 1024;
     uchar* bytes = reinterpret_cast<uchar*>(data.data());
-    for (qsizetype i = from; i < to; ++i)
-        bytes[i] ^= kScrambleByte;
+    const qsizetype slices = (to - from + kSlice - 1) / kSlice;
+    if (slices <= 1) {
+        ScrambleBytes(bytes, from, to);
+        return;
+    }
+    RunInParallel(int(slices), [bytes, from, to](int slice) {
+        const qsizetype start = from + slice * kSlice;
+        ScrambleBytes(bytes, start, std::min(to, start + kSlice));
+    });
 }
 
 bool KeyedTreeLayout::HasHeaderText(const char* head)

@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/LegacyCodePage.h"
+#include "platform/ParallelWork.h"
 #include "platform/Prefetch.h"
 #include "model/storage/ByteRanges.h"
 #include "model/storage/DataNode.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 using namespace KeyedTreeLimits;
 
@@ -77,9 +79,17 @@ bool IsWellFormedLeaf(const char* data, qsizetype size)
     const qint16 valueLength = qFromLittleEndian<qint16>(data);
     return valueLength >= 0 && size == 2 + valueLength + 2 && qFromLittleEndian<qint16>(data + 2 + valueLength) == 0;
 }
-} // namespace
 
-qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
+// Where a node's child entries and blocks start, once they are known to fill the node exactly.
+struct NodeLayout {
+    int childCount = 0;
+    qsizetype entries = 0;
+    qsizetype blocks = 0;
+};
+
+// The node's value, child count and entries: the offset of the first fault, or -1 with the
+// layout filled in (a child count of 0 for a sound node without children).
+qsizetype CheckEntries(const char* data, qsizetype size, int depth, NodeLayout& layout)
 {
     qsizetype pos = 0;
     if (size - pos < 2)
@@ -95,13 +105,14 @@ qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
     pos += 2;
     if (childCount < 0)
         return pos - 2;
-    if (childCount == 0)
+    if (childCount == 0) {
+        layout = {};
         return pos == size ? -1 : pos;
+    }
     if (depth >= kMaxDepth || size - pos < childCount * kMinChildBytes)
         return pos - 2;
 
-    // First pass over the entries: they and the child blocks they announce must fill the rest
-    // of the node exactly.
+    // The entries and the child blocks they announce must fill the rest of the node exactly.
     const qsizetype entries = pos;
     qint64 blocksSize = 0;
     for (int i = 0; i < childCount; ++i) {
@@ -122,10 +133,49 @@ qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
         return size;
     if (blocksSize < size - pos)
         return pos + blocksSize;
+    layout = {childCount, entries, pos};
+    return -1;
+}
 
-    // Second pass: names in strictly ascending order, each child from its own block.
-    qsizetype block = pos;
-    pos = entries;
+// Faults of child blocks found ahead of the check (on other threads), by the blocks' addresses
+// in file order; the check takes a block's result from here instead of descending into it.
+class CCheckedAhead {
+public:
+    struct Block {
+        const char* data;
+        qsizetype size;
+        int depth;
+        qsizetype fault = -1;
+    };
+    explicit CCheckedAhead(const std::vector<Block>& blocks) : m_blocks(blocks) {}
+
+    // The block's fault (-1 when sound), or false when it was not checked ahead. The check meets
+    // blocks in file order, so one pass over the list finds them.
+    bool Find(const char* block, qsizetype& fault)
+    {
+        while (m_next < m_blocks.size() && m_blocks[m_next].data < block)
+            ++m_next;
+        if (m_next == m_blocks.size() || m_blocks[m_next].data != block)
+            return false;
+        fault = m_blocks[m_next++].fault;
+        return true;
+    }
+
+private:
+    const std::vector<Block>& m_blocks;
+    size_t m_next = 0;
+};
+
+qsizetype CheckNode(const char* data, qsizetype size, int depth, CCheckedAhead* ahead)
+{
+    NodeLayout layout;
+    if (const qsizetype fault = CheckEntries(data, size, depth, layout); fault >= 0 || layout.childCount == 0)
+        return fault;
+
+    // Names in strictly ascending order, each child from its own block.
+    const int childCount = layout.childCount;
+    qsizetype block = layout.blocks;
+    qsizetype pos = layout.entries;
     QByteArrayView previous;
     bool previousAscii = true;
     // Most names are shorter than a word: read as one, their bytes in order of significance and
@@ -137,8 +187,8 @@ qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
         bool ascii = false;
         bool follows = true;
         if (name.size() < 8) {
-            // The first pass found the name followed by its size word and at least one block of
-            // four bytes or more: eight bytes from its start lie inside the node.
+            // The entries were found followed by a size word and at least one block of four
+            // bytes or more: eight bytes from the name's start lie inside the node.
             word = qFromBigEndian(WordAt(name.data()) & LowBytesMask(name.size()));
             ascii = (word & kHighBits) == 0;
         } else {
@@ -157,12 +207,77 @@ qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
         const qint32 childSize = qFromLittleEndian<qint32>(data + pos);
         pos += 4;
         if (!IsWellFormedLeaf(data + block, childSize)) {
-            if (const qsizetype fault = FirstMalformedByte(data + block, childSize, depth + 1); fault >= 0)
+            qsizetype fault = -1;
+            if (!ahead || !ahead->Find(data + block, fault))
+                fault = CheckNode(data + block, childSize, depth + 1, ahead);
+            if (fault >= 0)
                 return block + fault;
         }
         block += childSize;
     }
     return -1;
+}
+
+// A node larger than this is split: its children are checked apart, on several threads.
+constexpr qsizetype kSplitNodeSize = 32 * 1024;
+// Smaller children are left to the check's own walk.
+constexpr qsizetype kSmallestAheadBlock = 512;
+
+// The blocks to check ahead below a node, in file order: the children of every node larger than
+// kSplitNodeSize whose entries fit. A node whose entries do not fit is left to the check, which
+// reports it where the walk meets it.
+void CollectBlocksToCheck(const char* data, qsizetype size, int depth, std::vector<CCheckedAhead::Block>& blocks)
+{
+    NodeLayout layout;
+    if (CheckEntries(data, size, depth, layout) >= 0)
+        return;
+    const char* entry = data + layout.entries;
+    const char* block = data + layout.blocks;
+    for (int i = 0; i < layout.childCount; ++i) {
+        entry += 1 + uchar(*entry);
+        const qint32 childSize = qFromLittleEndian<qint32>(entry);
+        entry += 4;
+        if (childSize > kSplitNodeSize) {
+            CollectBlocksToCheck(block, childSize, depth + 1, blocks);
+        } else if (childSize >= kSmallestAheadBlock && !IsWellFormedLeaf(block, childSize)) {
+            blocks.push_back({block, childSize, depth + 1});
+        }
+        block += childSize;
+    }
+}
+} // namespace
+
+qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth)
+{
+    return CheckNode(data, size, depth, nullptr);
+}
+
+qsizetype FirstMalformedByteInParallel(const char* data, qsizetype size)
+{
+    std::vector<CCheckedAhead::Block> blocks;
+    if (size > kSplitNodeSize)
+        CollectBlocksToCheck(data, size, 0, blocks);
+    if (blocks.empty())
+        return FirstMalformedByte(data, size);
+    // Runs of neighbouring blocks of about equal bytes, a few for each thread.
+    constexpr qsizetype kRuns = 64;
+    std::vector<size_t> runStarts{0};
+    qsizetype inRun = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (inRun >= size / kRuns) {
+            runStarts.push_back(i);
+            inRun = 0;
+        }
+        inRun += blocks[i].size;
+    }
+    runStarts.push_back(blocks.size());
+    RunInParallel(int(runStarts.size()) - 1, [&](int run) {
+        for (size_t i = runStarts[size_t(run)]; i < runStarts[size_t(run) + 1]; ++i)
+            blocks[i].fault = CheckNode(blocks[i].data, blocks[i].size, blocks[i].depth, nullptr);
+    });
+    // The walk itself finds the first fault in the order the check always finds it.
+    CCheckedAhead ahead(blocks);
+    return CheckNode(data, size, 0, &ahead);
 }
 
 QByteArrayView CNodeView::Value() const
@@ -375,7 +490,7 @@ bool CKeyedTreeImage::Read(QByteArray file, FileRefusal* why)
         return false;
     }
     Scramble(file, kBodyOffset, file.size());
-    if (const qsizetype fault = FirstMalformedByte(file.constData() + kBodyOffset, file.size() - kBodyOffset);
+    if (const qsizetype fault = FirstMalformedByteInParallel(file.constData() + kBodyOffset, file.size() - kBodyOffset);
         fault >= 0) {
         if (why)
             *why = {FileRefusal::Damaged, kBodyOffset + fault};

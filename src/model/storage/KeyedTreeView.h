@@ -93,6 +93,8 @@ QString StoredText(QByteArrayView value);
 // offset where the fault shows: the size, count or name that does not fit, or the end where the
 // bytes run out.
 qsizetype FirstMalformedByte(const char* data, qsizetype size, int depth = 0);
+// The same answer, the node's parts checked on several threads.
+qsizetype FirstMalformedByteInParallel(const char* data, qsizetype size);
 inline bool IsWellFormedNode(const char* data, qsizetype size, int depth = 0)
 {
     return FirstMalformedByte(data, size, depth) < 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <tuple>
 
 namespace {
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -51,29 +52,112 @@ void CSlotPool::Release(void* memory, std::size_t size)
         ::operator delete(memory);
 }
 
+// Slots a thread keeps at hand, for each pool it has used.
+struct CSlotPool::KeptSlots {
+    // Slots moved at a time between a thread and its pool.
+    static constexpr std::size_t kBatch = 32;
+
+    CSlotPool* pool = nullptr;
+    std::vector<void*> freed;
+    char* fresh = nullptr;
+    char* freshEnd = nullptr;
+};
+
+// The slots of every pool a thread has used, given back to their pools when the thread ends.
+class CThreadSlots {
+public:
+    CThreadSlots() = default;
+    CThreadSlots(const CThreadSlots&) = delete;
+    CThreadSlots& operator=(const CThreadSlots&) = delete;
+    ~CThreadSlots()
+    {
+        for (CSlotPool::KeptSlots& slots : m_pools) {
+            // Unused fresh slots go first, to be handed out after the freed ones.
+            std::vector<void*> all;
+            for (; slots.fresh != slots.freshEnd; slots.fresh += slots.pool->m_slotSize)
+                all.push_back(slots.fresh);
+            all.insert(all.end(), slots.freed.begin(), slots.freed.end());
+            slots.pool->GiveFreed(all, all.size());
+        }
+    }
+
+    CSlotPool::KeptSlots& Of(CSlotPool* pool)
+    {
+        // A handful of pools at most: a look along them is quicker than any table.
+        for (CSlotPool::KeptSlots& slots : m_pools)
+            if (slots.pool == pool)
+                return slots;
+        m_pools.push_back({});
+        m_pools.back().pool = pool;
+        m_pools.back().freed.reserve(2 * CSlotPool::KeptSlots::kBatch);
+        return m_pools.back();
+    }
+
+private:
+    std::vector<CSlotPool::KeptSlots> m_pools;
+};
+
+CSlotPool::KeptSlots& CSlotPool::OfThisThread()
+{
+    thread_local CThreadSlots slots;
+    return slots.Of(this);
+}
+
 void* CSlotPool::Take()
 {
-    const std::lock_guard lock(m_mutex);
-    if (!m_free.empty()) {
-        void* slot = m_free.back();
-        m_free.pop_back();
+    KeptSlots& slots = OfThisThread();
+    if (slots.freed.empty() && m_freeCount.load(std::memory_order_relaxed) > 0)
+        TakeFreed(slots.freed, KeptSlots::kBatch);
+    if (!slots.freed.empty()) {
+        void* slot = slots.freed.back();
+        slots.freed.pop_back();
         return slot;
     }
-    if (m_fresh == m_freshEnd)
-        AddBlock(std::max(m_smallestBlock, m_slotsInBlocks / 2));
-    if (m_fresh == m_freshEnd)
+    if (slots.fresh == slots.freshEnd)
+        std::tie(slots.fresh, slots.freshEnd) = TakeFresh(KeptSlots::kBatch);
+    if (slots.fresh == slots.freshEnd)
         return nullptr;
-    void* slot = m_fresh;
-    m_fresh += m_slotSize;
+    void* slot = slots.fresh;
+    slots.fresh += m_slotSize;
     return slot;
 }
 
 void CSlotPool::Give(void* memory)
 {
+    KeptSlots& slots = OfThisThread();
+    slots.freed.push_back(memory);
+    // The slots freed longest ago go back; those freed last serve this thread's next objects.
+    if (slots.freed.size() >= 2 * KeptSlots::kBatch)
+        GiveFreed(slots.freed, KeptSlots::kBatch);
+}
+
+void CSlotPool::TakeFreed(std::vector<void*>& slots, std::size_t count)
+{
+    const std::lock_guard lock(m_mutex);
+    const std::size_t taken = std::min(count, m_free.size());
+    slots.insert(slots.end(), m_free.end() - std::ptrdiff_t(taken), m_free.end());
+    m_free.resize(m_free.size() - taken);
+    m_freeCount.store(m_free.size(), std::memory_order_relaxed);
+}
+
+void CSlotPool::GiveFreed(std::vector<void*>& slots, std::size_t count)
+{
     const std::lock_guard lock(m_mutex);
     // Room for every slot of the blocks is kept: only memory the heap gave for want of a block
     // can make the list grow here.
-    m_free.push_back(memory);
+    m_free.insert(m_free.end(), slots.begin(), slots.begin() + std::ptrdiff_t(count));
+    slots.erase(slots.begin(), slots.begin() + std::ptrdiff_t(count));
+    m_freeCount.store(m_free.size(), std::memory_order_relaxed);
+}
+
+std::pair<char*, char*> CSlotPool::TakeFresh(std::ptrdiff_t count)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_fresh == m_freshEnd)
+        AddBlock(std::max(m_smallestBlock, m_slotsInBlocks / 2));
+    char* const run = m_fresh;
+    m_fresh += std::min(count, (m_freshEnd - m_fresh) / std::ptrdiff_t(m_slotSize)) * std::ptrdiff_t(m_slotSize);
+    return {run, m_fresh};
 }
 
 void CSlotPool::Reserve(std::ptrdiff_t count)
@@ -98,6 +182,7 @@ void CSlotPool::AddBlock(std::ptrdiff_t slotCount)
     // What is left of the block before goes to the free slots.
     for (; m_fresh != m_freshEnd; m_fresh += m_slotSize)
         m_free.push_back(m_fresh);
+    m_freeCount.store(m_free.size(), std::memory_order_relaxed);
     m_fresh = static_cast<char*>(block);
     m_freshEnd = m_fresh + bytes;
     m_slotsInBlocks += slotCount;

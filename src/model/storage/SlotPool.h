@@ -4,14 +4,18 @@
 // and cost a search of the heap's free lists. Slots come instead from blocks the kernel hands
 // over already filled, and a released slot serves the next object. Blocks stay for the life of
 // the process.
+#include <atomic>
 #include <cstddef>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class CSlotPool {
 public:
     // Slots of at least that size, aligned for any type; the smallest block holds that many.
     CSlotPool(std::size_t slotSize, std::ptrdiff_t smallestBlock);
+    // A pool lives as long as the process: threads keep slots of it at hand until they end.
+    ~CSlotPool() = delete;
     CSlotPool(const CSlotPool&) = delete;
     CSlotPool& operator=(const CSlotPool&) = delete;
 
@@ -20,7 +24,9 @@ public:
     void* Allocate(std::size_t size);
     void Release(void* memory, std::size_t size);
 
-    // A slot, or null when the kernel gave no memory.
+    // A slot, or null when the kernel gave no memory: a slot freed last on this thread, another
+    // freed slot, or a fresh one, in that order. Each thread keeps a few slots at hand, so that
+    // threads making objects side by side seldom wait for one another.
     void* Take();
     void Give(void* slot);
     // Makes room for that many more objects, in one block when the free slots are too few.
@@ -31,6 +37,16 @@ public:
     static bool IsEnabled();
 
 private:
+    friend class CThreadSlots;
+    struct KeptSlots;
+    KeptSlots& OfThisThread();
+    // Moves up to `count` freed slots to the end of `slots`, the latest freed last.
+    void TakeFreed(std::vector<void*>& slots, std::size_t count);
+    // Takes back the first `count` of `slots`.
+    void GiveFreed(std::vector<void*>& slots, std::size_t count);
+    // A run of up to `count` fresh slots in address order; an empty one when the kernel gave no
+    // memory.
+    std::pair<char*, char*> TakeFresh(std::ptrdiff_t count);
     void AddBlock(std::ptrdiff_t slotCount);
 
     const std::size_t m_slotSize;
@@ -39,6 +55,8 @@ private:
     // The free slots by their addresses, not chained through the slots themselves: taking one
     // then never waits for a slot's memory to come in before the next can be found.
     std::vector<void*> m_free;
+    // m_free's size, read without the lock: a thread finding it 0 goes on with fresh slots.
+    std::atomic<std::size_t> m_freeCount = 0;
     char* m_fresh = nullptr;
     char* m_freshEnd = nullptr;
     std::ptrdiff_t m_slotsInBlocks = 0;

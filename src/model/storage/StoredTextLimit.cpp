@@ -53,7 +53,7 @@ int TakeCutStoredTextCount()
     return std::exchange(t_cutTexts, 0);
 }
 
-void CountCutStoredText()
+void CountCutStoredText(int count)
 {
-    ++t_cutTexts;
+    t_cutTexts += count;
 }

@@ -11,5 +11,5 @@ QString CutToStoredText(const QString& text);
 // The texts the reader has cut on this thread since the count was last taken; taking it starts
 // the count again.
 int TakeCutStoredTextCount();
-// Counts one cut text.
-void CountCutStoredText();
+// Counts cut texts: one, or those a read on other threads has taken from theirs.
+void CountCutStoredText(int count = 1);

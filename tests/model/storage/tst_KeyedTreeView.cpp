@@ -3,9 +3,12 @@
 #include "KeyedTreeCodecScript.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/KeyedTreeLayout.h"
 #include "model/storage/KeyedTreeView.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <QTest>
 
@@ -66,6 +69,7 @@ private slots:
     void textEndsAtItsFirstZero();
     void namesInStrictOrder_data();
     void namesInStrictOrder();
+    void checkOnManyThreadsFindsTheSameFault();
 };
 
 void KeyedTreeViewTest::walksTheSameTree_data()
@@ -336,6 +340,51 @@ void KeyedTreeViewTest::namesInStrictOrder()
     QCOMPARE(IsWellFormedNode(node.constData(), node.size()), sound);
     if (!sound)
         QCOMPARE(FirstMalformedByte(node.constData(), node.size()), qsizetype(4 + 1 + first.size() + 4));
+}
+
+// A project-sized tree, its nodes large enough to be checked in parts on several threads: sound,
+// damaged at random bytes or cut short, it gets the answer the check on one thread gives.
+void KeyedTreeViewTest::checkOnManyThreadsFindsTheSameFault()
+{
+    CIDPEx tree;
+    for (int floor = 0; floor < 16; ++floor) {
+        for (int room = 0; room < 50; ++room) {
+            const QString roomPath = QStringLiteral("Building\\%1\\RoomNum\\%2").arg(floor).arg(room);
+            tree.SetString(roomPath + QStringLiteral("\\m_szRoomName"), QStringLiteral("Room %1").arg(room));
+            for (int item = 0; item < 12; ++item) {
+                const QString itemPath = roomPath + QStringLiteral("\\Detail\\Item%1\\").arg(item);
+                tree.SetString(itemPath + QStringLiteral("m_szArea"), QString::number(item * 1.5));
+                tree.SetString(itemPath + QStringLiteral("m_szK"), QStringLiteral("0.6"));
+                tree.SetInt(itemPath + QStringLiteral("nStyle"), item + 1);
+            }
+        }
+    }
+    for (int row = 0; row < 400; ++row)
+        tree.SetString(QStringLiteral("RowListContent\\Row%1\\m_szRoomName").arg(row), QString::number(row));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.csp"));
+    QVERIFY(tree.Save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    KeyedTreeLayout::Scramble(bytes, KeyedTreeLayout::kBodyOffset, bytes.size());
+    const QByteArray body = bytes.mid(KeyedTreeLayout::kBodyOffset);
+    QVERIFY(body.size() > 400 * 1024);
+    QCOMPARE(FirstMalformedByteInParallel(body.constData(), body.size()), qsizetype(-1));
+
+    QRandomGenerator random(20261216);
+    for (int damage = 0; damage < 1500; ++damage) {
+        QByteArray damaged = body;
+        if (damage % 10 == 0) {
+            damaged.truncate(random.bounded(qint64(1), qint64(body.size())));
+        } else {
+            // Bytes of sizes, counts and names as often as of values.
+            for (int i = 0; i < 1 + damage % 3; ++i)
+                damaged[random.bounded(qint64(body.size()))] = char(random.bounded(256));
+        }
+        const qsizetype alone = FirstMalformedByte(damaged.constData(), damaged.size());
+        QCOMPARE(FirstMalformedByteInParallel(damaged.constData(), damaged.size()), alone);
+    }
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeViewTest)

@@ -1,14 +1,17 @@
 // The longest text one value of the file holds, counted as the writer stores it.
 #include "model/storage/KeyedTreeWriter.h"
+#include "model/storage/ParallelRead.h"
 #include "model/storage/StoredTextLimit.h"
 
 #include <QTest>
+#include <QThread>
 
 class StoredTextLimitTest : public QObject {
     Q_OBJECT
 private slots:
     void limit_data();
     void limit();
+    void cutTextsOfEveryThreadAreCounted();
 };
 
 void StoredTextLimitTest::limit_data()
@@ -43,6 +46,22 @@ void StoredTextLimitTest::limit()
         beyond.Text(QStringView(text).first(kept + (text[kept].isHighSurrogate() ? 2 : 1)));
         QVERIFY(beyond.Finish().isEmpty());
     }
+}
+
+// Texts cut on the pool's threads count on the thread that asked for the read, with those it
+// had counted before.
+void StoredTextLimitTest::cutTextsOfEveryThreadAreCounted()
+{
+    (void)TakeCutStoredTextCount();
+    CountCutStoredText(3);
+    ReadInParallel(100, [](int part) {
+        QThread::usleep(100);
+        CountCutStoredText(part % 3);
+    });
+    int expected = 3;
+    for (int part = 0; part < 100; ++part)
+        expected += part % 3;
+    QCOMPARE(TakeCutStoredTextCount(), expected);
 }
 
 QTEST_GUILESS_MAIN(StoredTextLimitTest)

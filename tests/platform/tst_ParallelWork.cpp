@@ -1,0 +1,60 @@
+// Pieces of one job run side by side: each exactly once, all finished on return, and a job
+// started from inside another still ends.
+#include "platform/ParallelWork.h"
+
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <vector>
+
+class ParallelWorkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPieceOnceBeforeReturning_data();
+    void everyPieceOnceBeforeReturning();
+    void jobsInsidePiecesEnd();
+};
+
+void ParallelWorkTest::everyPieceOnceBeforeReturning_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count : {0, 1, 2, 7, 64, 1000})
+        QTest::addRow("%d pieces", count) << count;
+}
+
+void ParallelWorkTest::everyPieceOnceBeforeReturning()
+{
+    QFETCH(int, count);
+    std::vector<std::atomic<int>> runs(size_t(std::max(count, 1)));
+    std::mutex mutex;
+    std::set<Qt::HANDLE> threads;
+    RunInParallel(count, [&](int piece) {
+        // Long enough for the pool's threads to take some.
+        QThread::usleep(200);
+        ++runs[size_t(piece)];
+        const std::lock_guard lock(mutex);
+        threads.insert(QThread::currentThreadId());
+    });
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(runs[size_t(i)].load(), 1);
+    QVERIFY(count > 0 || threads.empty());
+    if (count >= 64 && QThreadPool::globalInstance()->maxThreadCount() > 1)
+        QVERIFY(threads.size() > 1);
+}
+
+// A piece may spread its own work: the calling thread takes pieces itself, so no job waits for
+// a pool whose threads all wait.
+void ParallelWorkTest::jobsInsidePiecesEnd()
+{
+    std::atomic<int> inner = 0;
+    const int outer = 4 * QThreadPool::globalInstance()->maxThreadCount();
+    RunInParallel(outer, [&](int) { RunInParallel(16, [&](int) { ++inner; }); });
+    QCOMPARE(inner.load(), outer * 16);
+}
+
+QTEST_GUILESS_MAIN(ParallelWorkTest)
+#include "tst_ParallelWork.moc"
