@@ -26,22 +26,25 @@ void JoinRoom(CRowData& row, CRoom* room)
 
 // The project's rooms by floor name and room number text, each pair's first room in floor and
 // room order, as FindRoomInProject finds it: one look-up a row instead of a search of the floors.
+// The names are viewed, not copied: the index lives while the rows are joined, the floors and
+// rooms unchanged, and a copy's reference count would be written in every room's name.
 class CRoomIndex {
 public:
     explicit CRoomIndex(const CProject& project)
     {
         for (const CFloor* floor : project.m_arFloor)
             for (CRoom* room : floor->m_RoomList)
-                if (const std::pair<QString, QString> key(floor->m_szName, room->m_szRoomNo); !m_rooms.contains(key))
+                if (const std::pair key(QStringView(floor->m_szName), QStringView(room->m_szRoomNo));
+                    !m_rooms.contains(key))
                     m_rooms.insert(key, room);
     }
     CRoom* Find(const QString& floorName, const QString& roomNo) const
     {
-        return m_rooms.value({floorName, roomNo}, nullptr);
+        return m_rooms.value({QStringView(floorName), QStringView(roomNo)}, nullptr);
     }
 
 private:
-    QHash<std::pair<QString, QString>, CRoom*> m_rooms;
+    QHash<std::pair<QStringView, QStringView>, CRoom*> m_rooms;
 };
 } // namespace
 
