@@ -11,6 +11,7 @@
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/pages/EndDialog.h"
+#include "shell/pages/ProjectPageState.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/StepPageOf.h"
@@ -221,12 +222,11 @@ void CHexlonDlg::CreateSubStepBars()
 void CHexlonDlg::CreateStepPages()
 {
     CWizardHost& host = *this;
-    if (!m_pProjectPage) {
-        auto* page = new CStepPageOf<CProjectSetDlg>(this, host);
-        Slot(Step::Project).page = page;
-        m_pProjectPage = &page->Inner();
-        const StepDefinition& definition = DefineStep(Step::Project);
-        page->SetStepTexts(QString::fromLatin1(definition.titleKey), QString::fromLatin1(definition.helpFile));
+    if (!m_pProjectState) {
+        // What the project page does to the project runs now; its controls wait until the
+        // project step is shown or something needs them.
+        m_pProjectState = std::make_unique<CProjectPageState>(host);
+        m_pProjectState->Start();
     }
 
     // The start page covers the background at first: only its size is read now.
@@ -243,7 +243,7 @@ void CHexlonDlg::CreateStepPages()
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
-        auto* page = new CStepPageOf<COpenDialog>(this, host, *m_pProjectPage);
+        auto* page = new CStepPageOf<COpenDialog>(this, host, [this]() -> CProjectSetDlg& { return *ProjectPage(); });
         page->setObjectName(QStringLiteral("start"));
         page->layout()->setContentsMargins(QMargins());
         page->layout()->setSpacing(0);
@@ -263,7 +263,12 @@ void CHexlonDlg::MakePage(Step step)
     const StepDefinition& definition = DefineStep(step);
     const QString title = QString::fromLatin1(definition.titleKey);
     const QString help = QString::fromLatin1(definition.helpFile);
-    if (step == Step::End) {
+    if (step == Step::Project) {
+        auto* page = new CStepPageOf<CProjectSetDlg>(this, static_cast<CWizardHost&>(*this), *m_pProjectState);
+        m_pProjectPage = &page->Inner();
+        slot.page = page;
+        slot.page->SetStepTexts(title, help);
+    } else if (step == Step::End) {
         auto* page = new CStepPageOf<CEndDialog>(this, static_cast<CWizardHost&>(*this));
         page->setObjectName(QStringLiteral("Congratulations!"));
         slot.page = page;

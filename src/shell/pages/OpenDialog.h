@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class CWizardHost;
 class CProjectSetDlg;
 class QToolButton;
@@ -19,6 +21,9 @@ StartPictures GetStartPictures(const QString& language);
 class COpenDialog : public QWidget {
     Q_OBJECT
 public:
+    // projectPage gives the project page, which the main window makes when New or Open first
+    // needs it.
+    COpenDialog(CWizardHost& host, std::function<CProjectSetDlg&()> projectPage, QWidget* parent = nullptr);
     COpenDialog(CWizardHost& host, CProjectSetDlg& projectPage, QWidget* parent = nullptr);
 
     void ApplyLanguageCaptions();
@@ -47,7 +52,7 @@ private:
     void SetPicture(QToolButton* button, const QString& name);
 
     CWizardHost& m_host;
-    CProjectSetDlg& m_projectPage;
+    std::function<CProjectSetDlg&()> m_projectPage;
     QToolButton* m_pNew;
     QToolButton* m_pOpen;
     QToolButton* m_pMain;

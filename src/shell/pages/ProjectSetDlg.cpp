@@ -152,7 +152,29 @@ const QFont* GetSectionTitleFont()
     return g_sectionTitleFont.get();
 }
 
-CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent) : QWidget(parent), m_host(host)
+namespace {
+std::unique_ptr<CProjectPageState> StartedState(CWizardHost& host)
+{
+    auto state = std::make_unique<CProjectPageState>(host);
+    state->Start();
+    return state;
+}
+} // namespace
+
+CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_pOwnState(StartedState(host)), m_state(*m_pOwnState),
+      m_Meteorology(m_state.Meteorology())
+{
+    BuildPage();
+}
+
+CProjectSetDlg::CProjectSetDlg(CWizardHost& host, CProjectPageState& state, QWidget* parent)
+    : QWidget(parent), m_host(host), m_state(state), m_Meteorology(state.Meteorology())
+{
+    BuildPage();
+}
+
+void CProjectSetDlg::BuildPage()
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kDialogBackground);
@@ -170,16 +192,14 @@ CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent) : QWidget(par
     // 20.0 and stay as long as those do.
     m_edits[IDC_COOL_TEMP]->setText(QStringLiteral("19"));
     m_edits[IDC_HEAT_TEMP]->setText(QStringLiteral("20"));
-    // The main window's selection method is the project's until the page says otherwise.
+    // The state's start laid the stored defaults over the project and read the city list.
+    if (const std::optional<PageDefaultsControls> controls = m_state.TakeStartControls())
+        ShowDefaultsControls(*controls);
+    else
+        ShowProjectValues();
+    ApplyCaptionTexts();
     if (GetCurrentProject())
-        Project().m_nSelection = m_host.GetDrawDirect() == 0 ? 0 : 1;
-    ShowProjectValues();
-    LoadPageDefaults();
-    // The captions end by filling the nation and city lists for the stored nation, so the city
-    // list is read once.
-    ApplyLanguageCaptions();
-    // The project the page starts with has nothing unsaved yet.
-    TakeBaseline();
+        FillNationCombo(Project().m_szNation);
 }
 
 CProjectSetDlg::~CProjectSetDlg()
@@ -323,6 +343,14 @@ void CProjectSetDlg::BuildControls()
 
 void CProjectSetDlg::ApplyLanguageCaptions()
 {
+    ApplyCaptionTexts();
+    m_state.ReloadCityList();
+    if (GetCurrentProject())
+        FillNationCombo(Project().m_szNation);
+}
+
+void CProjectSetDlg::ApplyCaptionTexts()
+{
     for (const auto& [label, key] : m_labels) {
         label->setText(Translate(QString::fromLatin1(key)));
         // A caption wraps between its words, never inside one ("Außen-Trockenkugeltemperatur"):
@@ -338,9 +366,6 @@ void CProjectSetDlg::ApplyLanguageCaptions()
         {IDC_ROUGH, "Rough Calculation by estimate"}};
     for (const auto& [id, key] : ledKeys)
         m_leds[id]->setText(Translate(QString::fromLatin1(key)));
-    ReloadCityList();
-    if (GetCurrentProject())
-        FillNationCombo(Project().m_szNation);
 }
 
 QComboBox* CProjectSetDlg::NationCombo() const
@@ -351,36 +376,6 @@ QComboBox* CProjectSetDlg::NationCombo() const
 QComboBox* CProjectSetDlg::CityCombo() const
 {
     return m_pCity;
-}
-
-void CProjectSetDlg::ReloadCityList()
-{
-    const QList<CITY_PARAMETER> before = m_Meteorology.m_arCity;
-    m_Meteorology.LoadMeteorology();
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return;
-    // The list keeps the table's order in every language: the record the project named before
-    // (the city, or else the nation's first) names it now.
-    qsizetype record = -1;
-    bool cityFound = false;
-    for (qsizetype i = 0; i < before.size() && !cityFound; ++i) {
-        if (!IsSameTextNoCase(before[i].m_szNation, project->m_szNation))
-            continue;
-        cityFound = IsSameTextNoCase(before[i].m_szCity, project->m_szLocation);
-        if (record < 0 || cityFound)
-            record = i;
-    }
-    if (record < 0 || record >= m_Meteorology.m_arCity.size())
-        return;
-    const CITY_PARAMETER& named = m_Meteorology.m_arCity[record];
-    // Names only: the project counts as changed only when it was changed before.
-    const bool saved = !HasUnsavedChanges();
-    project->m_szNation = named.m_szNation;
-    if (cityFound)
-        project->m_szLocation = named.m_szCity;
-    if (saved)
-        TakeBaseline();
 }
 
 void CProjectSetDlg::ShowProjectValues()
@@ -675,23 +670,10 @@ void CProjectSetDlg::ApplyCity()
     CITY_PARAMETER record;
     if (!m_Meteorology.FindCity(project.m_szNation, project.m_szLocation, record))
         return;
-    TakeCityWeather(record);
+    CProjectPageState::TakeCityWeather(record);
     // The climate record follows the new site and weather.
     project.RebuildClimate();
     ShowProjectValues();
-}
-
-void CProjectSetDlg::TakeCityWeather(const CITY_PARAMETER& record)
-{
-    CProject& project = Project();
-    project.m_szPress = record.m_szPress;
-    project.m_szVelocity = record.m_szVelocity;
-    project.m_szLongitude = record.m_szLongitude;
-    project.m_szLatitude = record.m_szLatitude;
-    project.m_szSummeryDry = record.m_szSummerDry;
-    project.m_szSummeryWet = record.m_szSummerWet;
-    project.m_szWinterDry = record.m_szWinterDry;
-    project.m_szWinterWet = record.m_szWinterWet;
 }
 
 void CProjectSetDlg::OnNationSelChange(int index)

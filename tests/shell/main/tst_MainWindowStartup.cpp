@@ -104,6 +104,8 @@ void MainWindowStartupTest::catalogueTextsAreNeverMarkup()
     ScriptedMessageSink sink;
     CHexlonDlg dlg;
     QVERIFY(dlg.OnInitDialog());
+    // The project page's captions too, made when first asked for.
+    QVERIFY(dlg.ProjectPage());
     const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
     QVERIFY(labels.size() > 10);
     for (const QLabel* label : labels)
