@@ -264,10 +264,11 @@ void CHexlonDlg::MakePage(Step step)
     const QString title = QString::fromLatin1(definition.titleKey);
     const QString help = QString::fromLatin1(definition.helpFile);
     if (step == Step::Project) {
-        auto* page = new CStepPageOf<CProjectSetDlg>(this, static_cast<CWizardHost&>(*this), *m_pProjectState);
+        // The page reads the language's captions and city names when it is made.
+        auto* page = new CStepPageOf<CProjectSetDlg>(StepTexts{title, help}, this, static_cast<CWizardHost&>(*this),
+                                                     *m_pProjectState);
         m_pProjectPage = &page->Inner();
         slot.page = page;
-        slot.page->SetStepTexts(title, help);
     } else if (step == Step::End) {
         auto* page = new CStepPageOf<CEndDialog>(this, static_cast<CWizardHost&>(*this));
         page->setObjectName(QStringLiteral("Congratulations!"));

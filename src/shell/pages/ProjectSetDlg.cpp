@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -127,6 +128,21 @@ const NumberFieldRange* RangeOfField(int id)
             return &range;
     }
     return nullptr;
+}
+
+// The records' names in list order, each once whatever its case, as ComboHasText keeps a combo.
+QStringList DistinctNoCase(const QList<CITY_PARAMETER>& records, QString CITY_PARAMETER::*name)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const CITY_PARAMETER& record : records) {
+        const QString& text = record.*name;
+        if (!seen.contains(text.toUpper())) {
+            seen.insert(text.toUpper());
+            names.append(text);
+        }
+    }
+    return names;
 }
 
 // Room for ten digits ("100130" must never show as "130").
@@ -610,10 +626,7 @@ void CProjectSetDlg::FillNationCombo(const QString& nation)
     {
         const QSignalBlocker blocker(m_pNation);
         m_pNation->clear();
-        for (const CITY_PARAMETER& city : m_Meteorology.m_arCity) {
-            if (!ComboHasText(city.m_szNation, m_pNation))
-                m_pNation->addItem(city.m_szNation);
-        }
+        m_pNation->addItems(DistinctNoCase(m_Meteorology.m_arCity, &CITY_PARAMETER::m_szNation));
     }
     if (!nation.isEmpty()) {
         m_pNation->SetText(m_Meteorology.ShownNation(nation));
@@ -630,10 +643,12 @@ void CProjectSetDlg::FillCityList(const QString& nation, const QString& city)
     const QSignalBlocker blocker(m_pCity);
     m_pCity->clear();
     const QString shownNation = m_Meteorology.ShownNation(nation);
+    QList<CITY_PARAMETER> records;
     for (const CITY_PARAMETER& record : m_Meteorology.m_arCity) {
-        if (IsSameTextNoCase(record.m_szNation, shownNation) && !ComboHasText(record.m_szCity, m_pCity))
-            m_pCity->addItem(record.m_szCity);
+        if (IsSameTextNoCase(record.m_szNation, shownNation))
+            records.append(record);
     }
+    m_pCity->addItems(DistinctNoCase(records, &CITY_PARAMETER::m_szCity));
     if (!city.isEmpty())
         m_pCity->SetText(m_Meteorology.ShownCity(nation, city));
     else if (m_pCity->count() > 0)
