@@ -8,6 +8,7 @@
 #include "model/project/RoomLoadCheck.h"
 #include "shell/main/SettingsFile.h"
 #include "shell/pages/SettingsPath.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/pages/EndDialog.h"
@@ -20,7 +21,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QImageReader>
 #include <QTimer>
 
 CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
@@ -231,7 +231,7 @@ void CHexlonDlg::CreateStepPages()
 
     // The start page covers the background at first: only its size is read now.
     const QString background = GetAppFolder() + QStringLiteral("/setup.bmp");
-    const QSize backgroundSize = QFile::exists(background) ? QImageReader(background).size() : QSize();
+    const QSize backgroundSize = QFile::exists(background) ? ReadBitmapFileSize(background) : QSize();
     if (backgroundSize.isValid()) {
         m_backgroundFile = background;
         resize(backgroundSize);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <optional>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
@@ -28,6 +29,34 @@ int BitsPerPixel(QImage::Format format)
     }
 }
 
+// Where the pixels of an uncompressed 24-bit file with rows bottom-up lie.
+struct PlainBitmapLayout {
+    qint32 width;
+    qint32 height;
+    qint64 offset;
+    qint64 rowBytes;
+};
+
+// The layout the headers at the start of a file of the size describe; none for any other layout
+// or a file too short for its rows.
+std::optional<PlainBitmapLayout> ReadPlainLayout(const uchar* headers, qint64 size)
+{
+    if (headers[0] != 'B' || headers[1] != 'M')
+        return std::nullopt;
+    const qint64 offset = qFromLittleEndian<quint32>(headers + 10);
+    const uchar* info = headers + kFileHeaderSize;
+    const qint32 width = qFromLittleEndian<qint32>(info + 4);
+    const qint32 height = qFromLittleEndian<qint32>(info + 8);
+    if (qFromLittleEndian<quint32>(info) != kInfoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1
+        || qFromLittleEndian<quint16>(info + 14) != 24 || qFromLittleEndian<quint32>(info + 16) != 0 || width <= 0
+        || height <= 0 || width > 32767 || height > 32767)
+        return std::nullopt;
+    const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
+    if (offset < kFileHeaderSize + kInfoHeaderSize || offset + rowBytes * height > size)
+        return std::nullopt;
+    return PlainBitmapLayout{width, height, offset, rowBytes};
+}
+
 // The pictures the program draws itself are uncompressed 24-bit files with rows bottom-up. Those
 // are read here in one pass over the mapped file, as Qt's reader reads them but several times
 // faster (the start page's background is one); a null image for any other layout.
@@ -38,19 +67,13 @@ QImage ReadPlainBitmap(const QString& path)
         return {};
     const qint64 size = file.size();
     const uchar* data = file.map(0, size);
-    if (!data || data[0] != 'B' || data[1] != 'M')
+    if (!data)
         return {};
-    const qint64 offset = qFromLittleEndian<quint32>(data + 10);
+    const std::optional<PlainBitmapLayout> layout = ReadPlainLayout(data, size);
+    if (!layout)
+        return {};
+    const auto [width, height, offset, rowBytes] = *layout;
     const uchar* info = data + kFileHeaderSize;
-    const qint32 width = qFromLittleEndian<qint32>(info + 4);
-    const qint32 height = qFromLittleEndian<qint32>(info + 8);
-    if (qFromLittleEndian<quint32>(info) != kInfoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1
-        || qFromLittleEndian<quint16>(info + 14) != 24 || qFromLittleEndian<quint32>(info + 16) != 0 || width <= 0
-        || height <= 0 || width > 32767 || height > 32767)
-        return {};
-    const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (offset < kFileHeaderSize + kInfoHeaderSize || offset + rowBytes * height > size)
-        return {};
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull())
         return {};
@@ -78,6 +101,17 @@ QImage LoadBitmapFile(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+
+QSize ReadBitmapFileSize(const QString& path)
+{
+    // Qt's reader would first look through, and load, every image format plugin.
+    QFile file(path);
+    uchar headers[kFileHeaderSize + kInfoHeaderSize];
+    if (file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(headers), sizeof headers) == sizeof headers)
+        if (const std::optional<PlainBitmapLayout> layout = ReadPlainLayout(headers, file.size()))
+            return QSize(layout->width, layout->height);
+    return QImageReader(path).size();
 }
 
 QSize GetBitmapFileSize(const QString& path)

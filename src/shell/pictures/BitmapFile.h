@@ -10,6 +10,9 @@
 QImage LoadBitmapFile(const QString& path);
 // Width and height of the picture in the file; 0 x 0 when it cannot be read.
 QSize GetBitmapFileSize(const QString& path);
+// Width and height as the file's headers give them, without reading the picture; an invalid size
+// when they cannot be read.
+QSize ReadBitmapFileSize(const QString& path);
 
 // The device-independent block of a picture: 40-byte information header, colour table (for
 // 8 bits per pixel or fewer), pixel rows bottom-up, each padded to 4 bytes. The bits per pixel

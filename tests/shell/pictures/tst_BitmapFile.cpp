@@ -1,5 +1,6 @@
 #include "shell/pictures/BitmapFile.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -163,6 +164,8 @@ void BitmapFileTest::readsAsQtsReader()
     QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
     QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
     QCOMPARE(read, expected);
+    // The size from the headers alone is the one Qt's reader gives.
+    QCOMPARE(ReadBitmapFileSize(path), QImageReader(path).size());
 }
 
 void BitmapFileTest::nothingToWrite()
@@ -185,6 +188,16 @@ void BitmapFileTest::unreadableFileHasNoSize()
     file.close();
     QVERIFY(LoadBitmapFile(junk).isNull());
     QCOMPARE(GetBitmapFileSize(junk), QSize(0, 0));
+    for (const QString& path : {m_dir.filePath("missing.bmp"), junk})
+        QCOMPARE(ReadBitmapFileSize(path), QImageReader(path).size());
+
+    // A plain file cut short is not read as one: its size is what Qt's reader makes of it.
+    QImage picture(4, 3, QImage::Format_RGB888);
+    picture.fill(Qt::blue);
+    const QString cut = m_dir.filePath("cut.bmp");
+    QVERIFY(WriteDIBFile(cut, DDBToDIB(picture)));
+    QVERIFY(QFile::resize(cut, QFileInfo(cut).size() - 5));
+    QCOMPARE(ReadBitmapFileSize(cut), QImageReader(cut).size());
 }
 
 QTEST_MAIN(BitmapFileTest)
