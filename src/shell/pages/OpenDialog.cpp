@@ -99,11 +99,12 @@ void COpenDialog::LoadBackground()
     const QString path = GetAppFolder() + QStringLiteral("/main.bmp");
     if (!QFileInfo(path).isFile())
         return;
-    const QPixmap picture = QPixmap::fromImage(LoadBitmapFile(path));
+    // Drawn as it is read: a screen bitmap stays in the file's mapped pages.
+    QImage picture = LoadBitmapFile(path);
     if (picture.isNull())
         return;
-    m_background = picture;
-    resize(picture.size());
+    m_background = std::move(picture);
+    resize(m_background.size());
 }
 
 void COpenDialog::LayoutButtons()
@@ -124,7 +125,7 @@ void COpenDialog::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!m_background.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(rect(), m_background);
+        painter.drawImage(rect(), m_background);
     }
 }
 

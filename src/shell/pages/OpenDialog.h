@@ -1,7 +1,7 @@
 #pragma once
 // The start page: the picture with New and Open, and MAIN (the START menu), LANGUAGE and HELP
 // along the bottom.
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -58,6 +58,6 @@ private:
     QToolButton* m_pMain;
     QToolButton* m_pLanguage;
     QToolButton* m_pHelp;
-    QPixmap m_background;
+    QImage m_background;
     StartPictures m_pictures;
 };

@@ -20,3 +20,7 @@ QSize ReadBitmapFileSize(const QString& path);
 QByteArray DDBToDIB(const QImage& picture);
 // Writes the 14-byte file header and the block; false when there is no block or no file.
 bool WriteDIBFile(const QString& path, const QByteArray& dib);
+// Writes a screen bitmap: 32 bits per pixel (the fourth byte 255), rows top-down, the pixels at
+// a 4-byte boundary. LoadBitmapFile draws such a file from its mapped pages instead of copying
+// it, so a large background costs no fresh memory. False when there is no picture or no file.
+bool WriteScreenBitmapFile(const QString& path, const QImage& picture);
