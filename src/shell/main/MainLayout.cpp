@@ -142,7 +142,7 @@ void CHexlonDlg::ApplyLanguageCaptions()
     setWindowTitle(m_strTitle);
     // The project page takes the city names of the language itself once it is made.
     if (m_pProjectState && !m_pProjectPage)
-        m_pProjectState->ReloadCityList();
+        m_pProjectState->FollowLanguage();
     for (CStepPage* page : Pages())
         page->ApplyLanguageCaptions();
     if (m_pSidePanel)

@@ -1,5 +1,6 @@
 #include "shell/pages/ProjectPageState.h"
 
+#include "foundation/Language.h"
 #include "foundation/TextHelpers.h"
 #include "model/project/Project.h"
 #include "shell/pages/WizardHost.h"
@@ -38,6 +39,7 @@ void CProjectPageState::ReloadCityList()
 {
     const QList<CITY_PARAMETER> before = m_Meteorology.m_arCity;
     m_Meteorology.LoadMeteorology();
+    m_listLanguage = GetLanguageName();
     CProject* project = GetCurrentProject();
     if (!project)
         return;
@@ -62,6 +64,12 @@ void CProjectPageState::ReloadCityList()
         project->m_szLocation = named.m_szCity;
     if (saved)
         TakeBaseline();
+}
+
+void CProjectPageState::FollowLanguage()
+{
+    if (m_listLanguage != GetLanguageName())
+        ReloadCityList();
 }
 
 void CProjectPageState::TakeCityWeather(const CITY_PARAMETER& record)

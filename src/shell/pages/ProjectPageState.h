@@ -48,6 +48,8 @@ public:
     // The city list in the current language, and the project's nation and city names taken from
     // it for the records they named before.
     void ReloadCityList();
+    // The same while the page is not made, for a language the list was not read in.
+    void FollowLanguage();
     CMeteorology& Meteorology() { return m_Meteorology; }
     // The record's site and outdoor design weather into the current project.
     static void TakeCityWeather(const CITY_PARAMETER& record);
@@ -63,6 +65,8 @@ public:
 private:
     CWizardHost& m_host;
     CMeteorology m_Meteorology;
+    // The language the city list was last read in.
+    QString m_listLanguage;
     QByteArray m_baseline;
     int m_nUserDefaults = 0;
     std::optional<PageDefaultsControls> m_startControls;
