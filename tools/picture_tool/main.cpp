@@ -1,7 +1,10 @@
-// Turns one of our drawings into the bitmap the program loads (".bmp").
+// Turns one of our drawings into the bitmap the program loads (".bmp"); with --screen into a
+// screen bitmap, which the program draws from the file's mapped pages (the backgrounds).
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/DrawingBitmap.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -11,9 +14,18 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: lumra_picture_tool drawing.svg out.bmp\n");
+    const bool screen = args.size() == 4 && args[3] == QStringLiteral("--screen");
+    if (args.size() != 3 && !screen) {
+        std::fprintf(stderr, "usage: lumra_picture_tool drawing.svg out.bmp [--screen]\n");
         return 2;
     }
-    return ConvertMetafileToBitmap(args[1], args[2], false) ? 0 : 1;
+    if (!screen)
+        return ConvertMetafileToBitmap(args[1], args[2], false) ? 0 : 1;
+    // The same pixels as the plain bitmap, in the screen layout.
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.bmp"));
+    return dir.isValid() && ConvertMetafileToBitmap(args[1], plain, false)
+            && WriteScreenBitmapFile(args[2], LoadBitmapFile(plain))
+        ? 0
+        : 1;
 }

@@ -8,9 +8,11 @@
 #include "model/project/RoomLoadCheck.h"
 #include "shell/main/SettingsFile.h"
 #include "shell/pages/SettingsPath.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/pages/EndDialog.h"
+#include "shell/pages/ProjectPageState.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/StepPageOf.h"
@@ -19,7 +21,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QImageReader>
 #include <QTimer>
 
 CHexlonDlg::CHexlonDlg(std::unique_ptr<CProject> project)
@@ -221,17 +222,16 @@ void CHexlonDlg::CreateSubStepBars()
 void CHexlonDlg::CreateStepPages()
 {
     CWizardHost& host = *this;
-    if (!m_pProjectPage) {
-        auto* page = new CStepPageOf<CProjectSetDlg>(this, host);
-        Slot(Step::Project).page = page;
-        m_pProjectPage = &page->Inner();
-        const StepDefinition& definition = DefineStep(Step::Project);
-        page->SetStepTexts(QString::fromLatin1(definition.titleKey), QString::fromLatin1(definition.helpFile));
+    if (!m_pProjectState) {
+        // What the project page does to the project runs now; its controls wait until the
+        // project step is shown or something needs them.
+        m_pProjectState = std::make_unique<CProjectPageState>(host);
+        m_pProjectState->Start();
     }
 
     // The start page covers the background at first: only its size is read now.
     const QString background = GetAppFolder() + QStringLiteral("/setup.bmp");
-    const QSize backgroundSize = QFile::exists(background) ? QImageReader(background).size() : QSize();
+    const QSize backgroundSize = QFile::exists(background) ? ReadBitmapFileSize(background) : QSize();
     if (backgroundSize.isValid()) {
         m_backgroundFile = background;
         resize(backgroundSize);
@@ -243,7 +243,7 @@ void CHexlonDlg::CreateStepPages()
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
-        auto* page = new CStepPageOf<COpenDialog>(this, host, *m_pProjectPage);
+        auto* page = new CStepPageOf<COpenDialog>(this, host, [this]() -> CProjectSetDlg& { return *ProjectPage(); });
         page->setObjectName(QStringLiteral("start"));
         page->layout()->setContentsMargins(QMargins());
         page->layout()->setSpacing(0);
@@ -263,7 +263,13 @@ void CHexlonDlg::MakePage(Step step)
     const StepDefinition& definition = DefineStep(step);
     const QString title = QString::fromLatin1(definition.titleKey);
     const QString help = QString::fromLatin1(definition.helpFile);
-    if (step == Step::End) {
+    if (step == Step::Project) {
+        // The page reads the language's captions and city names when it is made.
+        auto* page = new CStepPageOf<CProjectSetDlg>(StepTexts{title, help}, this, static_cast<CWizardHost&>(*this),
+                                                     *m_pProjectState);
+        m_pProjectPage = &page->Inner();
+        slot.page = page;
+    } else if (step == Step::End) {
         auto* page = new CStepPageOf<CEndDialog>(this, static_cast<CWizardHost&>(*this));
         page->setObjectName(QStringLiteral("Congratulations!"));
         slot.page = page;

@@ -23,6 +23,7 @@
 
 class CLanguage;
 class COpenDialog;
+class CProjectPageState;
 class CProjectSetDlg;
 class CStepPage;
 class CSubStepBar;
@@ -123,12 +124,18 @@ public:
     void EnableSelectionStep() override;
     void ClearReachedSteps(const QList<Step>& steps) override;
     void MarkSubStep(Step step, int button) override;
-    bool StepPagesExist() const override { return m_pProjectPage != nullptr; }
+    bool StepPagesExist() const override { return m_pProjectState != nullptr; }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
     void ToggleSidePanel() override;
-    // The real start and project pages inside their steps; null before the pages exist.
+    // The real start and project pages inside their steps; null before the pages exist. The
+    // project page is made when first asked for.
     COpenDialog* StartPage() const;
     CProjectSetDlg* ProjectPage() const;
+    // The project page when it has been made; null until then.
+    CProjectSetDlg* ProjectPageIfMade() const { return m_pProjectPage; }
+    // What the project page does to the project and the settings file, kept from start-up
+    // whether or not the page has been made; null before the pages exist.
+    CProjectPageState* ProjectState() const { return m_pProjectState.get(); }
 
     QAbstractButton* Button(int id) const { return m_buttons.value(id); }
     CProject& Project() { return *m_pProject; }
@@ -233,6 +240,7 @@ private:
     CStepPage* m_pSidePanel = nullptr;
     COpenDialog* m_pStartPage = nullptr;
     CProjectSetDlg* m_pProjectPage = nullptr;
+    std::unique_ptr<CProjectPageState> m_pProjectState;
     std::unique_ptr<CProject> m_pProject;
     std::unique_ptr<MainWindowProjectShell> m_pProjectShell;
     std::unique_ptr<CLanguage> m_pLanguage;

@@ -140,6 +140,9 @@ void CHexlonDlg::ApplyLanguageCaptions()
     FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
     m_strTitle = ProgramTitle();
     setWindowTitle(m_strTitle);
+    // The project page takes the city names of the language itself once it is made.
+    if (m_pProjectState && !m_pProjectPage)
+        m_pProjectState->FollowLanguage();
     for (CStepPage* page : Pages())
         page->ApplyLanguageCaptions();
     if (m_pSidePanel)

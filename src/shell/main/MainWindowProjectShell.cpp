@@ -15,8 +15,11 @@ void MainWindowProjectShell::SelectionModeLoaded(int drawDirect)
 
 void MainWindowProjectShell::LoadMethodLoaded(int checkLoad)
 {
-    if (CProjectSetDlg* page = m_dlg.ProjectPage())
+    // A page not made yet shows the project's method when it is.
+    if (CProjectSetDlg* page = m_dlg.ProjectPageIfMade())
         page->SetDetailedFlag(checkLoad);
+    else
+        m_dlg.Project().m_nLoadCalculation = checkLoad ? 0 : 1;
 }
 
 bool MainWindowProjectShell::SavesAtStepSwitch() const

@@ -70,5 +70,6 @@ COpenDialog* CHexlonDlg::StartPage() const
 
 CProjectSetDlg* CHexlonDlg::ProjectPage() const
 {
+    Page(Step::Project);
     return m_pProjectPage;
 }

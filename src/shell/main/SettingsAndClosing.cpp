@@ -5,6 +5,7 @@
 #include "foundation/MessageSink.h"
 #include "shell/main/SettingsFile.h"
 #include "shell/pages/SettingsPath.h"
+#include "shell/pages/ProjectPageState.h"
 #include "shell/pages/ProjectSetDlg.h"
 
 void CHexlonDlg::LoadSettings()
@@ -54,10 +55,11 @@ void CHexlonDlg::OnTimer()
 void CHexlonDlg::OnCloseProgram()
 {
     SaveSettings();
-    if (CProjectSetDlg* page = ProjectPage())
-        page->SavePageDefaults();
+    // The project page's share needs no page: it may never have been shown.
+    if (m_pProjectState)
+        m_pProjectState->SavePageDefaults();
     // Nothing to lose, nothing to ask.
-    if (CProjectSetDlg* page = ProjectPage(); !page || !page->HasUnsavedChanges()) {
+    if (!m_pProjectState || !m_pProjectState->HasUnsavedChanges()) {
         EndDialog();
         return;
     }

@@ -1,6 +1,8 @@
 #include "shell/main/SettingsFile.h"
 
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/DataNode.h"
 
 #include <cmath>
 
@@ -42,5 +44,12 @@ bool WriteSettingsFile(const QString& path, const ShellSettings& settings)
         file.SetInt(QStringLiteral("m_bSaveAuto"), *settings.saveAuto);
     if (settings.drawMode)
         file.SetInt(QStringLiteral("DrawMode"), *settings.drawMode);
-    return file.Save(path) == 1;
+    // The bytes the file holds already are not written again: closing would wait for the disk for
+    // nothing.
+    QByteArray bytes;
+    if (!file.Node()->SaveBytes(bytes))
+        return false;
+    if (const std::optional<QByteArray> stored = ReadKeyedTreeFile(path); stored && *stored == bytes)
+        return true;
+    return SaveKeyedTreeFile(path, bytes);
 }

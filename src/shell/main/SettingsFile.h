@@ -17,4 +17,5 @@ struct ShellSettings {
 // a finite number of minutes above 0 counts as missing.
 std::optional<ShellSettings> ReadSettingsFile(const QString& path);
 // Writes every key that has a value over the file's other keys; false when it was not written.
+// A file that holds these bytes already is left alone.
 bool WriteSettingsFile(const QString& path, const ShellSettings& settings);

@@ -34,7 +34,12 @@ StartPictures GetStartPictures(const QString& language)
 }
 
 COpenDialog::COpenDialog(CWizardHost& host, CProjectSetDlg& projectPage, QWidget* parent)
-    : QWidget(parent), m_host(host), m_projectPage(projectPage), m_pNew(new QToolButton(this)),
+    : COpenDialog(host, [&projectPage]() -> CProjectSetDlg& { return projectPage; }, parent)
+{
+}
+
+COpenDialog::COpenDialog(CWizardHost& host, std::function<CProjectSetDlg&()> projectPage, QWidget* parent)
+    : QWidget(parent), m_host(host), m_projectPage(std::move(projectPage)), m_pNew(new QToolButton(this)),
       m_pOpen(new QToolButton(this)), m_pMain(new QToolButton(this)), m_pLanguage(new QToolButton(this)),
       m_pHelp(new QToolButton(this))
 {
@@ -94,11 +99,12 @@ void COpenDialog::LoadBackground()
     const QString path = GetAppFolder() + QStringLiteral("/main.bmp");
     if (!QFileInfo(path).isFile())
         return;
-    const QPixmap picture = QPixmap::fromImage(LoadBitmapFile(path));
+    // Drawn as it is read: a screen bitmap stays in the file's mapped pages.
+    QImage picture = LoadBitmapFile(path);
     if (picture.isNull())
         return;
-    m_background = picture;
-    resize(picture.size());
+    m_background = std::move(picture);
+    resize(m_background.size());
 }
 
 void COpenDialog::LayoutButtons()
@@ -119,7 +125,7 @@ void COpenDialog::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!m_background.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(rect(), m_background);
+        painter.drawImage(rect(), m_background);
     }
 }
 
@@ -131,31 +137,34 @@ void COpenDialog::resizeEvent(QResizeEvent* event)
 
 void COpenDialog::OnNew()
 {
-    if (!m_projectPage.SaveChangesBeforeReplacing(this))
+    // Made before the project changes: the page starts from the project the window started.
+    CProjectSetDlg& page = m_projectPage();
+    if (!page.SaveChangesBeforeReplacing(this))
         return;
     if (CProject* project = GetCurrentProject())
         project->Clear();
-    m_projectPage.EnableSelectionMethod();
+    page.EnableSelectionMethod();
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);
     m_host.GoToStep(Step::Project);
-    m_projectPage.ResetForNewProject();
+    page.ResetForNewProject();
     if (CProject* project = GetCurrentProject())
         project->Notices().Tell(ProjectNotice::Begun);
-    m_projectPage.TakeBaseline();
-    m_projectPage.FocusProjectName();
+    page.TakeBaseline();
+    page.FocusProjectName();
 }
 
 void COpenDialog::OnOpen()
 {
-    if (!m_projectPage.SaveChangesBeforeReplacing(this))
+    CProjectSetDlg& page = m_projectPage();
+    if (!page.SaveChangesBeforeReplacing(this))
         return;
-    if (m_projectPage.OpenProjectFile() != 1)
+    if (page.OpenProjectFile() != 1)
         return;
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);
     m_host.GoToStep(Step::Project);
-    m_projectPage.FocusProjectName();
+    page.FocusProjectName();
 }
 
 void COpenDialog::OnMainMenu()

@@ -1,9 +1,11 @@
 #pragma once
 // The start page: the picture with New and Open, and MAIN (the START menu), LANGUAGE and HELP
 // along the bottom.
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class CWizardHost;
 class CProjectSetDlg;
@@ -19,6 +21,9 @@ StartPictures GetStartPictures(const QString& language);
 class COpenDialog : public QWidget {
     Q_OBJECT
 public:
+    // projectPage gives the project page, which the main window makes when New or Open first
+    // needs it.
+    COpenDialog(CWizardHost& host, std::function<CProjectSetDlg&()> projectPage, QWidget* parent = nullptr);
     COpenDialog(CWizardHost& host, CProjectSetDlg& projectPage, QWidget* parent = nullptr);
 
     void ApplyLanguageCaptions();
@@ -47,12 +52,12 @@ private:
     void SetPicture(QToolButton* button, const QString& name);
 
     CWizardHost& m_host;
-    CProjectSetDlg& m_projectPage;
+    std::function<CProjectSetDlg&()> m_projectPage;
     QToolButton* m_pNew;
     QToolButton* m_pOpen;
     QToolButton* m_pMain;
     QToolButton* m_pLanguage;
     QToolButton* m_pHelp;
-    QPixmap m_background;
+    QImage m_background;
     StartPictures m_pictures;
 };

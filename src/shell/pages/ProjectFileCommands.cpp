@@ -25,43 +25,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
-
-void CProjectSetDlg::TakeBaseline()
-{
-    if (CProject* project = GetCurrentProject())
-        m_baseline = project->ProjectImage();
-}
-
-void CProjectSetDlg::TakeBaselineFromFile()
-{
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return;
-    // A project that kept no bytes of its file is written out after all.
-    m_baseline = project->FileImage().isEmpty() ? project->ProjectImage() : project->FileImage();
-}
-
-bool CProjectSetDlg::HasUnsavedChanges() const
-{
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return false;
-    project->WaitForSaves();
-    const QByteArray now = project->ProjectImage();
-    if (now.isEmpty())
-        return true;
-    if (now == m_baseline)
-        return false;
-    // A timed save may have written the file since.
-    return project->m_szFilePath.isEmpty() || FileBytes(project->m_szFilePath) != now;
-}
 
 bool CProjectSetDlg::SaveChangesBeforeReplacing(QObject* owner)
 {
@@ -208,7 +172,7 @@ void CProjectSetDlg::ResetForNewProject()
         // defaults lay over it, and keys they lack keep the city's values.
         CITY_PARAMETER city;
         if (m_Meteorology.FindCity(project->m_szNation, project->m_szLocation, city))
-            TakeCityWeather(city);
+            CProjectPageState::TakeCityWeather(city);
         LoadPageDefaults();
     }
     project->RebuildClimate();

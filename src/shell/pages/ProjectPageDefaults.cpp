@@ -1,5 +1,6 @@
 // The project page's values kept in "default.ini" from one run to the next, beside the main
 // window's own keys.
+#include "shell/pages/ProjectPageState.h"
 #include "shell/pages/ProjectSetDlg.h"
 
 #include "platform/NumberText.h"
@@ -25,7 +26,7 @@ void ReadIndoorTemperature(const CIDPEx& file, const QString& key, double& tempe
 }
 } // namespace
 
-void CProjectSetDlg::SavePageDefaults()
+void CProjectPageState::SavePageDefaults()
 {
     // Only what the user set in this run is stored: untouched values would lay the page's
     // starting figures over the next project's city. The site and weather go with their city.
@@ -72,12 +73,12 @@ void CProjectSetDlg::SavePageDefaults()
     (void)file.Save(path);
 }
 
-void CProjectSetDlg::LoadPageDefaults()
+std::optional<PageDefaultsControls> CProjectPageState::LoadPageDefaults()
 {
     CIDPEx file;
     CProject* project = GetCurrentProject();
     if (!project || !file.Load(SettingsPath()))
-        return;
+        return std::nullopt;
     const bool location = file.GetString(QStringLiteral("m_szLocation"), project->m_szLocation) != 0;
     const bool nation = file.GetString(QStringLiteral("m_szNation"), project->m_szNation) != 0;
     file.GetString(QStringLiteral("m_szProjectSite"), project->m_szProjectSite);
@@ -103,25 +104,40 @@ void CProjectSetDlg::LoadPageDefaults()
     file.GetString(QStringLiteral("m_szLatitude"), project->m_szLatitude);
     project->RebuildClimate();
 
+    PageDefaultsControls controls;
     int load = project->m_nSelection == 1 ? 0 : 1;
     file.GetInt(QStringLiteral("m_bLoad"), load);
     project->m_nSelection = load ? 0 : 1;
     m_host.SetDrawDirect(project->m_nSelection);
-    SetCalculationMethodEnabled(load != 0);
+    controls.calculationMethodEnabled = load != 0;
 
     int detailed = project->m_nLoadCalculation == 0 ? 1 : 0;
     file.GetInt(QStringLiteral("m_bCheckLoad"), detailed);
     project->m_nLoadCalculation = detailed ? 0 : 1;
-    ShowProjectValues();
 
-    // The lit unit button is stored apart from the unit: a stored pair lights its own button
-    // until the page shows the project's values again.
     int celsius = 0;
     int fahrenheit = 0;
-    if (file.GetInt(QStringLiteral("m_bDegree"), celsius) && file.GetInt(QStringLiteral("m_bFahrenheit"), fahrenheit)) {
+    if (file.GetInt(QStringLiteral("m_bDegree"), celsius) && file.GetInt(QStringLiteral("m_bFahrenheit"), fahrenheit))
+        controls.litUnitButtons = std::pair(celsius != 0, fahrenheit != 0);
+    return controls;
+}
+
+void CProjectSetDlg::LoadPageDefaults()
+{
+    if (const std::optional<PageDefaultsControls> controls = m_state.LoadPageDefaults())
+        ShowDefaultsControls(*controls);
+}
+
+void CProjectSetDlg::ShowDefaultsControls(const PageDefaultsControls& controls)
+{
+    SetCalculationMethodEnabled(controls.calculationMethodEnabled);
+    ShowProjectValues();
+    // The lit unit button is stored apart from the unit: a stored pair lights its own button
+    // until the page shows the project's values again.
+    if (const auto lit = controls.litUnitButtons) {
         const QSignalBlocker celsiusBlocker(Led(IDC_CELSIUS));
         const QSignalBlocker fahrenheitBlocker(Led(IDC_FAHRENHEIT));
-        Led(IDC_CELSIUS)->setChecked(celsius != 0);
-        Led(IDC_FAHRENHEIT)->setChecked(fahrenheit != 0);
+        Led(IDC_CELSIUS)->setChecked(lit->first);
+        Led(IDC_FAHRENHEIT)->setChecked(lit->second);
     }
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -129,6 +130,21 @@ const NumberFieldRange* RangeOfField(int id)
     return nullptr;
 }
 
+// The records' names in list order, each once whatever its case, as ComboHasText keeps a combo.
+QStringList DistinctNoCase(const QList<CITY_PARAMETER>& records, QString CITY_PARAMETER::*name)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const CITY_PARAMETER& record : records) {
+        const QString& text = record.*name;
+        if (!seen.contains(text.toUpper())) {
+            seen.insert(text.toUpper());
+            names.append(text);
+        }
+    }
+    return names;
+}
+
 // Room for ten digits ("100130" must never show as "130").
 int NumberFieldWidth(const QLineEdit* edit)
 {
@@ -152,7 +168,29 @@ const QFont* GetSectionTitleFont()
     return g_sectionTitleFont.get();
 }
 
-CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent) : QWidget(parent), m_host(host)
+namespace {
+std::unique_ptr<CProjectPageState> StartedState(CWizardHost& host)
+{
+    auto state = std::make_unique<CProjectPageState>(host);
+    state->Start();
+    return state;
+}
+} // namespace
+
+CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_pOwnState(StartedState(host)), m_state(*m_pOwnState),
+      m_Meteorology(m_state.Meteorology())
+{
+    BuildPage();
+}
+
+CProjectSetDlg::CProjectSetDlg(CWizardHost& host, CProjectPageState& state, QWidget* parent)
+    : QWidget(parent), m_host(host), m_state(state), m_Meteorology(state.Meteorology())
+{
+    BuildPage();
+}
+
+void CProjectSetDlg::BuildPage()
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kDialogBackground);
@@ -170,16 +208,14 @@ CProjectSetDlg::CProjectSetDlg(CWizardHost& host, QWidget* parent) : QWidget(par
     // 20.0 and stay as long as those do.
     m_edits[IDC_COOL_TEMP]->setText(QStringLiteral("19"));
     m_edits[IDC_HEAT_TEMP]->setText(QStringLiteral("20"));
-    // The main window's selection method is the project's until the page says otherwise.
+    // The state's start laid the stored defaults over the project and read the city list.
+    if (const std::optional<PageDefaultsControls> controls = m_state.TakeStartControls())
+        ShowDefaultsControls(*controls);
+    else
+        ShowProjectValues();
+    ApplyCaptionTexts();
     if (GetCurrentProject())
-        Project().m_nSelection = m_host.GetDrawDirect() == 0 ? 0 : 1;
-    ShowProjectValues();
-    LoadPageDefaults();
-    // The captions end by filling the nation and city lists for the stored nation, so the city
-    // list is read once.
-    ApplyLanguageCaptions();
-    // The project the page starts with has nothing unsaved yet.
-    TakeBaseline();
+        FillNationCombo(Project().m_szNation);
 }
 
 CProjectSetDlg::~CProjectSetDlg()
@@ -323,6 +359,14 @@ void CProjectSetDlg::BuildControls()
 
 void CProjectSetDlg::ApplyLanguageCaptions()
 {
+    ApplyCaptionTexts();
+    m_state.ReloadCityList();
+    if (GetCurrentProject())
+        FillNationCombo(Project().m_szNation);
+}
+
+void CProjectSetDlg::ApplyCaptionTexts()
+{
     for (const auto& [label, key] : m_labels) {
         label->setText(Translate(QString::fromLatin1(key)));
         // A caption wraps between its words, never inside one ("Außen-Trockenkugeltemperatur"):
@@ -338,9 +382,6 @@ void CProjectSetDlg::ApplyLanguageCaptions()
         {IDC_ROUGH, "Rough Calculation by estimate"}};
     for (const auto& [id, key] : ledKeys)
         m_leds[id]->setText(Translate(QString::fromLatin1(key)));
-    ReloadCityList();
-    if (GetCurrentProject())
-        FillNationCombo(Project().m_szNation);
 }
 
 QComboBox* CProjectSetDlg::NationCombo() const
@@ -351,36 +392,6 @@ QComboBox* CProjectSetDlg::NationCombo() const
 QComboBox* CProjectSetDlg::CityCombo() const
 {
     return m_pCity;
-}
-
-void CProjectSetDlg::ReloadCityList()
-{
-    const QList<CITY_PARAMETER> before = m_Meteorology.m_arCity;
-    m_Meteorology.LoadMeteorology();
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return;
-    // The list keeps the table's order in every language: the record the project named before
-    // (the city, or else the nation's first) names it now.
-    qsizetype record = -1;
-    bool cityFound = false;
-    for (qsizetype i = 0; i < before.size() && !cityFound; ++i) {
-        if (!IsSameTextNoCase(before[i].m_szNation, project->m_szNation))
-            continue;
-        cityFound = IsSameTextNoCase(before[i].m_szCity, project->m_szLocation);
-        if (record < 0 || cityFound)
-            record = i;
-    }
-    if (record < 0 || record >= m_Meteorology.m_arCity.size())
-        return;
-    const CITY_PARAMETER& named = m_Meteorology.m_arCity[record];
-    // Names only: the project counts as changed only when it was changed before.
-    const bool saved = !HasUnsavedChanges();
-    project->m_szNation = named.m_szNation;
-    if (cityFound)
-        project->m_szLocation = named.m_szCity;
-    if (saved)
-        TakeBaseline();
 }
 
 void CProjectSetDlg::ShowProjectValues()
@@ -615,10 +626,7 @@ void CProjectSetDlg::FillNationCombo(const QString& nation)
     {
         const QSignalBlocker blocker(m_pNation);
         m_pNation->clear();
-        for (const CITY_PARAMETER& city : m_Meteorology.m_arCity) {
-            if (!ComboHasText(city.m_szNation, m_pNation))
-                m_pNation->addItem(city.m_szNation);
-        }
+        m_pNation->addItems(DistinctNoCase(m_Meteorology.m_arCity, &CITY_PARAMETER::m_szNation));
     }
     if (!nation.isEmpty()) {
         m_pNation->SetText(m_Meteorology.ShownNation(nation));
@@ -635,10 +643,12 @@ void CProjectSetDlg::FillCityList(const QString& nation, const QString& city)
     const QSignalBlocker blocker(m_pCity);
     m_pCity->clear();
     const QString shownNation = m_Meteorology.ShownNation(nation);
+    QList<CITY_PARAMETER> records;
     for (const CITY_PARAMETER& record : m_Meteorology.m_arCity) {
-        if (IsSameTextNoCase(record.m_szNation, shownNation) && !ComboHasText(record.m_szCity, m_pCity))
-            m_pCity->addItem(record.m_szCity);
+        if (IsSameTextNoCase(record.m_szNation, shownNation))
+            records.append(record);
     }
+    m_pCity->addItems(DistinctNoCase(records, &CITY_PARAMETER::m_szCity));
     if (!city.isEmpty())
         m_pCity->SetText(m_Meteorology.ShownCity(nation, city));
     else if (m_pCity->count() > 0)
@@ -675,23 +685,10 @@ void CProjectSetDlg::ApplyCity()
     CITY_PARAMETER record;
     if (!m_Meteorology.FindCity(project.m_szNation, project.m_szLocation, record))
         return;
-    TakeCityWeather(record);
+    CProjectPageState::TakeCityWeather(record);
     // The climate record follows the new site and weather.
     project.RebuildClimate();
     ShowProjectValues();
-}
-
-void CProjectSetDlg::TakeCityWeather(const CITY_PARAMETER& record)
-{
-    CProject& project = Project();
-    project.m_szPress = record.m_szPress;
-    project.m_szVelocity = record.m_szVelocity;
-    project.m_szLongitude = record.m_szLongitude;
-    project.m_szLatitude = record.m_szLatitude;
-    project.m_szSummeryDry = record.m_szSummerDry;
-    project.m_szSummeryWet = record.m_szSummerWet;
-    project.m_szWinterDry = record.m_szWinterDry;
-    project.m_szWinterWet = record.m_szWinterWet;
 }
 
 void CProjectSetDlg::OnNationSelChange(int index)

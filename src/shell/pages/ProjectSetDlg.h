@@ -5,10 +5,13 @@
 // the controls show the project's values. Values written by the program never run the edit
 // handling (the handlers hang on signals that only the user raises).
 #include "foundation/catalogue/Meteorology.h"
+#include "shell/pages/ProjectPageState.h"
 
 #include <QHash>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class CWizardHost;
 class CPickCombo;
@@ -44,8 +47,10 @@ public:
     // hold them.
     static constexpr int kMaxNumberLength = 32;
 
-    // Needs the current project. Reads the stored page defaults of "default.ini".
+    // Needs the current project. A page of its own starts its state (the stored page defaults of
+    // "default.ini" into the project); the main window's page shows the state the window started.
     explicit CProjectSetDlg(CWizardHost& host, QWidget* parent = nullptr);
+    CProjectSetDlg(CWizardHost& host, CProjectPageState& state, QWidget* parent);
     ~CProjectSetDlg() override;
 
     void ApplyLanguageCaptions();
@@ -85,21 +90,17 @@ public:
     // Asks whether to save work not yet saved; false when the user cancels, or the save he
     // asked for was cancelled or failed.
     bool SaveChangesBeforeReplacing(QObject* owner);
-    // Whether the project differs from what was last saved, read or started afresh.
-    bool HasUnsavedChanges() const;
-    // The project as it is now counts as saved.
-    void TakeBaseline();
-    // The same right after the project read or wrote its file, from the file's bytes: the
-    // project is not written out again.
-    void TakeBaselineFromFile();
+    // The project as last saved, read or started afresh (CProjectPageState).
+    bool HasUnsavedChanges() const { return m_state.HasUnsavedChanges(); }
+    void TakeBaseline() { m_state.TakeBaseline(); }
+    void TakeBaselineFromFile() { m_state.TakeBaselineFromFile(); }
     // New: both selection-method buttons usable again, selection by load.
     void EnableSelectionMethod();
     // A loaded project's calculation method (1 detailed).
     void SetDetailedFlag(int detailed);
 
-    // Stored page defaults in "default.ini"; SavePageDefaults runs when the main window closes,
-    // after the main window's own settings were written.
-    void SavePageDefaults();
+    // Stored page defaults in "default.ini" (CProjectPageState); loading shows them.
+    void SavePageDefaults() { m_state.SavePageDefaults(); }
     void LoadPageDefaults();
 
     // The project's values into the controls. A field whose text already reads as the project's
@@ -117,17 +118,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Groups of page defaults, stored only when the user set one of their values in this run.
-    enum DefaultsGroup {
-        kSiteDefaults = 1, kLocationDefaults = 2, kUnitDefaults = 4, kIndoorDefaults = 8,
-        kSelectionDefaults = 16, kCalculationDefaults = 32, kAllDefaults = 63
-    };
-    void UserSet(int groups) { m_nUserDefaults |= groups; }
+    using enum CProjectPageState::DefaultsGroup;
+    void UserSet(int groups) { m_state.UserSet(groups); }
 
+    // The controls, showing the project and what the state's start asked of them.
+    void BuildPage();
     void BuildControls();
-    // The city list in the current language, and the page's and project's nation and city names
-    // taken from it for the records they named before.
-    void ReloadCityList();
+    // Captions of the labels and buttons in the current language.
+    void ApplyCaptionTexts();
+    // What reading the stored defaults asks of the controls, and the project's values.
+    void ShowDefaultsControls(const PageDefaultsControls& controls);
     // Fills the nation combo from the loaded list and the city combo for the nation.
     void FillNationCombo(const QString& nation);
     // The text the page shows for the project's value of a field.
@@ -143,8 +143,6 @@ private:
     void SetStoredNumber(int id, const QString& stored);
     // The city's weather into the project and the page.
     void ApplyCity();
-    // The record's site and outdoor design weather into the project.
-    void TakeCityWeather(const CITY_PARAMETER& record);
     // The lit button of a clicked pair decides: the temperature unit (1 Fahrenheit), the
     // selection method (1 drawing directly) and the load calculation method (1 rough).
     void SetTemperatureDegree(int degree);
@@ -159,15 +157,16 @@ private:
     QString AskSavePath(const QString& filterKey, const QString& captionKey);
 
     CWizardHost& m_host;
-    CMeteorology m_Meteorology;
+    // Only a page of its own owns its state.
+    std::unique_ptr<CProjectPageState> m_pOwnState;
+    CProjectPageState& m_state;
+    CMeteorology& m_Meteorology;
     QHash<int, QLineEdit*> m_edits;
     QHash<int, QAbstractButton*> m_leds;
     CPickCombo* m_pNation = nullptr;
     CPickCombo* m_pCity = nullptr;
     QList<QPair<QLabel*, const char*>> m_labels;
     QList<QPair<QGroupBox*, const char*>> m_sections;
-    QByteArray m_baseline;
-    int m_nUserDefaults = 0;
     // A number field's stored value from before the edit under way, by control id.
     QHash<int, QString> m_editStart;
 };

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <cstring>
+#include <sys/mman.h>
+#include <optional>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
@@ -28,6 +30,70 @@ int BitsPerPixel(QImage::Format format)
     }
 }
 
+// Where the pixels of a plain file lie: uncompressed 24-bit with rows bottom-up (the pictures the
+// program draws itself), or 32-bit with rows top-down at a 4-byte boundary (the screen bitmaps).
+struct PlainBitmapLayout {
+    qint32 width;
+    qint32 height;
+    qint64 offset;
+    qint64 rowBytes;
+    int bits;
+};
+
+// The layout the headers at the start of a file of the size describe; none for any other layout
+// or a file too short for its rows.
+std::optional<PlainBitmapLayout> ReadPlainLayout(const uchar* headers, qint64 size)
+{
+    if (headers[0] != 'B' || headers[1] != 'M')
+        return std::nullopt;
+    const qint64 offset = qFromLittleEndian<quint32>(headers + 10);
+    const uchar* info = headers + kFileHeaderSize;
+    const qint32 width = qFromLittleEndian<qint32>(info + 4);
+    const qint32 storedHeight = qFromLittleEndian<qint32>(info + 8);
+    const int bits = qFromLittleEndian<quint16>(info + 14);
+    const bool plain = (bits == 24 && storedHeight > 0) || (bits == 32 && storedHeight < 0 && offset % 4 == 0);
+    const qint32 height = storedHeight < 0 && storedHeight > -32768 ? -storedHeight : storedHeight;
+    if (qFromLittleEndian<quint32>(info) != kInfoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1 || !plain
+        || qFromLittleEndian<quint32>(info + 16) != 0 || width <= 0 || height <= 0 || width > 32767 || height > 32767)
+        return std::nullopt;
+    const qint64 rowBytes = (qint64(width) * bits / 8 + 3) & ~qint64(3);
+    if (offset < kFileHeaderSize + kInfoHeaderSize || offset + rowBytes * height > size)
+        return std::nullopt;
+    return PlainBitmapLayout{width, height, offset, rowBytes, bits};
+}
+
+// A screen bitmap drawn from the file's own pages: mapped, not copied, so the picture costs no
+// fresh memory. Null when a pixel's fourth byte is not 255 (Qt's reader makes such pixels opaque).
+QImage MapScreenBitmap(const QFile& file, qint64 size, const PlainBitmapLayout& layout)
+{
+    void* mapped = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    if (mapped == MAP_FAILED)
+        return {};
+    const uchar* pixels = static_cast<const uchar*>(mapped) + layout.offset;
+    const auto* values = reinterpret_cast<const quint32*>(pixels);
+    const qint64 count = qint64(layout.width) * layout.height;
+    quint32 opaque = 0xFF000000u;
+    for (qint64 i = 0; i < count; ++i)
+        opaque &= qFromLittleEndian(values[i]);
+    if ((opaque & 0xFF000000u) != 0xFF000000u) {
+        munmap(mapped, size_t(size));
+        return {};
+    }
+    struct Mapping {
+        void* start;
+        size_t length;
+    };
+    auto* mapping = new Mapping{mapped, size_t(size)};
+    return QImage(
+        pixels, layout.width, layout.height, layout.rowBytes, QImage::Format_RGB32,
+        [](void* info) {
+            auto* done = static_cast<Mapping*>(info);
+            munmap(done->start, done->length);
+            delete done;
+        },
+        mapping);
+}
+
 // The pictures the program draws itself are uncompressed 24-bit files with rows bottom-up. Those
 // are read here in one pass over the mapped file, as Qt's reader reads them but several times
 // faster (the start page's background is one); a null image for any other layout.
@@ -38,19 +104,15 @@ QImage ReadPlainBitmap(const QString& path)
         return {};
     const qint64 size = file.size();
     const uchar* data = file.map(0, size);
-    if (!data || data[0] != 'B' || data[1] != 'M')
+    if (!data)
         return {};
-    const qint64 offset = qFromLittleEndian<quint32>(data + 10);
+    const std::optional<PlainBitmapLayout> layout = ReadPlainLayout(data, size);
+    if (!layout)
+        return {};
+    if (layout->bits == 32)
+        return MapScreenBitmap(file, size, *layout);
+    const auto [width, height, offset, rowBytes, bits] = *layout;
     const uchar* info = data + kFileHeaderSize;
-    const qint32 width = qFromLittleEndian<qint32>(info + 4);
-    const qint32 height = qFromLittleEndian<qint32>(info + 8);
-    if (qFromLittleEndian<quint32>(info) != kInfoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1
-        || qFromLittleEndian<quint16>(info + 14) != 24 || qFromLittleEndian<quint32>(info + 16) != 0 || width <= 0
-        || height <= 0 || width > 32767 || height > 32767)
-        return {};
-    const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (offset < kFileHeaderSize + kInfoHeaderSize || offset + rowBytes * height > size)
-        return {};
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull())
         return {};
@@ -78,6 +140,17 @@ QImage LoadBitmapFile(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+
+QSize ReadBitmapFileSize(const QString& path)
+{
+    // Qt's reader would first look through, and load, every image format plugin.
+    QFile file(path);
+    uchar headers[kFileHeaderSize + kInfoHeaderSize];
+    if (file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(headers), sizeof headers) == sizeof headers)
+        if (const std::optional<PlainBitmapLayout> layout = ReadPlainLayout(headers, file.size()))
+            return QSize(layout->width, layout->height);
+    return QImageReader(path).size();
 }
 
 QSize GetBitmapFileSize(const QString& path)
@@ -136,6 +209,40 @@ QByteArray DDBToDIB(const QImage& source)
         }
     }
     return dib;
+}
+
+bool WriteScreenBitmapFile(const QString& path, const QImage& source)
+{
+    if (source.isNull())
+        return false;
+    const QImage picture = source.convertToFormat(QImage::Format_RGB32);
+    const int width = picture.width();
+    const int height = picture.height();
+    // The pixels start at a 4-byte boundary, two bytes after the headers.
+    constexpr int kPixelOffset = kFileHeaderSize + kInfoHeaderSize + 2;
+    const qint64 imageSize = qint64(width) * height * 4;
+    QByteArray bytes(kPixelOffset + imageSize, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutU32(bytes, 2, quint32(bytes.size()));
+    PutU32(bytes, 10, quint32(kPixelOffset));
+    PutU32(bytes, kFileHeaderSize, kInfoHeaderSize);
+    PutU32(bytes, kFileHeaderSize + 4, quint32(width));
+    PutU32(bytes, kFileHeaderSize + 8, quint32(-height));  // negative: rows top-down
+    PutU16(bytes, kFileHeaderSize + 12, 1);
+    PutU16(bytes, kFileHeaderSize + 14, 32);
+    PutU32(bytes, kFileHeaderSize + 20, quint32(imageSize));
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        char* row = bytes.data() + kPixelOffset + qint64(y) * width * 4;
+        for (int x = 0; x < width; ++x)
+            qToLittleEndian(quint32(line[x] | 0xFF000000u), row + 4 * x);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
 }
 
 bool WriteDIBFile(const QString& path, const QByteArray& dib)

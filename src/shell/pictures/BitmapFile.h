@@ -10,6 +10,9 @@
 QImage LoadBitmapFile(const QString& path);
 // Width and height of the picture in the file; 0 x 0 when it cannot be read.
 QSize GetBitmapFileSize(const QString& path);
+// Width and height as the file's headers give them, without reading the picture; an invalid size
+// when they cannot be read.
+QSize ReadBitmapFileSize(const QString& path);
 
 // The device-independent block of a picture: 40-byte information header, colour table (for
 // 8 bits per pixel or fewer), pixel rows bottom-up, each padded to 4 bytes. The bits per pixel
@@ -17,3 +20,7 @@ QSize GetBitmapFileSize(const QString& path);
 QByteArray DDBToDIB(const QImage& picture);
 // Writes the 14-byte file header and the block; false when there is no block or no file.
 bool WriteDIBFile(const QString& path, const QByteArray& dib);
+// Writes a screen bitmap: 32 bits per pixel (the fourth byte 255), rows top-down, the pixels at
+// a 4-byte boundary. LoadBitmapFile draws such a file from its mapped pages instead of copying
+// it, so a large background costs no fresh memory. False when there is no picture or no file.
+bool WriteScreenBitmapFile(const QString& path, const QImage& picture);

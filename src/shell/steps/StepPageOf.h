@@ -5,6 +5,12 @@
 
 #include <QVBoxLayout>
 
+// A step's title key and help file.
+struct StepTexts {
+    QString titleKey;
+    QString helpFile;
+};
+
 template <class Page>
 class CStepPageOf : public CStepPage {
 public:
@@ -13,9 +19,15 @@ public:
     explicit CStepPageOf(QWidget* parent, Args&&... args)
         : CStepPage(parent), m_pPage(new Page(std::forward<Args>(args)..., this))
     {
-        if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
-            box->insertWidget(1, m_pPage, 1);
-        resize(sizeHint());
+        Place();
+    }
+    // With its step's texts from the start, for a page that captions itself when it is made:
+    // only the title is captioned here, the page inside not a second time.
+    template <class... Args>
+    CStepPageOf(const StepTexts& texts, QWidget* parent, Args&&... args)
+        : CStepPage(texts.titleKey, texts.helpFile, parent), m_pPage(new Page(std::forward<Args>(args)..., this))
+    {
+        Place();
     }
 
     Page& Inner() const { return *m_pPage; }
@@ -79,5 +91,12 @@ protected:
     }
 
 private:
+    void Place()
+    {
+        if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
+            box->insertWidget(1, m_pPage, 1);
+        resize(sizeHint());
+    }
+
     Page* m_pPage = nullptr;
 };

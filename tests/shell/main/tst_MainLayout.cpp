@@ -393,8 +393,8 @@ void MainLayoutTest::pagesAreMadeWhenFirstNeeded()
         names.sort();
         return names;
     };
-    // Start-up makes the start page and the project page it works with, nothing else.
-    QCOMPARE(pagesMade(), QStringList({"Project Information Setting", "start"}));
+    // Start-up makes the start page, nothing else.
+    QCOMPARE(pagesMade(), QStringList({"start"}));
     // A page made later takes the frame, stays hidden and stays under the start page.
     CStepPage* load = dlg.Page(Step::Load);
     QCOMPARE(load->geometry(), dlg.Page(Step::Project)->geometry());

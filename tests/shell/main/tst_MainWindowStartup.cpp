@@ -2,6 +2,7 @@
 #include "support/window/MainWindowFixture.h"
 
 #include "foundation/Language.h"
+#include "platform/AtomicFile.h"
 #include "shell/main/SettingsFile.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/steps/StepPage.h"
@@ -40,6 +41,8 @@ private slots:
     void startsOnTheStartPage();
     void catalogueTextsAreNeverMarkup();
     void settingsRoundTrip();
+    void unchangedSettingsAreNotWrittenAgain_data();
+    void unchangedSettingsAreNotWrittenAgain();
     void senselessIntervalKeepsItsDefault_data();
     void senselessIntervalKeepsItsDefault();
     void languageFromSettingsCaptionsEverything();
@@ -104,6 +107,8 @@ void MainWindowStartupTest::catalogueTextsAreNeverMarkup()
     ScriptedMessageSink sink;
     CHexlonDlg dlg;
     QVERIFY(dlg.OnInitDialog());
+    // The project page's captions too, made when first asked for.
+    QVERIFY(dlg.ProjectPage());
     const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
     QVERIFY(labels.size() > 10);
     for (const QLabel* label : labels)
@@ -143,6 +148,52 @@ void MainWindowStartupTest::settingsRoundTrip()
     QCOMPARE(window.dlg->SaveMinutes(), 2.5);
     QCOMPARE(window.dlg->TimedSave(), 1);
     QCOMPARE(window.project->m_nDrawMode, 3);
+}
+
+void MainWindowStartupTest::unchangedSettingsAreNotWrittenAgain_data()
+{
+    QTest::addColumn<QString>("change");  // made between two writes
+    QTest::addColumn<int>("writes");      // of the second
+    QTest::newRow("nothing") << "" << 0;
+    QTest::newRow("interval") << "minutes" << 1;
+    QTest::newRow("drawing style") << "draw" << 1;
+    QTest::newRow("another owner's key written since") << "nation" << 0;
+}
+
+void MainWindowStartupTest::unchangedSettingsAreNotWrittenAgain()
+{
+    QFETCH(QString, change);
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.SaveSettings();
+    // Every write reaches the disk through the sync step.
+    int writes = 0;
+    const FileSyncStep previous = SetFileSyncStep([&writes](int) { return ++writes > 0; });
+    if (change == "minutes")
+        dlg.SetSaveMinutes(2.5);
+    else if (change == "draw")
+        window.project->m_nDrawMode = 2;
+    else if (change == "nation") {
+        CIDPEx file;
+        QVERIFY(file.Load(folder.filePath("default.ini")));
+        file.SetString("m_szNation", "Italy");
+        QVERIFY(file.Save(folder.filePath("default.ini")));
+        writes = 0;
+    }
+    dlg.SaveSettings();
+    SetFileSyncStep(previous);
+    QTEST(writes, "writes");
+    // Written or not, the file holds the settings and the other owner's key.
+    const std::optional<ShellSettings> stored = ReadSettingsFile(folder.filePath("default.ini"));
+    QVERIFY(stored);
+    QCOMPARE(stored->minutes, std::optional(dlg.SaveMinutes()));
+    QCOMPARE(stored->drawMode, std::optional(window.project->m_nDrawMode));
+    CIDPEx file;
+    QVERIFY(file.Load(folder.filePath("default.ini")));
+    QString nation;
+    QCOMPARE(file.GetString("m_szNation", nation) == 1, change == "nation");
 }
 
 void MainWindowStartupTest::senselessIntervalKeepsItsDefault_data()

@@ -1,5 +1,6 @@
 #include "shell/pictures/BitmapFile.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ private slots:
     void readsBackWhatItWrote();
     void readsAsQtsReader_data();
     void readsAsQtsReader();
+    void screenBitmapReadsAsQtsReader_data();
+    void screenBitmapReadsAsQtsReader();
     void nothingToWrite();
     void unreadableFileHasNoSize();
 
@@ -163,6 +166,53 @@ void BitmapFileTest::readsAsQtsReader()
     QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
     QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
     QCOMPARE(read, expected);
+    // The size from the headers alone is the one Qt's reader gives.
+    QCOMPARE(ReadBitmapFileSize(path), QImageReader(path).size());
+}
+
+void BitmapFileTest::screenBitmapReadsAsQtsReader_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("clearedFourthByte");  // pixel whose fourth byte is made 0, or -1
+    QTest::newRow("as written") << 5 << 3 << -1;
+    QTest::newRow("one pixel wide") << 1 << 4 << -1;
+    QTest::newRow("a pixel not opaque") << 5 << 3 << 7;
+}
+
+void BitmapFileTest::screenBitmapReadsAsQtsReader()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, clearedFourthByte);
+    QImage picture(width, height, QImage::Format_RGB888);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000u);
+    const QString path = m_dir.filePath(QStringLiteral("screen.bmp"));
+    QVERIFY(WriteScreenBitmapFile(path, picture));
+    if (clearedFourthByte >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(56 + 4 * clearedFourthByte + 3));
+        QVERIFY(file.putChar(0));
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage expected = reader.read();
+    QCOMPARE(expected, picture.convertToFormat(QImage::Format_RGB32));
+    const QImage read = LoadBitmapFile(path);
+    QCOMPARE(read.format(), expected.format());
+    QCOMPARE(read, expected);
+    // Byte for byte: QImage's comparison of 32-bit pictures leaves the fourth byte out.
+    for (int y = 0; y < height; ++y)
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(read.constScanLine(y)), 4 * width),
+                 QByteArray(reinterpret_cast<const char*>(expected.constScanLine(y)), 4 * width));
+    QCOMPARE(ReadBitmapFileSize(path), QSize(width, height));
+    // The picture outlives its file's name.
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(read, expected);
 }
 
 void BitmapFileTest::nothingToWrite()
@@ -173,6 +223,8 @@ void BitmapFileTest::nothingToWrite()
     QImage picture(2, 2, QImage::Format_RGB888);
     picture.fill(Qt::red);
     QVERIFY(!WriteDIBFile(m_dir.filePath("no/such/folder/x.bmp"), DDBToDIB(picture)));
+    QVERIFY(!WriteScreenBitmapFile(m_dir.filePath("empty.bmp"), QImage()));
+    QVERIFY(!QFile::exists(m_dir.filePath("empty.bmp")));
 }
 
 void BitmapFileTest::unreadableFileHasNoSize()
@@ -185,6 +237,16 @@ void BitmapFileTest::unreadableFileHasNoSize()
     file.close();
     QVERIFY(LoadBitmapFile(junk).isNull());
     QCOMPARE(GetBitmapFileSize(junk), QSize(0, 0));
+    for (const QString& path : {m_dir.filePath("missing.bmp"), junk})
+        QCOMPARE(ReadBitmapFileSize(path), QImageReader(path).size());
+
+    // A plain file cut short is not read as one: its size is what Qt's reader makes of it.
+    QImage picture(4, 3, QImage::Format_RGB888);
+    picture.fill(Qt::blue);
+    const QString cut = m_dir.filePath("cut.bmp");
+    QVERIFY(WriteDIBFile(cut, DDBToDIB(picture)));
+    QVERIFY(QFile::resize(cut, QFileInfo(cut).size() - 5));
+    QCOMPARE(ReadBitmapFileSize(cut), QImageReader(cut).size());
 }
 
 QTEST_MAIN(BitmapFileTest)
