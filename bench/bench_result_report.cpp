@@ -5,9 +5,8 @@
 // (scripts/bench does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "support/InstalledCatalogue.h"
 #include "reports/core/WriteResultReport.h"
 
 #include <QCoreApplication>
@@ -18,14 +17,9 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
-        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+    CInstalledCatalogue catalogue;
+    if (!catalogue.Open(QStringLiteral("English")))
         return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
 
     int status = 0;
     {
@@ -43,15 +37,9 @@ int main(int argc, char* argv[])
             CBenchFigure figure("WriteResultReport, 100 systems / 10 systems", 12);
             figure.Interleave(kBenchRounds, [&] { written = WriteResultReport(large, path) && written; },
                               [&] { written = WriteResultReport(small, path) && written; });
-            if (!written) {
-                std::fprintf(stderr, "a report was not written\n");
+            if (!ReportChecked(figure, written, "a report was not written"))
                 status = 1;
-            } else if (!figure.Report()) {
-                status = 1;
-            }
         }
     }
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
     return status;
 }

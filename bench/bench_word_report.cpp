@@ -5,9 +5,8 @@
 // does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "support/InstalledCatalogue.h"
 #include "foundation/OfficeFiles.h"
 #include "reports/core/WordReport.h"
 
@@ -19,14 +18,9 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
-        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+    CInstalledCatalogue catalogue;
+    if (!catalogue.Open(QStringLiteral("English")))
         return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
 
     int status = 0;
     {
@@ -50,15 +44,9 @@ int main(int argc, char* argv[])
             CBenchFigure figure("WriteWordReport, 100 systems / 10 systems", 12);
             figure.Interleave(kBenchRounds, [&] { written = write(large) && written; },
                               [&] { written = write(small) && written; });
-            if (!written) {
-                std::fprintf(stderr, "a report was not written: %s\n", qPrintable(error));
+            if (!ReportChecked(figure, written, ("a report was not written: " + error.toUtf8()).constData()))
                 status = 1;
-            } else if (!figure.Report()) {
-                status = 1;
-            }
         }
     }
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
     return status;
 }
