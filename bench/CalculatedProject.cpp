@@ -4,6 +4,8 @@
 #include "piping/core/PipingCalculator.h"
 #include "support/FixtureProjects.h"
 
+#include <cstdio>
+
 bool BuildCalculatedProject(CProject& project, int systems)
 {
     for (int i = 0; i < systems; ++i) {
@@ -16,4 +18,12 @@ bool BuildCalculatedProject(CProject& project, int systems)
             return false;
     }
     return true;
+}
+
+bool CalculatedProjects::Built() const
+{
+    if (smallBuilt && largeBuilt)
+        return true;
+    std::fprintf(stderr, "a calculation did not pass its checks\n");
+    return false;
 }

@@ -5,14 +5,11 @@
 // (scripts/bench does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
-#include "model/project/Project.h"
-#include "support/InstalledCatalogue.h"
 #include "reports/core/WriteResultReport.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -25,18 +22,14 @@ int main(int argc, char* argv[])
     {
         QTemporaryDir pages;
         const QString path = pages.filePath(QStringLiteral("result.htm"));
-        CProject small;
-        const bool smallBuilt = BuildCalculatedProject(small, 10);
-        CProject large;
-        const bool largeBuilt = BuildCalculatedProject(large, 100);
-        bool written = smallBuilt && largeBuilt;
-        if (!written) {
-            std::fprintf(stderr, "a calculation did not pass its checks\n");
+        CalculatedProjects projects;
+        if (!projects.Built()) {
             status = 1;
         } else {
+            bool written = true;
             CBenchFigure figure("WriteResultReport, 100 systems / 10 systems", 12);
-            figure.Interleave(kBenchRounds, [&] { written = WriteResultReport(large, path) && written; },
-                              [&] { written = WriteResultReport(small, path) && written; });
+            figure.Interleave(kBenchRounds, [&] { written = WriteResultReport(projects.large, path) && written; },
+                              [&] { written = WriteResultReport(projects.small, path) && written; });
             if (!ReportChecked(figure, written, "a report was not written"))
                 status = 1;
         }

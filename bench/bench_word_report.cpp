@@ -5,15 +5,12 @@
 // does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
-#include "model/project/Project.h"
-#include "support/InstalledCatalogue.h"
 #include "foundation/OfficeFiles.h"
 #include "reports/core/WordReport.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -32,18 +29,14 @@ int main(int argc, char* argv[])
         const auto write = [&](CProject& project) {
             return WriteWordReport(project, templatePath, path, {}, {}, &error);
         };
-        CProject small;
-        const bool smallBuilt = BuildCalculatedProject(small, 10);
-        CProject large;
-        const bool largeBuilt = BuildCalculatedProject(large, 100);
-        bool written = smallBuilt && largeBuilt;
-        if (!written) {
-            std::fprintf(stderr, "a calculation did not pass its checks\n");
+        CalculatedProjects projects;
+        if (!projects.Built()) {
             status = 1;
         } else {
+            bool written = true;
             CBenchFigure figure("WriteWordReport, 100 systems / 10 systems", 12);
-            figure.Interleave(kBenchRounds, [&] { written = write(large) && written; },
-                              [&] { written = write(small) && written; });
+            figure.Interleave(kBenchRounds, [&] { written = write(projects.large) && written; },
+                              [&] { written = write(projects.small) && written; });
             if (!ReportChecked(figure, written, ("a report was not written: " + error.toUtf8()).constData()))
                 status = 1;
         }
