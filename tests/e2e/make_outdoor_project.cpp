@@ -8,7 +8,6 @@
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
-#include "model/project/Room.h"
 #include "model/project/RoomLoadCheck.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"

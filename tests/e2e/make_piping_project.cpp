@@ -11,13 +11,12 @@
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
-#include "model/project/Room.h"
 #include "model/project/RoomLoadCheck.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
-#include "support/FixtureProjects.h"
 #include "selection/core/SystemCommands.h"
 #include "selection/core/SystemSeries.h"
+#include "support/FixtureProjects.h"
 
 #include <QCoreApplication>
 
