@@ -99,3 +99,13 @@ private:
     CRoundValues m_floor;
     CRoundValues m_ratio;
 };
+
+// Prints the figure when its work passed its own checks, otherwise the failure; whether both held.
+inline bool ReportChecked(const CBenchFigure& figure, bool checked, const char* failure)
+{
+    if (!checked) {
+        std::fprintf(stderr, "%s\n", failure);
+        return false;
+    }
+    return figure.Report();
+}

@@ -5,16 +5,13 @@
 // (scripts/bench does).
 // Then the piping editor on the same two systems: one layout, and one paint of the whole drawing,
 // of 64 units against 8, each at most ten times the time.
-#include "BenchSystems.h"
 #include "BenchTiming.h"
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
-#include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
-#include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/DrawEquipmentEditor.h"
 #include "piping/core/PipingCalculator.h"
+#include "support/FixtureProjects.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QApplication>
 #include <QImage>
@@ -66,22 +63,19 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
-        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+    CInstalledCatalogue catalogue;
+    if (!catalogue.Open(QStringLiteral("English")))
         return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
 
     int status = 0;
     {
         CProject project;
-        CUnitSystem* small = AddSystem(project, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
-        HangUnits(project, *small, small->m_arEquipment.first(), COutUnitMap::kNext, 8);
-        CUnitSystem* large = AddSystem(project, QStringLiteral("LVX-1680H"), QStringLiteral("168.0"));
-        HangUnits(project, *large, large->m_arEquipment.first(), COutUnitMap::kNext, 64);
+        CUnitSystem* small = AddVxSystem(project, QStringLiteral("S1"));
+        FitVxOutdoorUnit(small->m_OutUnit, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
+        DrawCassetteSystem(project, *small, 8);
+        CUnitSystem* large = AddVxSystem(project, QStringLiteral("S2"));
+        FitVxOutdoorUnit(large->m_OutUnit, QStringLiteral("LVX-1680H"), QStringLiteral("168.0"));
+        DrawCassetteSystem(project, *large, 64);
 
         CPipingCalculator smallCalculator(small);
         CPipingCalculator largeCalculator(large);
@@ -89,12 +83,8 @@ int main(int argc, char* argv[])
         CBenchFigure figure("CalculateSystem(1), 64 units / 8 units", 10);
         figure.Interleave(kBenchRounds, [&] { passed = Calculate(largeCalculator) && passed; },
                           [&] { passed = Calculate(smallCalculator) && passed; });
-        if (!passed) {
-            std::fprintf(stderr, "a calculation did not pass its checks\n");
+        if (!ReportChecked(figure, passed, "a calculation did not pass its checks"))
             status = 1;
-        } else if (!figure.Report()) {
-            status = 1;
-        }
         TimedEditor eight(*small);
         TimedEditor sixtyFour(*large);
         CBenchFigure layout("LayoutSystem, 64 units / 8 units", 10);
@@ -106,7 +96,5 @@ int main(int argc, char* argv[])
         if (!paint.Report())
             status = 1;
     }
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
     return status;
 }

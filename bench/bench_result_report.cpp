@@ -5,53 +5,34 @@
 // (scripts/bench does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
-#include "model/project/Project.h"
 #include "reports/core/WriteResultReport.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
-        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+    CInstalledCatalogue catalogue;
+    if (!catalogue.Open(QStringLiteral("English")))
         return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
 
     int status = 0;
     {
         QTemporaryDir pages;
         const QString path = pages.filePath(QStringLiteral("result.htm"));
-        CProject small;
-        const bool smallBuilt = BuildCalculatedProject(small, 10);
-        CProject large;
-        const bool largeBuilt = BuildCalculatedProject(large, 100);
-        bool written = smallBuilt && largeBuilt;
-        if (!written) {
-            std::fprintf(stderr, "a calculation did not pass its checks\n");
+        CalculatedProjects projects;
+        if (!projects.Built()) {
             status = 1;
         } else {
+            bool written = true;
             CBenchFigure figure("WriteResultReport, 100 systems / 10 systems", 12);
-            figure.Interleave(kBenchRounds, [&] { written = WriteResultReport(large, path) && written; },
-                              [&] { written = WriteResultReport(small, path) && written; });
-            if (!written) {
-                std::fprintf(stderr, "a report was not written\n");
+            figure.Interleave(kBenchRounds, [&] { written = WriteResultReport(projects.large, path) && written; },
+                              [&] { written = WriteResultReport(projects.small, path) && written; });
+            if (!ReportChecked(figure, written, "a report was not written"))
                 status = 1;
-            } else if (!figure.Report()) {
-                status = 1;
-            }
         }
     }
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
     return status;
 }

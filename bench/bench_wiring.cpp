@@ -6,12 +6,11 @@
 #include "controls/ElectricDrawEditor.h"
 #include "controls/core/ControlCatalogue.h"
 #include "diagram/Container.h"
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QApplication>
 
@@ -82,14 +81,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
-        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+    CInstalledCatalogue catalogue;
+    if (!catalogue.Open(QStringLiteral("English")))
         return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
     GetControlCatalogue().Load();
 
     int status = 0;
@@ -102,14 +96,9 @@ int main(int argc, char* argv[])
         CBenchFigure figure("wiring layout and pictures, 64 units / 8 units", 10);
         figure.Interleave(kBenchRounds, [&] { sixtyFour.editor.RebuildDrawing(); },
                           [&] { eight.editor.RebuildDrawing(); }, 3);
-        if (sixtyFour.editor.GetWires().size() != 64 || eight.editor.GetWires().size() != 8) {
-            std::fprintf(stderr, "the drawings are not wired\n");
+        const bool wired = sixtyFour.editor.GetWires().size() == 64 && eight.editor.GetWires().size() == 8;
+        if (!ReportChecked(figure, wired, "the drawings are not wired"))
             status = 1;
-        } else if (!figure.Report()) {
-            status = 1;
-        }
     }
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
     return status;
 }

@@ -5,28 +5,19 @@
 // does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
-#include "foundation/HexlonCore.h"
-#include "foundation/Language.h"
-#include "model/project/Project.h"
 #include "foundation/OfficeFiles.h"
 #include "reports/core/WordReport.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    CHexlonCore core;
-    SetHexlonCore(&core);
-    if (!core.ConnectProductDatabase() || !core.LoadProductIndex()) {
-        std::fprintf(stderr, "no catalogue: is LUMRA_HOME a program folder with Product.db?\n");
+    CInstalledCatalogue catalogue;
+    if (!catalogue.Open(QStringLiteral("English")))
         return 1;
-    }
-    CLanguage language(&core.m_Connection, QStringLiteral("English"));
-    SetLanguageObject(&language);
 
     int status = 0;
     {
@@ -38,27 +29,17 @@ int main(int argc, char* argv[])
         const auto write = [&](CProject& project) {
             return WriteWordReport(project, templatePath, path, {}, {}, &error);
         };
-        CProject small;
-        const bool smallBuilt = BuildCalculatedProject(small, 10);
-        CProject large;
-        const bool largeBuilt = BuildCalculatedProject(large, 100);
-        bool written = smallBuilt && largeBuilt;
-        if (!written) {
-            std::fprintf(stderr, "a calculation did not pass its checks\n");
+        CalculatedProjects projects;
+        if (!projects.Built()) {
             status = 1;
         } else {
+            bool written = true;
             CBenchFigure figure("WriteWordReport, 100 systems / 10 systems", 12);
-            figure.Interleave(kBenchRounds, [&] { written = write(large) && written; },
-                              [&] { written = write(small) && written; });
-            if (!written) {
-                std::fprintf(stderr, "a report was not written: %s\n", qPrintable(error));
+            figure.Interleave(kBenchRounds, [&] { written = write(projects.large) && written; },
+                              [&] { written = write(projects.small) && written; });
+            if (!ReportChecked(figure, written, ("a report was not written: " + error.toUtf8()).constData()))
                 status = 1;
-            } else if (!figure.Report()) {
-                status = 1;
-            }
         }
     }
-    SetLanguageObject(nullptr);
-    SetHexlonCore(nullptr);
     return status;
 }

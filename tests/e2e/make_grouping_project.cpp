@@ -13,6 +13,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
+#include "support/FixtureProjects.h"
 
 #include <QCoreApplication>
 
@@ -29,31 +30,9 @@ const Model kSlimDuct28 = {"LVSD-028", "2.8", "3.2"};
 const Model kSlimDuct45 = {"LVSD-045", "4.5", "5.0"};
 const Model kSlimDuct71 = {"LVSD-071", "7.1", "8.0"};
 
-CRoom* AddRoom(CFloor& floor, const char* name, const char* cool, const char* heat)
-{
-    CRoom* room = floor.AddRoom();
-    room->m_szRoomName = QString::fromLatin1(name);
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = QString::fromLatin1(cool);
-    room->m_szHeatLoad = QString::fromLatin1(heat);
-    return room;
-}
-
-void TakeModel(CUnit& unit, const Model& model)
-{
-    unit.m_szModel = QString::fromLatin1(model.name);
-    unit.m_szCapacityCoolLoad = QString::fromLatin1(model.cool);
-    unit.m_szCapacityHeatLoad = QString::fromLatin1(model.heat);
-    unit.m_szContents = QStringLiteral("LUMRA VX");
-    unit.m_szRefrigerant = QStringLiteral("R410A");
-    unit.m_nStyle = 2;
-}
-
 void ChooseSlimDuct(CRowData& row, const Model& model)
 {
-    row.m_szIUStyle = QStringLiteral("iu_slim_duct.bmp");
-    row.m_Unit.m_szProductName = QStringLiteral("Slim Duct");
-    TakeModel(row.m_Unit, model);
+    ChooseVxIndoorUnit(row, "iu_slim_duct.bmp", "Slim Duct", model.name, model.cool, model.heat);
 }
 
 // One system per room, named "GROUP" and the room's running number, with a 22.4 kW outdoor unit.
@@ -64,16 +43,10 @@ void GroupByRoom(CProject& project)
     for (CRowData* row : std::as_const(project.m_RowList)) {
         CUnitSystem* system = FindSystemByName(row->m_szSystemName);
         if (!system) {
-            system = new CUnitSystem(2);
-            system->m_szSystemName = row->m_szSystemName;
-            system->m_szContents = QStringLiteral("LUMRA VX");
-            system->m_szRefrigerant = QStringLiteral("R410A");
+            system = AddVxSystem(project, row->m_szSystemName);
             system->m_bIsMP4 = 1;
-            COutUnit& outdoor = system->m_OutUnit;
-            TakeModel(outdoor, {"LVX-224H", "22.4", "25.0"});
-            outdoor.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
-            outdoor.m_nMaxInUnitCount = 13;
-            project.m_arSystem.append(system);
+            ChooseLvx224H(system->m_OutUnit);
+            system->m_OutUnit.m_nStyle = 2;
         }
         system->m_RowList.append(row);
     }
@@ -94,13 +67,14 @@ int main(int argc, char* argv[])
     CFloor* ground = AddFloor();
     CFloor* upper = AddFloor();
     if (systems) {
-        for (CRoom* room : {AddRoom(*ground, "Office", "20000", "22000"), AddRoom(*upper, "Hall", "20000", "22000"),
-                            AddRoom(*upper, "Meeting", "20000", "22000")})
+        for (CRoom* room : {AddRoomWithLoads(*ground, "Office", "20000", "22000"),
+                            AddRoomWithLoads(*upper, "Hall", "20000", "22000"),
+                            AddRoomWithLoads(*upper, "Meeting", "20000", "22000")})
             project.SetRoomRowCount(room, 3);
     } else {
-        AddRoom(*ground, "Office", "2500", "3000");
-        AddRoom(*upper, "Hall", "2500", "3000");
-        AddRoom(*upper, "Meeting", "4000", "4200");
+        AddRoomWithLoads(*ground, "Office", "2500", "3000");
+        AddRoomWithLoads(*upper, "Hall", "2500", "3000");
+        AddRoomWithLoads(*upper, "Meeting", "4000", "4200");
     }
     if (!CheckRoomLoadsAndBuildRows(project))
         return 1;

@@ -8,10 +8,10 @@
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
-#include "model/project/Room.h"
 #include "model/project/RoomLoadCheck.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "support/FixtureProjects.h"
 
 #include <QCoreApplication>
 
@@ -24,38 +24,6 @@ struct RoomFigures {
     const char* model;
     const char* capacity;  // kW
 };
-
-void AddRoom(CFloor& floor, const RoomFigures& figures)
-{
-    CRoom* room = floor.AddRoom();
-    room->m_szRoomName = QString::fromLatin1(figures.name);
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = QString::fromLatin1(figures.cool);
-    room->m_szHeatLoad = QString::fromLatin1(figures.cool);
-}
-
-void GiveCassette(CRowData& row, const RoomFigures& figures)
-{
-    row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
-    CUnit& unit = row.m_Unit;
-    unit.m_szContents = QStringLiteral("LUMRA VX");
-    unit.m_szProductName = QStringLiteral("Four-way Cassette");
-    unit.m_szRefrigerant = QStringLiteral("R410A");
-    unit.m_nStyle = 2;
-    unit.m_szModel = QString::fromLatin1(figures.model);
-    unit.m_szCapacityCoolLoad = QString::fromLatin1(figures.capacity);
-    unit.m_szCapacityHeatLoad = QString::fromLatin1(figures.capacity);
-}
-
-CUnitSystem* AddSystem(CProject& project, const QString& name)
-{
-    auto* system = new CUnitSystem(2);
-    system->m_szSystemName = name;
-    system->m_szContents = QStringLiteral("LUMRA VX");
-    system->m_szRefrigerant = QStringLiteral("R410A");
-    project.m_arSystem.append(system);
-    return system;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -79,29 +47,21 @@ int main(int argc, char* argv[])
     for (const QList<RoomFigures>& rooms : floors) {
         CFloor* floor = AddFloor();
         for (const RoomFigures& figures : rooms)
-            AddRoom(*floor, figures);
+            AddRoomWithLoads(*floor, figures.name, figures.cool, figures.cool);
     }
     if (!CheckRoomLoadsAndBuildRows(project))
         return 1;
-    QList<CUnitSystem*> systems = {AddSystem(project, QStringLiteral("GROUP1")),
-                                   AddSystem(project, QStringLiteral("GROUP2"))};
+    QList<CUnitSystem*> systems = {AddVxSystem(project, QStringLiteral("GROUP1")),
+                                   AddVxSystem(project, QStringLiteral("GROUP2"))};
     int row = 0;
     for (int floor = 0; floor < floors.size(); ++floor) {
         for (const RoomFigures& figures : floors[floor]) {
             CRowData& data = *project.m_RowList[row++];
-            GiveCassette(data, figures);
-            data.m_szSystemName = systems[floor]->m_szSystemName;
-            systems[floor]->m_RowList.append(&data);
+            ChooseCassette(data, figures.model, figures.capacity, figures.capacity);
+            JoinSystem(*systems[floor], data);
         }
     }
-    COutUnit& second = systems[1]->m_OutUnit;
-    second.m_szContents = QStringLiteral("LUMRA VX");
-    second.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
-    second.m_szRefrigerant = QStringLiteral("R410A");
-    second.m_szModel = QStringLiteral("LVX-224H");
-    second.m_szCapacityCoolLoad = QStringLiteral("22.4");
-    second.m_szCapacityHeatLoad = QStringLiteral("25.0");
-    second.m_nMaxInUnitCount = 13;
+    ChooseLvx224H(systems[1]->m_OutUnit);
     systems[1]->m_bIsMP4 = 1;
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = 1;
     if (reports) {

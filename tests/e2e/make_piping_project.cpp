@@ -11,12 +11,12 @@
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
-#include "model/project/Room.h"
 #include "model/project/RoomLoadCheck.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
 #include "selection/core/SystemCommands.h"
 #include "selection/core/SystemSeries.h"
+#include "support/FixtureProjects.h"
 
 #include <QCoreApplication>
 
@@ -41,10 +41,7 @@ Node* Link(CUnitSystem& system, CEquipmentMap* parent, int slot, Node* node)
 // Outdoor unit, a joint and a unit in each of the joint's slots; the first unit's pipe is 0 m.
 void DrawSystem(CUnitSystem& system)
 {
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system.m_OutUnit;
-    system.AddEquipmentMap(outdoor);
-    auto* joint = Link(system, outdoor, COutUnitMap::kNext, new CMP2Map);
+    auto* joint = Link(system, DrawOutdoorUnit(system), COutUnitMap::kNext, new CMP2Map);
     for (int i = 0; i < 2; ++i) {
         auto* unit = new CInUnitMap;
         unit->m_pUnit = &system.m_RowList[i]->m_Unit;
@@ -81,11 +78,8 @@ bool WriteLayoutProject(const QString& path)
     project.m_szProjectName = QStringLiteral("Piping layout");
     CFloor* floor = AddFloor();
     for (const Member& member : members) {
-        CRoom* room = floor->AddRoom();
-        room->m_szRoomName = QString::fromUtf8(member.room);
-        room->m_bLoadCalculate = 0;
-        room->m_szLoad = QString::number(int(QByteArray(member.capacity).toDouble() * 900));
-        room->m_szHeatLoad = room->m_szLoad;
+        const QString load = QString::number(int(QByteArray(member.capacity).toDouble() * 900));
+        AddRoomWithLoads(*floor, QString::fromUtf8(member.room), load, load);
     }
     if (!CheckRoomLoadsAndBuildRows(project))
         return false;
@@ -113,17 +107,9 @@ bool WriteLayoutProject(const QString& path)
     for (int i = 0; i < int(std::size(members)); ++i) {
         CUnitSystem& system = *systems[members[i].system];
         CRowData& row = *project.m_RowList[i];
-        row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
-        CUnit& unit = row.m_Unit;
-        unit.m_szContents = system.m_szContents;
-        unit.m_szProductName = QStringLiteral("Four-way Cassette");
-        unit.m_szRefrigerant = system.m_szRefrigerant;
-        unit.m_nStyle = 2;
-        unit.m_szModel = QString::fromLatin1(members[i].model);
-        unit.m_szCapacityCoolLoad = QString::fromLatin1(members[i].capacity);
-        unit.m_szCapacityHeatLoad = unit.m_szCapacityCoolLoad;
-        row.m_szSystemName = system.m_szSystemName;
-        system.m_RowList.append(&row);
+        ChooseCassette(row, members[i].model, members[i].capacity, members[i].capacity);
+        row.m_Unit.m_szContents = system.m_szContents;
+        JoinSystem(system, row);
     }
     const auto unitNode = [](CUnitSystem& system, int row) {
         auto* node = new CInUnitMap;
@@ -132,34 +118,18 @@ bool WriteLayoutProject(const QString& path)
         return node;
     };
     CUnitSystem& heatPump = *systems[0];
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &heatPump.m_OutUnit;
-    heatPump.AddEquipmentMap(outdoor);
-    auto* joint = Link(heatPump, outdoor, COutUnitMap::kNext, new CMP2Map);
+    auto* joint = Link(heatPump, DrawOutdoorUnit(heatPump), COutUnitMap::kNext, new CMP2Map);
     auto* distributor = Link(heatPump, joint, CMP2Map::kRight, new CMP4Map);
     distributor->m_nCount = 2;
     Link(heatPump, distributor, 0, unitNode(heatPump, 0));
     Link(heatPump, joint, CMP2Map::kLeft, unitNode(heatPump, 1));
 
     CUnitSystem& recovery = *systems[1];
-    auto* recoveryOutdoor = new COutUnitMap;
-    recoveryOutdoor->m_pUnit = &recovery.m_OutUnit;
-    recovery.AddEquipmentMap(recoveryOutdoor);
-    auto* box = Link(recovery, recoveryOutdoor, COutUnitMap::kNext, new CMSMap);
+    auto* box = Link(recovery, DrawOutdoorUnit(recovery), COutUnitMap::kNext, new CMSMap);
     Link(recovery, box, CMSMap::kNext, unitNode(recovery, 0));
 
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;
     return project.SaveProject(path);
-}
-
-// The outdoor unit as its panel stores a chosen model.
-void ChooseOutdoorUnit(COutUnit& outdoor)
-{
-    outdoor.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
-    outdoor.m_szModel = QStringLiteral("LVX-224H");
-    outdoor.m_szCapacityCoolLoad = QStringLiteral("22.4");
-    outdoor.m_szCapacityHeatLoad = QStringLiteral("25.0");
-    outdoor.m_nMaxInUnitCount = 13;
 }
 
 // A project drawn directly: one new system of the VX series with its outdoor unit drawn.
@@ -174,10 +144,8 @@ bool SaveDirectProject(const QString& path)
     CUnitSystem* system = AddNewSystem(DefaultSystemName(), QStringLiteral("LUMRA VX"), QStringLiteral("R410A"), kind);
     if (!system)
         return false;
-    ChooseOutdoorUnit(system->m_OutUnit);
-    auto* outdoor = new COutUnitMap;
-    outdoor->m_pUnit = &system->m_OutUnit;
-    system->AddEquipmentMap(outdoor);
+    ChooseLvx224H(system->m_OutUnit);
+    DrawOutdoorUnit(*system);
     // Drawing directly, NEXT on the project step leads straight to the piping step.
     project.m_bPipeDraw = 1;
     return project.SaveProject(path);
@@ -201,39 +169,18 @@ int main(int argc, char* argv[])
     CProject project;
     project.m_szProjectName = QStringLiteral("Piping run");
     CFloor* floor = AddFloor();
-    for (const RoomFigures& figures : rooms) {
-        CRoom* room = floor->AddRoom();
-        room->m_szRoomName = QString::fromLatin1(figures.name);
-        room->m_bLoadCalculate = 0;
-        room->m_szLoad = QString::fromLatin1(figures.cool);
-        room->m_szHeatLoad = QString::fromLatin1(figures.cool);
-    }
+    for (const RoomFigures& figures : rooms)
+        AddRoomWithLoads(*floor, figures.name, figures.cool, figures.cool);
     if (!CheckRoomLoadsAndBuildRows(project))
         return 1;
-    auto* system = new CUnitSystem(2);
-    system->m_szSystemName = QStringLiteral("GROUP1");
-    system->m_szContents = QStringLiteral("LUMRA VX");
-    system->m_szRefrigerant = QStringLiteral("R410A");
+    CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP1"));
     system->m_bIsMP4 = 1;
-    project.m_arSystem.append(system);
     for (int i = 0; i < rooms.size(); ++i) {
         CRowData& row = *project.m_RowList[i];
-        row.m_szIUStyle = QStringLiteral("iu_4way_cassette.bmp");
-        CUnit& unit = row.m_Unit;
-        unit.m_szContents = QStringLiteral("LUMRA VX");
-        unit.m_szProductName = QStringLiteral("Four-way Cassette");
-        unit.m_szRefrigerant = QStringLiteral("R410A");
-        unit.m_nStyle = 2;
-        unit.m_szModel = QString::fromLatin1(rooms[i].model);
-        unit.m_szCapacityCoolLoad = QString::fromLatin1(rooms[i].capacity);
-        unit.m_szCapacityHeatLoad = QString::fromLatin1(rooms[i].capacity);
-        row.m_szSystemName = system->m_szSystemName;
-        system->m_RowList.append(&row);
+        ChooseCassette(row, rooms[i].model, rooms[i].capacity, rooms[i].capacity);
+        JoinSystem(*system, row);
     }
-    COutUnit& outdoor = system->m_OutUnit;
-    outdoor.m_szContents = QStringLiteral("LUMRA VX");
-    outdoor.m_szRefrigerant = QStringLiteral("R410A");
-    ChooseOutdoorUnit(outdoor);
+    ChooseLvx224H(system->m_OutUnit);
     if (zero)
         DrawSystem(*system);
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;

@@ -1,26 +1,14 @@
 // Writes the project the selection page's end-to-end run starts from, with the program's own
 // save: two floors, rooms with typed loads (estimate method), one indoor-unit row per room, the
 // load step passed. Usage: e2e_make_selection_project <project file>
-#include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
-#include "model/project/Room.h"
 #include "model/project/RoomLoadCheck.h"
+#include "support/FixtureProjects.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-
-namespace {
-void AddRoom(CFloor& floor, const char* name, const char* cool, const char* heat)
-{
-    CRoom* room = floor.AddRoom();
-    room->m_szRoomName = QString::fromLatin1(name);
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = QString::fromLatin1(cool);
-    room->m_szHeatLoad = QString::fromLatin1(heat);
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,10 +20,10 @@ int main(int argc, char* argv[])
     CProject project;
     project.m_szProjectName = QStringLiteral("Selection run");
     CFloor* ground = AddFloor();
-    AddRoom(*ground, "Office", "2500", "3000");
+    AddRoomWithLoads(*ground, "Office", "2500", "3000");
     CFloor* upper = AddFloor();
-    AddRoom(*upper, "Hall", "2500", "3000");
-    AddRoom(*upper, "Meeting", "4000", "4200");
+    AddRoomWithLoads(*upper, "Hall", "2500", "3000");
+    AddRoomWithLoads(*upper, "Meeting", "4000", "4200");
     if (!CheckRoomLoadsAndBuildRows(project))
         return 1;
     project.m_bLoad = project.m_bSelect = 1;

@@ -1,0 +1,114 @@
+#include "FixtureProjects.h"
+
+#include "model/network/NetworkNodes.h"
+#include "model/project/Floor.h"
+#include "model/project/Project.h"
+#include "model/project/Room.h"
+#include "model/project/RowData.h"
+#include "model/systems/UnitSystem.h"
+
+namespace {
+const QString kVxSeries = QStringLiteral("LUMRA VX");
+const QString kRefrigerant = QStringLiteral("R410A");
+} // namespace
+
+CRoom* AddRoomWithLoads(CFloor& floor, const QString& name, const QString& cool, const QString& heat)
+{
+    CRoom* room = floor.AddRoom();
+    room->m_szRoomName = name;
+    room->m_bLoadCalculate = 0;
+    room->m_szLoad = cool;
+    room->m_szHeatLoad = heat;
+    return room;
+}
+
+void ChooseVxIndoorUnit(CRowData& row, const QString& picture, const QString& product, const QString& model,
+                        const QString& cool, const QString& heat)
+{
+    row.m_szIUStyle = picture;
+    CUnit& unit = row.m_Unit;
+    unit.m_szContents = kVxSeries;
+    unit.m_szProductName = product;
+    unit.m_szRefrigerant = kRefrigerant;
+    unit.m_nStyle = 2;
+    unit.m_szModel = model;
+    unit.m_szCapacityCoolLoad = cool;
+    unit.m_szCapacityHeatLoad = heat;
+}
+
+void ChooseCassette(CRowData& row, const QString& model, const QString& cool, const QString& heat)
+{
+    ChooseVxIndoorUnit(row, QStringLiteral("iu_4way_cassette.bmp"), QStringLiteral("Four-way Cassette"), model,
+                       cool, heat);
+}
+
+CUnitSystem* AddVxSystem(CProject& project, const QString& name)
+{
+    auto* system = new CUnitSystem(2);
+    system->m_szSystemName = name;
+    system->m_szContents = kVxSeries;
+    system->m_szRefrigerant = kRefrigerant;
+    project.m_arSystem.append(system);
+    return system;
+}
+
+void FitVxOutdoorUnit(COutUnit& unit, const QString& model, const QString& cool)
+{
+    unit.m_szContents = kVxSeries;
+    unit.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    unit.m_szRefrigerant = kRefrigerant;
+    unit.m_szModel = model;
+    unit.m_szCapacityCoolLoad = cool;
+}
+
+void ChooseLvx224H(COutUnit& unit)
+{
+    FitVxOutdoorUnit(unit, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
+    unit.m_szCapacityHeatLoad = QStringLiteral("25.0");
+    unit.m_nMaxInUnitCount = 13;
+}
+
+void JoinSystem(CUnitSystem& system, CRowData& row)
+{
+    row.m_szSystemName = system.m_szSystemName;
+    system.m_RowList.append(&row);
+}
+
+COutUnitMap* DrawOutdoorUnit(CUnitSystem& system)
+{
+    auto* outdoor = new COutUnitMap;
+    outdoor->m_pUnit = &system.m_OutUnit;
+    system.AddEquipmentMap(outdoor);
+    return outdoor;
+}
+
+void HangRows(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows)
+{
+    if (rows.size() == 1) {
+        auto* node = new CInUnitMap;
+        node->m_pUnit = &rows.first()->m_Unit;
+        parent->SetSlot(slot, node);
+        system.AddEquipmentMap(node);
+        return;
+    }
+    auto* joint = new CMP2Map;
+    parent->SetSlot(slot, joint);
+    system.AddEquipmentMap(joint);
+    const qsizetype half = rows.size() / 2;
+    HangRows(system, joint, CMP2Map::kRight, rows.mid(0, half));
+    HangRows(system, joint, CMP2Map::kLeft, rows.mid(half));
+}
+
+void DrawCassetteSystem(CProject& project, CUnitSystem& system, int units)
+{
+    COutUnitMap* outdoor = DrawOutdoorUnit(system);
+    QList<CRowData*> rows;
+    for (int i = 0; i < units; ++i) {
+        auto* row = new CRowData;
+        ChooseCassette(*row, QStringLiteral("LV4C-028"), QStringLiteral("2.8"), QStringLiteral("3.2"));
+        JoinSystem(system, *row);
+        project.m_RowList.append(row);
+        rows.append(row);
+    }
+    HangRows(system, outdoor, COutUnitMap::kNext, rows);
+}
