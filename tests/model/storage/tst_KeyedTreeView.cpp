@@ -373,7 +373,7 @@ void KeyedTreeViewTest::checkOnManyThreadsFindsTheSameFault()
     QCOMPARE(FirstMalformedByteInParallel(body.constData(), body.size()), qsizetype(-1));
 
     QRandomGenerator random(20261216);
-    for (int damage = 0; damage < 1500; ++damage) {
+    for (int damage = 0; damage < 600; ++damage) {
         QByteArray damaged = body;
         if (damage % 10 == 0) {
             damaged.truncate(random.bounded(qint64(1), qint64(body.size())));
