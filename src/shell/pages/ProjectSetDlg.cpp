@@ -130,19 +130,19 @@ const NumberFieldRange* RangeOfField(int id)
     return nullptr;
 }
 
-// The records' names in list order, each once whatever its case, as ComboHasText keeps a combo.
-QStringList DistinctNoCase(const QList<CITY_PARAMETER>& records, QString CITY_PARAMETER::*name)
+// The texts in order, each once whatever its case, as ComboHasText keeps a combo.
+QStringList DistinctNoCase(const QStringList& texts)
 {
-    QStringList names;
+    QStringList distinct;
     QSet<QString> seen;
-    for (const CITY_PARAMETER& record : records) {
-        const QString& text = record.*name;
-        if (!seen.contains(text.toUpper())) {
-            seen.insert(text.toUpper());
-            names.append(text);
+    for (const QString& text : texts) {
+        const QString key = text.toUpper();
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            distinct.append(text);
         }
     }
-    return names;
+    return distinct;
 }
 
 // Room for ten digits ("100130" must never show as "130").
@@ -626,7 +626,10 @@ void CProjectSetDlg::FillNationCombo(const QString& nation)
     {
         const QSignalBlocker blocker(m_pNation);
         m_pNation->clear();
-        m_pNation->addItems(DistinctNoCase(m_Meteorology.m_arCity, &CITY_PARAMETER::m_szNation));
+        QStringList nations;
+        for (const CITY_PARAMETER& record : m_Meteorology.m_arCity)
+            nations.append(record.m_szNation);
+        m_pNation->addItems(DistinctNoCase(nations));
     }
     if (!nation.isEmpty()) {
         m_pNation->SetText(m_Meteorology.ShownNation(nation));
@@ -643,12 +646,12 @@ void CProjectSetDlg::FillCityList(const QString& nation, const QString& city)
     const QSignalBlocker blocker(m_pCity);
     m_pCity->clear();
     const QString shownNation = m_Meteorology.ShownNation(nation);
-    QList<CITY_PARAMETER> records;
+    QStringList cities;
     for (const CITY_PARAMETER& record : m_Meteorology.m_arCity) {
         if (IsSameTextNoCase(record.m_szNation, shownNation))
-            records.append(record);
+            cities.append(record.m_szCity);
     }
-    m_pCity->addItems(DistinctNoCase(records, &CITY_PARAMETER::m_szCity));
+    m_pCity->addItems(DistinctNoCase(cities));
     if (!city.isEmpty())
         m_pCity->SetText(m_Meteorology.ShownCity(nation, city));
     else if (m_pCity->count() > 0)
