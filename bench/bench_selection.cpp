@@ -136,7 +136,7 @@ private:
         const Span totalHeat = anyModel ? AppendShown(heatCapacity, unit) : Span();
         const qsizetype rows = room.m_RowList.size();
         for (const CRowData* row : room.m_RowList) {
-            Line line{row, true, {}, coolText, heatText, totalCool, totalHeat, {}, {}, {}};
+            Line line{row, true, {}, coolText, heatText, totalCool, totalHeat, {}, {}, {}, {}};
             if (rows >= 2) {
                 // "1002-2": the room's name and the row's number.
                 line.label = Span{std::uint32_t(m_text.size()), 0};

@@ -1,35 +1,162 @@
 #include "platform/ParallelWork.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
-// Shared with the pool's tasks, which may start only after the job has ended: a late task finds
-// no piece left and never touches the work.
+// A job comes seldom alone: opening a file runs several in a row, with short stretches of work on
+// one thread between them. A thread that has just run out of pieces keeps looking for a while
+// before it sleeps, since waking a sleeping thread can take longer than a whole job.
+constexpr std::chrono::microseconds kLookBeforeSleeping{1000};
+
+void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Shared with the threads that take its pieces; a thread that comes late finds no piece left and
+// never touches the work.
 struct Job {
     int count = 0;
     const std::function<void(int)>* work = nullptr;
     std::atomic<int> next{0};
+    std::atomic<int> done{0};
     std::mutex mutex;
     std::condition_variable allDone;
-    int done = 0;
+
+    bool HasPiecesLeft() const { return next.load(std::memory_order_relaxed) < count; }
 
     void TakePieces()
     {
         for (int piece = next.fetch_add(1); piece < count; piece = next.fetch_add(1)) {
             (*work)(piece);
-            const std::lock_guard lock(mutex);
-            if (++done == count)
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+                const std::lock_guard lock(mutex);
                 allDone.notify_all();
+            }
         }
     }
+
+    void WaitUntilDone()
+    {
+        const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+        while (done.load(std::memory_order_acquire) != count && std::chrono::steady_clock::now() < until)
+            Pause();
+        std::unique_lock lock(mutex);
+        allDone.wait(lock, [this] { return done.load(std::memory_order_acquire) == count; });
+    }
+};
+
+// One thread fewer than the processor has cores: the thread that starts a job takes pieces too.
+class CWorkers {
+public:
+    static CWorkers& Instance()
+    {
+        static CWorkers workers;
+        return workers;
+    }
+
+    CWorkers()
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 1; i < cores; ++i)
+            m_threads.emplace_back([this] { Run(); });
+    }
+
+    ~CWorkers()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    int Count() const { return int(m_threads.size()); }
+
+    void Post(const std::shared_ptr<Job>& job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(job);
+            m_posted.fetch_add(1, std::memory_order_release);
+        }
+        m_wake.notify_all();
+    }
+
+    // Sleeping threads wake and look for a while, as after a job of their own.
+    void Wake()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_posted.fetch_add(1, std::memory_order_release);
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    // The oldest job with pieces left; jobs without are dropped on the way.
+    std::shared_ptr<Job> Take()
+    {
+        const std::lock_guard lock(m_mutex);
+        while (!m_jobs.empty() && !m_jobs.front()->HasPiecesLeft())
+            m_jobs.pop_front();
+        for (const std::shared_ptr<Job>& job : m_jobs)
+            if (job->HasPiecesLeft())
+                return job;
+        return nullptr;
+    }
+
+    void Run()
+    {
+        for (;;) {
+            // Read before looking, so that a job posted meanwhile is not slept through.
+            const unsigned long long seen = m_posted.load(std::memory_order_acquire);
+            if (const std::shared_ptr<Job> job = Take()) {
+                job->TakePieces();
+                continue;
+            }
+            const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+            while (m_posted.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+                Pause();
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_stopping || m_posted.load(std::memory_order_acquire) != seen; });
+            if (m_stopping)
+                return;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::atomic<unsigned long long> m_posted{0};
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
 };
 } // namespace
+
+int ParallelWorkThreads()
+{
+    return CWorkers::Instance().Count() + 1;
+}
+
+void WakeParallelWork()
+{
+    CWorkers::Instance().Wake();
+}
 
 void RunInParallel(int count, const std::function<void(int)>& work)
 {
@@ -38,11 +165,8 @@ void RunInParallel(int count, const std::function<void(int)>& work)
     auto job = std::make_shared<Job>();
     job->count = count;
     job->work = &work;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = std::min(count, pool->maxThreadCount()) - 1;
-    for (int i = 0; i < helpers; ++i)
-        pool->start([job] { job->TakePieces(); });
+    if (count > 1 && CWorkers::Instance().Count() > 0)
+        CWorkers::Instance().Post(job);
     job->TakePieces();
-    std::unique_lock lock(job->mutex);
-    job->allDone.wait(lock, [&job] { return job->done == job->count; });
+    job->WaitUntilDone();
 }

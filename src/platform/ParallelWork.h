@@ -1,9 +1,16 @@
 #pragma once
 // Runs the independent pieces of one job on the processor's cores. The calling thread takes
-// pieces too, so the job ends even while every pool thread is busy elsewhere.
+// pieces too, so the job ends even while every other thread is busy elsewhere.
 #include <functional>
 
-// Calls work(i) once for every i in [0, count) on this thread and on threads of Qt's global pool,
+// Calls work(i) once for every i in [0, count) on this thread and on the program's work threads,
 // and returns when every call has returned. Calls run in any order and at the same time: each
 // must touch only what is its own or what no call changes.
 void RunInParallel(int count, const std::function<void(int)>& work);
+
+// Wakes the work threads ahead of a job that will come soon (after reading a file, say): waking
+// a sleeping thread can take longer than a short job.
+void WakeParallelWork();
+
+// The threads a job can run on at once, the calling thread among them.
+int ParallelWorkThreads();

@@ -1,10 +1,9 @@
-// Pieces of one job run side by side: each exactly once, all finished on return, and a job
-// started from inside another still ends.
+// Pieces of one job run side by side: each exactly once, all finished on return, also after the
+// work threads have gone to sleep, and a job started from inside another still ends.
 #include "platform/ParallelWork.h"
 
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 
 #include <atomic>
 #include <mutex>
@@ -16,6 +15,7 @@ class ParallelWorkTest : public QObject {
 private slots:
     void everyPieceOnceBeforeReturning_data();
     void everyPieceOnceBeforeReturning();
+    void sleepingThreadsWakeForTheNextJob();
     void jobsInsidePiecesEnd();
 };
 
@@ -42,8 +42,29 @@ void ParallelWorkTest::everyPieceOnceBeforeReturning()
     for (int i = 0; i < count; ++i)
         QCOMPARE(runs[size_t(i)].load(), 1);
     QVERIFY(count > 0 || threads.empty());
-    if (count >= 64 && QThreadPool::globalInstance()->maxThreadCount() > 1)
+    if (count >= 64 && ParallelWorkThreads() > 1)
         QVERIFY(threads.size() > 1);
+}
+
+// Threads that found no work for a while sleep; a job posted then, or a wake before it, finds
+// them all the same.
+void ParallelWorkTest::sleepingThreadsWakeForTheNextJob()
+{
+    if (ParallelWorkThreads() < 2)
+        QSKIP("one thread only");
+    for (const bool wakeFirst : {false, true}) {
+        QThread::msleep(20);
+        if (wakeFirst)
+            WakeParallelWork();
+        std::mutex mutex;
+        std::set<Qt::HANDLE> threads;
+        RunInParallel(64, [&](int) {
+            QThread::usleep(500);
+            const std::lock_guard lock(mutex);
+            threads.insert(QThread::currentThreadId());
+        });
+        QVERIFY2(threads.size() > 1, wakeFirst ? "woken first" : "asleep");
+    }
 }
 
 // A piece may spread its own work: the calling thread takes pieces itself, so no job waits for
@@ -51,7 +72,7 @@ void ParallelWorkTest::everyPieceOnceBeforeReturning()
 void ParallelWorkTest::jobsInsidePiecesEnd()
 {
     std::atomic<int> inner = 0;
-    const int outer = 4 * QThreadPool::globalInstance()->maxThreadCount();
+    const int outer = 4 * ParallelWorkThreads();
     RunInParallel(outer, [&](int) { RunInParallel(16, [&](int) { ++inner; }); });
     QCOMPARE(inner.load(), outer * 16);
 }

@@ -134,8 +134,8 @@ private:
     int m_nRowListGeneration = 0;
     void DeleteFloors();
     // The parts of the project file below its root.
-    bool LoadFloors(const CNodeView& root);
-    bool LoadRows(const CNodeView& root);
+    // The message of the part found damaged (the floors before the rows), or null.
+    const char* LoadFloorsAndRows(const CNodeView& root);
     bool LoadSystems(const CNodeView& root, QStringList& damage);
 
     QByteArray m_fileImage;

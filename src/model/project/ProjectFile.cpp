@@ -6,6 +6,7 @@
 #include "foundation/Messages.h"
 #include "foundation/NumberRules.h"
 #include "platform/NumberText.h"
+#include "platform/ParallelWork.h"
 #include "model/project/Floor.h"
 #include "model/project/ProjectParts.h"
 #include "model/project/ProjectShell.h"
@@ -32,6 +33,7 @@ namespace {
 const QString kVersion = QStringLiteral("ZT1.0");
 const char kSystems[] = "UnitSystem";
 const char kControl[] = "Control";
+const char kDamagedFloors[] = "The floors and rooms in it are damaged.";
 
 QString OpenFailedText(const QString& path, const QString& reason)
 {
@@ -219,6 +221,8 @@ bool CProject::LoadProject(const QString& path)
 {
     // A file still being written is read whole.
     WaitForSaves();
+    // The file is read on several threads, which wake while its bytes come in.
+    WakeParallelWork();
     // The project stays as it was until the file has been read and found whole.
     FileRefusal refusal;
     std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &refusal);
@@ -258,10 +262,9 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     GetProjectShell().LoadMethodLoaded(m_nLoadCalculation == 0 ? 1 : 0);
 
     QStringList leftOut;
-    const char* damagedPart = !LoadFloors(root)             ? "The floors and rooms in it are damaged."
-                              : !LoadRows(root)             ? "The indoor-unit rows in it are damaged."
-                              : !LoadSystems(root, leftOut) ? "The refrigerant systems in it are damaged."
-                                                            : nullptr;
+    const char* damagedPart = LoadFloorsAndRows(root);
+    if (!damagedPart && !LoadSystems(root, leftOut))
+        damagedPart = "The refrigerant systems in it are damaged.";
     if (damagedPart) {
         Clear();
         ShowMessage(OpenFailedText(path, Translate(QString::fromLatin1(damagedPart))));
@@ -284,31 +287,47 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     return true;
 }
 
-bool CProject::LoadFloors(const CNodeView& root)
+const char* CProject::LoadFloorsAndRows(const CNodeView& root)
 {
     const CNodeView building = root.Child("Building");
-    if (building.IsNull())
-        return true;
-    int count = 0;
-    building.ReadInt(count);
-    const std::optional<std::vector<CNodeView>> floorNodes = EntriesMatchingCount(building, QByteArrayView(), count);
+    std::optional<std::vector<CNodeView>> floorNodes = std::vector<CNodeView>();
+    if (!building.IsNull()) {
+        int count = 0;
+        building.ReadInt(count);
+        floorNodes = EntriesMatchingCount(building, QByteArrayView(), count);
+    }
     if (!floorNodes)
-        return false;
-    // Floors are read side by side, each into its own objects; a damaged one leaves what it read
-    // for the caller's clear.
+        return kDamagedFloors;
+    const CNodeView rowsNode = root.Child("RowListContent");
+    const std::optional<std::vector<CNodeView>> rowNodes =
+        rowsNode.IsNull() ? std::vector<CNodeView>() : ProjectRowNodes(rowsNode);
+    std::vector<std::unique_ptr<CRowData>> rows(rowNodes ? rowNodes->size() : 0);
+
+    // The floors and the rows are read side by side, each into its own objects, the rows' parts
+    // first (a floor's read is shorter); a row meets its room once both are read. A damaged floor
+    // leaves what it read for the caller's clear.
+    constexpr size_t kRowsPerPiece = 256;
+    const int rowPieces = int((rows.size() + kRowsPerPiece - 1) / kRowsPerPiece);
     const int floorCount = int(floorNodes->size());
     m_arFloor.reserve(m_arFloor.size() + floorCount);
     for (int i = 0; i < floorCount; ++i)
         m_arFloor.append(new CFloor);
     CFloor* const* floors = m_arFloor.constData() + (m_arFloor.size() - floorCount);
     std::vector<char> sound(size_t(floorCount), 0);
-    ReadInParallel(floorCount,
-                   [&](int i) { sound[size_t(i)] = floors[i]->LoadFloor((*floorNodes)[size_t(i)]); });
-    return std::all_of(sound.begin(), sound.end(), [](char floorSound) { return floorSound != 0; });
-}
-
-bool CProject::LoadRows(const CNodeView& root)
-{
-    const CNodeView rows = root.Child("RowListContent");
-    return rows.IsNull() || LoadProjectRowList(rows);
+    ReadInParallel(rowPieces + floorCount, [&](int piece) {
+        if (piece >= rowPieces) {
+            const size_t floor = size_t(piece - rowPieces);
+            sound[floor] = floors[floor]->LoadFloor((*floorNodes)[floor]);
+            return;
+        }
+        const size_t from = size_t(piece) * kRowsPerPiece;
+        const size_t size = std::min(kRowsPerPiece, rows.size() - from);
+        ReadProjectRows(std::span(*rowNodes).subspan(from, size), std::span(rows).subspan(from, size));
+    });
+    if (!std::all_of(sound.begin(), sound.end(), [](char floorSound) { return floorSound != 0; }))
+        return kDamagedFloors;
+    if (!rowNodes)
+        return "The indoor-unit rows in it are damaged.";
+    AddLoadedRows(*this, std::move(rows));
+    return nullptr;
 }

@@ -7,6 +7,10 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 class CProject;
 class CRoom;
@@ -81,8 +85,14 @@ QString RowRoomLabel(const CRowData& row);
 void RowDataLoadFields(const CNodeView& node, CRowData& row);
 // The rows' list node in the project file being written.
 void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows);
-// Replaces the project's rows by those of the node; false when the row count is not sound.
-bool LoadProjectRowList(const CNodeView& node);
+// The rows' nodes below the rows' list node; nothing when the row count is not sound.
+std::optional<std::vector<CNodeView>> ProjectRowNodes(const CNodeView& node);
+// Reads each node's row into the place of the same position, not yet joined to its room.
+// Touches nothing but the rows it makes, so parts of the list can be read side by side.
+void ReadProjectRows(std::span<const CNodeView> nodes, std::span<std::unique_ptr<CRowData>> rows);
+// Joins each row to its room, the first of its floor name and room number text in floor and
+// room order as FindRoomInProject finds it, and appends the rows to the project's list in order.
+void AddLoadedRows(CProject& project, std::vector<std::unique_ptr<CRowData>> rows);
 void ClearProjectRowList();
 
 // Position of the first row whose unit has no model; -1 when every row has one.

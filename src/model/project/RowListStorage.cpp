@@ -2,6 +2,7 @@
 // then one "Row%d" child per row in list order.
 #include "model/project/RowData.h"
 
+#include "platform/ParallelWork.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 
 #include <utility>
+#include <vector>
 
 namespace {
 void JoinRoom(CRowData& row, CRoom* room)
@@ -24,27 +26,54 @@ void JoinRoom(CRowData& row, CRoom* room)
     }
 }
 
-// The project's rooms by floor name and room number text, each pair's first room in floor and
-// room order, as FindRoomInProject finds it: one look-up a row instead of a search of the floors.
-// The names are viewed, not copied: the index lives while the rows are joined, the floors and
-// rooms unchanged, and a copy's reference count would be written in every room's name.
-class CRoomIndex {
+// The rows of each floor name, joined beside the others: a room is found among the floors of its
+// row's floor name only. The names are viewed, not copied: a copy's reference count would be
+// written in every room's name.
+class CRowJoin {
 public:
-    explicit CRoomIndex(const CProject& project)
+    CRowJoin(const CProject& project, const std::vector<std::unique_ptr<CRowData>>& rows)
     {
-        for (const CFloor* floor : project.m_arFloor)
-            for (CRoom* room : floor->m_RoomList)
-                if (const std::pair key(QStringView(floor->m_szName), QStringView(room->m_szRoomNo));
-                    !m_rooms.contains(key))
-                    m_rooms.insert(key, room);
+        QHash<QStringView, int> nameGroups;
+        for (const CFloor* floor : project.m_arFloor) {
+            const auto group = nameGroups.constFind(QStringView(floor->m_szName));
+            if (group != nameGroups.cend()) {
+                m_groups[size_t(*group)].floors.push_back(floor);
+                continue;
+            }
+            nameGroups.insert(QStringView(floor->m_szName), int(m_groups.size()));
+            m_groups.push_back({{floor}, {}});
+        }
+        for (const std::unique_ptr<CRowData>& row : rows)
+            if (const int group = nameGroups.value(QStringView(row->m_szFloorName), -1); group >= 0)
+                m_groups[size_t(group)].rows.push_back(row.get());
     }
-    CRoom* Find(const QString& floorName, const QString& roomNo) const
+
+    void Run()
     {
-        return m_rooms.value({QStringView(floorName), QStringView(roomNo)}, nullptr);
+        RunInParallel(int(m_groups.size()), [this](int group) { Join(m_groups[size_t(group)]); });
     }
 
 private:
-    QHash<std::pair<QStringView, QStringView>, CRoom*> m_rooms;
+    struct Group {
+        std::vector<const CFloor*> floors; // in the project's order
+        std::vector<CRowData*> rows;       // in the file's order
+    };
+
+    static void Join(const Group& group)
+    {
+        if (group.rows.empty())
+            return;
+        // Each room number's first room, in floor and room order.
+        QHash<QStringView, CRoom*> rooms;
+        for (const CFloor* floor : group.floors)
+            for (CRoom* room : floor->m_RoomList)
+                if (const QStringView number(room->m_szRoomNo); !rooms.contains(number))
+                    rooms.insert(number, room);
+        for (CRowData* row : group.rows)
+            JoinRoom(*row, rooms.value(QStringView(row->m_szRoomName), nullptr));
+    }
+
+    std::vector<Group> m_groups;
 };
 } // namespace
 
@@ -60,26 +89,28 @@ void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows)
               [&](int position, QLatin1StringView) { CRowData::Keys().Write(*rows[position], file, QLatin1StringView()); });
 }
 
-bool LoadProjectRowList(const CNodeView& node)
+std::optional<std::vector<CNodeView>> ProjectRowNodes(const CNodeView& node)
 {
-    ClearProjectRowList();
-    CProject* project = GetCurrentProject();
-    if (!project)
-        return true;
     int count = 0;
     node.ReadInt(count);
-    const std::optional<std::vector<CNodeView>> rowNodes = EntriesMatchingCount(node, "Row", count);
-    if (!rowNodes)
-        return false;
-    const CRoomIndex rooms(*project);
-    for (size_t i = 0; i < rowNodes->size(); ++i) {
+    return EntriesMatchingCount(node, "Row", count);
+}
+
+void ReadProjectRows(std::span<const CNodeView> nodes, std::span<std::unique_ptr<CRowData>> rows)
+{
+    for (size_t i = 0; i < nodes.size(); ++i) {
         // The next row comes in while this one is read.
-        if (i + 1 < rowNodes->size())
-            (*rowNodes)[i + 1].Prefetch();
-        auto* row = new CRowData;
-        CRowData::Keys().Read(*row, (*rowNodes)[i]);
-        JoinRoom(*row, rooms.Find(row->m_szFloorName, row->m_szRoomName));
-        project->m_RowList.append(row);
+        if (i + 1 < nodes.size())
+            nodes[i + 1].Prefetch();
+        rows[i] = std::make_unique<CRowData>();
+        CRowData::Keys().Read(*rows[i], nodes[i]);
     }
-    return true;
+}
+
+void AddLoadedRows(CProject& project, std::vector<std::unique_ptr<CRowData>> rows)
+{
+    CRowJoin(project, rows).Run();
+    project.m_RowList.reserve(project.m_RowList.size() + qsizetype(rows.size()));
+    for (std::unique_ptr<CRowData>& row : rows)
+        project.m_RowList.append(row.release());
 }

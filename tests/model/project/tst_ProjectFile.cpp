@@ -657,6 +657,8 @@ void ProjectFileTest::damagedFile_data()
     QTest::newRow("stray floor") << "" << 0 << "Building\\5" << "The floors and rooms in it are damaged.";
     QTest::newRow("stray row") << "" << 0 << "RowListContent\\Row6" << "The indoor-unit rows in it are damaged.";
     QTest::newRow("stray item") << "" << 0 << "Building\\1\\RoomNum\\0\\Detail\\Item99" << "The floors and rooms in it are damaged.";
+    // Floors and rows are read side by side; the floors' damage is named first.
+    QTest::newRow("damaged rows and floors") << "RowListContent" << -3 << "Building\\5" << "The floors and rooms in it are damaged.";
 }
 
 void ProjectFileTest::damagedFile()
