@@ -104,7 +104,7 @@ std::vector<std::vector<Recipe>> Prepare(const CProject& project, CyclicResponse
         for (const CRoom* room : floor->m_RoomList) {
             const double tn = ParseLeadingNumber(room->m_szDryTemp);
             std::vector<Recipe>& recipes = rooms.emplace_back();
-            for (CParameterBase* item : room->m_ParameterList) {
+            for (CParameterBase* item : room->Items()) {
                 Recipe& r = recipes.emplace_back();
                 const LoadItemInputList in = LoadItemInputs(*item);
                 const double a = in.isEmpty() ? 0.0 : ParseLeadingNumber(*in[0].text);
@@ -277,7 +277,7 @@ std::vector<double> HourlyLoads(const CProject& project)
     for (const CFloor* floor : project.m_arFloor)
         for (const CRoom* room : floor->m_RoomList) {
             add(*room);
-            for (const CParameterBase* item : room->m_ParameterList)
+            for (const CParameterBase* item : room->Items())
                 add(*item);
         }
     return values;

@@ -189,7 +189,7 @@ void CRoomSetDlg::RefreshLoadTree()
     const int unit = DisplayUnitOf(GetCurrentProject());
     const auto shown = [unit](const QString& watts) { return LoadToDisplayUnit(watts, unit); };
     auto* roomRow = new QTreeWidgetItem(m_pLoadTree, {m_pRoom->m_szRoomNo});
-    for (CParameterBase* item : std::as_const(m_pRoom->m_ParameterList)) {
+    for (CParameterBase* item : std::as_const(m_pRoom->Items())) {
         if (!IsLoadItemKind(item->m_nStyle))
             continue;
         auto* row = new QTreeWidgetItem(roomRow, {RowText(*item), shown(item->FormatCoolLoad())});
@@ -222,7 +222,7 @@ CParameterBase* CRoomSetDlg::ItemOfRow(const QTreeWidgetItem* row) const
     if (!row || !m_pRoom)
         return nullptr;
     auto* item = reinterpret_cast<CParameterBase*>(row->data(0, kItemRole).value<quintptr>());
-    return item && m_pRoom->m_ParameterList.contains(item) ? item : nullptr;
+    return item && m_pRoom->Items().contains(item) ? item : nullptr;
 }
 
 QTreeWidgetItem* CRoomSetDlg::SelectedRow() const

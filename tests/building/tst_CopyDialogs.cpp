@@ -175,8 +175,8 @@ private slots:
             const CRoom* room = FindRoomInProject(path.section('/', 0, 0), path.section('/', 1));
             QCOMPARE(room->m_szRoomName, QString("Classroom"));
             QCOMPARE(room->m_szHeight, QString("3.6"));
-            QCOMPARE(room->m_ParameterList.size(), 2);
-            QCOMPARE(room->m_ParameterList[0]->m_nStyle, int(kItemBody));
+            QCOMPARE(room->Items().size(), 2);
+            QCOMPARE(room->Items()[0]->m_nStyle, int(kItemBody));
             QCOMPARE(room->m_RowList.size(), 1);
         }
         QCOMPARE(RowKeys(project), (QStringList{"Floor1/1001", "Floor1/1002", "Floor2/2001"}));

@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(p.sink.questions, QStringList{kPasteQuestion});
         const CRoom* target = FindRoomInProject("Floor1", "1002");
         QCOMPARE(target->m_szRoomName, ok ? QString("Lobby") : QString());
-        QCOMPARE(target->m_ParameterList.size(), ok ? 1 : 0);
+        QCOMPARE(target->Items().size(), ok ? 1 : 0);
         QCOMPARE(RowKeys(p.project), (ok ? QStringList{"Floor1/1001"} : QStringList{"Floor1/1001", "Floor1/1002"}));
     }
 
@@ -461,7 +461,7 @@ private slots:
         RightClickCommand(p.page, path, paste);
         QVERIFY(p.sink.questions.isEmpty());
         QCOMPARE(FindRoomInProject("Floor1", "1001"), room);
-        QCOMPARE(room->m_ParameterList.size(), 1);
+        QCOMPARE(room->Items().size(), 1);
         QCOMPARE(room->m_szRoomName, QString("Hall"));
         QCOMPARE(BuildingText(p.project), QString("Floor1: 1001 1002"));
         QCOMPARE(RowKeys(p.project).size(), 2);

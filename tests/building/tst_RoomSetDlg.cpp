@@ -237,8 +237,8 @@ void RoomSetDlgTest::addWithThePageDefaults()
     Choose(e.dlg, kind);
     QCOMPARE(e.dlg.ShownPageKind(), PageOfChooserIndex(kind).kind);
     e.dlg.AddButton().click();
-    QCOMPARE(e.room->m_ParameterList.size(), 1);
-    CParameterBase& item = *e.room->m_ParameterList[0];
+    QCOMPARE(e.room->Items().size(), 1);
+    CParameterBase& item = *e.room->Items()[0];
     QCOMPARE(item.m_pRoom, e.room);
     QCOMPARE(Inputs(item), inputs);
     if (LoadItemSchedule(item))
@@ -260,7 +260,7 @@ void RoomSetDlgTest::foodDefaultsGiveEightyWatts()
     Editor e;
     Choose(e.dlg, kFood);
     e.dlg.AddButton().click();
-    CParameterBase& food = *e.room->m_ParameterList.value(0);
+    CParameterBase& food = *e.room->Items().value(0);
     QCOMPARE(Profile(food.m_dbCoolLoad), QList<double>(kHoursPerDay, 9 * (10.0 * 0.89)));
     QCOMPARE(RowTexts(e.dlg), (QStringList{"1001 | 80 | 0 | 80", Translate("Food") + " | 80 |  | 80"}));
 }
@@ -294,7 +294,7 @@ void RoomSetDlgTest::modifyWithoutAChangeKeepsTheItem()
     QCOMPARE(e.dlg.ShownPageKind(), item->m_nStyle);
     QCOMPARE(e.dlg.KindChooser().currentIndex(), kind);
     e.dlg.ModifyButton().click();
-    QCOMPARE(e.room->m_ParameterList, (QList<CParameterBase*>{e.room->m_ParameterList[0], item}));
+    QCOMPARE(e.room->Items(), (QList<CParameterBase*>{e.room->Items()[0], item}));
     QCOMPARE(Inputs(*item), inputs);
     QCOMPARE(Schedule(*item), schedule);
     QCOMPARE(RowTexts(e.dlg), rows);
@@ -311,8 +311,8 @@ void RoomSetDlgTest::modifyTakesTheTypedValues()
     Type(e.dlg, 0, QStringLiteral("20"));
     Type(e.dlg, 3, QStringLiteral("6"));
     e.dlg.ModifyButton().click();
-    auto* ground = static_cast<CParameterGround*>(e.room->m_ParameterList.value(0));
-    QCOMPARE(e.room->m_ParameterList.size(), 1);
+    auto* ground = static_cast<CParameterGround*>(e.room->Items().value(0));
+    QCOMPARE(e.room->Items().size(), 1);
     QCOMPARE(ground->m_szArea, QString("20"));
     QCOMPARE(ground->m_szWinterDifferentTemp, QString("6"));
     // K 1.5 x 20 m2 x 10 K in summer, x 6 K in winter.
@@ -343,16 +343,16 @@ void RoomSetDlgTest::typedJunkIsRefusedAndTheOldValueKept()
     Type(e.dlg, 0, typed);
     e.dlg.AddButton().click();
     QCOMPARE(e.sink.messages, QStringList{message});
-    QVERIFY(e.room->m_ParameterList.isEmpty());
+    QVERIFY(e.room->Items().isEmpty());
     QCOMPARE(qobject_cast<QLineEdit*>(PageField(e.dlg, 0))->text(), QString("50.0"));
     // MODIFY keeps the item's power.
     e.dlg.AddButton().click();
-    QCOMPARE(e.room->m_ParameterList.size(), 1);
+    QCOMPARE(e.room->Items().size(), 1);
     ClickRow(e.dlg, 0);
     Type(e.dlg, 0, typed);
     e.dlg.ModifyButton().click();
     QCOMPARE(e.sink.messages, (QStringList{message, message}));
-    QCOMPARE(static_cast<CParameterEquipment*>(e.room->m_ParameterList[0])->m_szPower, QString("50.0"));
+    QCOMPARE(static_cast<CParameterEquipment*>(e.room->Items()[0])->m_szPower, QString("50.0"));
     QCOMPARE(qobject_cast<QLineEdit*>(PageField(e.dlg, 0))->text(), QString("50.0"));
     // The room page keeps the room's area.
     e.room->m_szArea = "40";
@@ -374,7 +374,7 @@ void RoomSetDlgTest::secondModifyTakesItsValuesToo()
     QVERIFY(Row(e.dlg, 0)->isSelected());
     Type(e.dlg, 0, QStringLiteral("30"));
     e.dlg.ModifyButton().click();
-    auto* ground = static_cast<CParameterGround*>(e.room->m_ParameterList.value(0));
+    auto* ground = static_cast<CParameterGround*>(e.room->Items().value(0));
     QCOMPARE(ground->m_szArea, QString("30"));
     // K 1.5 x 30 m2 x 10 K.
     QCOMPARE(RowTexts(e.dlg).value(1).section(" | ", 1, 1), QString("450"));
@@ -388,11 +388,11 @@ void RoomSetDlgTest::modifyWithoutASelectedRowSaysSo()
     e.dlg.AddButton().click();
     ClickRow(e.dlg, 0);
     e.dlg.LoadTree().clearSelection();
-    const QString area = static_cast<CParameterGround*>(e.room->m_ParameterList.value(0))->m_szArea;
+    const QString area = static_cast<CParameterGround*>(e.room->Items().value(0))->m_szArea;
     Type(e.dlg, 0, QStringLiteral("30"));
     e.dlg.ModifyButton().click();
     QCOMPARE(e.sink.messages, QStringList{"No row is selected, so nothing was changed. Click the row to change first."});
-    QCOMPARE(static_cast<CParameterGround*>(e.room->m_ParameterList.value(0))->m_szArea, area);
+    QCOMPARE(static_cast<CParameterGround*>(e.room->Items().value(0))->m_szArea, area);
 }
 
 void RoomSetDlgTest::orientationStoredAsTheEnglishKey_data()
@@ -420,8 +420,8 @@ void RoomSetDlgTest::orientationStoredAsTheEnglishKey()
         Orientation(e.dlg)->setCurrentIndex(Orientation(e.dlg)->findText(picked));
         e.dlg.AddButton().click();
     }
-    auto* northWall = static_cast<CParameterWall*>(e.room->m_ParameterList.value(0));
-    auto* westWall = static_cast<CParameterWall*>(e.room->m_ParameterList.value(1));
+    auto* northWall = static_cast<CParameterWall*>(e.room->Items().value(0));
+    auto* westWall = static_cast<CParameterWall*>(e.room->Items().value(1));
     QVERIFY(northWall && westWall);
     QCOMPARE(northWall->m_szDirection, QString("NORTH"));
     QCOMPARE(westWall->m_szDirection, QString("WEST"));
@@ -499,7 +499,7 @@ void RoomSetDlgTest::pageOfAnotherKindChangesNothing()
     auto snapshot = [&] {
         room = e.room->m_szRoomName + '/' + e.room->m_szArea;
         items.clear();
-        for (CParameterBase* item : e.room->m_ParameterList)
+        for (CParameterBase* item : e.room->Items())
             items << Inputs(*item).join(',') + QString::number(Schedule(*item).value(0));
     };
     for (const QString& step : steps.split("; ")) {
@@ -586,10 +586,10 @@ void RoomSetDlgTest::deleteRemovesTheSelectedItemOnly()
     e.dlg.RefreshLoadTree();
     ClickRow(e.dlg);
     e.dlg.DeleteButton().click();
-    QCOMPARE(e.room->m_ParameterList.size(), 2);
+    QCOMPARE(e.room->Items().size(), 2);
     ClickRow(e.dlg, 0);
     e.dlg.DeleteButton().click();
-    QCOMPARE(e.room->m_ParameterList.size(), 1);
+    QCOMPARE(e.room->Items().size(), 1);
     QCOMPARE(Row(e.dlg)->text(1), QString("250"));
     QVERIFY(e.sink.questions.isEmpty());
 }
@@ -635,7 +635,7 @@ void RoomSetDlgTest::waterTemperatureIsShownOnly()
     e.dlg.AddButton().click();
     // 10 m2 x 50 x 5.6 W, whatever the temperature.
     QCOMPARE(Row(e.dlg, 0)->text(1), QString("2800"));
-    QCOMPARE(static_cast<CParameterWater*>(e.room->m_ParameterList[0])->m_szK, QString("20.0"));
+    QCOMPARE(static_cast<CParameterWater*>(e.room->Items()[0])->m_szK, QString("20.0"));
 }
 
 void RoomSetDlgTest::scheduleLinkEditsTheSchedule()
@@ -661,12 +661,12 @@ void RoomSetDlgTest::scheduleLinkEditsTheSchedule()
         },
         true);
     // The link holds the values; the item takes them with ADD.
-    QVERIFY(e.room->m_ParameterList.isEmpty());
+    QVERIFY(e.room->Items().isEmpty());
     e.dlg.AddButton().click();
     QList<double> expected(kHoursPerDay, 100.0);
     for (int hour = 8; hour <= 16; ++hour)
         expected[hour] = 50;
-    QCOMPARE(Schedule(*e.room->m_ParameterList[0]), expected);
+    QCOMPARE(Schedule(*e.room->Items()[0]), expected);
     // The existing item's page carries its schedule to the editor.
     ClickRow(e.dlg, 0);
     EditSchedule(e.dlg, [](CSetTimeDlg& editor) { QCOMPARE(editor.Chart().Bars()[10].value, 50.0); }, false);
@@ -686,7 +686,7 @@ void RoomSetDlgTest::scheduleCancelKeepsTheLink()
         },
         false);
     e.dlg.AddButton().click();
-    QCOMPARE(Schedule(*e.room->m_ParameterList[0]), QList<double>(kHoursPerDay, 100.0));
+    QCOMPARE(Schedule(*e.room->Items()[0]), QList<double>(kHoursPerDay, 100.0));
 }
 
 void RoomSetDlgTest::diagramInTheDisplayUnit_data()
@@ -793,7 +793,7 @@ void RoomSetDlgTest::deletedRoomLeavesThePaneHarmless()
     QVERIFY(pane.AddButton().isEnabled());
     Choose(pane, kWall);
     pane.AddButton().click();
-    QCOMPARE(FindRoomInProject("Floor3", "3001")->m_ParameterList.size(), 1);
+    QCOMPARE(FindRoomInProject("Floor3", "3001")->Items().size(), 1);
 }
 
 // The building page hands the pane the unit setting and the shown step's captions.

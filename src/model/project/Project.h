@@ -59,6 +59,9 @@ public:
     virtual bool LoadProject(const QString& path);
     // The same for the keyed tree of a project file already read from `path`.
     bool LoadProjectTree(const CNodeView& root, const QString& path);
+    // Rooms read from a file read their items when first asked for; this reads every room's
+    // now, side by side: for work about to touch every room's items (saving, calculating all).
+    void ReadKeptItems();
 
     // Row bookkeeping.
     int CountRoomRows(const CRoom* room) const;
@@ -138,6 +141,7 @@ private:
     const char* LoadFloorsAndRows(const CNodeView& root);
     bool LoadSystems(const CNodeView& root, QStringList& damage);
 
+    bool m_roomsKeepItems = false;
     QByteArray m_fileImage;
     std::unique_ptr<CBackgroundFileWriter> m_writer;
     std::unique_ptr<CProjectParts> m_parts;

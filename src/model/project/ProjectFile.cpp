@@ -10,6 +10,7 @@
 #include "model/project/Floor.h"
 #include "model/project/ProjectParts.h"
 #include "model/project/ProjectShell.h"
+#include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/BackgroundFileWriter.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -204,6 +206,7 @@ void CProject::WaitForSaves()
 
 QByteArray CProject::ProjectImage()
 {
+    ReadKeptItems();
     // The last file's size is a good guess of this one's.
     CKeyedTreeWriter file(m_fileImage.size() + m_fileImage.size() / 8);
     WriteProjectFile(*this, file);
@@ -212,6 +215,7 @@ QByteArray CProject::ProjectImage()
 
 QString CProject::KeyBeyondFileLimits()
 {
+    ReadKeptItems();
     CKeyedTreeWriter file;
     WriteProjectFile(*this, file);
     return file.FailedKeyPath();
@@ -314,10 +318,13 @@ const char* CProject::LoadFloorsAndRows(const CNodeView& root)
         m_arFloor.append(new CFloor);
     CFloor* const* floors = m_arFloor.constData() + (m_arFloor.size() - floorCount);
     std::vector<char> sound(size_t(floorCount), 0);
+    // Each floor's rooms by number, for the rows, made while the floor's rooms are at hand.
+    std::vector<CFloorRoomNumbers> floorRooms(static_cast<size_t>(floorCount));
     ReadInParallel(rowPieces + floorCount, [&](int piece) {
         if (piece >= rowPieces) {
             const size_t floor = size_t(piece - rowPieces);
             sound[floor] = floors[floor]->LoadFloor((*floorNodes)[floor]);
+            floorRooms[floor] = FloorRoomNumbers(*floors[floor]);
             return;
         }
         const size_t from = size_t(piece) * kRowsPerPiece;
@@ -328,6 +335,17 @@ const char* CProject::LoadFloorsAndRows(const CNodeView& root)
         return kDamagedFloors;
     if (!rowNodes)
         return "The indoor-unit rows in it are damaged.";
-    AddLoadedRows(*this, std::move(rows));
+    AddLoadedRows(*this, std::move(rows), floorRooms);
+    m_roomsKeepItems = floorCount > 0;
     return nullptr;
+}
+
+void CProject::ReadKeptItems()
+{
+    if (!std::exchange(m_roomsKeepItems, false))
+        return;
+    RunInParallel(int(m_arFloor.size()), [this](int floor) {
+        for (const CRoom* room : m_arFloor[floor]->m_RoomList)
+            room->Items();
+    });
 }

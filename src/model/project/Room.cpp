@@ -35,8 +35,21 @@ CRoom::~CRoom()
     DeleteItems();
 }
 
+QList<CParameterBase*>& CRoom::Items()
+{
+    if (m_storedItems)
+        ReadStoredItems();
+    return m_ParameterList;
+}
+
+const QList<CParameterBase*>& CRoom::Items() const
+{
+    return const_cast<CRoom*>(this)->Items();
+}
+
 void CRoom::DeleteItems()
 {
+    m_storedItems.reset();
     qDeleteAll(m_ParameterList);
     m_ParameterList.clear();
 }
@@ -62,7 +75,7 @@ void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
         return;
     }
 
-    PrefetchWholeLoadItems(m_ParameterList);
+    PrefetchWholeLoadItems(Items());
     ClearProfiles();
     const CRoomLoadConditions here(conditions, this);
     double heating = 0.0;
@@ -90,7 +103,7 @@ void CRoom::CopyRoomFrom(const CRoom& other)
         return;
     Keys().Copy(*this, other);
     DeleteItems();
-    for (const CParameterBase* item : other.m_ParameterList) {
+    for (const CParameterBase* item : other.Items()) {
         if (CParameterBase* copy = DuplicateLoadItem(*item, this))
             m_ParameterList.append(copy);
     }
@@ -103,12 +116,12 @@ void CRoom::ClearRowList()
 
 void CRoom::RemoveItem(CParameterBase* item)
 {
-    if (m_ParameterList.removeOne(item))
+    if (Items().removeOne(item))
         delete item;
 }
 
 void CRoom::AddItem(CParameterBase* item)
 {
     item->m_pRoom = this;
-    m_ParameterList.append(item);
+    Items().append(item);
 }

@@ -3,9 +3,12 @@
 // that serve it (listed only; the project's row list owns them).
 #include "model/project/ParameterBase.h"
 
+#include <QByteArray>
 #include <QList>
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
 
 class CFloor;
 class CRowData;
@@ -42,6 +45,11 @@ public:
     // 1-based position of the first row holding the unit; 1 when none does.
     int GetRowNumber(const CUnit* unit) const;
     void ClearRowList();
+    // The room's load items, owned. A room read from a file reads its items when they are first
+    // asked for: most rooms' are not needed soon after opening. Any thread may ask, several at
+    // once.
+    QList<CParameterBase*>& Items();
+    const QList<CParameterBase*>& Items() const;
     // Removes and deletes an item of this room; an item not in the list is left alone.
     void RemoveItem(CParameterBase* item);
     // Appends an item and makes this room its owner.
@@ -60,7 +68,6 @@ public:
     QString m_szWetTemp = QStringLiteral("18");
     QString m_szDryTemp = QStringLiteral("20");
     QString m_szHeight = QStringLiteral("3.0");
-    QList<CParameterBase*> m_ParameterList;
     int m_bLoadCalculate = 1;
     QString m_szIndex = QStringLiteral("0");
     QString m_szEstimateArea = QStringLiteral("0");
@@ -68,5 +75,17 @@ public:
     QList<CRowData*> m_RowList;
 
 private:
+    // The items' node of the file the room was read from, kept until they are first asked for.
+    struct StoredItems {
+        QByteArray detail;
+        QString language; // the texts' language when the file was read
+        std::once_flag read;
+    };
+    void ReadStoredItems();
+    // Appends the items of the "Detail" node; false when their count is not sound.
+    bool ReadItems(const CNodeView& detail);
     void DeleteItems();
+
+    QList<CParameterBase*> m_ParameterList;
+    std::unique_ptr<StoredItems> m_storedItems;
 };

@@ -28,6 +28,7 @@ int CheckRoomLoadsAndBuildRows(CProject& project)
         ShowMessage(FloorMessage());
         return 0;
     }
+    project.ReadKeptItems();
     for (CFloor* floor : std::as_const(project.m_arFloor)) {
         // A floor without rooms has no load either.
         if (floor->m_RoomList.isEmpty()) {

@@ -2,17 +2,21 @@
 // load items under "Detail".
 #include "model/project/Room.h"
 
+#include "foundation/Language.h"
 #include "model/project/LoadItemStorage.h"
 #include "model/project/LoadItems.h"
 #include "model/project/StoredCounts.h"
+#include "model/storage/DataNode.h"
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/KeyedTreeView.h"
 
 namespace {
 void WriteItems(const CRoom& room, CKeyedTreeWriter& file)
 {
-    WriteList(file, QLatin1StringView("Item"), int(room.m_ParameterList.size()),
-              [&](int position, QLatin1StringView) { SaveLoadItem(file, *room.m_ParameterList[position]); });
+    const QList<CParameterBase*>& items = room.Items();
+    WriteList(file, QLatin1StringView("Item"), int(items.size()),
+              [&](int position, QLatin1StringView) { SaveLoadItem(file, *items[position]); });
 }
 } // namespace
 
@@ -41,8 +45,26 @@ const CKeyTable<CRoom>& CRoom::Keys()
 void CRoom::SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const
 {
     // The room's own keys are written while its items come in.
-    PrefetchLoadItems(m_ParameterList);
+    PrefetchLoadItems(Items());
     Keys().Write(*this, file, text);
+}
+
+bool CRoom::ReadItems(const CNodeView& detail)
+{
+    int count = 0;
+    detail.ReadInt(count);
+    const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item", count);
+    if (!itemNodes)
+        return false;
+    m_ParameterList.reserve(m_ParameterList.size() + qsizetype(itemNodes->size()));
+    for (const CNodeView& itemNode : *itemNodes) {
+        // An item of a kind this program does not know is left out.
+        if (CParameterBase* item = LoadLoadItem(itemNode)) {
+            item->m_pRoom = this;
+            m_ParameterList.append(item);
+        }
+    }
+    return true;
 }
 
 bool CRoom::LoadRoom(const CNodeView& node)
@@ -52,16 +74,27 @@ bool CRoom::LoadRoom(const CNodeView& node)
     const CNodeView detail = node.Child("Detail");
     if (detail.IsNull())
         return true;
+    // Kept as bytes unless the room has items already or a text among them could be too long for
+    // a project file: such a text is cut and counted while the file is read.
+    if (m_storedItems || !m_ParameterList.isEmpty() || detail.Bytes().size() >= KeyedTreeLimits::kMaxValueLength / 2)
+        return ReadItems(detail);
     int count = 0;
     detail.ReadInt(count);
-    const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item", count);
-    if (!itemNodes)
+    if (!EntriesMatchingCount(detail, "Item", count))
         return false;
-    m_ParameterList.reserve(m_ParameterList.size() + qsizetype(itemNodes->size()));
-    for (const CNodeView& itemNode : *itemNodes) {
-        // An item of a kind this program does not know is left out.
-        if (CParameterBase* item = LoadLoadItem(itemNode))
-            AddItem(item);
-    }
+    m_storedItems = std::make_unique<StoredItems>();
+    m_storedItems->detail = detail.Bytes().toByteArray();
+    m_storedItems->language = GetLanguageName();
     return true;
+}
+
+void CRoom::ReadStoredItems()
+{
+    std::call_once(m_storedItems->read, [this] {
+        StoredItems& stored = *m_storedItems;
+        const CStoredTextLanguage language(stored.language);
+        // The bytes were checked with their file.
+        ReadItems(CNodeView(stored.detail.constData(), stored.detail.size()));
+        stored.detail = QByteArray();
+    });
 }

@@ -177,9 +177,10 @@ int FindRowWithoutModel()
 
 int CheckAllRowsAgainstLoad()
 {
-    const CProject* project = GetCurrentProject();
+    CProject* project = GetCurrentProject();
     if (!project)
         return 1;
+    project->ReadKeptItems();
     QSet<CRoom*> calculated;
     for (CRowData* row : project->m_RowList) {
         if (!row->HasUnitChoice() || !row->m_pRoom)
@@ -196,6 +197,7 @@ int CheckAllRowsAgainstLoad()
 
 void CalculateEveryRowRoom(CProject& project)
 {
+    project.ReadKeptItems();
     QSet<CRoom*> calculated;
     calculated.reserve(project.m_RowList.size());
     // One set of conditions for every room: what depends only on the design day is built once,

@@ -3,6 +3,7 @@
 // and the refrigerant system (group) it belongs to. The project's row list owns every row.
 #include "model/units/Unit.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include <span>
 #include <vector>
 
+class CFloor;
 class CProject;
 class CRoom;
 class CKeyedTreeWriter;
@@ -90,9 +92,15 @@ std::optional<std::vector<CNodeView>> ProjectRowNodes(const CNodeView& node);
 // Reads each node's row into the place of the same position, not yet joined to its room.
 // Touches nothing but the rows it makes, so parts of the list can be read side by side.
 void ReadProjectRows(std::span<const CNodeView> nodes, std::span<std::unique_ptr<CRowData>> rows);
+// A floor's rooms by room number text, each number's first room. The numbers are viewed in the
+// rooms, which must stay as they are while it is used.
+using CFloorRoomNumbers = QHash<QStringView, CRoom*>;
+CFloorRoomNumbers FloorRoomNumbers(const CFloor& floor);
 // Joins each row to its room, the first of its floor name and room number text in floor and
 // room order as FindRoomInProject finds it, and appends the rows to the project's list in order.
-void AddLoadedRows(CProject& project, std::vector<std::unique_ptr<CRowData>> rows);
+// `floorRooms` holds FloorRoomNumbers of each of the project's floors, in the project's order.
+void AddLoadedRows(CProject& project, std::vector<std::unique_ptr<CRowData>> rows,
+                   const std::vector<CFloorRoomNumbers>& floorRooms);
 void ClearProjectRowList();
 
 // Position of the first row whose unit has no model; -1 when every row has one.

@@ -27,21 +27,22 @@ void JoinRoom(CRowData& row, CRoom* room)
 }
 
 // The rows of each floor name, joined beside the others: a room is found among the floors of its
-// row's floor name only. The names are viewed, not copied: a copy's reference count would be
-// written in every room's name.
+// row's floor name only.
 class CRowJoin {
 public:
-    CRowJoin(const CProject& project, const std::vector<std::unique_ptr<CRowData>>& rows)
+    CRowJoin(const CProject& project, const std::vector<std::unique_ptr<CRowData>>& rows,
+             const std::vector<CFloorRoomNumbers>& floorRooms)
     {
         QHash<QStringView, int> nameGroups;
-        for (const CFloor* floor : project.m_arFloor) {
-            const auto group = nameGroups.constFind(QStringView(floor->m_szName));
+        for (size_t floor = 0; floor < floorRooms.size(); ++floor) {
+            const QStringView name(project.m_arFloor[qsizetype(floor)]->m_szName);
+            const auto group = nameGroups.constFind(name);
             if (group != nameGroups.cend()) {
-                m_groups[size_t(*group)].floors.push_back(floor);
+                m_groups[size_t(*group)].floors.push_back(&floorRooms[floor]);
                 continue;
             }
-            nameGroups.insert(QStringView(floor->m_szName), int(m_groups.size()));
-            m_groups.push_back({{floor}, {}});
+            nameGroups.insert(name, int(m_groups.size()));
+            m_groups.push_back({{&floorRooms[floor]}, {}});
         }
         for (const std::unique_ptr<CRowData>& row : rows)
             if (const int group = nameGroups.value(QStringView(row->m_szFloorName), -1); group >= 0)
@@ -55,22 +56,22 @@ public:
 
 private:
     struct Group {
-        std::vector<const CFloor*> floors; // in the project's order
-        std::vector<CRowData*> rows;       // in the file's order
+        std::vector<const CFloorRoomNumbers*> floors; // in the project's order
+        std::vector<CRowData*> rows;                  // in the file's order
     };
 
+    // Each row takes the room of the first floor that has its number.
     static void Join(const Group& group)
     {
-        if (group.rows.empty())
-            return;
-        // Each room number's first room, in floor and room order.
-        QHash<QStringView, CRoom*> rooms;
-        for (const CFloor* floor : group.floors)
-            for (CRoom* room : floor->m_RoomList)
-                if (const QStringView number(room->m_szRoomNo); !rooms.contains(number))
-                    rooms.insert(number, room);
-        for (CRowData* row : group.rows)
-            JoinRoom(*row, rooms.value(QStringView(row->m_szRoomName), nullptr));
+        for (CRowData* row : group.rows) {
+            const QStringView number(row->m_szRoomName);
+            for (const CFloorRoomNumbers* rooms : group.floors) {
+                if (CRoom* room = rooms->value(number, nullptr)) {
+                    JoinRoom(*row, room);
+                    break;
+                }
+            }
+        }
     }
 
     std::vector<Group> m_groups;
@@ -107,9 +108,21 @@ void ReadProjectRows(std::span<const CNodeView> nodes, std::span<std::unique_ptr
     }
 }
 
-void AddLoadedRows(CProject& project, std::vector<std::unique_ptr<CRowData>> rows)
+CFloorRoomNumbers FloorRoomNumbers(const CFloor& floor)
 {
-    CRowJoin(project, rows).Run();
+    CFloorRoomNumbers rooms;
+    rooms.reserve(floor.m_RoomList.size());
+    for (CRoom* room : floor.m_RoomList)
+        if (const QStringView number(room->m_szRoomNo); !rooms.contains(number))
+            rooms.insert(number, room);
+    return rooms;
+}
+
+void AddLoadedRows(CProject& project, std::vector<std::unique_ptr<CRowData>> rows,
+                   const std::vector<CFloorRoomNumbers>& floorRooms)
+{
+    Q_ASSERT(floorRooms.size() == size_t(project.m_arFloor.size()));
+    CRowJoin(project, rows, floorRooms).Run();
     project.m_RowList.reserve(project.m_RowList.size() + qsizetype(rows.size()));
     for (std::unique_ptr<CRowData>& row : rows)
         project.m_RowList.append(row.release());

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -330,6 +331,19 @@ QString SharedAsciiText(QByteArrayView text, quint64 hash)
 
 } // namespace
 
+namespace {
+thread_local const QString* t_textLanguage = nullptr;
+} // namespace
+
+CStoredTextLanguage::CStoredTextLanguage(const QString& language) : m_previous(std::exchange(t_textLanguage, &language))
+{
+}
+
+CStoredTextLanguage::~CStoredTextLanguage()
+{
+    t_textLanguage = m_previous;
+}
+
 QString StoredText(QByteArrayView value)
 {
     // One pass over a short text finds its end (the first zero byte), whether it is ASCII and
@@ -366,7 +380,7 @@ QString StoredText(QByteArrayView value)
     // hold their others in its code page, not in UTF-8.
     const QString read = std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
         ? QString::fromLatin1(text)
-        : DecodeStoredText(text, GetLanguageName());
+        : DecodeStoredText(text, t_textLanguage ? *t_textLanguage : GetLanguageName());
     // A text longer than a value holds could not be written back: it is cut, and counted.
     if (text.size() < KeyedTreeLimits::kMaxValueLength / 2 || FitsStoredText(read))
         return read;

@@ -39,6 +39,9 @@ public:
     class Children;
     Children EachChild() const;
 
+    // The node's bytes, everything below it among them: a copy is a node of its own.
+    QByteArrayView Bytes() const { return {m_data, m_size}; }
+
 private:
     const char* m_data = nullptr;
     qsizetype m_size = 0;
@@ -87,6 +90,20 @@ private:
 // A stored text value: its bytes up to the first zero byte, as UTF-8 or, in files of the Windows
 // program, in its code page.
 QString StoredText(QByteArrayView value);
+
+// While it lives, the texts this thread reads that are not UTF-8 are read in the code page of the
+// language given instead of the current language's: a text kept unread reads as it would have
+// when its file was read.
+class CStoredTextLanguage {
+public:
+    explicit CStoredTextLanguage(const QString& language);
+    ~CStoredTextLanguage();
+    CStoredTextLanguage(const CStoredTextLanguage&) = delete;
+    CStoredTextLanguage& operator=(const CStoredTextLanguage&) = delete;
+
+private:
+    const QString* m_previous;
+};
 
 // Whether data[0, size) is exactly one well-formed serialized node: sizes that add up, names
 // strictly ascending and valid UTF-8, nodes no deeper than the file form allows. Otherwise the

@@ -5,10 +5,14 @@
 #include "model/project/Project.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/ParallelRead.h"
 #include "model/systems/NetworkDamage.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/SystemStorage.h"
 #include "model/systems/UnitSystem.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 const char kSystems[] = "UnitSystem";
@@ -39,20 +43,22 @@ bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems, QSt
     if (!entries)
         return false;
     SystemStorage::Reserve(std::ptrdiff_t(entries->size()));
-    for (const CNodeView& node : *entries) {
-        auto* system = new CUnitSystem(-1);
-        systems.append(system);
-        NetworkDamage found;
-        if (!system->Load(node, &found)) {
-            DeleteSystemList(systems);
-            return false;
-        }
-        if (damage) {
-            const QString name = system->m_szSystemName.isEmpty() ? FormatC("System%d", int(systems.size()) - 1)
-                                                                   : system->m_szSystemName;
-            for (const QString& text : found.Texts())
-                *damage << name + QStringLiteral(": ") + text;
-        }
+    // The systems are read side by side, each into its own objects.
+    for (size_t i = 0; i < entries->size(); ++i)
+        systems.append(new CUnitSystem(-1));
+    std::vector<NetworkDamage> found(entries->size());
+    std::vector<char> sound(entries->size(), 0);
+    ReadInParallel(int(entries->size()), [&](int i) {
+        sound[size_t(i)] = systems[i]->Load((*entries)[size_t(i)], &found[size_t(i)]);
+    });
+    if (std::find(sound.begin(), sound.end(), 0) != sound.end()) {
+        DeleteSystemList(systems);
+        return false;
+    }
+    for (qsizetype i = 0; damage && i < systems.size(); ++i) {
+        const QString name = systems[i]->m_szSystemName.isEmpty() ? FormatC("System%d", int(i)) : systems[i]->m_szSystemName;
+        for (const QString& text : found[size_t(i)].Texts())
+            *damage << name + QStringLiteral(": ") + text;
     }
     if (count > 0)
         Relabel(systems);

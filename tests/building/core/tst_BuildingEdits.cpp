@@ -160,12 +160,12 @@ private slots:
         QCOMPARE(target->m_szLoad, QString("6000"));
         QCOMPARE(target->m_szDryTemp, QString("24"));
         QCOMPARE(target->m_szIndex, QString("150"));
-        QCOMPARE(target->m_ParameterList.size(), 2);
-        QCOMPARE(target->m_ParameterList[0]->m_pRoom, target);
+        QCOMPARE(target->Items().size(), 2);
+        QCOMPARE(target->Items()[0]->m_pRoom, target);
         QVERIFY(target->m_RowList.isEmpty());
         QCOMPARE(RowKeys(project), (QStringList{"Floor1/1001", "Floor2/2001"}));
         QCOMPARE(SystemsText(project), QString());
-        QCOMPARE(source->m_ParameterList.size(), 2);
+        QCOMPARE(source->Items().size(), 2);
     }
 
     void pasteOntoItselfChangesNothing_data()
@@ -185,12 +185,12 @@ private slots:
         MakeRows(project);
         CRoom* room = Room("Floor1", "1001");
         GiveContents(*room, "Hall");
-        const QList<CParameterBase*> items = room->m_ParameterList;
+        const QList<CParameterBase*> items = room->Items();
         // Nothing changes, so a drawing does not stand in the way either.
         AddSystem(project, {"1001"}, true);
         QVERIFY(RunEdit(project, edit));
         QCOMPARE(Room("Floor1", "1001"), room);
-        QCOMPARE(room->m_ParameterList, items);
+        QCOMPARE(room->Items(), items);
         QCOMPARE(room->m_szRoomName, QString("Hall"));
         QCOMPARE(BuildingText(project), QString("Floor1: 1001 1002"));
         QCOMPARE(RowKeys(project), (QStringList{"Floor1/1001", "Floor1/1002"}));
@@ -229,8 +229,8 @@ private slots:
         QCOMPARE(copy->m_szDryTemp, QString("20"));
         QCOMPARE(copy->m_szWetTemp, QString("18"));
         QCOMPARE(copy->m_szHeight, QString("3.0"));
-        QCOMPARE(copy->m_ParameterList.size(), 2);
-        QCOMPARE(copy->m_ParameterList[1]->m_pRoom, copy);
+        QCOMPARE(copy->Items().size(), 2);
+        QCOMPARE(copy->Items()[1]->m_pRoom, copy);
         QCOMPARE(Room("Floor3", "3002")->m_szRoomName, QString("Store"));
         // The covered rooms' rows went; the copies have none yet.
         QCOMPARE(RowKeys(project), (QStringList{"Floor1/1001", "Floor1/1002"}));
@@ -257,8 +257,8 @@ private slots:
         QCOMPARE(target->m_szHeight, QString("4.2"));
         QCOMPARE(target->m_szDryTemp, QString("24"));
         QCOMPARE(target->m_szWetTemp, QString("17"));
-        QCOMPARE(target->m_ParameterList.size(), 2);
-        QCOMPARE(target->m_ParameterList[0]->m_nStyle, int(kItemBody));
+        QCOMPARE(target->Items().size(), 2);
+        QCOMPARE(target->Items()[0]->m_nStyle, int(kItemBody));
     }
 
     void renumberFloorsRenamesTheirRows_data()

@@ -108,7 +108,7 @@ private slots:
         floor->CopyFloorFrom(*floor);
         QCOMPARE(floor->m_RoomList, QList<CRoom*>{room});
         QCOMPARE(room->m_szRoomName, QString("Hall"));
-        QCOMPARE(room->m_ParameterList.size(), 1);
+        QCOMPARE(room->Items().size(), 1);
         QVERIFY(holder.heard.isEmpty());
     }
 
@@ -121,7 +121,7 @@ private slots:
         CParameterBase* item = CreateLoadItem(kItemLight);
         room->AddItem(item);
         room->CopyRoomFrom(*room);
-        QCOMPARE(room->m_ParameterList, QList<CParameterBase*>{item});
+        QCOMPARE(room->Items(), QList<CParameterBase*>{item});
         QCOMPARE(item->m_pRoom, room);
         QCOMPARE(room->m_szRoomName, QString("Hall"));
         QCOMPARE(room->m_szDryTemp, QString("24"));

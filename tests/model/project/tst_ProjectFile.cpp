@@ -2,7 +2,9 @@
 // and damaged or foreign files are refused with a message and leave an empty project.
 #include "KeyedTreeCodecScript.h"
 #include "SystemTestBuilders.h"
+#include "foundation/Language.h"
 #include "platform/NumberText.h"
+#include "platform/ParallelWork.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
@@ -21,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
@@ -200,7 +203,7 @@ QStringList DumpProject(CProject& project)
                                                room->m_szEstimateArea, room->m_szHeatIndex}).join('|');
             DumpProfile(out, r, *room);
             int i = 0;
-            for (CParameterBase* item : std::as_const(room->m_ParameterList)) {
+            for (CParameterBase* item : std::as_const(room->Items())) {
                 const QString p = r + FormatC("item%d.", i++);
                 out << p + FormatC("style=%d owned=%d", item->m_nStyle, item->m_pRoom == room);
                 for (const LoadItemInput& input : LoadItemInputs(*item))
@@ -327,6 +330,8 @@ private slots:
     void damagedProjectNumbersAreReplaced();
     void textsTooLongForTheFileAreCut();
     void unknownItemsAreSkipped();
+    void itemsKeptUnreadReadAsWhenOpened();
+    void itemsAskedForOnManyThreadsAtOnce();
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
     void valueBeyondTheFileIsNamed();
@@ -832,12 +837,16 @@ void ProjectFileTest::textsTooLongForTheFileAreCut()
         // Written raw: a text the file holds but the project could not write back.
         store.SetData("ProjectName", QByteArray(20000, 'n') + '\0');
         store.SetData("ProjectSite", QString(16383, QChar(0x0416)).toUtf8() + '\0');
+        // In a room's item too: counted when the file is read, not when the item is first used.
+        store.SetData("Building\\0\\RoomNum\\0\\Detail\\Item0\\m_szDirection", QByteArray(17000, 'd') + '\0');
         QVERIFY(store.Save(path));
     }
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(project.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList{"Texts in the file too long for a project file have been cut: 2"});
+    QCOMPARE(sink.messages, QStringList{"Texts in the file too long for a project file have been cut: 3"});
+    const auto* wall = static_cast<const CParameterWall*>(project.m_arFloor[0]->m_RoomList[0]->Items()[0]);
+    QCOMPARE(wall->m_szDirection, QString(16382, 'd'));
     QCOMPARE(project.m_szProjectName, QString(16382, 'n'));
     QCOMPARE(project.m_szProjectSite, QString(16382, QChar(0x0416)));
     QVERIFY(project.KeyBeyondFileLimits().isEmpty());
@@ -861,11 +870,53 @@ void ProjectFileTest::unknownItemsAreSkipped()
     QVERIFY(sink.messages.isEmpty());
     QCOMPARE(project.m_arFloor.size(), 2);
     const CRoom* damaged = project.m_arFloor[0]->m_RoomList[0];
-    QCOMPARE(damaged->m_ParameterList.size(), 10);
-    QCOMPARE(damaged->m_ParameterList[0]->m_nStyle, int(kItemWindow));
-    QCOMPARE(damaged->m_ParameterList[3]->m_nStyle, int(kItemEquipment));
-    QCOMPARE(project.m_arFloor[0]->m_RoomList[1]->m_ParameterList.size(), 12);
+    QCOMPARE(damaged->Items().size(), 10);
+    QCOMPARE(damaged->Items()[0]->m_nStyle, int(kItemWindow));
+    QCOMPARE(damaged->Items()[3]->m_nStyle, int(kItemEquipment));
+    QCOMPARE(project.m_arFloor[0]->m_RoomList[1]->Items().size(), 12);
     QCOMPARE(project.m_RowList.size(), 6);
+}
+
+// A room's items are read when first asked for: a text of the Windows program's code page reads
+// in the code page of the language of the moment the file was opened.
+void ProjectFileTest::itemsKeptUnreadReadAsWhenOpened()
+{
+    const QString path = Path("legacy-item.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(path));
+        store.SetData("Building\\0\\RoomNum\\1\\Detail\\Item0\\m_szDirection", QByteArray("S\xFC" "d\0\0\0\0\0", 8));
+        QVERIFY(store.Save(path));
+    }
+    CLanguage language(nullptr, QStringLiteral("English"));
+    SetLanguageObject(&language);
+    CProject project;
+    const bool opened = project.LoadProject(path);
+    language.m_szLanguage = QStringLiteral("Russian"); // in code page 1251 the bytes read "Sьd"
+    const QList<CParameterBase*> items = project.m_arFloor[0]->m_RoomList[1]->Items();
+    SetLanguageObject(nullptr);
+    QVERIFY(opened);
+    QCOMPARE(items.size(), 12);
+    QCOMPARE(static_cast<const CParameterWall*>(items[0])->m_szDirection, QString::fromUtf8("Süd"));
+}
+
+// Several threads asking for one room's items at once find one list, read once.
+void ProjectFileTest::itemsAskedForOnManyThreadsAtOnce()
+{
+    const QString path = Path("threads.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    CRoom* room = project.m_arFloor[0]->m_RoomList[1];
+    std::vector<const QList<CParameterBase*>*> seen(32);
+    RunInParallel(int(seen.size()), [&](int i) { seen[size_t(i)] = &std::as_const(*room).Items(); });
+    for (const QList<CParameterBase*>* items : seen)
+        QCOMPARE(items, &room->Items());
+    QCOMPARE(room->Items().size(), 12);
+    QCOMPARE(QSet<CParameterBase*>(room->Items().cbegin(), room->Items().cend()).size(), 12);
+    for (const CParameterBase* item : room->Items())
+        QCOMPARE(item->m_pRoom, room);
 }
 
 void ProjectFileTest::unwritableFileIsReported()

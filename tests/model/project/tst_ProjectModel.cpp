@@ -372,14 +372,14 @@ void ProjectModelTest::copyFloorRenumbersAndDuplicatesItems()
     QCOMPARE(copy->m_szRoomName, QString("Office"));
     QCOMPARE(copy->m_szHeight, QString("3.0"));
     QCOMPARE(copy->m_pFloor, target);
-    QCOMPARE(copy->m_ParameterList.size(), 2);
-    auto* copiedPeople = static_cast<CParameterBody*>(copy->m_ParameterList[0]);
+    QCOMPARE(copy->Items().size(), 2);
+    auto* copiedPeople = static_cast<CParameterBody*>(copy->Items()[0]);
     QCOMPARE(copiedPeople->m_nStyle, int(kItemBody));
     QCOMPARE(copiedPeople->m_szBodyCount, QString("6"));
     QCOMPARE(copiedPeople->m_dbTime[10], 40.0);
     QCOMPARE(copiedPeople->m_dbCoolLoad[10], 0.0);
     QCOMPARE(copiedPeople->m_pRoom, copy);
-    QCOMPARE(static_cast<CParameterWall*>(copy->m_ParameterList[1])->m_szDirection, QString("WEST"));
+    QCOMPARE(static_cast<CParameterWall*>(copy->Items()[1])->m_szDirection, QString("WEST"));
 }
 
 void ProjectModelTest::scheduleText()
@@ -705,9 +705,9 @@ void ProjectModelTest::removeItem()
     QCOMPARE(item->m_pRoom, room);
     CParameterLight stranger;
     room->RemoveItem(&stranger);
-    QCOMPARE(room->m_ParameterList.size(), 1);
+    QCOMPARE(room->Items().size(), 1);
     room->RemoveItem(item);
-    QVERIFY(room->m_ParameterList.isEmpty());
+    QVERIFY(room->Items().isEmpty());
 }
 
 void ProjectModelTest::copyRow()
