@@ -68,18 +68,14 @@ read -r lx ly lw lh < <(widget_box "Controller Selection")
 cell_x=$((lx + 310 + 30))
 cell_y=$((ly + lh + 12 + 40 + 20))
 click "$cell_x" "$cell_y"
-sleep 1
-shoot "$out_dir/controller_popup_English.png"
-[ "$(pixels_changed "$out_dir/controllers_English.png" "$out_dir/controller_popup_English.png")" -ge 500 ] \
-    || fail "no pop-up opened"
+shoot_changed "$out_dir/controllers_English.png" "$out_dir/controller_popup_English.png" 500 "no pop-up opened"
 
 step "the first controller chosen"
 click $((cell_x + 80)) $((cell_y + 18))
 sleep 1
 park_pointer
-shoot "$out_dir/controller_chosen_English.png"
-[ "$(pixels_changed "$out_dir/controllers_English.png" "$out_dir/controller_chosen_English.png")" -ge 200 ] \
-    || fail "choosing a controller changed nothing"
+shoot_changed "$out_dir/controllers_English.png" "$out_dir/controller_chosen_English.png" 200 \
+    "choosing a controller changed nothing"
 
 step "the first central controller ticked"
 read -r cx cy cw ch < <(widget_box "CCM & NetWork")

@@ -111,6 +111,17 @@ shoot() {
     done
     fail "the screen did not settle for $1"
 }
+# Photographs the screen into $2 until it differs from $1 in at least $3 pixels, for up to 15
+# seconds (a busy machine may take a while to draw what a click opened); fails saying $4.
+shoot_changed() {
+    local deadline=$((SECONDS + 15))
+    while :; do
+        shoot "$2"
+        [ "$(pixels_changed "$1" "$2")" -ge "$3" ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "$4"
+        sleep 0.2
+    done
+}
 crop() { convert "$1" -crop "$2" +repage "$3"; }
 # The box around the pixels that differ, as WxH+X+Y.
 difference_box() {
