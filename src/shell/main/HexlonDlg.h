@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -227,7 +228,8 @@ private:
     qint64 m_tLastSave = 0;
     Step m_nStep = Step::Start;
     QFont m_stepFont;
-    QPixmap m_background;
+    // A screen bitmap drawn from the file's own pages (no decoding, no fresh memory).
+    QImage m_background;
     // The background picture's file, read when the window first paints around a page.
     QString m_backgroundFile;
     QRect m_rcSidePanel;

@@ -7,6 +7,7 @@
 #include "shell/main/QtTranslations.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/main/StepTable.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/steps/StepPage.h"
@@ -246,14 +247,14 @@ void CHexlonDlg::ToggleMaximize()
 void CHexlonDlg::paintEvent(QPaintEvent*)
 {
     if (!m_backgroundFile.isEmpty()) {
-        m_background.load(m_backgroundFile);
+        m_background = LoadBitmapFile(m_backgroundFile);
         m_backgroundFile.clear();
     }
     QPainter painter(this);
     if (m_background.isNull())
         painter.fillRect(rect(), QColor(230, 235, 238));
     else
-        painter.drawPixmap(rect(), m_background);
+        painter.drawImage(rect(), m_background);
 }
 
 void CHexlonDlg::showEvent(QShowEvent* event)
