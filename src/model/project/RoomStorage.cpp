@@ -49,11 +49,19 @@ void CRoom::SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const
     Keys().Write(*this, file, text);
 }
 
-bool CRoom::ReadItems(const CNodeView& detail)
+namespace {
+// The item nodes of a room's "Detail" node; nothing when their count is not sound.
+std::optional<std::vector<CNodeView>> ItemNodes(const CNodeView& detail)
 {
     int count = 0;
     detail.ReadInt(count);
-    const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item", count);
+    return EntriesMatchingCount(detail, "Item", count);
+}
+} // namespace
+
+bool CRoom::ReadItems(const CNodeView& detail)
+{
+    const std::optional<std::vector<CNodeView>> itemNodes = ItemNodes(detail);
     if (!itemNodes)
         return false;
     m_ParameterList.reserve(m_ParameterList.size() + qsizetype(itemNodes->size()));
@@ -76,11 +84,12 @@ bool CRoom::LoadRoom(const CNodeView& node)
         return true;
     // Kept as bytes unless the room has items already or a text among them could be too long for
     // a project file: such a text is cut and counted while the file is read.
-    if (m_storedItems || !m_ParameterList.isEmpty() || detail.Bytes().size() >= KeyedTreeLimits::kMaxValueLength / 2)
+    if (m_storedItems || !m_ParameterList.isEmpty() || detail.Bytes().size() >= KeyedTreeLimits::kMaxValueLength / 2) {
+        // Items the room has already keep their places ahead of these.
+        Items();
         return ReadItems(detail);
-    int count = 0;
-    detail.ReadInt(count);
-    if (!EntriesMatchingCount(detail, "Item", count))
+    }
+    if (!ItemNodes(detail))
         return false;
     m_storedItems = std::make_unique<StoredItems>();
     m_storedItems->detail = detail.Bytes().toByteArray();
