@@ -83,8 +83,6 @@ public:
 QString RowRoomLabel(const CRowData& row);
 
 // Rows in the project file.
-// Reads the row and links it to its room (found by floor name and room number text).
-void RowDataLoadFields(const CNodeView& node, CRowData& row);
 // The rows' list node in the project file being written.
 void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows);
 // The rows' nodes below the rows' list node; nothing when the row count is not sound.

@@ -5,7 +5,6 @@
 #include "platform/ParallelWork.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
-#include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyTable.h"
@@ -77,12 +76,6 @@ private:
     std::vector<Group> m_groups;
 };
 } // namespace
-
-void RowDataLoadFields(const CNodeView& node, CRowData& row)
-{
-    CRowData::Keys().Read(row, node);
-    JoinRoom(row, FindRoomInProject(row.m_szFloorName, row.m_szRoomName));
-}
 
 void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows)
 {
