@@ -2,6 +2,7 @@
 // work threads have gone to sleep, and a job started from inside another still ends.
 #include "platform/ParallelWork.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
@@ -56,14 +57,21 @@ void ParallelWorkTest::sleepingThreadsWakeForTheNextJob()
         QThread::msleep(20);
         if (wakeFirst)
             WakeParallelWork();
-        std::mutex mutex;
-        std::set<Qt::HANDLE> threads;
-        RunInParallel(64, [&](int) {
-            QThread::usleep(500);
-            const std::lock_guard lock(mutex);
-            threads.insert(QThread::currentThreadId());
+        // The caller, in its piece, waits for another thread to take the other one: only a
+        // thread that never woke leaves it waiting (up to ten seconds, on a busy machine).
+        const Qt::HANDLE caller = QThread::currentThreadId();
+        std::atomic<bool> otherThreadCame = false;
+        RunInParallel(2, [&](int) {
+            if (QThread::currentThreadId() != caller) {
+                otherThreadCame = true;
+                return;
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (!otherThreadCame && waited.elapsed() < 10000)
+                QThread::msleep(1);
         });
-        QVERIFY2(threads.size() > 1, wakeFirst ? "woken first" : "asleep");
+        QVERIFY2(otherThreadCame, wakeFirst ? "woken first" : "asleep");
     }
 }
 
