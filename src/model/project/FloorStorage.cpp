@@ -40,9 +40,7 @@ bool CFloor::LoadFloor(const CNodeView& node)
     const CNodeView rooms = node.Child("RoomNum");
     if (rooms.IsNull())
         return true;
-    int count = 0;
-    rooms.ReadInt(count);
-    const std::optional<std::vector<CNodeView>> roomNodes = EntriesMatchingCount(rooms, QByteArrayView(), count);
+    const std::optional<std::vector<CNodeView>> roomNodes = EntriesMatchingCount(rooms, QByteArrayView());
     if (!roomNodes)
         return false;
     for (size_t i = 0; i < roomNodes->size(); ++i) {

@@ -75,6 +75,7 @@ void CProject::Clear()
     DeleteAllSystems();
     DeleteRows();
     DeleteFloors();
+    m_roomsKeepItems = false;
     m_parts->Clear();
     m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = 0;
     m_bControlSelct = m_bElectricDraw = m_bResult = m_bEnd = 0;

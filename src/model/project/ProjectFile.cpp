@@ -294,29 +294,26 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
 const char* CProject::LoadFloorsAndRows(const CNodeView& root)
 {
     const CNodeView building = root.Child("Building");
-    std::optional<std::vector<CNodeView>> floorNodes = std::vector<CNodeView>();
-    if (!building.IsNull()) {
-        int count = 0;
-        building.ReadInt(count);
-        floorNodes = EntriesMatchingCount(building, QByteArrayView(), count);
-    }
+    const std::optional<std::vector<CNodeView>> floorNodes =
+        building.IsNull() ? std::vector<CNodeView>() : EntriesMatchingCount(building, QByteArrayView());
     if (!floorNodes)
         return kDamagedFloors;
     const CNodeView rowsNode = root.Child("RowListContent");
     const std::optional<std::vector<CNodeView>> rowNodes =
-        rowsNode.IsNull() ? std::vector<CNodeView>() : ProjectRowNodes(rowsNode);
+        rowsNode.IsNull() ? std::vector<CNodeView>() : EntriesMatchingCount(rowsNode, "Row");
     std::vector<std::unique_ptr<CRowData>> rows(rowNodes ? rowNodes->size() : 0);
 
     // The floors and the rows are read side by side, each into its own objects, the rows' parts
-    // first (a floor's read is shorter); a row meets its room once both are read. A damaged floor
-    // leaves what it read for the caller's clear.
+    // first (a floor's read is shorter); a row meets its room once both are read. The project was
+    // cleared: the floors read are all its floors. A damaged floor leaves what it read for the
+    // caller's clear.
     constexpr size_t kRowsPerPiece = 256;
     const int rowPieces = int((rows.size() + kRowsPerPiece - 1) / kRowsPerPiece);
     const int floorCount = int(floorNodes->size());
-    m_arFloor.reserve(m_arFloor.size() + floorCount);
+    m_arFloor.reserve(floorCount);
     for (int i = 0; i < floorCount; ++i)
         m_arFloor.append(new CFloor);
-    CFloor* const* floors = m_arFloor.constData() + (m_arFloor.size() - floorCount);
+    CFloor* const* floors = m_arFloor.constData();
     std::vector<char> sound(size_t(floorCount), 0);
     // Each floor's rooms by number, for the rows, made while the floor's rooms are at hand.
     std::vector<CFloorRoomNumbers> floorRooms(static_cast<size_t>(floorCount));

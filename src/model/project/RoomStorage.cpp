@@ -49,19 +49,9 @@ void CRoom::SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const
     Keys().Write(*this, file, text);
 }
 
-namespace {
-// The item nodes of a room's "Detail" node; nothing when their count is not sound.
-std::optional<std::vector<CNodeView>> ItemNodes(const CNodeView& detail)
-{
-    int count = 0;
-    detail.ReadInt(count);
-    return EntriesMatchingCount(detail, "Item", count);
-}
-} // namespace
-
 bool CRoom::ReadItems(const CNodeView& detail)
 {
-    const std::optional<std::vector<CNodeView>> itemNodes = ItemNodes(detail);
+    const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item");
     if (!itemNodes)
         return false;
     m_ParameterList.reserve(m_ParameterList.size() + qsizetype(itemNodes->size()));
@@ -89,7 +79,7 @@ bool CRoom::LoadRoom(const CNodeView& node)
         Items();
         return ReadItems(detail);
     }
-    if (!ItemNodes(detail))
+    if (!EntriesMatchingCount(detail, "Item"))
         return false;
     m_storedItems = std::make_unique<StoredItems>();
     m_storedItems->detail = detail.Bytes().toByteArray();

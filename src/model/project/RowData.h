@@ -85,8 +85,6 @@ QString RowRoomLabel(const CRowData& row);
 // Rows in the project file.
 // The rows' list node in the project file being written.
 void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows);
-// The rows' nodes below the rows' list node; nothing when the row count is not sound.
-std::optional<std::vector<CNodeView>> ProjectRowNodes(const CNodeView& node);
 // Reads each node's row into the place of the same position, not yet joined to its room.
 // Touches nothing but the rows it makes, so parts of the list can be read side by side.
 void ReadProjectRows(std::span<const CNodeView> nodes, std::span<std::unique_ptr<CRowData>> rows);

@@ -83,13 +83,6 @@ void SaveProjectRowList(CKeyedTreeWriter& file, const QList<CRowData*>& rows)
               [&](int position, QLatin1StringView) { CRowData::Keys().Write(*rows[position], file, QLatin1StringView()); });
 }
 
-std::optional<std::vector<CNodeView>> ProjectRowNodes(const CNodeView& node)
-{
-    int count = 0;
-    node.ReadInt(count);
-    return EntriesMatchingCount(node, "Row", count);
-}
-
 void ReadProjectRows(std::span<const CNodeView> nodes, std::span<std::unique_ptr<CRowData>> rows)
 {
     for (size_t i = 0; i < nodes.size(); ++i) {

@@ -13,11 +13,13 @@ inline bool IsSoundStoredCount(int count)
     return count >= 0 && count <= KeyedTreeLimits::kMaxChildCount;
 }
 
-// The entries of a list read in place, by position (ListEntries), when it holds exactly `count`
-// children, named by the prefix and the positions 0 .. count - 1; none otherwise.
-inline std::optional<std::vector<CNodeView>> EntriesMatchingCount(const CNodeView& list, QByteArrayView prefix,
-                                                                  int count)
+// The entries of a list read in place, by position (ListEntries), when it holds exactly as many
+// children as its own value counts, named by the prefix and the positions 0 .. count - 1; none
+// otherwise. A value that is no count counts none.
+inline std::optional<std::vector<CNodeView>> EntriesMatchingCount(const CNodeView& list, QByteArrayView prefix)
 {
+    int count = 0;
+    list.ReadInt(count);
     if (!IsSoundStoredCount(count) || list.ChildCount() != count)
         return std::nullopt;
     std::vector<CNodeView> entries = ListEntries(list, prefix, count);

@@ -37,9 +37,7 @@ bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems, QSt
     const CNodeView list = root.Child(QByteArrayView(kSystems));
     if (list.IsNull())
         return true;
-    int count = 0;
-    list.ReadInt(count);
-    const std::optional<std::vector<CNodeView>> entries = EntriesMatchingCount(list, QByteArrayView(kSystemPrefix), count);
+    const std::optional<std::vector<CNodeView>> entries = EntriesMatchingCount(list, QByteArrayView(kSystemPrefix));
     if (!entries)
         return false;
     SystemStorage::Reserve(std::ptrdiff_t(entries->size()));
@@ -60,7 +58,7 @@ bool LoadProjectSystems(const CNodeView& root, QList<CUnitSystem*>& systems, QSt
         for (const QString& text : found[size_t(i)].Texts())
             *damage << name + QStringLiteral(": ") + text;
     }
-    if (count > 0)
+    if (!entries->empty())
         Relabel(systems);
     return true;
 }
