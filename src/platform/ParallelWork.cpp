@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <pthread.h>
 #include <vector>
 
 namespace {
@@ -71,7 +73,11 @@ public:
     {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         for (unsigned i = 1; i < cores; ++i)
-            m_threads.emplace_back([this] { Run(); });
+            m_threads.emplace_back([this] {
+                // Named, so that a list of the program's threads tells them from Qt's.
+                pthread_setname_np(pthread_self(), "lumra work");
+                Run();
+            });
     }
 
     ~CWorkers()

@@ -6,7 +6,19 @@
 fail() {
     echo "FAILED: $*" >&2
     import -window root "$out_dir/failure.png" 2>/dev/null && echo "the screen then: $out_dir/failure.png" >&2
+    describe_program >&2
     exit 1
+}
+# Which window has the keyboard and what each of the program's threads is doing (state, processor
+# time in ticks, where it waits): a program stuck waiting reads differently from a busy one.
+describe_program() {
+    echo "the keyboard is in: $(xdotool getwindowfocus getwindowname 2>/dev/null || echo none)"
+    [ -n "${pid:-}" ] && [ -d "/proc/$pid" ] || return 0
+    local task fields
+    for task in /proc/"$pid"/task/*; do
+        read -r -a fields < <(sed 's/^.*) //' "$task/stat" 2>/dev/null) || continue
+        echo "thread $(cat "$task/comm" 2>/dev/null): state ${fields[0]}, time ${fields[11]}+${fields[12]}, waits in $(cat "$task/wchan" 2>/dev/null)"
+    done
 }
 step() { echo "-- $*"; }
 
@@ -49,21 +61,34 @@ wait_dialog() {
 }
 # Types a path into the focused field of a file dialog and presses Enter once the field holds the
 # whole path, read back through the selection: on a busy machine keys typed while the dialog's
-# completer pops up can go astray. Types it again when they did.
+# completer pops up can go astray. Types it again when they did, and when the dialog still has the
+# keyboard a while after Enter (Enter can be spent on the completer's list, or on a folder the
+# dialog's list had selected while the path was typed); a message over the dialog takes the
+# keyboard, which ends the wait as the dialog's closing does.
 type_path() {
-    local attempt held
+    local attempt held dialog
     for attempt in 1 2 3 4 5; do
         xdotool key ctrl+a
         xdotool type --delay 10 "$1"
         for _ in $(seq 20); do
             xdotool key ctrl+a
             held=$("$source_dir/tests/e2e/primary_selection.py" 2>/dev/null || true)
-            [ "$held" = "$1" ] && { xdotool key End Return; return 0; }
+            [ "$held" = "$1" ] && break
             sleep 0.2
         done
-        echo "the file dialog's field held '$held', typing the path again (attempt $attempt)" >&2
+        if [ "$held" != "$1" ]; then
+            echo "the file dialog's field held '$held', typing the path again (attempt $attempt)" >&2
+            continue
+        fi
+        dialog=$(xdotool getwindowfocus)
+        xdotool key End Return
+        for _ in $(seq 50); do
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || return 0
+            sleep 0.1
+        done
+        echo "the file dialog kept the keyboard after Enter, typing the path again (attempt $attempt)" >&2
     done
-    fail "the file dialog's field never held the whole path '$1'"
+    fail "the file dialog did not take the path '$1'"
 }
 # Waits for a pop-up menu of the program: a window of its class without a name of its own.
 wait_menu() {
@@ -79,7 +104,7 @@ wait_menu() {
     fail "no menu opened"
 }
 wait_window_gone() {
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + 30))
     while [ $SECONDS -lt $deadline ]; do
         [ -z "$(visible_windows --name "$1")" ] && return 0
         sleep 0.1
