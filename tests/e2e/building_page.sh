@@ -45,14 +45,12 @@ grid_area_x=608
 grid_index_x=698
 
 # The program's message boxes carry the window's own title: a second window of that name.
-message_boxes() { xdotool search --onlyvisible --name "^$title\$" | grep -cvx "$window" || true; }
-expect_no_message() { [ "$(message_boxes)" = 0 ] || { shoot "$out_dir/unexpected_message.png"; fail "$1"; }; }
+expect_no_message() { message_shown "$title" && { shoot "$out_dir/unexpected_message.png"; fail "$1"; }; return 0; }
 answer_message() {
-    for _ in $(seq 50); do
-        [ "$(message_boxes)" != 0 ] && { sleep 0.3; xdotool key Return; sleep 0.3; return 0; }
-        sleep 0.1
-    done
-    fail "no message box appeared ($1)"
+    wait_for "no message box appeared ($1)" message_shown "$title"
+    sleep 0.3
+    xdotool key Return
+    sleep 0.3
 }
 # Answers a question of the given caption with OK (its default button).
 answer_ok() {
@@ -110,11 +108,7 @@ save_project_to() {
     wait_dialog "^$caption\$" >/dev/null
     type_path "${1%.csp}"
     wait_window_gone "^$caption\$"
-    for _ in $(seq 50); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "no project file $1 was written"
+    wait_project_written "$1"
 }
 
 step "new project, on to the load step"

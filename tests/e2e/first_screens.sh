@@ -107,9 +107,9 @@ if [ "$mode" = focus ]; then
     park_pointer
     shoot "$out_dir/focus_moved.png"
     before=$(stat -c %y "$project_file")
+    written_again() { [ "$(stat -c %y "$project_file")" != "$before" ]; }
     run_menu_command 3
-    for _ in $(seq 50); do [ "$(stat -c %y "$project_file")" != "$before" ] && break; sleep 0.1; done
-    [ "$(stat -c %y "$project_file")" != "$before" ] || fail "Save Project did not write the file again"
+    wait_for "Save Project did not write the file again" written_again
     quit_program
     step "read the saved file"
     "$python" "$source_dir/tests/e2e/saved_project_matches.py" "$source_dir/tests/model/keyed_tree_codec.py" \

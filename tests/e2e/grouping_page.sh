@@ -136,11 +136,8 @@ shoot "$out_dir/renamed_$language.png"
 
 step "NEXT leads to step 6"
 click_widget 1024
-for _ in $(seq 100); do
-    $check "$report" pages | grep -x "IU Grouping" >/dev/null || break
-    sleep 0.1
-done
-$check "$report" pages | grep -x "IU Grouping" >/dev/null && fail "NEXT stayed on the grouping step"
+grouping_left() { ! $check "$report" pages | grep -x "IU Grouping" >/dev/null; }
+wait_for "NEXT stayed on the grouping step" grouping_left
 park_pointer
 shoot "$out_dir/step6_$language.png"
 

@@ -59,8 +59,6 @@ type_into_cell() {
     xdotool key Return
     sleep 0.3
 }
-# The pop-up window of the program besides the main one, when one shows.
-popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -vx "$window" >/dev/null; }
 
 step "new project, estimate method"
 start_program
@@ -102,12 +100,10 @@ changed=$(pixels_changed "$work/grid_empty.png" "$work/grid_typed.png")
 
 step "the index list"
 move_pointer $index_cell $row_one; xdotool click 3
-for _ in $(seq 50); do popup_shown && break; sleep 0.1; done
-popup_shown || fail "the right click opened no index list"
+wait_for "the right click opened no index list" popup_shown
 shoot "$out_dir/load_index_list.png"
 click $(second_index_row)
-for _ in $(seq 50); do popup_shown || break; sleep 0.1; done
-popup_shown && fail "the index list stayed open after a row was picked"
+wait_for "the index list stayed open after a row was picked" popup_gone
 park_pointer
 shoot "$out_dir/load_estimate_picked.png"
 crop "$out_dir/load_estimate_picked.png" "$(grid_region)" "$work/grid_picked.png"

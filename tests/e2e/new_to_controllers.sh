@@ -65,15 +65,6 @@ first_outdoor_model() {
     echo $((x + 40)) $((y + h + 2 + 18 + 7))
 }
 
-popup_shown() { visible_windows --class "^lumra$" | grep -vx "$window" >/dev/null; }
-wait_popup() {
-    for _ in $(seq 50); do popup_shown && return 0; sleep 0.1; done
-    fail "$1 did not open"
-}
-wait_popup_gone() {
-    for _ in $(seq 50); do popup_shown || return 0; sleep 0.1; done
-    fail "$1 stayed open"
-}
 # A message box of the program carries the program's title, as the main window does.
 expect_no_message() {
     [ "$(visible_windows --name "^Lumra" | grep -cvx "$window" || true)" = 0 ] \

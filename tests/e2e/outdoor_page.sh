@@ -113,14 +113,6 @@ double_click_model() {
 }
 header=18
 line_height=14
-# A message box of the program carries the program's title, as the main window does.
-wait_message() {
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
-        sleep 0.1
-    done
-    fail "no message '$1' appeared"
-}
 
 step "open the project and show step 6"
 start_program

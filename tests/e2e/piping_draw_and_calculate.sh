@@ -59,14 +59,6 @@ page_title() {
     [ "$1" = English ] && { echo "Refrigerant Piping Drawing"; return; }
     sqlite3 "$bin_dir/Product.db" "select \"$1\" from \"_TRANSLATE\" where \"Key\" = 'Refrigerant Piping Drawing'"
 }
-# NEXT first calculates every system: on a busy machine the message takes its time.
-wait_message() {
-    for _ in $(seq 300); do
-        [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
-        sleep 0.1
-    done
-    fail "no message '$1' appeared"
-}
 # Opens the project and shows step 7 with its step button.
 open_piping_step() {
     wait_page start
@@ -110,11 +102,7 @@ if [ "$mode" = layout ]; then
         [ -n "$title" ] || fail "no translation of '$2'"
         click $(in_editor "$3" "$4")
         park_pointer
-        for _ in $(seq 50); do
-            has_panel "$title" && break
-            sleep 0.1
-        done
-        has_panel "$title" || fail "no panel '$title' after a click at $3,$4 in the drawing"
+        wait_for "no panel '$title' after a click at $3,$4 in the drawing" has_panel "$title"
         sleep 0.5
         check_window "$1"
     }

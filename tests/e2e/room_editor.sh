@@ -185,7 +185,7 @@ run_menu_command 4
 wait_dialog "^Save As$" >/dev/null
 type_path "$work/projects/room_saved"
 wait_window_gone "^Save As$"
-for _ in $(seq 50); do [ -s "$work/projects/room_saved.csp" ] && break; sleep 0.1; done
+wait_project_written "$work/projects/room_saved.csp"
 quit_program
 saved=$(saved_items "$work/projects/room_saved.csp")
 echo "$saved"

@@ -103,23 +103,6 @@ german_line_one=224
 german_type_column=666
 german_model_column=780
 
-popup_shown() { xdotool search --onlyvisible --class "^lumra$" | grep -vx "$window" >/dev/null; }
-wait_popup() {
-    for _ in $(seq 50); do popup_shown && return 0; sleep 0.1; done
-    fail "$1 did not open"
-}
-wait_popup_gone() {
-    for _ in $(seq 50); do popup_shown || return 0; sleep 0.1; done
-    fail "$1 stayed open"
-}
-# A message box of the program carries the program's title, as the main window does.
-wait_message() {
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --name "^$1$" | grep -cvx "$window")" -ge 1 ] && return 0
-        sleep 0.1
-    done
-    fail "no message '$1' appeared"
-}
 # A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
 type_into_cell() {
     click "$1" "$2"

@@ -87,11 +87,8 @@ shoot "$out_dir/central_ticked_English.png"
 step "NEXT to the wiring page"
 click_widget 1024
 wait_page "Electrical Drawing"
-for _ in $(seq 100); do
-    ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 && break
-    sleep 0.2
-done
-ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 || fail "the wiring page wrote no picture"
+wiring_picture_written() { ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1; }
+wait_for "the wiring page wrote no picture" wiring_picture_written
 ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
 park_pointer
 shoot "$out_dir/wiring_English.png"
@@ -102,10 +99,7 @@ xdotool click 3
 wait_menu
 shoot "$out_dir/wiring_menu_English.png"
 xdotool key Down Down Down Return
-for _ in $(seq 100); do
-    [ -s "$work/opened.txt" ] && break
-    sleep 0.1
-done
+wait_for "Preview handed nothing to the opener" test -s "$work/opened.txt"
 grep -q "_Electric.svg" "$work/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
 close_program Warning
 DRIVE

@@ -21,6 +21,20 @@ describe_program() {
     done
 }
 step() { echo "-- $*"; }
+# How long a wait lasts before the run fails. Every wait ends as soon as what it waits for holds;
+# under the sanitizers on a loaded two-core machine the program takes several times as long as
+# on a quiet one.
+patience=30
+# Runs a check every tenth of a second until it holds; fails the run saying $1 when it has not
+# held within $patience seconds. Usage: wait_for "<what went wrong>" command [arguments]
+wait_for() {
+    local what=$1 deadline=$((SECONDS + patience))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "$what"
+        sleep 0.1
+    done
+}
 
 # The visible windows that match xdotool's search options, one id a line (none: no output).
 # This xdotool ends with BadWindow when a window closes while it looks at it: it looks again.
@@ -33,10 +47,9 @@ visible_windows() {
     done
     fail "xdotool search $* kept failing: $(cat "$work/search_errors")"
 }
-# Waits (up to 30 seconds, the machine may be busy) for a visible window whose name matches;
-# prints its id.
+# Waits for a visible window whose name matches; prints its id.
 wait_window() {
-    local id deadline=$((SECONDS + 30))
+    local id deadline=$((SECONDS + patience))
     while [ $SECONDS -lt $deadline ]; do
         id=$(visible_windows --name "$1" | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -48,7 +61,7 @@ wait_window() {
 wait_dialog() {
     local id
     id=$(wait_window "$1")
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + patience))
     while [ $SECONDS -lt $deadline ]; do
         if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
             shoot "$work/dialog.png" >&2
@@ -92,7 +105,7 @@ type_path() {
 }
 # Waits for a pop-up menu of the program: a window of its class without a name of its own.
 wait_menu() {
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + patience))
     while [ $SECONDS -lt $deadline ]; do
         if visible_windows --class "^lumra$" | grep -vx "$window" >/dev/null; then
             # Once drawn it has taken the keyboard too.
@@ -103,14 +116,17 @@ wait_menu() {
     done
     fail "no menu opened"
 }
-wait_window_gone() {
-    local deadline=$((SECONDS + 30))
-    while [ $SECONDS -lt $deadline ]; do
-        [ -z "$(visible_windows --name "$1")" ] && return 0
-        sleep 0.1
-    done
-    fail "the window '$1' did not close"
-}
+window_gone() { [ -z "$(visible_windows --name "$1")" ]; }
+wait_window_gone() { wait_for "the window '$1' did not close" window_gone "$1"; }
+# The program's pop-up (a menu, a list, a panel of its own) besides the main window, when one shows.
+popup_shown() { visible_windows --class "^lumra$" | grep -vx "$window" >/dev/null; }
+popup_gone() { ! popup_shown; }
+wait_popup() { wait_for "$1 did not open" popup_shown; }
+wait_popup_gone() { wait_for "$1 stayed open" popup_gone; }
+# A message box of the program carries the program's title, as the main window does: a second
+# window of the name.
+message_shown() { [ "$(visible_windows --name "^$1\$" | grep -cvx "$window")" -ge 1 ]; }
+wait_message() { wait_for "no message '$1' appeared" message_shown "$1"; }
 # Moves the pointer to x y. Only when it is elsewhere: over a window "mousemove --sync" waits for
 # a move, some fifteen seconds when the pointer is there already.
 move_pointer() {
@@ -136,10 +152,10 @@ shoot() {
     done
     fail "the screen did not settle for $1"
 }
-# Photographs the screen into $2 until it differs from $1 in at least $3 pixels, for up to 15
-# seconds (a busy machine may take a while to draw what a click opened); fails saying $4.
+# Photographs the screen into $2 until it differs from $1 in at least $3 pixels (a busy machine
+# may take a while to draw what a click opened); fails saying $4.
 shoot_changed() {
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + patience))
     while :; do
         shoot "$2"
         [ "$(pixels_changed "$1" "$2")" -ge "$3" ] && return 0
@@ -153,13 +169,7 @@ difference_box() {
     convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 -format "%@" info: 2>/dev/null
 }
 # Waits for a save to write the project file; fails without it.
-wait_project_written() {
-    for _ in $(seq 50); do
-        [ -s "$1" ] && break
-        sleep 0.1
-    done
-    [ -s "$1" ] || fail "no project file $1 was written"
-}
+wait_project_written() { wait_for "no project file $1 was written" test -s "$1"; }
 # Opens a START menu command of the project step by its place among the commands: New Project,
 # Open Project, (separator), Save Project, Save As, ...
 run_menu_command() {
@@ -192,7 +202,8 @@ start_program() {
 close_program() {
     local question=${1:-Warning}
     run_menu_command 9
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + patience))
+    while [ $SECONDS -lt $deadline ]; do
         kill -0 $pid 2>/dev/null || { wait $pid || fail "the program ended with status $?"; pid=; return 0; }
         if xdotool search --onlyvisible --name "^$question\$" >/dev/null 2>&1; then
             xdotool key n
@@ -209,7 +220,8 @@ click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
 # Waits for the program's geometry report (at $report, read with $check) to name a page as shown:
 # a click meant for a page waits for it.
 wait_page() {
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + patience))
+    while [ $SECONDS -lt $deadline ]; do
         if [ -f "$report" ] && $check "$report" pages | grep -x "$1" >/dev/null; then
             sleep 0.4
             return 0
