@@ -47,8 +47,7 @@ grid_index_x=698
 # The program's message boxes carry the window's own title: a second window of that name.
 expect_no_message() { message_shown "$title" && { shoot "$out_dir/unexpected_message.png"; fail "$1"; }; return 0; }
 answer_message() {
-    wait_for "no message box appeared ($1)" message_shown "$title"
-    sleep 0.3
+    wait_for "no message box took the keyboard ($1)" message_has_keyboard "$title"
     xdotool key Return
     sleep 0.3
 }

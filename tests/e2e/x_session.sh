@@ -124,9 +124,15 @@ popup_gone() { ! popup_shown; }
 wait_popup() { wait_for "$1 did not open" popup_shown; }
 wait_popup_gone() { wait_for "$1 stayed open" popup_gone; }
 # A message box of the program carries the program's title, as the main window does: a second
-# window of the name.
-message_shown() { [ "$(visible_windows --name "^$1\$" | grep -cvx "$window")" -ge 1 ]; }
-wait_message() { wait_for "no message '$1' appeared" message_shown "$1"; }
+# window of the name. It is waited for until it has the keyboard, as keys sent before go elsewhere.
+message_window() { visible_windows --name "^$1\$" | grep -vx "$window" | head -n1; }
+message_shown() { [ -n "$(message_window "$1")" ]; }
+message_has_keyboard() {
+    local id
+    id=$(message_window "$1")
+    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
+}
+wait_message() { wait_for "no message '$1' took the keyboard" message_has_keyboard "$1"; }
 # Moves the pointer to x y. Only when it is elsewhere: over a window "mousemove --sync" waits for
 # a move, some fifteen seconds when the pointer is there already.
 move_pointer() {
