@@ -8,9 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <pthread.h>
-#include <vector>
 
 namespace {
 // A job comes seldom alone: opening a file runs several in a row, with short stretches of work on
@@ -98,9 +98,8 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_jobs.push_back(job);
-            m_posted.fetch_add(1, std::memory_order_release);
         }
-        m_wake.notify_all();
+        Wake();
     }
 
     // Sleeping threads wake and look for a while, as after a job of their own.

@@ -12,10 +12,10 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <utility>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace KeyedTreeLimits;
@@ -329,10 +329,9 @@ QString SharedAsciiText(QByteArrayView text, quint64 hash)
     return slot.text;
 }
 
-} // namespace
-
-namespace {
+// The language a CStoredTextLanguage names for this thread's reads; null: the current one.
 thread_local const QString* t_textLanguage = nullptr;
+
 } // namespace
 
 CStoredTextLanguage::CStoredTextLanguage(const QString& language) : m_previous(std::exchange(t_textLanguage, &language))
