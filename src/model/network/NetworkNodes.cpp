@@ -25,7 +25,8 @@ CNILUnitMap::CNILUnitMap(CEquipmentMap* parent) : CEquipmentMap(kEmptySlotNode, 
 }
 
 namespace {
-// Cooling capacity (kW) a slot's content adds to the fitting above it.
+// Cooling capacity (kW) a slot's content adds to the fitting above it: every unit below it, a
+// distributor's as well as a joint's, since the pipe up from the slot carries them all.
 double CapacityOf(const CEquipmentMap* node)
 {
     if (!node)
@@ -38,6 +39,10 @@ double CapacityOf(const CEquipmentMap* node)
     case kTwoWayJointNode:
         if (auto* joint = dynamic_cast<const CMP2Map*>(node))
             return joint->GetConnectedCapacity();
+        return 0;
+    case kFourWayNode:
+        if (auto* distributor = dynamic_cast<const CMP4Map*>(node))
+            return distributor->GetConnectedCapacity();
         return 0;
     case kMSBoxNode:
         if (auto* box = dynamic_cast<const CMSMap*>(node))

@@ -197,9 +197,9 @@ void NetworkOperationsTest::connectedCapacity()
     linked.Unit(distributor, 3, &c);
     linked.Unit(distributor, 0, nullptr);
     linked.Unit(distributor, 1, &d);
-    // A distributor below a joint adds nothing to the joint's capacity.
-    QCOMPARE(lower->GetConnectedCapacity(), 3.6);
-    QCOMPARE(joint.GetConnectedCapacity(), 2.8 + 3.6);
+    // A distributor below a joint adds its units to the joint's capacity, as a box or joint does.
+    QCOMPARE(lower->GetConnectedCapacity(), 3.6 + 7.1);
+    QCOMPARE(joint.GetConnectedCapacity(), 2.8 + 3.6 + 7.1);
     QCOMPARE(distributor->GetConnectedCapacity(), 7.1);
     QCOMPARE(box->GetConnectedCapacity(), 3.6);
     QCOMPARE(CMP2Map().GetConnectedCapacity(), 0.0);
