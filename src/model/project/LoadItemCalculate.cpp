@@ -11,13 +11,15 @@ void FillHours(double (&hours)[kHoursPerDay], double value)
     std::fill(std::begin(hours), std::end(hours), value);
 }
 
-// Ground and inner walls: a steady temperature difference in summer and in winter.
+// Ground and inner walls: a steady temperature difference in summer and in winter; a heat flow
+// through a surface, all of it sensible.
 void CalculateSteadyTransmission(CParameterBase& item, const QString& area, const QString& k,
                                  const QString& summerDifference, const QString& winterDifference)
 {
     const double conductance = ParseLeadingNumber(k) * ParseLeadingNumber(area);
     const double cooling = conductance * ParseLeadingNumber(summerDifference);
     FillHours(item.m_dbCoolLoad, cooling);
+    FillHours(item.m_dbSensibleLoad, cooling);
     AssignFixedC(item.m_szLoad, cooling, 0);
     AssignFixedC(item.m_szHeatLoad, conductance * ParseLeadingNumber(winterDifference), 0);
 }

@@ -63,6 +63,12 @@ void CalculateOutdoorAirSensible(CParameterBase& item, const CRoomLoadConditions
     std::fill(std::begin(item.m_dbSensibleLoad), std::end(item.m_dbSensibleLoad), sensible);
 }
 
+// Heat through surfaces and from machines and lamps carries no moisture: all of it is sensible.
+void SensibleAsCooling(CParameterBase& item)
+{
+    std::copy(std::begin(item.m_dbCoolLoad), std::end(item.m_dbCoolLoad), std::begin(item.m_dbSensibleLoad));
+}
+
 double InfiltratedVolume(const CParameterAirInflitrated& item, const CRoomLoadConditions& c)
 {
     return ParseLeadingNumber(item.m_szFrequencyHourly) * c.Volume()
@@ -85,6 +91,7 @@ void CParameterWall::CalculateIn(const CRoomLoadConditions& c)
     const CCalculationFunction engine = c.ProjectConditions().Engine();
     engine.WallLoad(DirectionIndex(m_szDirection), m_dbCoolLoad, area, c.DryBulb(), kSolarAbsorptance, k,
                     c.ProjectConditions().Walls());
+    SensibleAsCooling(*this);
     SetTransmissionHeatLoad(*this, c, area, k);
 }
 
@@ -103,6 +110,7 @@ void CParameterWindow::CalculateIn(const CRoomLoadConditions& c)
     const double shading = ParseLeadingNumber(m_szInShadeCo);
     for (int h = 0; h < kHoursPerDay; ++h)
         m_dbCoolLoad[h] = conduction[h] + shading * solar[h];
+    SensibleAsCooling(*this);
     SetTransmissionHeatLoad(*this, c, area, k);
 }
 
@@ -113,6 +121,7 @@ void CParameterRoof::CalculateIn(const CRoomLoadConditions& c)
     const double area = ParseLeadingNumber(m_szArea);
     const CCalculationFunction engine = c.ProjectConditions().Engine();
     engine.RoofLoad(m_dbCoolLoad, area, c.DryBulb(), kSolarAbsorptance, c.ProjectConditions().Walls());
+    SensibleAsCooling(*this);
     SetTransmissionHeatLoad(*this, c, area, ParseLeadingNumber(m_szK));
 }
 
@@ -127,12 +136,14 @@ void CParameterEquipment::CalculateIn(const CRoomLoadConditions& c)
 {
     ConvolveScheduledGains(*this, c, ParseLeadingNumber(m_szPower), &CCalculationFunction::EquipmentLoad,
                            m_dbCoolLoad);
+    SensibleAsCooling(*this);
 }
 
 void CParameterLight::CalculateIn(const CRoomLoadConditions& c)
 {
     ConvolveScheduledGains(*this, c, ParseLeadingNumber(m_szPower), &CCalculationFunction::LightLoad,
                            m_dbCoolLoad);
+    SensibleAsCooling(*this);
 }
 
 void CParameterNewAir::CalculateIn(const CRoomLoadConditions& c)

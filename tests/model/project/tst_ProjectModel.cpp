@@ -80,6 +80,8 @@ private slots:
     void freshAirCoolingHoldsRoundedValue();
     void freshAirSensibleCountsAirDensity();
     void infiltrationVolume();
+    void sensibleProfileByKind_data();
+    void sensibleProfileByKind();
     void copyFloorRenumbersAndDuplicatesItems();
     void scheduleText();
     void addAndSortFloors();
@@ -342,6 +344,75 @@ void ProjectModelTest::infiltrationVolume()
     QCOMPARE(infiltration->m_szLoad, fresh->m_szLoad);
     QCOMPARE(infiltration->m_szHeatLoad, fresh->m_szHeatLoad);
     QCOMPARE(infiltration->m_dbSensibleLoad[5], fresh->m_dbSensibleLoad[5]);
+}
+
+namespace {
+// How much of an item's hourly cooling load is sensible.
+enum SensibleShare { AllOfIt, PeoplesPart, NoneOfIt, AirsOwn };
+} // namespace
+
+void ProjectModelTest::sensibleProfileByKind_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("inputs");  // in the order of the item's input keys
+    QTest::addColumn<int>("share");
+    // Heat through surfaces and from machines and lamps carries no moisture.
+    QTest::newRow("wall") << int(kItemWall) << QStringList{"12", "1.5", "SOUTH"} << int(AllOfIt);
+    QTest::newRow("window") << int(kItemWindow) << QStringList{"4", "3", "WEST", "0.7"} << int(AllOfIt);
+    QTest::newRow("ground") << int(kItemGround) << QStringList{"20", "0.5", "3", "10"} << int(AllOfIt);
+    QTest::newRow("roof") << int(kItemRoof) << QStringList{"30", "0.8"} << int(AllOfIt);
+    QTest::newRow("equipment") << int(kItemEquipment) << QStringList{"3000"} << int(AllOfIt);
+    QTest::newRow("lighting") << int(kItemLight) << QStringList{"200"} << int(AllOfIt);
+    QTest::newRow("inner wall") << int(kItemInWall) << QStringList{"10.5", "1.5", "3", "4"} << int(AllOfIt);
+    QTest::newRow("food") << int(kItemFood) << QStringList{"20", "0.5", "15"} << int(AllOfIt);
+    // People give off 70 of their 108 W as sensible heat.
+    QTest::newRow("people") << int(kItemBody) << QStringList{"4"} << int(PeoplesPart);
+    // Evaporating water only adds moisture.
+    QTest::newRow("water") << int(kItemWater) << QStringList{"1", ""} << int(NoneOfIt);
+    // Outdoor air: its warming from room to summer temperature, apart from its moisture.
+    QTest::newRow("fresh air") << int(kItemNewAir) << QStringList{"300"} << int(AirsOwn);
+    QTest::newRow("infiltration") << int(kItemAirInflitrated) << QStringList{"0.5", "", ""} << int(AirsOwn);
+}
+
+void ProjectModelTest::sensibleProfileByKind()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, share);
+    CProject project;
+    project.m_nLoadCalculation = 0;
+    CRoom* room = AddFloorNumbered(project, 1)->AddRoom();
+    room->m_szArea = "20";
+    room->m_szHeight = "3";
+    room->m_szDryTemp = "26";
+    room->m_szWetTemp = "19";
+    project.m_szSummeryDry = "34";
+    project.m_szSummeryWet = "24";
+    CParameterBase* item = CreateLoadItem(style);
+    const LoadItemInputList keys = LoadItemInputs(*item);
+    QCOMPARE(keys.size(), inputs.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        *keys[i].text = inputs[i];
+    room->AddItem(item);
+    room->Calculate();
+    QVERIFY(item->GetPeakLoad() > 0);
+    const double airs = 0.28 * ParseLeadingNumber(inputs[0]) * (style == kItemAirInflitrated ? 60 : 1);
+    for (int h = 0; h < kHoursPerDay; ++h) {
+        const double cooling = item->m_dbCoolLoad[h];
+        const double sensible = item->m_dbSensibleLoad[h];
+        switch (share) {
+        case AllOfIt: QCOMPARE(sensible, cooling); break;
+        case PeoplesPart: QVERIFY(qAbs(sensible - cooling * 70.0 / 108.0) < 1e-9 * (1 + qAbs(cooling))); break;
+        case NoneOfIt: QCOMPARE(sensible, 0.0); break;
+        case AirsOwn:
+            // 0.28 x m³/h x density x 8 K: some of the air's load, never all of it.
+            QVERIFY2(sensible > airs * 1.0 * 8 && sensible < airs * 1.3 * 8 && sensible < cooling,
+                     qPrintable(FormatC("hour %d: sensible %.1f of %.1f", h, sensible, cooling)));
+            break;
+        }
+    }
+    // The room adds its items' sensible profiles as it adds their cooling profiles.
+    QCOMPARE(room->m_szSensibleLoad, item->FormatSensibleLoad());
 }
 
 void ProjectModelTest::copyFloorRenumbersAndDuplicatesItems()
