@@ -1,9 +1,10 @@
 #include "foundation/PipeSizeText.h"
 
 #include "platform/NumberText.h"
-#include "foundation/TextHelpers.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <algorithm>
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
@@ -39,11 +40,33 @@ QString FormatInchFraction(double millimetres)
 
 QString FormatSizesInInch(const QString& sizes)
 {
-    QStringList parts;
-    SplitString(parts, sizes, QChar('*'));
-    for (QString& part : parts)
-        part = FormatInchFraction(ParseLeadingNumber(part));
-    return parts.join(QChar('*'));
+    // The figures of one dimension are separated by "*" or, as the catalogue writes them, by "x";
+    // either becomes "*". Any other text between figures (" + " between modules, line ends) stays.
+    const auto isFigureSeparator = [](QChar c) { return c == u'*' || c == u'x' || c == u'X'; };
+    QString inches;
+    QString between;
+    bool figureWritten = false;
+    for (qsizetype i = 0; i < sizes.size();) {
+        if (!sizes[i].isDigit()) {
+            between += sizes[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < sizes.size() && (sizes[end].isDigit() || sizes[end] == u'.'))
+            ++end;
+        const bool onlySeparators = std::all_of(between.cbegin(), between.cend(), isFigureSeparator);
+        if (!onlySeparators)
+            inches += between;
+        else if (figureWritten && !between.isEmpty())
+            inches += QLatin1Char('*');
+        between.clear();
+        inches += FormatInchFraction(ParseLeadingNumber(sizes.mid(i, end - i)));
+        figureWritten = true;
+        i = end;
+    }
+    if (!std::all_of(between.cbegin(), between.cend(), isFigureSeparator))
+        inches += between;
+    return inches;
 }
 
 QString GetSizeUnitText(int unitCode)

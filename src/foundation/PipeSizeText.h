@@ -10,7 +10,8 @@ void ReduceFraction(int& numerator, int& denominator);
 // carries into the inches.
 QString FormatInchFraction(double millimetres);
 
-// Each "*"-separated size of a dimension text in inches: "6.35*12.7" gives "1/4*1/2".
+// Each size of a dimension text in inches, "*" or "x" between them: "6.35*12.7" gives "1/4*1/2",
+// "840x246x840" "33-5/64*9-11/16*33-5/64". Other text between sizes (modules, lines) stays.
 QString FormatSizesInInch(const QString& sizes);
 
 // 0 "mm", 1 "Inch", any other code an empty text.

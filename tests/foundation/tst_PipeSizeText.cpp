@@ -50,6 +50,15 @@ void PipeSizeTextTest::sizesInInch_data()
     QTest::newRow("one size") << "9.52" << "3/8";
     QTest::newRow("empty part dropped") << "6.35**15.88*" << "1/4*5/8";
     QTest::newRow("empty") << "" << "";
+    // 840 mm = 33 in + 1.8 mm (4.5/64, printed 5); 246 mm = 9 in + 17.4 mm (43.8/64, 44/64).
+    QTest::newRow("catalogue's x") << "840x246x840" << "33-5/64*9-11/16*33-5/64";
+    QTest::newRow("capital X") << "840X246X840" << "33-5/64*9-11/16*33-5/64";
+    // 1640 = 64 in + 36.3/64, 1690 = 66 in + 34.3/64, 765 = 30 in + 7.6/64.
+    QTest::newRow("two modules in one text")
+        << "1640x1690x765 + 1640x1690x765" << "64-9/16*66-17/32*30-1/8 + 64-9/16*66-17/32*30-1/8";
+    // 570 = 22 in + 28.2/64, 260 = 10 in + 15.1/64: the lines of a combination's modules.
+    QTest::newRow("one module a line")
+        << "570x260x570\n840x246x840\n" << "22-7/16*10-15/64*22-7/16\n33-5/64*9-11/16*33-5/64\n";
 }
 
 void PipeSizeTextTest::sizesInInch()
