@@ -19,7 +19,16 @@
 
 namespace {
 constexpr int kMaxRows = 3;
+
+// The translated label of a connection pipe row; its number and size are put in as text, so no
+// translation is ever used as a format.
+QString PipeRowLabel(int row, const QString& size)
+{
+    QString label = Translate(QStringLiteral("Pipe L%d : %s"));
+    label.replace(QLatin1String("%d"), QString::number(row));
+    return label.replace(QLatin1String("%s"), size);
 }
+} // namespace
 
 QString BalancePipeText(const QString& gasPipeText)
 {
@@ -94,7 +103,7 @@ COutUnitDetailDlg::COutUnitDetailDlg(COutUnit& unit, QWidget* parent)
         rows->itemAtPosition(row, 2)->widget()->setVisible(shown);
         m_pLength[row]->setText(lengths[row]);
         if (shown)
-            m_pRowLabel[row]->setText(FormatC("Pipe L%d : %s", row, qUtf8Printable(parts[row])));
+            m_pRowLabel[row]->setText(PipeRowLabel(row, parts[row]));
     }
     m_pPipeText->setText(pipeText);
     m_pBalance->setText(BalancePipeText(unit.GetGasPipeText()));

@@ -2,6 +2,7 @@
 // what a model choice and Apply store in the system's outdoor unit, and the connection lengths.
 #include "PanelFixture.h"
 
+#include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
 #include "piping/panels/EditOutUnit.h"
 #include "piping/panels/OutUnitDetailDlg.h"
@@ -26,6 +27,7 @@ private slots:
     void refusedHeight();
     void detailRows_data();
     void detailRows();
+    void detailRowsTranslated();
     void detailLengths_data();
     void detailLengths();
     void balancePipes_data();
@@ -198,6 +200,20 @@ void EditOutUnitTest::detailRows()
     for (int row = 0; row < labels.size(); ++row)
         QCOMPARE(dialog.GetRowLabel(row), labels[row]);
     QCOMPARE((QStringList{unit.m_szPipeL1, unit.m_szPipeL2}), pipes);
+}
+
+void EditOutUnitTest::detailRowsTranslated()
+{
+    PanelFixture f;
+    f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "German"}, {
+        {1, "Pipe L%d : %s", "Rohr L%d : %s"},
+    });
+    SetLanguage(QStringLiteral("German"));
+    f.UseCombinedUnit();
+    COutUnitDetailDlg dialog(f.system->m_OutUnit);
+    QCOMPARE(dialog.GetRowCount(), 2);
+    QCOMPARE(dialog.GetRowLabel(0), QStringLiteral("Rohr L0 : Φ19.05*1.2"));
+    QCOMPARE(dialog.GetRowLabel(1), QStringLiteral("Rohr L1 : Φ22.23*1.2"));
 }
 
 void EditOutUnitTest::detailLengths_data()
