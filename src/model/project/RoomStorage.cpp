@@ -34,6 +34,8 @@ const CKeyTable<CRoom>& CRoom::Keys()
         .Int("m_bLoadCalculate", &CRoom::m_bLoadCalculate)
         .Text("m_szLoad", &CRoom::m_szLoad)
         .Text("m_szHeatLoad", &CRoom::m_szHeatLoad)
+        // Not every load method can work the sensible load out again from what the file keeps.
+        .Text("m_szSensibleLoad", &CRoom::m_szSensibleLoad)
         .Group("EstimateNum", CKeyTable<CRoom>()
                                   .Text("m_szArea", &CRoom::m_szEstimateArea)
                                   .Text("m_szIndex", &CRoom::m_szIndex)

@@ -446,7 +446,7 @@ void ProjectFileTest::fileLayout()
     QCOMPARE(Value(Child(Child(floor, "RoomNum"), "1")), TextValue("1"));
     QCOMPARE(ChildNames(room), QStringList({"Detail", "EstimateNum", "m_bLoadCalculate", "m_nRoomNo", "m_szArea",
                                             "m_szDryTemp", "m_szHeatLoad", "m_szHeight", "m_szLoad",
-                                            "m_szRoomName", "m_szRoomNo", "m_szWetTemp"}));
+                                            "m_szRoomName", "m_szRoomNo", "m_szSensibleLoad", "m_szWetTemp"}));
     QCOMPARE(Value(Child(room, "m_nRoomNo")), IntValue(1002));
     QCOMPARE(Value(Child(room, "EstimateNum")), TextValue(""));
     QCOMPARE(ChildNames(Child(room, "EstimateNum")), QStringList({"m_szArea", "m_szHeatIndex", "m_szIndex"}));

@@ -4,6 +4,10 @@
 // written.
 #include "piping/core/PipingFixture.h"
 
+#include "model/SystemTestBuilders.h"
+#include "model/project/Floor.h"
+#include "model/project/LoadItems.h"
+#include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "piping/core/PipingCalculator.h"
 #include "reports/core/ResultReportRows.h"
@@ -12,6 +16,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -70,11 +77,14 @@ private slots:
     void unitTableColumns_data();
     void unitTableColumns();
     void britishLengths();
+    void britishDimensions();
     void systemWithoutNodesThenComplete();
     void systemWithoutResultLines();
     void unwritableFolder();
     void controllersInTheMaterialList();
     void progressStepsOncePerChapter();
+    void reopenedProjectReportsTheSame_data();
+    void reopenedProjectReportsTheSame();
 };
 
 void ResultReportTest::userTextsInUtf8()
@@ -149,6 +159,45 @@ void ResultReportTest::britishLengths()
     QVERIFY(pipeLine);
     f.project.m_nUnit = 0;
     QCOMPARE(BuildResultReport(f.project).systems[0].pipes.rows[1][1], QStringLiteral("3.0m"));
+}
+
+void ResultReportTest::britishDimensions()
+{
+    ReportFixture f;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dimensions"));
+        db.setDatabaseName(ReportFixture::GetPath(QStringLiteral("Product.db")));
+        QVERIFY(db.open());
+        for (const char* statement : {
+                 R"(ALTER TABLE "IDU" ADD COLUMN "NetDimension+WxHxD+mm")",
+                 R"(UPDATE "IDU" SET "NetDimension+WxHxD+mm" = '570x260x570' WHERE "Model+Model+Model" = 'IU-28')",
+                 R"(UPDATE "IDU" SET "NetDimension+WxHxD+mm" = '840x246x840' WHERE "Model+Model+Model" = 'IU-56')"}) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(QString::fromLatin1(statement)), statement);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("dimensions"));
+    // In sixty-fourths of an inch: 570 mm = 22 in + 28.2, 260 = 10 in + 15.1, 840 = 33 in + 4.5,
+    // 246 = 9 in + 43.8.
+    const QHash<QString, QString> inches = {{"IU-28", "22-7/16*10-15/64*22-7/16"},
+                                            {"IU-56", "33-5/64*9-11/16*33-5/64"}};
+    const QHash<QString, QString> millimetres = {{"IU-28", "570x260x570"}, {"IU-56", "840x246x840"}};
+    for (int unit : {1, 0}) {
+        f.project.m_nUnit = unit;
+        const ResultReport report = BuildResultReport(f.project);
+        const ReportGrid& grid = report.systems[0].specifications;
+        const int dimension = grid.columns - 3;
+        QCOMPARE(grid.rows[0][dimension], QStringLiteral("Dimension ") + (unit ? "Inch" : "mm"));
+        QCOMPARE(grid.rows.size(), 4);  // header, the two indoor units, the outdoor unit
+        for (qsizetype row = 1; row < 3; ++row) {
+            const QString& model = grid.rows[row][2];
+            QCOMPARE(grid.rows[row][dimension], unit ? inches.value(model) : millimetres.value(model));
+        }
+    }
+    f.project.m_nUnit = 1;
+    const QByteArray page = f.Write();
+    for (const QString& shown : inches)
+        QVERIFY2(page.contains(shown.toUtf8()), qPrintable(shown));
 }
 
 void ResultReportTest::systemWithoutNodesThenComplete()
@@ -229,6 +278,66 @@ void ResultReportTest::progressStepsOncePerChapter()
     QVERIFY(WriteResultReport(f.project, ReportFixture::GetPath(QStringLiteral("result/result.htm")), [&steps] { ++steps; }));
     QCOMPARE(steps, ResultReportSteps(f.project));
     QCOMPARE(steps, 4);
+}
+
+void ResultReportTest::reopenedProjectReportsTheSame_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("sensible");
+    // Loads worked out from the rooms' items, which opening can work out again; loads kept as
+    // typed, whose sensible part only the file can give back. Either way the rows share the
+    // rooms' figures out, and the report shows them under "Required".
+    QTest::newRow("load items") << 0 << QByteArray(">0.3<");
+    QTest::newRow("typed loads") << 1 << QByteArray(">1.8<");
+}
+
+void ResultReportTest::reopenedProjectReportsTheSame()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, sensible);
+    ReportFixture f;
+    f.project.m_nLoadCalculation = method;
+    auto* floor = new CFloor;
+    floor->m_szName = QStringLiteral("F1");
+    f.project.m_arFloor.append(floor);
+    for (CInUnitMap* node : {f.right, f.left}) {
+        CRoom* room = method == 0 ? floor->AddRoom() : AddTypedRoom(*floor, "2500", "2800", "1800");
+        if (method == 0) {
+            // 20 m² x 5 W/m²K x 3 K = 300 W through the inner wall, all of it sensible; 280 W
+            // from a square metre of water, none of it.
+            auto* wall = new CParameterInWall;
+            wall->m_szArea = QStringLiteral("20");
+            wall->m_szK = QStringLiteral("5");
+            wall->m_szSummerDifferentTemp = QStringLiteral("3");
+            wall->m_szWinterDifferentTemp = QStringLiteral("10");
+            room->AddItem(wall);
+            auto* water = new CParameterWater;
+            water->m_szArea = QStringLiteral("1");
+            room->AddItem(water);
+        }
+        CRowData* row = f.system->FindRowByUnit(node->m_pUnit);
+        row->m_szFloorName = floor->m_szName;
+        row->m_szRoomName = room->m_szRoomNo;
+        row->m_pRoom = room;
+        row->m_Unit.m_pRoom = room;
+        room->m_RowList.append(row);
+    }
+    // The selection's check shares the rooms' loads out to the rows; the piping is calculated
+    // again at the rooms' temperatures.
+    CheckEveryRowAgainstLoad(f.project);
+    QCOMPARE(CPipingCalculator(f.system).CalculateSystem(0), 1);
+    const QByteArray before = f.Write();
+    QVERIFY(before.contains(sensible));
+
+    const QString path = ReportFixture::GetPath(QStringLiteral("reopened.csp"));
+    QVERIFY(f.project.SaveProject(path));
+    QVERIFY(f.project.LoadProject(path));
+    // As the steps after opening do: the rows checked again, the piping calculated again.
+    CheckEveryRowAgainstLoad(f.project);
+    for (CUnitSystem* system : std::as_const(f.project.m_arSystem))
+        QCOMPARE(CPipingCalculator(system).CalculateSystem(0), 1);
+    QCOMPARE(f.Write(), before);
+    QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
 }
 
 QTEST_MAIN(ResultReportTest)
