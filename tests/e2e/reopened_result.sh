@@ -2,8 +2,9 @@
 # Drives the real program in a virtual display from the controller step to the result, then
 # through a save and a second start to the result again. A project of two systems of eight drawn
 # units each (written by the program's own save) is opened at the controller step; the first unit
-# gets the first controller of the picture pop-up, NEXT draws the wiring and NEXT shows the
-# result, which holds both systems' wiring pictures. START's Save Project writes the project and
+# gets the first controller of the picture pop-up, NEXT shows the wiring page, where a double click
+# on GROUP1 in the system manager draws its wiring with that controller, and NEXT shows the result,
+# which holds both systems' wiring pictures. START's Save Project writes the project and
 # the program is closed. Started again, the saved project is opened (which empties the pictures'
 # folder) and the RESULT step button is pressed on the project page, the wiring step never
 # visited: the result step draws the missing wiring pictures itself, the chosen controller
@@ -91,10 +92,17 @@ wait_popup_gone "the controller pop-up"
 park_pointer
 shoot_changed "$out_dir/controllers.png" "$out_dir/controller_chosen.png" 200 "choosing a controller changed nothing"
 
-step "NEXT to the wiring page"
+step "NEXT to the wiring page; GROUP1 chosen in the system manager"
 click_widget 1024
 wait_page "Electrical Drawing"
-wait_for "the wiring page did not draw the chosen controller" controller_drawn
+park_pointer
+shoot "$work/wiring_shown.png"
+# The systems' names are the red texts in the panel (no system is calculated yet).
+read -r first_x first_y < <("$python" "$source_dir/tests/e2e/red_text_lines.py" "$work/wiring_shown.png" \
+    $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") | sed -n 1p) \
+    || fail "no system name in the system manager"
+move_pointer "$first_x" "$first_y"; xdotool click --repeat 2 --delay 90 1
+wait_for "GROUP1's wiring drawing does not show the chosen controller" controller_drawn
 park_pointer
 shoot "$out_dir/wiring.png"
 
@@ -129,12 +137,15 @@ shoot "$out_dir/result_reopened.png"
 $check "$report" fits || fail "the result page does not fit (see $out_dir/result_reopened.png)"
 show_report_end
 shoot "$out_dir/result_reopened_end.png"
+# The first system's wiring picture as the result step drew it, kept to be looked at.
+convert "$images/System0_Electric.bmp" "$out_dir/reopened_System0_wiring.png"
 close_program Warning
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh"
 echo "screenshots:"
-for name in controllers controller_chosen wiring result_first_run result_reopened result_reopened_end; do
+for name in controllers controller_chosen wiring result_first_run result_reopened result_reopened_end \
+            reopened_System0_wiring; do
     echo "  $out_dir/$name.png"
 done
