@@ -216,9 +216,9 @@ void CDrawEquipmentEditor::OnPrint()
 {
     Page().SetActiveStep(2);
     // A refused calculation has said why; an older picture would not show this drawing.
-    if (CPipingCalculator(m_pSystem, this).CalculateSystem(0) != 1)
-        return;
-    PrintBitmapFile(GetBitmapPath());
+    if (CPipingCalculator(m_pSystem, this).CalculateSystem(0) == 1)
+        PrintBitmapFile(GetBitmapPath());
+    // The calculation marked its own sub-step.
     Page().SetActiveStep(2);
 }
 
@@ -271,6 +271,27 @@ void CDrawEquipmentEditor::SetSystemManagerTexts(const QString& quantity, const 
 void CDrawEquipmentEditor::RefreshSystemList()
 {
     Page().RefreshSystemList();
+}
+
+void CDrawEquipmentEditor::ShowOffendingNode(CEquipmentMap* node)
+{
+    CEquipmentEntity* symbol = GetSymbol(node);
+    if (!symbol)
+        return;
+    SetSelected(symbol);
+    ScrollIntoView(symbol->GetRect());
+    viewport()->update();
+}
+
+void CDrawEquipmentEditor::ScrollIntoView(const DrawRect& drawing)
+{
+    const QRect shown = DrawingRectToClient(drawing).ToQRect();
+    const QRect view = viewport()->rect();
+    const QPoint scroll = GetScrollPosition();
+    if (shown.left() < view.left() || shown.right() > view.right())
+        SetHScrollPos(scroll.x() + shown.center().x() - view.center().x());
+    if (shown.top() < view.top() || shown.bottom() > view.bottom())
+        SetVScrollPos(scroll.y() + shown.center().y() - view.center().y());
 }
 
 bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString& picturePath)

@@ -66,6 +66,8 @@ public:
         default: return true;
         }
     }
+    void OnSubStepButton(int button) override { ScriptedStepServices::Current()->subStepButtons << button; }
+
 protected:
     void OnPageShown() override
     {

@@ -47,6 +47,7 @@ public:
     int wiringOk = 1;
     int reports = 0;
     bool systemManagerShown = false;  // the side panel is shown
+    QList<int> subStepButtons;        // the bar buttons the shown pages heard, in order
 
 private:
     ScriptedStepServices* m_previous;
