@@ -21,6 +21,6 @@ void RegisterControls(CSubsystemRegistry& registry)
 ProjectPart ControlChoicesPart()
 {
     return ProjectPart{[](CIDPExHandle& node) { GetControlCatalogue().SaveSelection(node); },
-                       [](const CIDPExHandle& node) { GetControlCatalogue().LoadSelection(node); },
+                       [](const CIDPExHandle& node) { return GetControlCatalogue().LoadSelection(node); },
                        [] { GetControlCatalogue().ResetChoices(); }};
 }

@@ -1,3 +1,4 @@
+#include "StoredValues.h"
 #include "WrittenChildren.h"
 
 #include "foundation/DiameterSign.h"
@@ -394,23 +395,6 @@ void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
     QCOMPARE(back->m_Pipe.m_dbLength, 3.0);
 }
 
-namespace {
-QByteArray TextValue(const char* text)
-{
-    QByteArray bytes(text);
-    bytes.append(QByteArray(bytes.size() + 2, '\0'));
-    return bytes;
-}
-QByteArray IntValue(qint32 value)
-{
-    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
-}
-QByteArray RealValue(double value)
-{
-    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
-}
-} // namespace
-
 // Each number of a node stored wrongly typed, without its value or beyond what a network holds
 // takes the value of a new node and is told at its node; the other numbers stay as stored.
 void NetworkStorageTest::damagedStoredNumbersAreReplaced_data()
@@ -423,26 +407,26 @@ void NetworkStorageTest::damagedStoredNumbersAreReplaced_data()
     const QString numbers = "Damaged pipe lengths or positions replaced at nodes: 3";
     const QString fittings = "Damaged fitting counts replaced by 0 at nodes: 3";
     const QString count = "Damaged distributor unit counts replaced at nodes: 3";
-    QTest::newRow("length as a text") << "PIPE\\m_dbLength" << TextValue("12.5") << numbers << "length" << 3.0;
-    QTest::newRow("length as a short text") << "PIPE\\m_dbLength" << TextValue("7.5") << numbers << "length" << 3.0;
-    QTest::newRow("length in 4 bytes") << "PIPE\\m_dbLength" << IntValue(12) << numbers << "length" << 3.0;
+    QTest::newRow("length as a text") << "PIPE\\m_dbLength" << StoredTextValue("12.5") << numbers << "length" << 3.0;
+    QTest::newRow("length as a short text") << "PIPE\\m_dbLength" << StoredTextValue("7.5") << numbers << "length" << 3.0;
+    QTest::newRow("length in 4 bytes") << "PIPE\\m_dbLength" << StoredIntValue(12) << numbers << "length" << 3.0;
     QTest::newRow("length without value") << "PIPE\\m_dbLength" << QByteArray() << numbers << "length" << 3.0;
-    QTest::newRow("length -1 m") << "PIPE\\m_dbLength" << RealValue(-1) << numbers << "length" << 3.0;
-    QTest::newRow("length 20000 m") << "PIPE\\m_dbLength" << RealValue(20000) << numbers << "length" << 3.0;
-    QTest::newRow("length 10000 m") << "PIPE\\m_dbLength" << RealValue(10000) << "" << "length" << 10000.0;
-    QTest::newRow("height 5000 m") << "m_Coordinate\\Z" << RealValue(5000) << numbers << "z" << 0.0;
-    QTest::newRow("height -5000 m") << "m_Coordinate\\Z" << RealValue(-5000) << numbers << "z" << 0.0;
-    QTest::newRow("height -1000 m") << "m_Coordinate\\Z" << RealValue(-1000) << "" << "z" << -1000.0;
+    QTest::newRow("length -1 m") << "PIPE\\m_dbLength" << StoredRealValue(-1) << numbers << "length" << 3.0;
+    QTest::newRow("length 20000 m") << "PIPE\\m_dbLength" << StoredRealValue(20000) << numbers << "length" << 3.0;
+    QTest::newRow("length 10000 m") << "PIPE\\m_dbLength" << StoredRealValue(10000) << "" << "length" << 10000.0;
+    QTest::newRow("height 5000 m") << "m_Coordinate\\Z" << StoredRealValue(5000) << numbers << "z" << 0.0;
+    QTest::newRow("height -5000 m") << "m_Coordinate\\Z" << StoredRealValue(-5000) << numbers << "z" << 0.0;
+    QTest::newRow("height -1000 m") << "m_Coordinate\\Z" << StoredRealValue(-1000) << "" << "z" << -1000.0;
     QTest::newRow("height without value keeps x") << "m_Coordinate\\Z" << QByteArray() << numbers << "x" << 1.5;
     QTest::newRow("height without value keeps y") << "m_Coordinate\\Z" << QByteArray() << numbers << "y" << 2.5;
-    QTest::newRow("bends -1") << "PIPE\\m_nBowCount" << IntValue(-1) << fittings << "bends" << 0.0;
-    QTest::newRow("valves 1000") << "PIPE\\m_nValveCount" << IntValue(1000) << fittings << "valves" << 0.0;
-    QTest::newRow("valves 999") << "PIPE\\m_nValveCount" << IntValue(999) << "" << "valves" << 999.0;
-    QTest::newRow("oil traps as a text") << "PIPE\\m_nOilElbowCount" << TextValue("12") << fittings << "traps" << 0.0;
-    QTest::newRow("unit count as a text") << "Count" << TextValue("3") << count << "count" << 2.0;
-    QTest::newRow("unit count 0") << "Count" << IntValue(0) << count << "count" << 2.0;
-    QTest::newRow("unit count 2^31-1") << "Count" << IntValue(INT_MAX) << count << "count" << 2.0;
-    QTest::newRow("unit count 1") << "Count" << IntValue(1) << "" << "count" << 1.0;
+    QTest::newRow("bends -1") << "PIPE\\m_nBowCount" << StoredIntValue(-1) << fittings << "bends" << 0.0;
+    QTest::newRow("valves 1000") << "PIPE\\m_nValveCount" << StoredIntValue(1000) << fittings << "valves" << 0.0;
+    QTest::newRow("valves 999") << "PIPE\\m_nValveCount" << StoredIntValue(999) << "" << "valves" << 999.0;
+    QTest::newRow("oil traps as a text") << "PIPE\\m_nOilElbowCount" << StoredTextValue("12") << fittings << "traps" << 0.0;
+    QTest::newRow("unit count as a text") << "Count" << StoredTextValue("3") << count << "count" << 2.0;
+    QTest::newRow("unit count 0") << "Count" << StoredIntValue(0) << count << "count" << 2.0;
+    QTest::newRow("unit count 2^31-1") << "Count" << StoredIntValue(INT_MAX) << count << "count" << 2.0;
+    QTest::newRow("unit count 1") << "Count" << StoredIntValue(1) << "" << "count" << 1.0;
 }
 
 void NetworkStorageTest::damagedStoredNumbersAreReplaced()
