@@ -71,7 +71,10 @@ bool CRoom::ReadItems(const CNodeView& detail, QStringList* told)
     }
     if (told) {
         // The room by its number and name, the items by their place in the file, from 1.
-        const QString room = (m_szRoomNo + QLatin1Char(' ') + m_szRoomName).trimmed() + QStringLiteral(": ");
+        QString room = (m_szRoomNo + QLatin1Char(' ') + m_szRoomName).trimmed();
+        if (room.isEmpty())
+            room = QString::number(m_nRoomNo);
+        room += QStringLiteral(": ");
         if (!leftOut.isEmpty())
             *told << room + Translate(QStringLiteral("Load items of an unknown kind, left out: %1"))
                                 .arg(leftOut.join(QStringLiteral(", ")));
