@@ -24,10 +24,11 @@ ProjectPart ControlChoicesPart()
 {
     return ProjectPart{[](CIDPExHandle& node) { GetControlCatalogue().SaveSelection(node); },
                        [](const CIDPExHandle& node) {
-                           GetControlCatalogue().LoadSelection(node);
+                           QStringList damaged = GetControlCatalogue().LoadSelection(node);
                            // Read after the systems: their units' controllers are drawn again.
                            if (const CProject* project = GetCurrentProject())
                                TakeControllerDrawFlags(project->m_arSystem, GetControlCatalogue());
+                           return damaged;
                        },
                        [] { GetControlCatalogue().ResetChoices(); }};
 }

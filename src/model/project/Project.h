@@ -137,8 +137,9 @@ private:
     int m_nRowListGeneration = 0;
     void DeleteFloors();
     // The parts of the project file below its root.
-    // The message of the part found damaged (the floors before the rows), or null.
-    const char* LoadFloorsAndRows(const CNodeView& root);
+    // The message of the part found damaged (the floors before the rows), or null. The rooms'
+    // load items left out or replaced are named in `itemsLeftOut`.
+    const char* LoadFloorsAndRows(const CNodeView& root, QStringList& itemsLeftOut);
     bool LoadSystems(const CNodeView& root, QStringList& damage);
 
     bool m_roomsKeepItems = false;
