@@ -83,18 +83,17 @@ QString OpenCatalogueFile(CAdoConnection& connection, const QString& path)
     }
     // A file cut short may still list its tables: their rows are read once here.
     for (const char* table : kStartTables) {
-        int failure = 0;
+        bool read = false;
+        int code = 0;
         {
             QSqlQuery count(connection.Database());
-            if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))) || !count.next()) {
-                connection.AddError(count.lastError());
-                failure = connection.LastErrorCode();
-                connection.GetLastErrorText();
-            }
+            read = count.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))) && count.next();
+            if (!read)
+                code = count.lastError().nativeErrorCode().toInt();
         }
-        if (failure != 0 || connection.LastErrorCode() != 0) {
+        if (!read) {
             connection.Close();
-            return CauseOfCode(failure, path);
+            return CauseOfCode(code, path);
         }
     }
     return QString();
