@@ -112,6 +112,8 @@ CEconomicsDlg::CEconomicsDlg(QWidget* parent)
 CEconomicsDlg::~CEconomicsDlg()
 {
     GetSystemFocus().RemoveListener(this);
+    // The edit loses the focus while the window goes, after this part of it is gone.
+    disconnect(m_pEditEER, nullptr, this, nullptr);
 }
 
 void CEconomicsDlg::SetReportViewer(std::function<void(QWidget*, const QString&)> viewer)
