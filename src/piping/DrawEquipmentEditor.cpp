@@ -11,6 +11,7 @@
 #include "piping/PipingPageLink.h"
 #include "piping/core/PipingCalculator.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/MessageSink.h"
@@ -297,9 +298,14 @@ void CDrawEquipmentEditor::ScrollIntoView(const DrawRect& drawing)
 bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString& picturePath)
 {
     LayoutSystem();
-    const bool written = QDir().mkpath(QFileInfo(picturePath).absolutePath()) && ExportMetafile(picturePath);
+    int error = 0;
+    const bool written = QDir().mkpath(QFileInfo(picturePath).absolutePath()) && ExportMetafile(picturePath, &error);
     Page().ShowResultLines(system);
-    if (!written)
-        ShowMessage(Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath)));
+    if (!written) {
+        const QString text =
+            Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath));
+        const QString cause = FileWriteFailureText(error);
+        ShowMessage(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+    }
     return written;
 }

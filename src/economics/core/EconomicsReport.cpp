@@ -2,6 +2,7 @@
 
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "foundation/NumberRules.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
@@ -24,7 +25,8 @@ QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome)
     case AnnualEnergyOutcome::Calculated: return QString();
     case AnnualEnergyOutcome::NotCalculated: return Translate(QStringLiteral("Not calculated yet."));
     case AnnualEnergyOutcome::InvalidEER:
-        return Translate(QStringLiteral("Not calculated: the EER is not a number above 0."));
+        return Translate(QStringLiteral("Not calculated: the EER is not a number from %1 to %2."))
+            .arg(FormatC("%g", RangeOf(NumberField::EER).lowest), FormatC("%g", RangeOf(NumberField::EER).highest));
     case AnnualEnergyOutcome::NoDesignLoad:
         return Translate(QStringLiteral("Not calculated: the system has neither a cooling nor a heating load."));
     case AnnualEnergyOutcome::SourceFailed:

@@ -3,6 +3,7 @@
 #include "controls/core/ControlCatalogue.h"
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "foundation/NumberRules.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/catalogue/PriceList.h"
 #include "foundation/catalogue/UnitConversion.h"
@@ -38,12 +39,23 @@ QuotationLine Item(int number, const QString& kind, const QString& model, double
     return line;
 }
 
+// The model's record when its price and coefficient are plain numbers: a record holding anything
+// else counts as missing, rather than as a price of 0.
+const CPriceInfo* FindNumericPrice(const CPriceList& prices, const QString& model)
+{
+    const CPriceInfo* info = prices.FindPrice(model);
+    const auto number = [](const QString& text) {
+        return ReadTypedNumber(text, NumberField::Finite).verdict == NumberVerdict::Taken;
+    };
+    return info && number(info->m_szField4) && number(info->m_szField5) ? info : nullptr;
+}
+
 // The model's record, or for a combined outdoor unit the sum of its modules' list prices with the
 // last module's coefficient. A combination with a module the list lacks stays unpriced: pricing it
 // at the other modules' sum would quote it too low.
 void FindPrice(const CPriceList& prices, const CMUnit& unit, QuotationLine& line)
 {
-    if (const CPriceInfo* info = prices.FindPrice(unit.m_szModel)) {
+    if (const CPriceInfo* info = FindNumericPrice(prices, unit.m_szModel)) {
         line.price = info->m_szField4;
         line.coefficient = info->m_szField5;
         return;
@@ -55,7 +67,7 @@ void FindPrice(const CPriceList& prices, const CMUnit& unit, QuotationLine& line
     double sum = 0;
     QString coefficient;
     for (const QString& module : modules) {
-        const CPriceInfo* info = prices.FindPrice(module);
+        const CPriceInfo* info = FindNumericPrice(prices, module);
         if (!info)
             return;
         sum += ParseLeadingNumber(info->m_szField4);

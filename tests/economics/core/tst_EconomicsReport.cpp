@@ -116,8 +116,7 @@ void EconomicsReportTest::pageNotWritten()
     }
     const QString path = blocker + "/Economics Analysis.htm";
     QVERIFY(!WriteEconomicsReport(f.project, path, {}));
-    QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY2(f.sink.messages[0].endsWith("\n" + path), qPrintable(f.sink.messages[0]));
+    QCOMPARE(f.sink.messages, QStringList{"The report could not be written:\n" + path + "\nA part of the path is not a folder."});
     QCOMPARE(ReadBytes(blocker), QByteArray());
 }
 

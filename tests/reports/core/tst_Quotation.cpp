@@ -132,10 +132,25 @@ private slots:
         QVERIFY(!f.pricesMissing);
     }
 
+    void unpricedUnitHasNoPriceAndNoAmount_data()
+    {
+        QTest::addColumn<QString>("model");  // the one record of the price list
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("coefficient");
+        QTest::newRow("no record") << "IU-28" << "820" << "1";
+        // A record that holds no price is as good as none, not a price of 0.
+        QTest::newRow("a word for the price") << "IU-56" << "on request" << "1";
+        QTest::newRow("a word for the coefficient") << "IU-56" << "820" << "n/a";
+        QTest::newRow("a price beyond the reals") << "IU-56" << "1e400" << "1";
+    }
+
     void unpricedUnitHasNoPriceAndNoAmount()
     {
+        QFETCH(QString, model);
+        QFETCH(QString, price);
+        QFETCH(QString, coefficient);
         QuotationFixture f;
-        f.SetPrices({Price("IU-28", "820", "1")});
+        f.SetPrices({Price(model, price, coefficient)});
         const QuotationSheet sheet = f.Write();
         const int row = RowOf(sheet, QStringLiteral("IU-56"));
         QVERIFY(row > 3);

@@ -218,9 +218,9 @@ void MainWindowProjectTest::timedSaveFailureIsReportedWhenTheWriteEnds()
         dlg.Project().WaitForSaves();
         QCOMPARE(dlg.LastSaveTime(), t);
     }
-    QCOMPARE(sink.messages.size(), 1);
-    QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project could not be saved to this file:")));
-    QVERIFY(sink.messages.first().contains(QStringLiteral("timed.csp")));
+    // The background save's cause reaches the window.
+    QCOMPARE(sink.messages, QStringList{"The project could not be saved to this file:\n" + folder.filePath("missing/timed.csp")
+                                        + "\nThe folder does not exist."});
     QVERIFY(dlg.Project().FileImage().isEmpty());
 }
 
