@@ -1,5 +1,6 @@
 #include "model/systems/SystemCalendar.h"
 
+#include "foundation/NumberRules.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
@@ -112,7 +113,11 @@ QList<int> ReadSystemCalendar(CUnitSystem& system, const CNodeView& node)
 {
     QList<int> replaced;
     ReadHours(node.Child(QByteArrayView(kPriceList)), system.m_dbHourFactor, DefaultHourPrices(),
-              [](double price) { return price >= 0 ? std::optional<double>(price) : std::nullopt; }, replaced);
+              [](double price) {
+                  return IsInRange(price, NumberField::ElectricityPrice) ? std::optional<double>(price)
+                                                                         : std::nullopt;
+              },
+              replaced);
     ReadHours(node.Child(QByteArrayView(kScheduleList)), system.m_dbSchedule, DefaultSchedule(),
               [](double onOff) { return std::optional<double>(onOff > 0 ? 1.0 : 0.0); }, replaced);
     std::sort(replaced.begin(), replaced.end());

@@ -107,6 +107,7 @@ void SystemCalendarTest::damagedDaysKeepTheDefaults_data()
     QTest::newRow("not a number") << hours22 + " nan 0.5" << false << "1";
     QTest::newRow("infinite") << hours22 + " inf 0.5" << false << "1";
     QTest::newRow("beyond the reals") << hours22 + " 1e400 0.5" << false << "1";
+    QTest::newRow("a price beyond any tariff") << hours22 + " 1e308 0.5" << false << "1";
     QTest::newRow("23 hours") << hours22 + " 0.5" << false << "1";
     QTest::newRow("25 hours") << hours22 + " 0.5 0.5 0.5" << false << "1";
     QTest::newRow("an empty value") << hours22 + "  0.5" << false << "1";
