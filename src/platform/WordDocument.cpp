@@ -248,10 +248,28 @@ void CWordTable::FitColumnsToText()
             }
         }
     }
-    // one overlong word must not squeeze every other column
-    for (int& width : least)
-        width = qMin(width, qMax(total / 4, 2 * kCellMargin));
+    // When the longest words do not all fit, the columns with the longest ones give way (their
+    // words wrap) down to the width that lets every other column keep its words whole.
     int leastSum = 0;
+    for (const int width : least)
+        leastSum += width;
+    if (leastSum > total) {
+        QList<int> sorted = least;
+        std::sort(sorted.begin(), sorted.end());
+        int cap = total / columns;
+        int below = 0;  // the sum of the columns narrower than the cap
+        for (int i = 0; i < columns; ++i) {
+            const int candidate = (total - below) / (columns - i);
+            if (sorted[i] > candidate) {
+                cap = candidate;
+                break;
+            }
+            below += sorted[i];
+        }
+        for (int& width : least)
+            width = qMin(width, cap);
+    }
+    leastSum = 0;
     int wantSum = 0;
     for (int column = 0; column < columns; ++column) {
         leastSum += least[column];

@@ -8,8 +8,6 @@ CReportBrowser::CReportBrowser(QWidget* parent) : QTextBrowser(parent)
     // A report is a document, not a site: a link in a user's text must not lead anywhere.
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    // a name of 200 letters without a space wraps inside its cell instead of widening the page
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 bool CReportBrowser::ShowPage(const QString& path)

@@ -335,21 +335,33 @@ private slots:
         QVERIFY(cx == natural || qAbs(cx - textWidth) < 1000 || qAbs(cy - (textHeight - 1440 * 635)) < 1000);
     }
 
+    // The unit table of a landscape page; in the second case one room's name is 200 letters
+    // without a space, which only its own column may break.
+    void tableColumnsFitTheirWordsAndHeaderRowsRepeat_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::newRow("short words") << QString();
+        QTest::newRow("one overlong name") << QString(200, QLatin1Char('W'));
+    }
+
     void tableColumnsFitTheirWordsAndHeaderRowsRepeat()
     {
+        QFETCH(QString, longName);
         CWordDocument document;
         QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
         document.StartSection(WordOrientation::Landscape);
         const QStringList header = {"Room", "Description", "Model", "RTC kW", "RSC kW", "ATC kW", "ASC kW", "RTH kW",
                                     "ATH kW", "Air Flow m^3/h", "Sound dBA", "Dimension mm", "Weight kg", "Static Pressure Pa"};
-        const QStringList unit = {"101-1", "Indoor Unit", "LV4C-056", "5.60", "4.10", "5.62", "4.12", "6.30",
-                                  "6.31", "1020", "38", "840x246x840", "24", "0"};
+        const QStringList unit = {"Outdoor", "Outdoor Unit", "LVX-224H", "20", "16.16", "22.4", "16.1", "24",
+                                  "25", "600/510/420", "34/31/28", "930x1690x765", "215", "N/A"};
         CWordTable table = document.AddTable(40, int(header.size()));
         for (int column = 0; column < header.size(); ++column) {
             SetWordTableCell(1, column + 1, header[column], table);
             for (int row = 2; row <= 40; ++row)
                 SetWordTableCell(row, column + 1, unit[column], table);
         }
+        if (!longName.isEmpty())
+            table.SetCellText(2, 2, longName);
         table.FitColumnsToText();
         table.RepeatHeaderRows(1);
         const WrittenDocument written = SaveAndRead(document);
@@ -365,6 +377,8 @@ private slots:
             for (const QString& word : (header[column] + QLatin1Char(' ') + unit[column]).split(QLatin1Char(' ')))
                 longest = qMax(longest, ArialTwips(word));
             QVERIFY2(width >= longest + 114, qPrintable(header[column] + QStringLiteral(": %1").arg(width)));
+            if (!longName.isEmpty() && column == 1)
+                QVERIFY(width < ArialTwips(longName));
         }
         QCOMPARE(sum, 16838 - 2268);
         // cells carry the grid's widths; the layout keeps them

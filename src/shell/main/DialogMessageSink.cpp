@@ -39,10 +39,14 @@ void DialogMessageSink::ShowWarning(const QString& caption, const QString& text)
 
 void DialogMessageSink::ShowNote(const QString& caption, const QString& text)
 {
-    // one note at a time, over the window in use, blocking nothing; its path can be selected
+    // one note at a time, over the window in use (a modal dialog blocks every other), blocking
+    // nothing; its path can be selected
     static QPointer<QMessageBox> note;
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (note && note->parentWidget() != owner)
+        note->close();
     if (!note) {
-        note = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+        note = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
         note->setAttribute(Qt::WA_DeleteOnClose);
         note->setWindowModality(Qt::NonModal);
         note->setTextFormat(Qt::PlainText);
