@@ -71,12 +71,6 @@ QList<EconomicsSection> BuildSections(const CProject& project,
     return sections;
 }
 
-QString WordTwinPath(const QString& pagePath)
-{
-    const QFileInfo page(pagePath);
-    return page.dir().filePath(page.completeBaseName() + QStringLiteral(".docx"));
-}
-
 // The same sections as a Word document from the template; false with the reason.
 bool WriteEconomicsDocument(const QString& templatePath, const QString& title, const QList<EconomicsSection>& sections,
                             const QString& path, QString* error)
@@ -114,7 +108,8 @@ QString EconomicsReportPath()
 
 QString EconomicsWordPath(const QString& pagePath)
 {
-    return WordTwinPath(pagePath);
+    const QFileInfo page(pagePath);
+    return page.dir().filePath(page.completeBaseName() + QStringLiteral(".docx"));
 }
 
 QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome)
@@ -140,7 +135,7 @@ bool WriteEconomicsReport(const CProject& project, const QString& path,
     const QString title = Translate(QStringLiteral("Economics Analysis"));
     const QList<EconomicsSection> sections = BuildSections(project, outcomes);
     // an older twin must not stand for this page
-    const QString twin = WordTwinPath(path);
+    const QString twin = EconomicsWordPath(path);
     QFile::remove(twin);
     CHtmlFile page;
     if (!page.Open(path, title))
