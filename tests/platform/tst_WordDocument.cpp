@@ -330,7 +330,7 @@ private slots:
         QVERIFY2(cx <= textWidth && cy <= textHeight - 1440 * 635, qPrintable(QStringLiteral("%1 x %2").arg(cx).arg(cy)));
         QVERIFY(qAbs(double(cx) / cy - double(width) / height) < 0.01);
         const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96;
-        const qint64 natural = qint64(width * 914400 / dpi);
+        const qint64 natural = qint64(width * 914400.0 / dpi);
         // shrunk only as far as the page needs
         QVERIFY(cx == natural || qAbs(cx - textWidth) < 1000 || qAbs(cy - (textHeight - 1440 * 635)) < 1000);
     }
