@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 QString T(const char* key)
 {
@@ -53,15 +55,17 @@ const CPriceInfo* FindNumericPrice(const CPriceList& prices, const QString& mode
 // The model's record, or for a combined outdoor unit the sum of its modules' list prices with the
 // last module's coefficient. A combination with a module the list lacks stays unpriced: pricing it
 // at the other modules' sum would quote it too low.
-void FindPrice(const CPriceList& prices, const CMUnit& unit, QuotationLine& line)
+void FindPrice(const CPriceList& prices, const QString& model, const QString& combinedModules, QuotationLine& line)
 {
-    if (const CPriceInfo* info = FindNumericPrice(prices, unit.m_szModel)) {
+    line.unpriced = true;
+    if (const CPriceInfo* info = FindNumericPrice(prices, model)) {
         line.price = info->m_szField4;
         line.coefficient = info->m_szField5;
+        line.unpriced = false;
         return;
     }
     QStringList modules;
-    SplitString(modules, unit.m_szModules, QLatin1Char('+'));
+    SplitString(modules, combinedModules, QLatin1Char('+'));
     if (modules.isEmpty())
         return;
     double sum = 0;
@@ -75,6 +79,7 @@ void FindPrice(const CPriceList& prices, const CMUnit& unit, QuotationLine& line
     }
     line.price = FormatC("%g", sum);
     line.coefficient = coefficient;
+    line.unpriced = false;
 }
 
 // Loads the price list once per program run when prices are wanted; false when there are none.
@@ -97,18 +102,24 @@ void AppendSystem(Quotation& quotation, CUnitSystem& system, const CPriceList* p
             continue;
         QuotationLine line = Item(number++, unit->m_szKind, unit->m_szModel, unit->m_nCount);
         if (prices)
-            FindPrice(*prices, *unit, line);
+            FindPrice(*prices, unit->m_szModel, unit->m_szModules, line);
         quotation.lines.append(line);
     }
+    // the other lines are priced when the list holds their model
+    const auto append = [&](QuotationLine line) {
+        if (prices)
+            FindPrice(*prices, line.model, QString(), line);
+        quotation.lines.append(line);
+    };
     for (const CGasPipe* pipe : list.m_arPipe)
         if (pipe && pipe->m_dbLength > 0)
             // whole metres, whatever units the project shows
-            quotation.lines.append(Item(number++, T("Pipe"), ToDisplayPipeSize(pipe->m_szSize, 0),
-                                        ParseLeadingNumber(FormatC("%.0f", pipe->m_dbLength)), T("m")));
+            append(Item(number++, T("Pipe"), ToDisplayPipeSize(pipe->m_szSize, 0),
+                        ParseLeadingNumber(FormatC("%.0f", pipe->m_dbLength)), T("m")));
     const auto parts = [&](const auto& entries, const QString& kind) {
         for (const CBranch* part : entries)
             if (part && part->m_nCount > 0)
-                quotation.lines.append(Item(number++, kind, part->m_szName, part->m_nCount));
+                append(Item(number++, kind, part->m_szName, part->m_nCount));
     };
     parts(list.m_arBranch, T("Branch"));
     parts(list.m_arMSBox, T("Блок "));
@@ -126,6 +137,8 @@ Quotation BuildQuotation(CProject& project, const CControlCatalogue& controllers
         else
             quotation.pricesMissing = true;
     }
+    if (prices)
+        quotation.currency = prices->m_szCurrency;
     for (CUnitSystem* system : project.m_arSystem)
         if (system)
             AppendSystem(quotation, *system, prices);
@@ -134,7 +147,16 @@ Quotation BuildQuotation(CProject& project, const CControlCatalogue& controllers
     int number = 1;
     for (const QList<CControlStyle>* list : {&controllers.m_ControllerAr, &controllers.m_CentrAr, &controllers.m_NetWorkAr})
         for (const CControlStyle& row : *list)
-            if (row.m_bSelect)
-                quotation.lines.append(Item(number++, QString(), row.m_szModel, row.m_nNum));
+            if (row.m_bSelect) {
+                QuotationLine line = Item(number++, QString(), row.m_szModel, row.m_nNum);
+                if (prices)
+                    FindPrice(*prices, line.model, QString(), line);
+                quotation.lines.append(line);
+            }
     return quotation;
+}
+
+int Quotation::UnpricedLines() const
+{
+    return int(std::count_if(lines.cbegin(), lines.cend(), [](const QuotationLine& line) { return line.unpriced; }));
 }

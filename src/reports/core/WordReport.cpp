@@ -51,6 +51,8 @@ public:
             return;
         CWordTable table = m_doc.AddTable(grid.rows.size(), grid.columns);
         Fill(table, grid.rows);
+        table.FitColumnsToText();
+        table.RepeatHeaderRows(grid.headerRows);
     }
 
     void System(const SystemReport& system, int chapter)
