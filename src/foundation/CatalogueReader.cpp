@@ -10,15 +10,19 @@
 namespace {
 int g_failWalkAtRow = -1;
 
-bool Walk(CAdoConnection* connection, const QString& sql, const QVariantList& values,
-          const CatalogueRowHandler& onRow, const char* walkErrorKey)
+// How a walk ended.
+enum class WalkEnd { NotOpened, NoRows, Walked, Failed };
+
+WalkEnd WalkRows(CAdoConnection* connection, const QString& sql, const QVariantList& values,
+                 const CatalogueRowHandler& onRow, const char* walkErrorKey)
 {
     if (!connection)
-        return false;
+        return WalkEnd::NotOpened;
     CAdoRecordSet rs(connection);
-    if (rs.Open(sql, values) != 1) {
+    const int opened = rs.Open(sql, values);
+    if (opened != 1) {
         connection->GetLastErrorText();  // a missing or empty table is not worth a message
-        return false;
+        return opened == 0 ? WalkEnd::NoRows : WalkEnd::NotOpened;
     }
     bool ok = rs.MoveFirst() == 1;
     for (int row = 0; ok && !rs.IsEOF(); ++row) {
@@ -33,14 +37,25 @@ bool Walk(CAdoConnection* connection, const QString& sql, const QVariantList& va
         connection->GetLastErrorText();
         ShowMessage(Translate(QString::fromUtf8(walkErrorKey)));
     }
-    return ok;
+    return ok ? WalkEnd::Walked : WalkEnd::Failed;
+}
+
+bool Walk(CAdoConnection* connection, const QString& sql, const QVariantList& values,
+          const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    return WalkRows(connection, sql, values, onRow, walkErrorKey) == WalkEnd::Walked;
+}
+
+QString SelectAllFrom(const QString& table)
+{
+    return QStringLiteral("select * From ") + QuoteSqlIdentifier(table);
 }
 } // namespace
 
 bool ReadCatalogueTable(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
                         const char* walkErrorKey)
 {
-    return Walk(connection, QStringLiteral("select * From ") + QuoteSqlIdentifier(table), {}, onRow, walkErrorKey);
+    return Walk(connection, SelectAllFrom(table), {}, onRow, walkErrorKey);
 }
 
 bool ReadCatalogueTable(const QString& table, const CatalogueRowHandler& onRow, const char* walkErrorKey)
@@ -52,9 +67,22 @@ bool ReadCatalogueTable(const QString& table, const CatalogueRowHandler& onRow, 
 bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const QString& whereClause,
                         const QVariantList& values, const CatalogueRowHandler& onRow, const char* walkErrorKey)
 {
-    return Walk(connection,
-                QStringLiteral("select * From ") + QuoteSqlIdentifier(table) + QStringLiteral(" where ") + whereClause,
-                values, onRow, walkErrorKey);
+    return Walk(connection, SelectAllFrom(table) + QStringLiteral(" where ") + whereClause, values, onRow,
+                walkErrorKey);
+}
+
+bool ReadCatalogueMatches(CAdoConnection* connection, const QString& table, const QString& whereClause,
+                          const QVariantList& values, const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    switch (WalkRows(connection, SelectAllFrom(table) + QStringLiteral(" where ") + whereClause, values, onRow,
+                     walkErrorKey)) {
+    case WalkEnd::Walked:
+        return true;
+    case WalkEnd::NoRows:
+        return !CatalogueColumnNames(connection, table).isEmpty();
+    default:
+        return false;
+    }
 }
 
 bool ReadCatalogueColumns(CAdoConnection* connection, const QString& table, const QStringList& columns,
@@ -74,7 +102,7 @@ QStringList CatalogueColumnNames(CAdoConnection* connection, const QString& tabl
     if (!connection)
         return {};
     CAdoRecordSet rs(connection);
-    if (rs.Open(QStringLiteral("select * From ") + QuoteSqlIdentifier(table) + QStringLiteral(" limit 1")) != 1) {
+    if (rs.Open(SelectAllFrom(table) + QStringLiteral(" limit 1")) != 1) {
         connection->GetLastErrorText();  // a missing or empty table is not worth a message
         return {};
     }

@@ -29,6 +29,12 @@ bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const 
                         const QVariantList& values, const CatalogueRowHandler& onRow,
                         const char* walkErrorKey = "Database error");
 
+// The same, except that a table holding rows of which none meets the condition counts as read
+// (true, onRow never called): only a missing or empty table and a walk error give false.
+bool ReadCatalogueMatches(CAdoConnection* connection, const QString& table, const QString& whereClause,
+                          const QVariantList& values, const CatalogueRowHandler& onRow,
+                          const char* walkErrorKey = "Database error");
+
 // The same reading only the named columns (quoted here), in that order, of every row.
 bool ReadCatalogueColumns(CAdoConnection* connection, const QString& table, const QStringList& columns,
                           const CatalogueRowHandler& onRow, const char* walkErrorKey = "Database error");
