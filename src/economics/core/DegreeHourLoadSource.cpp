@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int kDays = 365;
@@ -42,17 +43,53 @@ double LoadShare(double beyond, double span)
         return 0;
     return std::min(1.0, beyond / span);
 }
+
+// The parts of an hour's temperature that do not depend on the hour.
+struct TemperatureWaves {
+    double mean;
+    double annual;  // amplitude of the annual wave
+    double daily;   // amplitude of the daily wave
+    bool southern;
+
+    explicit TemperatureWaves(const HourlyLoadInputs& inputs)
+    {
+        const double range = std::max(0.0, inputs.summerDryBulb - inputs.winterDryBulb);
+        daily = std::min(kMaxDailyHalfSwing, range / 4);
+        annual = (inputs.summerDryBulb - inputs.winterDryBulb) / 2 - daily;
+        mean = (inputs.summerDryBulb + inputs.winterDryBulb) / 2;
+        southern = inputs.latitude && *inputs.latitude < 0;
+    }
+
+    // One expression for the tabulated year and the single hour, so that both agree to the bit.
+    double At(double annualWave, double dayWave) const { return mean + annual * annualWave + daily * dayWave; }
+};
+
+double DayWave(int hourOfDay)
+{
+    return std::cos(2 * M_PI * (hourOfDay - kHotHour) / 24);
+}
 } // namespace
 
 double CDegreeHourLoadSource::OutdoorTemperature(const HourlyLoadInputs& inputs, int hour)
 {
-    const double range = std::max(0.0, inputs.summerDryBulb - inputs.winterDryBulb);
-    const double daily = std::min(kMaxDailyHalfSwing, range / 4);
-    const double annual = (inputs.summerDryBulb - inputs.winterDryBulb) / 2 - daily;
-    const double mean = (inputs.summerDryBulb + inputs.winterDryBulb) / 2;
-    const bool southern = inputs.latitude && *inputs.latitude < 0;
-    const double dayWave = std::cos(2 * M_PI * (hour % 24 - kHotHour) / 24);
-    return mean + annual * AnnualWave(hour / 24 % kDays, southern) + daily * dayWave;
+    const TemperatureWaves waves(inputs);
+    return waves.At(AnnualWave(hour / 24 % kDays, waves.southern), DayWave(hour % 24));
+}
+
+std::vector<double> CDegreeHourLoadSource::OutdoorTemperatures(const HourlyLoadInputs& inputs)
+{
+    // Each wave's cosines once, not once an hour: a year has 365 days of the same 24 hours.
+    const TemperatureWaves waves(inputs);
+    double dayWaves[24];
+    for (int hour = 0; hour < 24; ++hour)
+        dayWaves[hour] = DayWave(hour);
+    std::vector<double> temperatures(size_t(kDays) * 24);
+    for (int day = 0; day < kDays; ++day) {
+        const double annualWave = AnnualWave(day, waves.southern);
+        for (int hour = 0; hour < 24; ++hour)
+            temperatures[size_t(day * 24 + hour)] = waves.At(annualWave, dayWaves[hour]);
+    }
+    return temperatures;
 }
 
 bool CDegreeHourLoadSource::GetHourlyLoads(const HourlyLoadInputs& inputs, QList<double>& loads)
@@ -63,9 +100,10 @@ bool CDegreeHourLoadSource::GetHourlyLoads(const HourlyLoadInputs& inputs, QList
     const double heating = std::max(0.0, -inputs.designHeatLoad);
     const double coolFrom = inputs.indoorCooling + kDeadBandHalfWidth;
     const double heatFrom = inputs.indoorHeating - kDeadBandHalfWidth;
+    const std::vector<double> temperatures = OutdoorTemperatures(inputs);
     QList<double> result(kDays * 24, 0.0);
     for (int hour = 0; hour < result.size(); ++hour) {
-        const double outdoor = OutdoorTemperature(inputs, hour);
+        const double outdoor = temperatures[size_t(hour)];
         if (outdoor > coolFrom)
             result[hour] = cooling * LoadShare(outdoor - coolFrom, inputs.summerDryBulb - coolFrom);
         else if (outdoor < heatFrom)
