@@ -24,20 +24,7 @@ WalkEnd WalkRows(CAdoConnection* connection, const QString& sql, const QVariantL
         connection->GetLastErrorText();  // a missing or empty table is not worth a message
         return opened == 0 ? WalkEnd::NoRows : WalkEnd::NotOpened;
     }
-    bool ok = rs.MoveFirst() == 1;
-    for (int row = 0; ok && !rs.IsEOF(); ++row) {
-        if (row == g_failWalkAtRow) {
-            ok = false;
-            break;
-        }
-        onRow(rs);
-        ok = rs.MoveNext() == 1;
-    }
-    if (!ok) {
-        connection->GetLastErrorText();
-        ShowMessage(Translate(QString::fromUtf8(walkErrorKey)));
-    }
-    return ok ? WalkEnd::Walked : WalkEnd::Failed;
+    return WalkCatalogueRows(connection, rs, onRow, walkErrorKey) ? WalkEnd::Walked : WalkEnd::Failed;
 }
 
 bool Walk(CAdoConnection* connection, const QString& sql, const QVariantList& values,
@@ -83,6 +70,37 @@ bool ReadCatalogueMatches(CAdoConnection* connection, const QString& table, cons
     default:
         return false;
     }
+}
+
+std::unique_ptr<CAdoRecordSet> ReadCatalogueRows(CAdoConnection* connection, const QString& table)
+{
+    if (!connection)
+        return nullptr;
+    auto rs = std::make_unique<CAdoRecordSet>(connection);
+    if (rs->Open(SelectAllFrom(table)) != 1) {
+        connection->GetLastErrorText();  // a missing or empty table is not worth a message
+        return nullptr;
+    }
+    return rs;
+}
+
+bool WalkCatalogueRows(CAdoConnection* connection, CAdoRecordSet& rs, const CatalogueRowHandler& onRow,
+                       const char* walkErrorKey)
+{
+    bool ok = rs.MoveFirst() == 1;
+    for (int row = 0; ok && !rs.IsEOF(); ++row) {
+        if (row == g_failWalkAtRow) {
+            ok = false;
+            break;
+        }
+        onRow(rs);
+        ok = rs.MoveNext() == 1;
+    }
+    if (!ok) {
+        connection->GetLastErrorText();
+        ShowMessage(Translate(QString::fromUtf8(walkErrorKey)));
+    }
+    return ok;
 }
 
 bool ReadCatalogueColumns(CAdoConnection* connection, const QString& table, const QStringList& columns,

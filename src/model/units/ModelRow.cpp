@@ -2,6 +2,7 @@
 
 #include "foundation/HexlonCore.h"
 #include "foundation/TextHelpers.h"
+#include "platform/AdoRecordSet.h"
 
 namespace {
 // The rows the comparison below can match, in stored order: every row whose model is stored as
@@ -16,7 +17,35 @@ QString BoundText(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
+
+thread_local CModelRowCache* t_activeCache = nullptr;
 } // namespace
+
+CModelRowCache::CModelRowCache() : m_outermost(t_activeCache == nullptr)
+{
+    if (m_outermost)
+        t_activeCache = this;
+}
+
+CModelRowCache::~CModelRowCache()
+{
+    if (m_outermost)
+        t_activeCache = nullptr;
+}
+
+CModelRowCache* CModelRowCache::Active()
+{
+    return t_activeCache;
+}
+
+bool CModelRowCache::Walk(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
+                          const char* walkErrorKey)
+{
+    auto [entry, added] = m_tables.try_emplace(table);
+    if (added)
+        entry->second = ReadCatalogueRows(connection, table);
+    return entry->second && WalkCatalogueRows(connection, *entry->second, onRow, walkErrorKey);
+}
 
 bool ReadModelRow(const QString& table, const QString& model,
                   const CatalogueRowHandler& onModelRow, const char* walkErrorKey)
@@ -26,12 +55,16 @@ bool ReadModelRow(const QString& table, const QString& model,
         return false;
     bool matched = false;
     // Only the first equal row counts; later ones are passed over.
-    return ReadCatalogueMatches(&core->m_Connection, table, kModelCandidates, {BoundText(model)}, [&](CAdoRecordSet& rs) {
+    const auto onRow = [&](CAdoRecordSet& rs) {
         if (matched || FieldText(rs, "Model+Model+Model") != model)
             return;
         matched = true;
         onModelRow(rs);
-    }, walkErrorKey);
+    };
+    if (CModelRowCache* cache = CModelRowCache::Active())
+        return cache->Walk(&core->m_Connection, table, onRow, walkErrorKey);
+    return ReadCatalogueMatches(&core->m_Connection, table, kModelCandidates, {BoundText(model)}, onRow,
+                                walkErrorKey);
 }
 
 QString ReadModelCell(const QString& table, const QString& model, const QString& column,
