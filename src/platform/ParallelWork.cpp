@@ -101,7 +101,7 @@ public:
         Wake();
     }
 
-    // Sleeping threads wake and look for a while, as after a job of their own.
+    // Sleeping threads wake and look again briefly, as after a job of their own.
     void Wake()
     {
         {
