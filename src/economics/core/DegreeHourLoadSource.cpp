@@ -76,19 +76,27 @@ double CDegreeHourLoadSource::OutdoorTemperature(const HourlyLoadInputs& inputs,
     return waves.At(AnnualWave(hour / 24 % kDays, waves.southern), DayWave(hour % 24));
 }
 
-std::vector<double> CDegreeHourLoadSource::OutdoorTemperatures(const HourlyLoadInputs& inputs)
+namespace {
+// Every hour's temperature of the year into `hours` (8760 places), each wave's cosines worked out
+// once, not once an hour: a year has 365 days of the same 24 hours.
+void FillOutdoorTemperatures(const HourlyLoadInputs& inputs, double* hours)
 {
-    // Each wave's cosines once, not once an hour: a year has 365 days of the same 24 hours.
     const TemperatureWaves waves(inputs);
     double dayWaves[24];
     for (int hour = 0; hour < 24; ++hour)
         dayWaves[hour] = DayWave(hour);
-    std::vector<double> temperatures(size_t(kDays) * 24);
     for (int day = 0; day < kDays; ++day) {
         const double annualWave = AnnualWave(day, waves.southern);
         for (int hour = 0; hour < 24; ++hour)
-            temperatures[size_t(day * 24 + hour)] = waves.At(annualWave, dayWaves[hour]);
+            hours[day * 24 + hour] = waves.At(annualWave, dayWaves[hour]);
     }
+}
+} // namespace
+
+std::vector<double> CDegreeHourLoadSource::OutdoorTemperatures(const HourlyLoadInputs& inputs)
+{
+    std::vector<double> temperatures(size_t(kDays) * 24);
+    FillOutdoorTemperatures(inputs, temperatures.data());
     return temperatures;
 }
 
@@ -100,14 +108,18 @@ bool CDegreeHourLoadSource::GetHourlyLoads(const HourlyLoadInputs& inputs, QList
     const double heating = std::max(0.0, -inputs.designHeatLoad);
     const double coolFrom = inputs.indoorCooling + kDeadBandHalfWidth;
     const double heatFrom = inputs.indoorHeating - kDeadBandHalfWidth;
-    const std::vector<double> temperatures = OutdoorTemperatures(inputs);
-    QList<double> result(kDays * 24, 0.0);
-    for (int hour = 0; hour < result.size(); ++hour) {
-        const double outdoor = temperatures[size_t(hour)];
+    // Each hour's temperature, turned into its load in place.
+    QList<double> result(kDays * 24);
+    double* hours = result.data();
+    FillOutdoorTemperatures(inputs, hours);
+    for (int hour = 0; hour < kDays * 24; ++hour) {
+        const double outdoor = hours[hour];
         if (outdoor > coolFrom)
-            result[hour] = cooling * LoadShare(outdoor - coolFrom, inputs.summerDryBulb - coolFrom);
+            hours[hour] = cooling * LoadShare(outdoor - coolFrom, inputs.summerDryBulb - coolFrom);
         else if (outdoor < heatFrom)
-            result[hour] = 0.0 - heating * LoadShare(heatFrom - outdoor, heatFrom - inputs.winterDryBulb);
+            hours[hour] = 0.0 - heating * LoadShare(heatFrom - outdoor, heatFrom - inputs.winterDryBulb);
+        else
+            hours[hour] = 0.0;
     }
     loads = result;
     return true;
