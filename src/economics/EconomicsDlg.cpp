@@ -4,6 +4,7 @@
 #include "economics/WMDateCtrl.h"
 #include "economics/core/AnnualEnergy.h"
 #include "economics/core/EconomicsReport.h"
+#include "economics/core/ProgressPace.h"
 #include "foundation/CalendarHours.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
@@ -396,14 +397,17 @@ void CEconomicsDlg::OnCalculate()
     // A copy: a message box shown during the calculation lets no system go, but the list is
     // the project's.
     const QList<CUnitSystem*> systems = project->m_arSystem;
+    // A system's year takes a fraction of a millisecond, a repaint of the window far more.
+    CProgressPace pace;
     for (CUnitSystem* system : systems) {
         if (!system)
             continue;
-        progress.setLabelText(system->m_szSystemName + QLatin1Char(' ') + calculating);
-        progress.setValue(0);
         const AnnualEnergyOutcome outcome =
-            CalculateAnnualEnergy(*system, *project, *m_pSource, [&progress](int days) {
-                progress.setValue(days);
+            CalculateAnnualEnergy(*system, *project, *m_pSource, [&](int days) {
+                if (pace.Due()) {
+                    progress.setLabelText(system->m_szSystemName + QLatin1Char(' ') + calculating);
+                    progress.setValue(days);
+                }
                 return !progress.wasCanceled();
             });
         outcomes.insert(system, outcome);

@@ -77,7 +77,7 @@ AnnualEnergyOutcome CalculateAnnualEnergy(CUnitSystem& system, const CProject& p
     double cost = 0;
     for (int day = 0; day < kDaysOfYear; ++day) {
         for (int hour = day * 24; hour < (day + 1) * 24; ++hour) {
-            const double load = loads[hour];
+            const double load = std::as_const(loads)[hour];
             if (load > 0)
                 cooling += load;
             else if (load < 0)

@@ -9,6 +9,7 @@
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/ModelRow.h"
 #include "platform/NumberText.h"
 
 #include <QFileInfo>
@@ -129,6 +130,8 @@ void AppendSystem(Quotation& quotation, CUnitSystem& system, const CPriceList* p
 
 Quotation BuildQuotation(CProject& project, const CControlCatalogue& controllers)
 {
+    // Every system's material list looks up its units' catalogue rows: each table is read once.
+    const CModelRowCache catalogueRows;
     Quotation quotation;
     const CPriceList* prices = nullptr;
     if (project.m_bPrintPrice) {

@@ -19,6 +19,7 @@ bool RecordingProject::SaveProject(const QString& path)
 
 void RecordingProject::SaveProjectInBackground(const QString& path, std::function<void(bool)> done)
 {
+    ++backgroundSaves;
     done(SaveProject(path));
 }
 
