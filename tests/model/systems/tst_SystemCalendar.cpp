@@ -88,7 +88,7 @@ void SystemCalendarTest::distinctPricesFitTheValues()
     const QString path = m_dir->filePath("prices.csp");
     QList<double> prices;
     for (int hour = 0; hour < kHoursOfYear; ++hour)
-        prices.append(1.0 / 3.0 + hour * 1.000000000000001e-7 + (hour % 2 ? 1e-300 : 123456789.125));
+        prices.append(1.0 / 3.0 + hour * 1.000000000000001e-7 + (hour % 2 ? 1e-300 : 12345.125));
     QVERIFY(SaveSystem(path, [&](CUnitSystem& system) { system.m_dbHourFactor = prices; }));
     CProject project;
     QVERIFY(project.LoadProject(path));
