@@ -102,10 +102,10 @@ void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CE
     const auto* indoor = dynamic_cast<const CInUnitMap*>(&map);
     if (indoor)
         node.Int("InUnitIndex", context.rowPositionOfUnit ? context.rowPositionOfUnit(indoor->m_pUnit) : -1);
-    // The place of the unit's box in the wiring drawing, only while the box exists.
-    if (outdoor && outdoor->m_bHasWiringBox)
+    // The place of the unit's box in the wiring drawing, while the box exists or as the file had it.
+    if (outdoor && (outdoor->m_bHasWiringBox || outdoor->m_bElePointFromFile))
         node.Point(kElePoint, outdoor->m_ElePoint.x(), outdoor->m_ElePoint.y());
-    else if (indoor && indoor->m_bHasWiringBox)
+    else if (indoor && (indoor->m_bHasWiringBox || indoor->m_bElePointFromFile))
         node.Point(kElePoint, indoor->m_ElePoint.x(), indoor->m_ElePoint.y());
 }
 
@@ -117,8 +117,10 @@ void LoadNodeKeys(const CNodeView& node, CEquipmentMap& map, bool keepSecondGasP
     auto* outdoor = dynamic_cast<COutUnitMap*>(&map);
     auto* indoor = dynamic_cast<CInUnitMap*>(&map);
     if (QPoint* place = outdoor ? &outdoor->m_ElePoint : indoor ? &indoor->m_ElePoint : nullptr)
-        if (const CNodeView stored = node.Child(QByteArrayView(kElePoint)); !stored.IsNull())
+        if (const CNodeView stored = node.Child(QByteArrayView(kElePoint)); !stored.IsNull()) {
             ReadPoint(stored, *place);
+            (outdoor ? outdoor->m_bElePointFromFile : indoor->m_bElePointFromFile) = true;
+        }
 }
 
 void WriteNetwork(CKeyedTreeWriter& file, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)

@@ -84,6 +84,7 @@ class NetworkStorageTest : public QObject {
     Q_OBJECT
 private slots:
     void roundTripKeepsTreeAndKeys();
+    void wiringPlacesSurviveOpeningAndSaving();
     void fittingsRoundTrip();
     void damagedNetworkKeepsWhatIsSound_data();
     void damagedNetworkKeepsWhatIsSound();
@@ -175,6 +176,30 @@ void NetworkStorageTest::roundTripKeepsTreeAndKeys()
     QCOMPARE(back->m_Pipe.m_nOilElbowCount, 3);
     QCOMPARE(back->m_Pipe.m_dbLength, 7.25);
     QCOMPARE(back->m_nWidth, 80);
+}
+
+void NetworkStorageTest::wiringPlacesSurviveOpeningAndSaving()
+{
+    // Opened and saved again without the wiring drawing being shown: the file must not change.
+    Network source{JointTree()};
+    auto* outdoor = static_cast<COutUnitMap*>(source.nodes[0]);
+    auto* boxed = static_cast<CInUnitMap*>(source.nodes[4]);
+    outdoor->m_ElePoint = QPoint(35, 100);
+    outdoor->m_bHasWiringBox = true;
+    boxed->m_ElePoint = QPoint(40, 70);
+    boxed->m_bHasWiringBox = true;
+    CIDPEx first;
+    SaveNetworkInto(first, source.nodes, Context());
+
+    Network opened;
+    QVERIFY(LoadNetwork(ImageOf(first).Root(), Context(), opened.nodes));
+    CIDPEx second;
+    SaveNetworkInto(second, opened.nodes, Context());
+    QCOMPARE(ImageOf(second).TakeFile(), ImageOf(first).TakeFile());
+    QVERIFY(NodeHandle(second, 0).GetNode(QStringLiteral("ELE_POINT")));
+    QVERIFY(NodeHandle(second, 4).GetNode(QStringLiteral("ELE_POINT")));
+    // A unit the wiring never placed stays without a place.
+    QVERIFY(!NodeHandle(second, 2).GetNode(QStringLiteral("ELE_POINT")));
 }
 
 void NetworkStorageTest::fittingsRoundTrip()
