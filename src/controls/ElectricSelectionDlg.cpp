@@ -307,6 +307,11 @@ void CElectricSelectionDlg::OnListCheckToggled(CGridCtrl* grid, int row)
         return;
     CControlStyle& choice = rows[row - 1];
     choice.m_bSelect = grid->GetCheck(row, kColCheck) ? 1 : 0;
+    // A ticked controller is wanted at least once; a quantity already entered stays.
+    if (choice.m_bSelect && choice.m_nNum == 0) {
+        choice.m_nNum = 1;
+        grid->SetItemText(row, kColNum, QString::number(choice.m_nNum));
+    }
     // Unticked, the quantity stays as entered but cannot be changed.
     SetReadOnly(*grid, row, kColNum, !choice.m_bSelect);
 }

@@ -164,6 +164,34 @@ private slots:
         QCOMPARE(GetControlCatalogue().m_NetWorkAr.at(0).m_bSelect, 0);
     }
 
+    void tickingWantsAtLeastOne_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("none yet: one") << 0 << 1;
+        QTest::newRow("a quantity entered stays") << 3 << 3;
+    }
+    void tickingWantsAtLeastOne()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        PageFixture f;
+        for (CGridCtrl* grid : {f.page.CentralGrid(), f.page.BmsGrid()}) {
+            QList<CControlStyle>& rows = grid == f.page.CentralGrid() ? GetControlCatalogue().m_CentrAr
+                                                                        : GetControlCatalogue().m_NetWorkAr;
+            rows[0].m_nNum = before;
+            f.page.OnPageShown();
+            f.Click(grid, 1, 0);
+            QCOMPARE(rows.at(0).m_bSelect, 1);
+            QCOMPARE(rows.at(0).m_nNum, after);
+            QCOMPARE(grid->GetItemText(1, 3), QString::number(after));
+            // Unticked, the quantity stays.
+            f.Click(grid, 1, 0);
+            QCOMPARE(rows.at(0).m_bSelect, 0);
+            QCOMPARE(rows.at(0).m_nNum, after);
+        }
+    }
+
     void emptyListsHidden()
     {
         PageFixture f;
