@@ -231,8 +231,11 @@ CEquipmentMap* CElectricSelectionDlg::NodeOfRow(int row) const
 void CElectricSelectionDlg::ShowPopup(int row)
 {
     QStringList paths;
-    for (const CControlStyle& controller : std::as_const(m_Catalogue.m_ControllerAr))
+    QStringList models;
+    for (const CControlStyle& controller : std::as_const(m_Catalogue.m_ControllerAr)) {
         paths << (controller.m_szBmp.isEmpty() ? QString() : GetBmpPath(controller.m_szBmp));
+        models << controller.m_szModel;
+    }
     if (paths.isEmpty())
         return;
     if (!m_pPicList)
@@ -242,7 +245,7 @@ void CElectricSelectionDlg::ShowPopup(int row)
                                             },
                                             this);
     m_pPicList->hide();
-    m_pPicList->SetPictures(paths);
+    m_pPicList->SetPictures(paths, models);
     if (row < 1)
         return;
     m_pPicList->m_nTargetRow = row;
