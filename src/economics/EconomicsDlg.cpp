@@ -362,6 +362,9 @@ void CEconomicsDlg::OnCalculate()
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setCancelButtonText(QProgressDialog::tr("Cancel"));
+    // On screen before any system: shown later, by its own timer, it would come up over a
+    // message the calculation is showing.
+    progress.show();
     QHash<const CUnitSystem*, AnnualEnergyOutcome> outcomes;
     // A copy: a message box shown during the calculation lets no system go, but the list is
     // the project's.

@@ -15,12 +15,14 @@
 #include "reports/core/TemplateFolder.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/GridDelegate.h"
+#include "support/ScriptedMessageSink.h"
 #include "support/window/GridDriver.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +91,7 @@ private slots:
     void prices();
     void deletedSystemIsDropped();
     void calculateShowsTheReport();
+    void noProgressWindowAppearsOverAMessage();
     void contextMenuOffersTheCommands();
     void reportOpensInTheViewer();
     void reportNotWrittenIsNamed();
@@ -314,6 +317,47 @@ void EconomicsDlgTest::calculateShowsTheReport()
     QCOMPARE(f.sink.messages.size(), 1);
     QVERIFY(f.sink.messages[0].endsWith("\nS2"));
     QVERIFY(second->m_szYearPower.isEmpty());
+}
+
+namespace {
+bool ProgressWindowShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QProgressDialog*>(window) && window->isVisible())
+            return true;
+    return false;
+}
+
+// A message box runs events while it waits for the user: a window that appears then covers it.
+struct WaitingSink : ScriptedMessageSink {
+    bool appeared = false;
+    void ShowMessage(const QString& caption, const QString& text) override
+    {
+        const bool before = ProgressWindowShown();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        appeared = appeared || (!before && ProgressWindowShown());
+        ScriptedMessageSink::ShowMessage(caption, text);
+    }
+};
+} // namespace
+
+void EconomicsDlgTest::noProgressWindowAppearsOverAMessage()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.system->m_szEER = "abc";
+    CUnitSystem* second = f.AddSystem("S2");
+    f.AddRow(*second, f.AddRoom("5000", "0"));
+    FixedLoadSource source;
+    WaitingSink sink;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([](QWidget*, const QString&) {});
+    w.dlg.OnCalculate();
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(!sink.appeared);
+    QVERIFY(!second->m_szYearPower.isEmpty());
 }
 
 void EconomicsDlgTest::contextMenuOffersTheCommands()
