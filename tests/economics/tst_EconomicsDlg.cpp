@@ -8,6 +8,7 @@
 #include "economics/WMDateCtrl.h"
 #include "economics/core/EconomicsReport.h"
 #include "foundation/CalendarHours.h"
+#include "model/project/ProjectNotices.h"
 #include "model/systems/SystemCalendar.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +92,7 @@ private slots:
     void prices_data();
     void prices();
     void deletedSystemIsDropped();
+    void followsTheOpenedProject();
     void calculateShowsTheReport();
     void noProgressWindowAppearsOverAMessage();
     void contextMenuOffersTheCommands();
@@ -293,6 +296,34 @@ void EconomicsDlgTest::deletedSystemIsDropped()
     QVERIFY(!w.dlg.Grid().isEnabled());
     w.dlg.Refresh();
     QCOMPARE(w.dlg.System(), second);
+}
+
+void EconomicsDlgTest::followsTheOpenedProject()
+{
+    EconomicsFixture f;
+    QTemporaryDir folder;
+    const QString opened = folder.filePath("opened.csp");
+    QVERIFY(f.project.SaveProject(opened));
+    // The project of the moment runs every hour at another price.
+    f.system->m_szSystemName = "Before";
+    EconomicsFixture::SetSchedule(*f.system, kHoursOfYear, 0.2);
+    Window w;
+    w.ClickDay(QDate(2001, 1, 2));
+    QCOMPARE(w.Ticks(), QList<bool>(24, true));
+
+    QVERIFY(f.project.LoadProject(opened));
+    f.project.Notices().Tell(ProjectNotice::Opened);
+    QCOMPARE(w.dlg.SystemCombo().count(), 1);
+    QCOMPARE(w.dlg.SystemCombo().currentText(), QString("S1"));
+    QCOMPARE(w.dlg.System(), f.project.m_arSystem.first());
+    // No day of the opened project chosen yet: nothing of the old one is left in the grid.
+    QVERIFY(!w.dlg.Grid().isEnabled());
+    QCOMPARE(w.Ticks(), QList<bool>(24, false));
+    for (int row = 1; row <= 24; ++row)
+        QCOMPARE(w.dlg.Grid().GetItemText(row, CEconomicsDlg::kPriceColumn), QString());
+    w.ClickDay(QDate(2001, 1, 2));
+    QCOMPARE(w.Ticks(), WorkingTicks());
+    QCOMPARE(w.dlg.Grid().GetItemText(1, CEconomicsDlg::kPriceColumn), QString("0.7"));
 }
 
 void EconomicsDlgTest::calculateShowsTheReport()
