@@ -6,7 +6,9 @@ BUILD_DIR="${LUMRA_BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(g++ cmake ninja-build lld pkgconf qt6-base-dev qt6-svg-dev libqt6sql6-sqlite sqlite3
                 libxlsxwriter-dev libzip-dev
                 fonts-liberation fonts-wqy-microhei qt6-translations-l10n)
-WINDOW_PACKAGES=(xvfb xauth xdotool imagemagick)
+# LibreOffice (without its window) and poppler turn the office documents into pages for the checks
+# of their print; they are installed without recommends, as ensure_packages does.
+WINDOW_PACKAGES=(xvfb xauth xdotool imagemagick libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
 
 # Installs the named Debian packages that are not installed yet: as root, through sudo, or by
 # printing the command to run when neither is possible.

@@ -3,6 +3,8 @@
 #include "controls/ElectricDrawDlg.h"
 #include "controls/ElectricSelectionDlg.h"
 #include "controls/core/ControlCatalogue.h"
+#include "controls/core/ControllerDrawFlags.h"
+#include "model/project/Project.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/steps/StepPageOf.h"
 #include "shell/steps/SubsystemRegistry.h"
@@ -21,6 +23,12 @@ void RegisterControls(CSubsystemRegistry& registry)
 ProjectPart ControlChoicesPart()
 {
     return ProjectPart{[](CIDPExHandle& node) { GetControlCatalogue().SaveSelection(node); },
-                       [](const CIDPExHandle& node) { GetControlCatalogue().LoadSelection(node); },
+                       [](const CIDPExHandle& node) {
+                           QStringList damaged = GetControlCatalogue().LoadSelection(node);
+                           // Read after the systems: their units' controllers are drawn again.
+                           if (const CProject* project = GetCurrentProject())
+                               TakeControllerDrawFlags(project->m_arSystem, GetControlCatalogue());
+                           return damaged;
+                       },
                        [] { GetControlCatalogue().ResetChoices(); }};
 }

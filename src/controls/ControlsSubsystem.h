@@ -8,5 +8,6 @@ class CSubsystemRegistry;
 void RegisterControls(CSubsystemRegistry& registry);
 
 // The central and BMS choices of the controller catalogue as the project file's "Control" part;
-// a cleared project takes the catalogue's own values again.
+// a cleared project takes the catalogue's own values again. Read, it also gives the units of the
+// project's systems their controllers' draw flags, which the file does not keep.
 ProjectPart ControlChoicesPart();

@@ -43,6 +43,7 @@ CElectricInEntity* CreateElectricEntity(CInUnitMap& node)
     box->PlaceAt(node.m_ElePoint.x(), node.m_ElePoint.y());
     box->m_pNode = &node;
     node.m_bHasWiringBox = true;
+    node.m_bKeepsStoredPlace = false;
     return box;
 }
 
@@ -54,6 +55,7 @@ CElectricOutEntity* CreateElectricEntity(COutUnitMap& node)
     box->PlaceAt(35, 100);
     box->m_pNode = &node;
     node.m_bHasWiringBox = true;
+    node.m_bKeepsStoredPlace = false;
     return box;
 }
 

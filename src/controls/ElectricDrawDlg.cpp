@@ -82,9 +82,10 @@ bool CheckWiringDrawingsSaved()
     const CProject* project = GetCurrentProject();
     if (!project)
         return calculated;
-    for (const CUnitSystem* system : project->m_arSystem) {
-        if (!FileExists(GetWiringPicturePath(*system))) {
-            ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system haven't finished piping drawing")));
+    for (CUnitSystem* system : project->m_arSystem) {
+        // An opened project has no pictures yet: a missing one is drawn here, system by system.
+        if (!FileExists(GetWiringPicturePath(*system)) && !WriteWiringPicture(*system)) {
+            ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made")));
             return false;
         }
     }

@@ -42,5 +42,6 @@ private:
 };
 
 // The piping calculation of the current system without sizing, then every system of the project
-// must have its wiring picture; false after a message naming the first system without one.
+// must have its wiring picture, drawn now where it is missing; false after a message naming the
+// first system whose wiring drawing could not be made.
 bool CheckWiringDrawingsSaved();

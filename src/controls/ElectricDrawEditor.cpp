@@ -51,6 +51,18 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
     return path + QStringLiteral(".bmp");
 }
 
+bool WriteWiringPicture(CUnitSystem& system)
+{
+    CContainer container;
+    CElectricDrawEditor editor;
+    editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
+    editor.SetCurrentSystem(&system);
+    editor.RebuildDrawing();
+    // The boxes go with the editor: no node may keep pointing at one.
+    editor.ResetDrawing();
+    return FileExists(GetWiringPicturePath(system));
+}
+
 QString WiringCableLabel(int unitChoice)
 {
     return unitChoice != 0 ? QStringLiteral("AWG18*3") : QStringLiteral("0.75mm2*3");
@@ -62,7 +74,9 @@ CElectricDrawEditor::CElectricDrawEditor(QWidget* parent) : CDrawEditor(parent)
     // entities the drawing no longer holds; moving, ordering, zooming and Escape stay.
     m_nKeyboardMask = kKeysArrows | kKeysOrder | kKeysEscape | kKeysZoom;
     m_GridSize = QSize(50, 50);
-    g_pWiringEditor = this;
+    // An editor made only to write a picture does not take the page's place.
+    if (!g_pWiringEditor)
+        g_pWiringEditor = this;
     AddNetworkListener(this);
     GetSystemFocus().AddListener(this);
 }

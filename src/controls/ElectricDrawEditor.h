@@ -96,6 +96,10 @@ private:
 // writes to, every "/" of the label turned into "_"; the bitmap twin ends in ".bmp".
 QString GetWiringPicturePath(const CUnitSystem& system);
 QString GetWiringBitmapPath(const CUnitSystem& system);
+// The system's drawing laid out by an editor of this call's own, never shown, for its pictures;
+// the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
+// the file could not be written).
+bool WriteWiringPicture(CUnitSystem& system);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

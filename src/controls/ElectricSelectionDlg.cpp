@@ -5,6 +5,7 @@
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "foundation/ProgramName.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -208,6 +209,11 @@ void CElectricSelectionDlg::OnPageShown()
 {
     FillNetworkGrids();
     FillControllerGrid();
+    // A catalogue without its controller table would offer empty lists without a word.
+    if (m_Catalogue.m_ControllerAr.isEmpty() && m_Catalogue.m_CentrAr.isEmpty() && m_Catalogue.m_NetWorkAr.isEmpty())
+        ShowMessage(Translate(QStringLiteral("The catalogue lists no controllers: its table \"_ControlSystem\" is "
+                                             "missing or empty. Install %1 again to restore its catalogue."))
+                        .arg(ProgramName()));
 }
 
 void CElectricSelectionDlg::OnPageHidden()

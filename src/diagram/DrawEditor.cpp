@@ -2,13 +2,13 @@
 
 #include "diagram/Container.h"
 #include "diagram/Entity.h"
+#include "platform/AtomicFile.h"
 #include "shell/pictures/DrawingBitmap.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -81,7 +81,7 @@ QPointF CDrawEditor::GetDrawingExtent() const
     return extent;
 }
 
-bool CDrawEditor::ExportMetafile(const QString& fileName)
+bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
 {
     const QPointF extent = GetDrawingExtent();
     const QSizeF units(extent.x() + kExtraWidth, extent.y() + kExtraHeight);
@@ -107,9 +107,10 @@ bool CDrawEditor::ExportMetafile(const QString& fileName)
         Print(painter, 1.0);
     }
 
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(svg.data()) == svg.data().size()
-        && file.commit();
+    int failure = 0;
+    const bool written = WriteFileAtomically(fileName, svg.data(), &failure);
+    if (error)
+        *error = failure;
     // An older picture of that name must not pass for this one; the twin is written anew.
     const QString twin = BitmapTwinOf(fileName);
     if (!twin.isEmpty())

@@ -25,7 +25,8 @@ public:
     QPointF GetDrawingExtent() const;
     // Writes the entities, unselected, at zoom 1.0 as "<name>.svg" with its ".bmp" twin beside
     // it. The picture is 0.35 mm a drawing unit and has 130 units of room on the right and 2
-    // below. False when the drawing could not be written; no older picture of that name is left
-    // behind then. Entities draw their texts with pixel-sized fonts, as on the screen.
-    bool ExportMetafile(const QString& fileName);
+    // below. False, with the system's error number in `error`, when the drawing could not be
+    // written; no older picture of that name is left behind then. Entities draw their texts with
+    // pixel-sized fonts, as on the screen.
+    bool ExportMetafile(const QString& fileName, int* error = nullptr);
 };

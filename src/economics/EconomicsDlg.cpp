@@ -4,9 +4,11 @@
 #include "economics/WMDateCtrl.h"
 #include "economics/core/AnnualEnergy.h"
 #include "economics/core/EconomicsReport.h"
+#include "economics/core/ProgressPace.h"
 #include "foundation/CalendarHours.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "foundation/NumberRules.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
 #include "platform/NumberText.h"
@@ -98,10 +100,8 @@ CEconomicsDlg::CEconomicsDlg(QWidget* parent)
     connect(m_cbSystem, &QComboBox::activated, this, [this](int index) {
         ChooseSystem(static_cast<CUnitSystem*>(m_cbSystem->itemData(index).value<void*>()));
     });
-    connect(m_pEditEER, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_pSystem)
-            m_pSystem->m_szEER = text;
-    });
+    connect(m_pEditEER, &QLineEdit::textEdited, this, &CEconomicsDlg::OnEERTyped);
+    connect(m_pEditEER, &QLineEdit::editingFinished, this, &CEconomicsDlg::OnEERFinished);
     connect(m_Calendar, &CWMDateCtrl::clicked, this, &CEconomicsDlg::OnDayClicked);
     connect(m_Calendar, &CWMDateCtrl::rightClicked, this, &CEconomicsDlg::OnDayRightClicked);
     connect(m_Grid, &CGridCtrl::checkToggled, this, &CEconomicsDlg::OnCheckToggled);
@@ -121,6 +121,8 @@ CEconomicsDlg::CEconomicsDlg(QWidget* parent)
 CEconomicsDlg::~CEconomicsDlg()
 {
     GetSystemFocus().RemoveListener(this);
+    // The edit loses the focus while the window goes, after this part of it is gone.
+    disconnect(m_pEditEER, nullptr, this, nullptr);
 }
 
 void CEconomicsDlg::SetReportViewer(std::function<void(QWidget*, const QString&)> viewer)
@@ -193,6 +195,7 @@ void CEconomicsDlg::ChooseSystem(CUnitSystem* system)
     if (!m_pSystem)
         return;
     ReloadMonth();
+    m_szKeptEER = m_pSystem->m_szEER;
     const QSignalBlocker blocker(m_pEditEER);
     m_pEditEER->setText(m_pSystem->m_szEER);
 }
@@ -306,17 +309,45 @@ void CEconomicsDlg::OnPriceEdited(int row, int column)
     int start = 0;
     if (column != kPriceColumn || row < 1 || row > kHourRows || !SelectedDayStart(start))
         return;
-    const QString number = TypedNumberText(m_Grid->GetItemText(row, column));
-    const double price = number.isEmpty() ? -1.0 : ParseLeadingNumber(number);
-    if (price < 0) {
+    const TypedNumber price = ReadTypedNumber(m_Grid->GetItemText(row, column), NumberField::ElectricityPrice);
+    if (price.verdict != NumberVerdict::Taken) {
         // The hour keeps its price.
         m_Grid->SetItemText(row, column, FormatC("%g", m_pSelectedDay->m_dbPrice[row - 1]));
-        ShowMessage(Translate(QStringLiteral("The price must be a number of 0 or more. The old price is kept.")));
+        ShowMessage(NumberRefusalText(NumberField::ElectricityPrice, price.verdict));
         return;
     }
-    m_pSelectedDay->m_dbPrice[row - 1] = price;
-    m_pSystem->m_dbHourFactor[start + row - 1] = price;
+    m_pSelectedDay->m_dbPrice[row - 1] = price.value;
+    m_pSystem->m_dbHourFactor[start + row - 1] = price.value;
     m_Calendar->update();
+}
+
+void CEconomicsDlg::OnEERTyped(const QString& text)
+{
+    if (!m_pSystem)
+        return;
+    // The system holds what is shown while it is a usable ratio, else what it held before.
+    const TypedNumber eer = ReadTypedNumber(text, NumberField::EER);
+    m_pSystem->m_szEER = eer.verdict == NumberVerdict::Taken ? eer.text : m_szKeptEER;
+}
+
+void CEconomicsDlg::OnEERFinished()
+{
+    if (!m_pSystem)
+        return;
+    const QString typed = m_pEditEER->text();
+    const TypedNumber eer = ReadTypedNumber(typed, NumberField::EER);
+    if (eer.verdict == NumberVerdict::Taken) {
+        m_szKeptEER = m_pSystem->m_szEER;
+        return;
+    }
+    // A stored ratio left as it was is the calculation's to report, not the typing's.
+    if (typed == m_szKeptEER)
+        return;
+    {
+        const QSignalBlocker blocker(m_pEditEER);
+        m_pEditEER->setText(m_szKeptEER);
+    }
+    ShowMessage(NumberRefusalText(NumberField::EER, eer.verdict));
 }
 
 void CEconomicsDlg::OnCommand(int command)
@@ -388,14 +419,17 @@ void CEconomicsDlg::OnCalculate()
     // A copy: a message box shown during the calculation lets no system go, but the list is
     // the project's.
     const QList<CUnitSystem*> systems = project->m_arSystem;
+    // A system's year takes a fraction of a millisecond, a repaint of the window far more.
+    CProgressPace pace;
     for (CUnitSystem* system : systems) {
         if (!system)
             continue;
-        progress.setLabelText(system->m_szSystemName + QLatin1Char(' ') + calculating);
-        progress.setValue(0);
         const AnnualEnergyOutcome outcome =
-            CalculateAnnualEnergy(*system, *project, *m_pSource, [&progress](int days) {
-                progress.setValue(days);
+            CalculateAnnualEnergy(*system, *project, *m_pSource, [&](int days) {
+                if (pace.Due()) {
+                    progress.setLabelText(system->m_szSystemName + QLatin1Char(' ') + calculating);
+                    progress.setValue(days);
+                }
                 return !progress.wasCanceled();
             });
         outcomes.insert(system, outcome);

@@ -85,6 +85,10 @@ private:
     void OnDayRightClicked(CWVCellData* cell, const QPoint& globalPoint);
     void OnCheckToggled(int row, int column);
     void OnPriceEdited(int row, int column);
+    // The EER is stored while what is typed is a usable ratio; text left that is not is refused
+    // and the ratio held before the typing shown again.
+    void OnEERTyped(const QString& text);
+    void OnEERFinished();
     // The selected day's first hour in the year's arrays; false when it has none.
     bool SelectedDayStart(int& start) const;
     // The selected day's values (on/off or prices) into every day from the 1st of the month
@@ -100,6 +104,7 @@ private:
     QComboBox* m_cbSystem = nullptr;
     CWVCellData* m_pSelectedDay = nullptr;
     QLineEdit* m_pEditEER = nullptr;
+    QString m_szKeptEER;  // the chosen system's EER before the present typing
     QLabel* m_pEERLabel = nullptr;
     CWMDateCtrl* m_Calendar = nullptr;
     QPushButton* m_pCalculate = nullptr;

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kColumns = 7;
@@ -77,10 +78,17 @@ QList<int> OnOffBarHeights(const CWVCellData& cell)
 
 QList<int> PriceBarHeights(const CWVCellData& cell)
 {
-    const double dearest = std::max(0.0, *std::max_element(std::begin(cell.m_dbPrice), std::end(cell.m_dbPrice)));
-    QList<int> heights;
+    // Whatever a day holds, each bar is a share of the dearest finite price, so no product
+    // leaves the finite numbers; a price that is negative or not finite has no bar.
+    double dearest = 0;
     for (double price : cell.m_dbPrice)
-        heights.append(dearest > 0 ? int(price * kBarHeight / dearest) : 0);
+        if (std::isfinite(price))
+            dearest = std::max(dearest, price);
+    QList<int> heights;
+    for (double price : cell.m_dbPrice) {
+        const bool drawn = dearest > 0 && std::isfinite(price) && price > 0;
+        heights.append(drawn ? int(std::min(price / dearest, 1.0) * kBarHeight) : 0);
+    }
     return heights;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 class CAdoConnection;
 class CAdoRecordSet;
@@ -28,6 +29,19 @@ bool ReadCatalogueTable(const QString& table, const CatalogueRowHandler& onRow,
 bool ReadCatalogueQuery(CAdoConnection* connection, const QString& table, const QString& whereClause,
                         const QVariantList& values, const CatalogueRowHandler& onRow,
                         const char* walkErrorKey = "Database error");
+
+// The same, except that a table holding rows of which none meets the condition counts as read
+// (true, onRow never called): only a missing or empty table and a walk error give false.
+bool ReadCatalogueMatches(CAdoConnection* connection, const QString& table, const QString& whereClause,
+                          const QVariantList& values, const CatalogueRowHandler& onRow,
+                          const char* walkErrorKey = "Database error");
+
+// Every row of the table read once, for walks over and over (a report's many look-ups); null for
+// a missing or empty table (silently).
+std::unique_ptr<CAdoRecordSet> ReadCatalogueRows(CAdoConnection* connection, const QString& table);
+// Walks rows read so, from the first, as ReadCatalogueTable walks a table.
+bool WalkCatalogueRows(CAdoConnection* connection, CAdoRecordSet& rs, const CatalogueRowHandler& onRow,
+                       const char* walkErrorKey = "Database error");
 
 // The same reading only the named columns (quoted here), in that order, of every row.
 bool ReadCatalogueColumns(CAdoConnection* connection, const QString& table, const QStringList& columns,

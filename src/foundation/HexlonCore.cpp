@@ -1,8 +1,12 @@
 #include "foundation/HexlonCore.h"
 
+#include "foundation/CatalogueOpening.h"
 #include "foundation/DatabaseConnectionString.h"
 #include "foundation/Messages.h"
+#include "foundation/ProgramName.h"
 #include "foundation/UserCatalogue.h"
+
+#include <QDir>
 
 namespace {
 CHexlonCore* g_core = nullptr;
@@ -26,17 +30,25 @@ bool CHexlonCore::ConnectProductDatabase(CAdoConnection::OpenMode mode)
 
 bool CHexlonCore::ConnectCatalogueAtStartUp()
 {
-    if (!ConnectProductDatabase())
-        return false;
-    // An empty file or a stray database opens as well; without these tables the program would
-    // start with nothing to offer.
-    const QStringList tables = m_Connection.Database().tables();
-    if (tables.contains(QStringLiteral("_INDEX"), Qt::CaseInsensitive)
-        && tables.contains(QStringLiteral("_TRANSLATE"), Qt::CaseInsensitive))
+    const QString path = ActiveCatalogueFile();
+    const QString cause = OpenCatalogueFile(m_Connection, path);
+    if (cause.isEmpty())
         return true;
-    m_Connection.Close();
-    ReportDatabaseError();
-    return false;
+    const bool locked = cause == LockedCatalogueCause();
+    const bool userCopy = IsUserCatalogueInUse();
+    const QString text = CatalogueFaultText(path, cause, locked, userCopy);
+    if (!userCopy || locked) {
+        ShowMessage(text);
+        return false;
+    }
+    // The user's copy is offered for removal: the shipped catalogue is sound more often than not.
+    if (!AskOkCancel(nullptr, ProgramName(), text))
+        return false;
+    if (!RevertToShippedCatalogue()) {
+        ShowMessage(QStringLiteral("The copy could not be removed:\n%1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return ConnectCatalogueAtStartUp();
 }
 
 int CHexlonCore::LoadProductIndex()

@@ -18,9 +18,9 @@ public:
     // untranslated "Database error" once and returns false: at start-up the program then ends,
     // later the caller abandons what it was doing.
     bool ConnectProductDatabase(CAdoConnection::OpenMode mode = CAdoConnection::ReadOnly);
-    // Start-up's catalogue check: ConnectProductDatabase, and a catalogue without its product
-    // index ("_INDEX") or its translations ("_TRANSLATE") fails the same way, "Database error"
-    // once and false.
+    // Start-up's catalogue check (OpenCatalogueFile): false after a message naming the file, the
+    // cause and what to do. A faulty copy of the user's own is offered for removal; once removed,
+    // the shipped catalogue is tried.
     bool ConnectCatalogueAtStartUp();
 
     // Reads the product index from the catalogue once, while the main dialog starts; 1 when

@@ -14,6 +14,9 @@ public:
     // The same box with a warning icon, for a failure the user has to deal with (a file not
     // written); sinks without an icon of their own show it as a message.
     virtual void ShowWarning(const QString& caption, const QString& text) { ShowMessage(caption, text); }
+    // A note that needs no answer, such as where a file went: shown without holding up the work,
+    // the next note taking its place. Sinks without such a place show it as a message.
+    virtual void ShowNote(const QString& caption, const QString& text) { ShowMessage(caption, text); }
     // An OK/Cancel question; true for OK.
     virtual bool AskOkCancel(QObject* owner, const QString& caption, const QString& text) = 0;
     // A Yes/No/Cancel question.

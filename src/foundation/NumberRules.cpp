@@ -30,6 +30,11 @@ const NumberRange& RangeOf(NumberField field)
     static const NumberRange kPipeLength{0, 10000, false};
     static const NumberRange kInstallationHeight{-1000, 1000, false};
     static const NumberRange kModulePipeLength{0, 1, false};
+    // Room for the currencies whose kWh costs thousands, far below what makes a year's cost
+    // leave the finite numbers.
+    static const NumberRange kElectricityPrice{0, 1e5, false};
+    // Every real machine's ratio lies well inside; the energy divides by it.
+    static const NumberRange kEER{0.5, 20, false};
     switch (field) {
     case NumberField::Finite: return kAny;
     case NumberField::Area: return kArea;
@@ -50,6 +55,8 @@ const NumberRange& RangeOf(NumberField field)
     case NumberField::PipeLength: return kPipeLength;
     case NumberField::InstallationHeight: return kInstallationHeight;
     case NumberField::ModulePipeLength: return kModulePipeLength;
+    case NumberField::ElectricityPrice: return kElectricityPrice;
+    case NumberField::EER: return kEER;
     }
     return kAny;
 }

@@ -24,6 +24,8 @@ enum class NumberField {
     PipeLength,      // m or ft as shown: a refrigerant pipe
     InstallationHeight, // m: a unit's height, below the reference as well
     ModulePipeLength, // m: a pipe joining the modules of a combined outdoor unit
+    ElectricityPrice, // an hour's price of one kWh, in any currency
+    EER,             // energy efficiency ratio of a system
 };
 
 struct NumberRange {

@@ -2,13 +2,34 @@
 
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "foundation/MessageSink.h"
+#include "foundation/ProgramName.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-constexpr int kMaxNameLength = 80;
+// File systems take 255 bytes a name; the time stamp, a number, the suffix and the atomic
+// writer's temporary ending need the rest.
+constexpr int kMaxNameBytes = 200;
+
+// The longest start of the text within the bytes in UTF-8, never splitting a character.
+QString CutToUtf8Bytes(const QString& text, int maxBytes)
+{
+    int bytes = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(text[end], text[end + 1]) : text[end].unicode();
+        const int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes + length > maxBytes)
+            break;
+        bytes += length;
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
 }
+} // namespace
 
 QString FindWordTemplate(const QString& name)
 {
@@ -23,9 +44,9 @@ QString FindWordTemplate(const QString& name)
 QString SafeFileName(const QString& name)
 {
     QString safe;
-    for (const QChar c : name.left(kMaxNameLength))
+    for (const QChar c : name)
         safe += (c.unicode() < 0x20 || c == QChar(0x7F) || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
-    safe = safe.trimmed();
+    safe = CutToUtf8Bytes(safe.trimmed(), kMaxNameBytes).trimmed();
     bool onlyDots = true;
     for (const QChar c : safe)
         onlyDots = onlyDots && c == QLatin1Char('.');
@@ -43,4 +64,11 @@ QString NewReportFilePath(const QString& projectName, const QString& suffix, con
     for (int number = 2; QFileInfo::exists(path); ++number)
         path = stem + QLatin1Char('-') + QString::number(number) + suffix;
     return path;
+}
+
+void HandOverWrittenDocument(const QString& path)
+{
+    OpenDocument(path);
+    GetMessageSink().ShowNote(ProgramName(), Translate(QStringLiteral("The document was written to:"))
+                                                 + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }

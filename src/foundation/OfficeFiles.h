@@ -10,10 +10,16 @@
 QString FindWordTemplate(const QString& name);
 
 // The project name as a file name: characters file systems or desktops refuse become "_", and
-// an empty or dot-only name becomes "Project".
+// an empty or dot-only name becomes "Project". Cut at 200 bytes in UTF-8 (at a character's end),
+// so the whole file name stays within the file system's 255 bytes.
 QString SafeFileName(const QString& name);
 
 // A path not yet taken in the result folder (created when missing), numbered "-2", "-3", ...
 // after the time when two runs fall in the same second. Empty when the folder cannot be made.
 QString NewReportFilePath(const QString& projectName, const QString& suffix,
                           const QDateTime& when = QDateTime::currentDateTime());
+
+// Hands a document just written to the desktop's program for it, then names the file in a note
+// (a path the user can copy) that holds nothing up: a desktop whose opener fails quietly still
+// tells where the file went.
+void HandOverWrittenDocument(const QString& path);

@@ -1,6 +1,7 @@
 #include "foundation/UserCatalogue.h"
 
 #include "foundation/AppFolder.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,17 +40,12 @@ bool EnsureUserCatalogueCopy()
     const QString target = UserCatalogueFile();
     if (!QDir().mkpath(QFileInfo(target).path()))
         return false;
-    // Copy beside the target first, then rename: a half-written copy is never taken for the catalogue.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(ShippedCatalogueFile(), partial))
+    // Written atomically: a half-written copy is never taken for the catalogue.
+    QFile shipped(ShippedCatalogueFile());
+    if (!shipped.open(QIODevice::ReadOnly))
         return false;
-    QFile(partial).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    const QByteArray bytes = shipped.readAll();
+    return bytes.size() == shipped.size() && WriteFileAtomically(target, bytes);
 }
 
 bool RevertToShippedCatalogue()

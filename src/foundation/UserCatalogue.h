@@ -12,7 +12,7 @@ bool IsUserCatalogueInUse();
 QString ActiveCatalogueFile();
 
 // Copies the shipped catalogue into the user's data folder unless a copy is there already; the
-// copy appears whole or not at all. False when it cannot be made.
+// copy appears whole or not at all (WriteFileAtomically). False when it cannot be made.
 bool EnsureUserCatalogueCopy();
 // Removes the user's copy so that the shipped catalogue is used again; false when it stays.
 bool RevertToShippedCatalogue();

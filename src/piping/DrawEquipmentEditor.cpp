@@ -11,6 +11,7 @@
 #include "piping/PipingPageLink.h"
 #include "piping/core/PipingCalculator.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/MessageSink.h"
@@ -216,9 +217,9 @@ void CDrawEquipmentEditor::OnPrint()
 {
     Page().SetActiveStep(2);
     // A refused calculation has said why; an older picture would not show this drawing.
-    if (CPipingCalculator(m_pSystem, this).CalculateSystem(0) != 1)
-        return;
-    PrintBitmapFile(GetBitmapPath());
+    if (CPipingCalculator(m_pSystem, this).CalculateSystem(0) == 1)
+        PrintBitmapFile(GetBitmapPath());
+    // The calculation marked its own sub-step.
     Page().SetActiveStep(2);
 }
 
@@ -273,12 +274,38 @@ void CDrawEquipmentEditor::RefreshSystemList()
     Page().RefreshSystemList();
 }
 
+void CDrawEquipmentEditor::ShowOffendingNode(CEquipmentMap* node)
+{
+    CEquipmentEntity* symbol = GetSymbol(node);
+    if (!symbol)
+        return;
+    SetSelected(symbol);
+    ScrollIntoView(symbol->GetRect());
+    viewport()->update();
+}
+
+void CDrawEquipmentEditor::ScrollIntoView(const DrawRect& drawing)
+{
+    const QRect shown = DrawingRectToClient(drawing).ToQRect();
+    const QRect view = viewport()->rect();
+    const QPoint scroll = GetScrollPosition();
+    if (shown.left() < view.left() || shown.right() > view.right())
+        SetHScrollPos(scroll.x() + shown.center().x() - view.center().x());
+    if (shown.top() < view.top() || shown.bottom() > view.bottom())
+        SetVScrollPos(scroll.y() + shown.center().y() - view.center().y());
+}
+
 bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString& picturePath)
 {
     LayoutSystem();
-    const bool written = QDir().mkpath(QFileInfo(picturePath).absolutePath()) && ExportMetafile(picturePath);
+    int error = 0;
+    const bool written = QDir().mkpath(QFileInfo(picturePath).absolutePath()) && ExportMetafile(picturePath, &error);
     Page().ShowResultLines(system);
-    if (!written)
-        ShowMessage(Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath)));
+    if (!written) {
+        const QString text =
+            Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath));
+        const QString cause = FileWriteFailureText(error);
+        ShowMessage(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+    }
     return written;
 }

@@ -96,6 +96,8 @@ public:
     void MarkCalculationStep() override;
     void SetSystemManagerTexts(const QString& quantity, const QString& ratio) override;
     void RefreshSystemList() override;
+    // The node's symbol is selected, its panel shown and the drawing scrolled to it.
+    void ShowOffendingNode(CEquipmentMap* node) override;
     bool RunComplete(const CUnitSystem& system, const QString& picturePath) override;
 
 protected:
@@ -120,6 +122,8 @@ private:
                  CPipeLineEntity::LabelPlace labelPlace = CPipeLineEntity::LabelPlace::Longest);
     void ClearPipeLines();
     void FitPaper();
+    // Scrolls, along each axis the rectangle (drawing units) does not fit in, to its middle.
+    void ScrollIntoView(const DrawRect& drawing);
 
     // The editor's node operations on its map.
     CEquipmentEntity* CreateDrawEntity(CEquipmentMap* node);

@@ -162,6 +162,7 @@ void CDrawEquipmentEditor::OnDrop(QPoint client)
     if (IsDrawnFromLoads())
         Page().BuildPalette();
     viewport()->update();
+    Page().NetworkEdited();
 }
 
 void CDrawEquipmentEditor::InsertEquipment(CEquipmentMap* slot)
@@ -288,6 +289,7 @@ void CDrawEquipmentEditor::OnPaste()
     }
     LayoutSystem();
     viewport()->update();
+    Page().NetworkEdited();
 }
 
 void CDrawEquipmentEditor::OnCopy()
@@ -430,6 +432,7 @@ void CDrawEquipmentEditor::OnDelete()
     LayoutSystem();
     viewport()->update();
     Page().ClearLaterSteps();
+    Page().NetworkEdited();
 }
 
 void CDrawEquipmentEditor::OnKeyDown(int key, Qt::KeyboardModifiers)

@@ -38,6 +38,9 @@ public:
     virtual void SetActiveStep(int subStep) {}
     // The controller, wiring and result steps must be reached again.
     virtual void ClearLaterSteps() {}
+    // An edit of the drawing (a drop, paste or delete) may have changed the current system's
+    // units: the system manager's readouts follow.
+    virtual void NetworkEdited() {}
 
     // The editor's selection changed (null: none); the page shows its property panel.
     virtual void SelectionChanged(CEntity* entity) {}

@@ -35,6 +35,7 @@ CAdoConnection::~CAdoConnection()
 bool CAdoConnection::Open(const QString& connectionString, OpenMode mode)
 {
     Close();
+    m_lastCode = 0;
     const QString path = ConnectionStringValue(connectionString, QStringLiteral("Data Source"));
     // Qt's driver would create a missing file instead of failing.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -99,6 +100,7 @@ void CAdoConnection::AddError(const QSqlError& error)
 
 void CAdoConnection::AddError(const QString& description, const QString& state, int native)
 {
+    m_lastCode = native;
     m_errors << FormatC("Description: %s\r\n\r\nState: %s, Native: %d, Source: %s\r\n",
                         qUtf8Printable(description), qUtf8Printable(state), native, "QSQLITE");
 }

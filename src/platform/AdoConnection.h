@@ -30,6 +30,9 @@ public:
     // The errors met since the last call, one block each:
     // "Description: %s\r\n\r\nState: %s, Native: %d, Source: %s\r\n". Fetching clears them.
     QString GetLastErrorText();
+    // The database's own code (SQLite's result code) of the last error met, 0 for none or an
+    // error of ours; cleared when a connection is opened.
+    int LastErrorCode() const { return m_lastCode; }
 
     // For record sets: the Qt connection (invalid when closed) and the error log.
     QSqlDatabase Database() const;
@@ -40,4 +43,5 @@ private:
     QString m_name;         // unique Qt connection name, registered only while open
     OpenMode m_mode = ReadOnly;
     QStringList m_errors;
+    int m_lastCode = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -13,10 +12,11 @@
 #include <pthread.h>
 
 namespace {
-// A job comes seldom alone: opening a file runs several in a row, with short stretches of work on
-// one thread between them. A thread that has just run out of pieces keeps looking for a while
-// before it sleeps, since waking a sleeping thread can take longer than a whole job.
-constexpr std::chrono::microseconds kLookBeforeSleeping{1000};
+// A thread that has run out of pieces looks again a few times before it sleeps, only for as long
+// as a sleeping thread takes to wake: longer, and on a busy machine the lookers take the cores
+// that the work itself needs. Counted in pauses, not timed: reading the clock costs as much as the
+// looking.
+constexpr int kLooksBeforeSleeping = 64;
 
 void Pause()
 {
@@ -52,8 +52,7 @@ struct Job {
 
     void WaitUntilDone()
     {
-        const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
-        while (done.load(std::memory_order_acquire) != count && std::chrono::steady_clock::now() < until)
+        for (int look = 0; look < kLooksBeforeSleeping && done.load(std::memory_order_acquire) != count; ++look)
             Pause();
         std::unique_lock lock(mutex);
         allDone.wait(lock, [this] { return done.load(std::memory_order_acquire) == count; });
@@ -102,7 +101,7 @@ public:
         Wake();
     }
 
-    // Sleeping threads wake and look for a while, as after a job of their own.
+    // Sleeping threads wake and look again briefly, as after a job of their own.
     void Wake()
     {
         {
@@ -134,8 +133,7 @@ private:
                 job->TakePieces();
                 continue;
             }
-            const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
-            while (m_posted.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+            for (int look = 0; look < kLooksBeforeSleeping && m_posted.load(std::memory_order_acquire) == seen; ++look)
                 Pause();
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stopping || m_posted.load(std::memory_order_acquire) != seen; });

@@ -8,8 +8,8 @@
 // must touch only what is its own or what no call changes.
 void RunInParallel(int count, const std::function<void(int)>& work);
 
-// Wakes the work threads ahead of a job that will come soon (after reading a file, say): waking
-// a sleeping thread can take longer than a short job.
+// Wakes the work threads, which look for a job briefly before they sleep again: ahead of a job
+// that is about to come, since waking a sleeping thread can take longer than a short job.
 void WakeParallelWork();
 
 // The threads a job can run on at once, the calling thread among them.

@@ -4,8 +4,11 @@
 #include "platform/XmlText.h"
 
 #include <QSet>
+#include <QStringView>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 const QString kDocumentPart = QStringLiteral("word/document.xml");
@@ -24,6 +27,45 @@ const QString kWordDrawingNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
 constexpr qint64 kEmuPerTwip = 635;
 constexpr qint64 kEmuPerInch = 914400;
+// Room a picture leaves on its page for the heading above it.
+constexpr int kHeadingRoom = 1440;
+// Space left and right of a cell's text: narrow, so tables of many figures keep them whole.
+constexpr int kCellMargin = 57;
+
+// Width in twips of a text at 10 points in Arial, on the safe side: narrow marks, digits (0.556
+// em), other letters, capitals and wide letters, and CJK and other wide characters at a whole em.
+int TextTwips(QStringView text)
+{
+    static const QString narrow = QStringLiteral(".,:;'!|ijlfrtI -()[]");
+    int width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x1100)
+            width += 200;
+        else if (narrow.contains(c))
+            width += 67;
+        else if (c.isDigit() || (c.isLower() && c != QLatin1Char('m') && c != QLatin1Char('w')))
+            width += 111;
+        else if (c == QLatin1Char('W') || c == QLatin1Char('@') || c == QLatin1Char('%'))
+            width += 204;
+        else
+            width += 167;
+    }
+    return width;
+}
+
+// The font size of the table's runs in half points; 20 (10 points) where none is set.
+int TableFontSize(const CXmlElement& table)
+{
+    QList<const CXmlElement*> pending{&table};
+    while (!pending.isEmpty()) {
+        const CXmlElement* element = pending.takeFirst();
+        if (element->Name() == QLatin1String("w:sz"))
+            return qMax(2, element->Attribute(QStringLiteral("w:val")).toInt());
+        for (int i = 0; i < element->ChildCount(); ++i)
+            pending.append(element->Child(i));
+    }
+    return 20;
+}
 
 // A4 portrait with 2 cm margins, for a template without section properties.
 std::unique_ptr<CXmlElement> DefaultSection()
@@ -146,6 +188,120 @@ bool CWordTable::SetCellText(int row, int column, const QString& text)
             AppendRun(paragraph, line);
     }
     return true;
+}
+
+void CWordTable::RepeatHeaderRows(int count)
+{
+    if (!m_pTable)
+        return;
+    const QList<CXmlElement*> rows = m_pTable->Children(QStringLiteral("w:tr"));
+    for (int row = 0; row < count && row < rows.size(); ++row)
+        rows[row]->Ensure(QStringLiteral("w:trPr"), 0)->Ensure(QStringLiteral("w:tblHeader"));
+}
+
+void CWordTable::SetFontSize(int halfPoints)
+{
+    if (!m_pTable)
+        return;
+    const QString size = QString::number(halfPoints);
+    QList<CXmlElement*> pending{m_pTable};
+    while (!pending.isEmpty()) {
+        CXmlElement* element = pending.takeFirst();
+        if (element->Name() == QLatin1String("w:r")) {
+            CXmlElement* format = element->Ensure(QStringLiteral("w:rPr"), 0);
+            format->Ensure(QStringLiteral("w:sz"))->SetAttribute(QStringLiteral("w:val"), size);
+            format->Ensure(QStringLiteral("w:szCs"))->SetAttribute(QStringLiteral("w:val"), size);
+            continue;
+        }
+        for (int i = 0; i < element->ChildCount(); ++i)
+            pending.append(element->Child(i));
+    }
+}
+
+QList<int> CWordTable::ColumnWidths() const
+{
+    QList<int> widths;
+    if (const CXmlElement* grid = m_pTable ? m_pTable->FirstChild(QStringLiteral("w:tblGrid")) : nullptr)
+        for (const CXmlElement* column : grid->Children(QStringLiteral("w:gridCol")))
+            widths.append(column->Attribute(QStringLiteral("w:w")).toInt());
+    return widths;
+}
+
+void CWordTable::FitColumnsToText()
+{
+    const int columns = ColumnCount();
+    const CXmlElement* format = m_pTable ? m_pTable->FirstChild(QStringLiteral("w:tblPr")) : nullptr;
+    const CXmlElement* tableWidth = format ? format->FirstChild(QStringLiteral("w:tblW")) : nullptr;
+    if (columns < 1 || !tableWidth)
+        return;
+    const int total = tableWidth->Attribute(QStringLiteral("w:w")).toInt();
+    const int fontSize = TableFontSize(*m_pTable);
+    const auto twips = [fontSize](const QString& text) { return TextTwips(text) * fontSize / 20 + 2 * kCellMargin; };
+    QList<int> least(columns, 2 * kCellMargin);  // the longest word
+    QList<int> most(columns, 2 * kCellMargin);   // the longest line
+    for (int row = 1; row <= RowCount(); ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            for (const QString& line : CellText(row, column).split(QLatin1Char('\r'))) {
+                most[column - 1] = qMax(most[column - 1], twips(line));
+                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least[column - 1] = qMax(least[column - 1], twips(word));
+            }
+        }
+    }
+    // When the longest words do not all fit, the columns with the longest ones give way (their
+    // words wrap) down to the width that lets every other column keep its words whole.
+    int leastSum = 0;
+    for (const int width : least)
+        leastSum += width;
+    if (leastSum > total) {
+        QList<int> sorted = least;
+        std::sort(sorted.begin(), sorted.end());
+        int cap = total / columns;
+        int below = 0;  // the sum of the columns narrower than the cap
+        for (int i = 0; i < columns; ++i) {
+            const int candidate = (total - below) / (columns - i);
+            if (sorted[i] > candidate) {
+                cap = candidate;
+                break;
+            }
+            below += sorted[i];
+        }
+        for (int& width : least)
+            width = qMin(width, cap);
+    }
+    leastSum = 0;
+    int wantSum = 0;
+    for (int column = 0; column < columns; ++column) {
+        leastSum += least[column];
+        wantSum += most[column] - least[column];
+    }
+    QList<int> widths(columns);
+    const int extra = total - leastSum;
+    for (int column = 0; column < columns; ++column) {
+        if (extra <= 0)
+            widths[column] = int(qint64(least[column]) * total / leastSum);
+        else if (wantSum <= extra)
+            widths[column] = most[column] + (extra - wantSum) / columns;
+        else
+            widths[column] = least[column] + int(qint64(extra) * (most[column] - least[column]) / wantSum);
+    }
+    int used = 0;
+    for (int column = 0; column + 1 < columns; ++column)
+        used += widths[column];
+    widths[columns - 1] = total - used;
+
+    const QList<CXmlElement*> grid = m_pTable->FirstChild(QStringLiteral("w:tblGrid"))->Children(QStringLiteral("w:gridCol"));
+    for (int column = 0; column < columns; ++column)
+        grid[column]->SetAttribute(QStringLiteral("w:w"), QString::number(widths[column]));
+    for (CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
+        const QList<CXmlElement*> cells = row->Children(QStringLiteral("w:tc"));
+        for (int column = 0; column < columns && column < cells.size(); ++column) {
+            CXmlElement* cellFormat = cells[column]->Ensure(QStringLiteral("w:tcPr"), 0);
+            CXmlElement* cellWidth = cellFormat->Ensure(QStringLiteral("w:tcW"), 0);
+            cellWidth->SetAttribute(QStringLiteral("w:w"), QString::number(widths[column]));
+            cellWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        }
+    }
 }
 
 void SetWordTableCell(int row, int column, const QString& text, CWordTable& table)
@@ -290,10 +446,27 @@ void CWordDocument::TypeText(const QString& text, const QString& styleName)
         SetParagraphStyle(CurrentParagraph(), earlierStyle);
 }
 
-int CWordDocument::TextWidth() const
+CXmlElement* CWordDocument::CurrentSection() const
 {
     const CXmlElement* body = Body();
-    const CXmlElement* section = body->Child(body->ChildCount() - 1);
+    return body->Child(body->ChildCount() - 1);
+}
+
+int CWordDocument::TextHeight() const
+{
+    const CXmlElement* section = CurrentSection();
+    const CXmlElement* size = section->FirstChild(QStringLiteral("w:pgSz"));
+    const CXmlElement* margins = section->FirstChild(QStringLiteral("w:pgMar"));
+    const int page = size ? size->Attribute(QStringLiteral("w:h")).toInt() : 16838;
+    // a negative margin is one the text may not push
+    const int top = margins ? qAbs(margins->Attribute(QStringLiteral("w:top")).toInt()) : 1134;
+    const int bottom = margins ? qAbs(margins->Attribute(QStringLiteral("w:bottom")).toInt()) : 1134;
+    return qMax(1440, page - top - bottom);
+}
+
+int CWordDocument::TextWidth() const
+{
+    const CXmlElement* section = CurrentSection();
     const CXmlElement* size = section->FirstChild(QStringLiteral("w:pgSz"));
     const CXmlElement* margins = section->FirstChild(QStringLiteral("w:pgMar"));
     const int page = size ? size->Attribute(QStringLiteral("w:w")).toInt() : 11906;
@@ -334,6 +507,16 @@ CWordTable CWordDocument::AddTable(int rows, int columns)
     CXmlElement* tableWidth = format->Append(QStringLiteral("w:tblW"));
     tableWidth->SetAttribute(QStringLiteral("w:w"), QString::number(width));
     tableWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    auto fixedLayout = [&format] {
+        // the widths hold as set, whatever the texts
+        format->Append(QStringLiteral("w:tblLayout"))->SetAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+        CXmlElement* cellMargins = format->Append(QStringLiteral("w:tblCellMar"));
+        for (const char* side : {"w:left", "w:right"}) {
+            CXmlElement* margin = cellMargins->Append(QLatin1String(side));
+            margin->SetAttribute(QStringLiteral("w:w"), QString::number(kCellMargin));
+            margin->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        }
+    };
     const CWordTable first = Table(1);
     const CXmlElement* firstFormat =
         first.IsValid() ? first.Element()->FirstChild(QStringLiteral("w:tblPr")) : nullptr;
@@ -350,11 +533,14 @@ CWordTable CWordDocument::AddTable(int rows, int columns)
             border->SetAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
         }
     }
+    fixedLayout();
     CXmlElement* grid = table->Append(QStringLiteral("w:tblGrid"));
     for (int c = 0; c < columns; ++c)
         grid->Append(QStringLiteral("w:gridCol"))->SetAttribute(QStringLiteral("w:w"), columnWidth);
     for (int r = 0; r < rows; ++r) {
         CXmlElement* row = table->Append(QStringLiteral("w:tr"));
+        // a row split over two pages leaves an empty fragment behind
+        row->Append(QStringLiteral("w:trPr"))->Append(QStringLiteral("w:cantSplit"));
         for (int c = 0; c < columns; ++c) {
             CXmlElement* cell = row->Append(QStringLiteral("w:tc"));
             CXmlElement* cellWidth = cell->Append(QStringLiteral("w:tcPr"))->Append(QStringLiteral("w:tcW"));
@@ -396,10 +582,12 @@ void CWordDocument::InsertPicture(const QByteArray& png)
     }
     qint64 cx = qint64(width * kEmuPerInch / dpi);
     qint64 cy = qint64(height * kEmuPerInch / dpi);
-    const qint64 maximum = TextWidth() * kEmuPerTwip;
-    if (cx > maximum) {
-        cy = cy * maximum / cx;
-        cx = maximum;
+    const double widest = double(TextWidth()) * kEmuPerTwip;
+    const double tallest = double(qMax(720, TextHeight() - kHeadingRoom)) * kEmuPerTwip;
+    const double scale = std::min({1.0, widest / double(cx), tallest / double(cy)});
+    if (scale < 1) {
+        cx = qint64(cx * scale);
+        cy = qint64(cy * scale);
     }
     int number = ++m_pictureCount;
     while (m_parts.contains(QStringLiteral("word/media/image%1.png").arg(number)))
@@ -472,7 +660,28 @@ void CWordDocument::StartSection(WordOrientation orientation)
     }
     type->SetAttribute(QStringLiteral("w:val"), QStringLiteral("nextPage"));
 
-    CXmlElement* size = lastSection->Ensure(QStringLiteral("w:pgSz"), lastSection->IndexOf(type) + 1);
+    Orient(lastSection, orientation);
+}
+
+void CWordDocument::SetOrientation(WordOrientation orientation)
+{
+    if (!m_document || HasError())
+        return;
+    Orient(CurrentSection(), orientation);
+}
+
+void CWordDocument::Orient(CXmlElement* section, WordOrientation orientation)
+{
+    // the page size follows the header and footer references and the section's type
+    int position = 0;
+    while (position < section->ChildCount() && (section->Child(position)->Name().contains(QLatin1String("Reference"))
+                                                || section->Child(position)->Name() == QLatin1String("w:type")))
+        ++position;
+    CXmlElement* size = section->Ensure(QStringLiteral("w:pgSz"), position);
+    if (!size->HasAttribute(QStringLiteral("w:w"))) {
+        size->SetAttribute(QStringLiteral("w:w"), QStringLiteral("11906"));
+        size->SetAttribute(QStringLiteral("w:h"), QStringLiteral("16838"));
+    }
     const bool landscape = size->Attribute(QStringLiteral("w:orient")) == QLatin1String("landscape");
     const bool wantLandscape = orientation == WordOrientation::Landscape;
     if (landscape != wantLandscape) {

@@ -25,6 +25,16 @@ public:
     bool SetCellText(int row, int column, const QString& text);
     CXmlElement* Element() const { return m_pTable; }
 
+    // The first rows are repeated at the top of every page the table runs onto.
+    void RepeatHeaderRows(int count);
+    // Sizes the columns to their texts within the table's width: each column at least as wide as
+    // its longest word (so names and figures stay whole), the rest shared by the longer lines.
+    void FitColumnsToText();
+    // Sets the size of the text written so far, in half points (18 for 9 points).
+    void SetFontSize(int halfPoints);
+    // The grid's column widths in twips.
+    QList<int> ColumnWidths() const;
+
 private:
     CXmlElement* Cell(int row, int column) const;
     CXmlElement* m_pTable = nullptr;
@@ -53,10 +63,13 @@ public:
     void TypeText(const QString& text, const QString& styleName = QString());
     // Appends a table; its borders copy those of the document's first table.
     CWordTable AddTable(int rows, int columns);
-    // Appends the PNG picture on its own line, shrunk to the text width when wider.
+    // Appends the PNG picture on its own line, shrunk to fit the text area (aspect kept), less
+    // the room of a heading above it.
     void InsertPicture(const QByteArray& png);
     // Ends the section on a page break; the next section has the given orientation.
     void StartSection(WordOrientation orientation);
+    // Turns the current section's page, without a break.
+    void SetOrientation(WordOrientation orientation);
 
     int TableCount() const;
     CWordTable Table(int index) const;  // from 1, in document order
@@ -73,7 +86,10 @@ private:
     void EndParagraph();
     void SetParagraphStyle(CXmlElement* paragraph, const QString& styleId);
     QString ParagraphStyle(CXmlElement* paragraph) const;
-    int TextWidth() const;  // of the current section, in twips
+    static void Orient(CXmlElement* section, WordOrientation orientation);
+    CXmlElement* CurrentSection() const;
+    int TextWidth() const;   // of the current section, in twips
+    int TextHeight() const;  // of the current section, in twips
     QString AddRelationship(const QString& type, const QString& target);
 
     ZipParts m_parts;

@@ -123,9 +123,17 @@ bool PackZip(const ZipParts& parts, QByteArray* archiveBytes, QString* error)
         const QByteArray& data = parts[name];
         // libzip reads the data at close time; the map outlives that
         zip_source_t* part = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-        if (!part || zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            part ? zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
             if (part)
                 zip_source_free(part);
+            ok = false;
+            break;
+        }
+        // The fastest deflate: a document's text and markup shrink nearly as well as at the
+        // default level, in a fraction of the time.
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
             ok = false;
             break;
         }

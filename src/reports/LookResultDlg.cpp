@@ -3,6 +3,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "foundation/OfficeFiles.h"
 #include "reports/ReportBrowser.h"
 
 #include <QDir>
@@ -12,10 +13,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CLookResultDlg::CLookResultDlg(const QString& pagePath, QWidget* parent)
+CLookResultDlg::CLookResultDlg(const QString& pagePath, const QString& documentPath, QWidget* parent)
     : CMyDialog(parent, true), m_pBrowser(new CReportBrowser(this)),
       m_pWordButton(new QPushButton(this)), m_pCloseButton(new QPushButton(this)),
-      m_szPagePath(pagePath)
+      m_szPagePath(pagePath), m_szDocumentPath(documentPath)
 {
     setWindowTitle(Translate(QStringLiteral("Economics Analysis")));
     m_pWordButton->setText(Translate(QStringLiteral("Word")));
@@ -34,31 +35,20 @@ CLookResultDlg::CLookResultDlg(const QString& pagePath, QWidget* parent)
 
     connect(m_pWordButton, &QPushButton::clicked, this, &CLookResultDlg::OnWord);
     connect(m_pCloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_pWordButton->setVisible(QFileInfo(m_szDocumentPath).isFile());
     m_pBrowser->ShowPage(m_szPagePath);
-}
-
-QString CLookResultDlg::WordCopyPath(const QString& pagePath)
-{
-    const QFileInfo page(pagePath);
-    const QString suffix = page.suffix();
-    QString name = page.fileName();
-    if (!suffix.isEmpty() && name.size() > suffix.size() + 1)
-        name.chop(suffix.size() + 1);
-    return page.dir().filePath(name + QStringLiteral(".doc"));
 }
 
 void CLookResultDlg::OnWord()
 {
-    if (!QFileInfo(m_szPagePath).isFile())
+    const QFileInfo document(m_szDocumentPath);
+    if (!document.isFile())
         return;
-    const QString target = WordCopyPath(m_szPagePath);
-    // QFile::copy never replaces a file: an old copy goes first.
-    const bool copied = (!QFileInfo::exists(target) || QFile::remove(target))
-                        && QFile::copy(m_szPagePath, target);
-    if (!copied) {
+    const QString target = NewReportFilePath(document.completeBaseName(), QStringLiteral(".") + document.suffix());
+    if (target.isEmpty() || !QFile::copy(m_szDocumentPath, target)) {
         ShowMessage(Translate(QStringLiteral("The copy could not be written:")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(target));
+                    + QDir::toNativeSeparators(target.isEmpty() ? document.absolutePath() : target));
         return;
     }
-    OpenDocument(target);
+    HandOverWrittenDocument(target);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A modal viewer of one finished report page, with a button that hands a copy of the page to the
-// word processor (a ".doc" beside it, which word processors read as HTML).
+// A modal viewer of one finished report page, with a button that hands a copy of the page's Word
+// document to the word processor; without such a document there is no button.
 #include "shell/widgets/MyDialog.h"
 
 #include <QString>
@@ -11,14 +11,13 @@ class QPushButton;
 class CLookResultDlg : public CMyDialog {
     Q_OBJECT
 public:
-    explicit CLookResultDlg(const QString& pagePath, QWidget* parent = nullptr);
+    // The Word button shows when the document exists.
+    CLookResultDlg(const QString& pagePath, const QString& documentPath, QWidget* parent = nullptr);
 
-    // The page copied to its ".doc" twin (an old copy replaced) and opened through the document
-    // opener; a failed copy is reported. Nothing happens when the page does not exist.
+    // The document copied to a new time-stamped file in the result folder, so the copy the user
+    // edits is never written over, and handed over; a failed copy is reported. Nothing happens
+    // when the document does not exist.
     void OnWord();
-
-    // The copy's path: the page's path with only the file's suffix changed to ".doc".
-    static QString WordCopyPath(const QString& pagePath);
 
     CReportBrowser* m_pBrowser;
     QPushButton* m_pWordButton;
@@ -26,4 +25,5 @@ public:
 
 private:
     QString m_szPagePath;
+    QString m_szDocumentPath;
 };

@@ -53,7 +53,7 @@ void RunWordReport(QWidget* owner)
         ReportFailure(path, error);
         return;
     }
-    OpenDocument(path);
+    HandOverWrittenDocument(path);
 }
 
 void RunExcelQuotation(QWidget*)
@@ -71,5 +71,5 @@ void RunExcelQuotation(QWidget*)
         ReportFailure(path.isEmpty() ? ResultFolder() : path, error);
         return;
     }
-    OpenDocument(path);
+    HandOverWrittenDocument(path);
 }

@@ -128,7 +128,10 @@ void CCapaticyTableDlg::OnPrint()
     QStringList entries;
     for (int row = 0; row < m_lbTables->count(); ++row)
         entries << m_lbTables->item(row)->text();
-    const QString path = NewReportFilePath(QStringLiteral("Capacity Table ") + m_arModels.join(QLatin1Char('+')),
+    // a combination of equal modules names its model once
+    QStringList models = m_arModels;
+    models.removeDuplicates();
+    const QString path = NewReportFilePath(QStringLiteral("Capacity Table ") + models.join(QLatin1Char('+')),
                                            QStringLiteral(".docx"));
     // Nothing stops the export half-way: no Cancel.
     QProgressDialog progress(Translate(QStringLiteral("Printing")), QString(), 0, 0, this);
@@ -150,5 +153,5 @@ void CCapaticyTableDlg::OnPrint()
                     + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
         return;
     }
-    OpenDocument(path);
+    HandOverWrittenDocument(path);
 }

@@ -5,6 +5,7 @@
 #include "foundation/HexlonCore.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "foundation/ProgramName.h"
 #include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -418,6 +419,11 @@ void CIUSelectionDlg::OnPageShown()
     // The project may have been opened or begun in another unit since the titles were written.
     SetColumnTitles();
     FillGrid();
+    // Without the product index no unit can be chosen here, and every later step fails on it.
+    if (const CHexlonCore* core = GetHexlonCore(); core && core->m_ProductIndex.m_arIndexContent.isEmpty())
+        ShowMessage(Translate(QStringLiteral("The catalogue lists no products: its table \"_INDEX\" is empty. "
+                                             "Install %1 again to restore its catalogue."))
+                        .arg(ProgramName()));
 }
 
 void CIUSelectionDlg::OnPageHidden()

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 namespace {
+CSystemMangerDlg* g_pSystemManager = nullptr;
+
 const QColor kNotCalculated(255, 0, 0);
 constexpr int kListColumnWidth = 170;
 
@@ -49,11 +51,17 @@ bool InProject(const CUnitSystem* system)
 }
 } // namespace
 
+CSystemMangerDlg* GetSystemManager()
+{
+    return g_pSystemManager;
+}
+
 CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_pTitle(new QLabel(this)), m_pList(new CReportCtrl(this)),
       m_pQuantity(new QLabel(this)), m_pRatio(new QLabel(this)), m_pCalculate(new QPushButton(this)),
       m_pMore(new QPushButton(this)), m_pButtonRow(new QHBoxLayout)
 {
+    g_pSystemManager = this;
     setObjectName(QStringLiteral("System Manager"));
     // It stands on the window's dark left column: a light panel keeps its texts readable.
     QPalette light = palette();
@@ -108,6 +116,8 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
 CSystemMangerDlg::~CSystemMangerDlg()
 {
     GetSystemFocus().RemoveListener(this);
+    if (g_pSystemManager == this)
+        g_pSystemManager = nullptr;
 }
 
 QWidget* CSystemMangerDlg::Owner() const
@@ -159,6 +169,8 @@ void CSystemMangerDlg::OnStepShown(Step step)
 }
 
 // ---------------------------------------------------------------- list and readouts
+// The readouts follow the current system; a calculation that passes words them itself (through
+// the piping page), so the manager's own calculations leave them to it.
 
 void CSystemMangerDlg::RefreshSystemList()
 {
@@ -216,6 +228,12 @@ void CSystemMangerDlg::UpdateReadouts()
                          + FormatC(": %d/%d", system->CountIndoorUnits(), maximum));
     m_pRatio->setText(Translate(QStringLiteral("Combination Ratio"))
                       + FormatC(":%.2f%%", 100.0 * system->GetCombinationRatio()));
+}
+
+void CSystemMangerDlg::SetReadouts(const QString& quantity, const QString& ratio)
+{
+    m_pQuantity->setText(quantity);
+    m_pRatio->setText(ratio);
 }
 
 void CSystemMangerDlg::CurrentSystemChanged(CUnitSystem*)
@@ -292,7 +310,6 @@ void CSystemMangerDlg::OnSystemDoubleClicked(int index)
     // tell the user to finish it.
     if (system->m_arEquipment.size() > 1)
         Calculate(*system);
-    UpdateReadouts();
 }
 
 void CSystemMangerDlg::OnNewSystem()
@@ -391,7 +408,6 @@ void CSystemMangerDlg::CalculateAll()
             Calculate(*system);
     }
     progress.setValue(int(systems.size()));
-    UpdateReadouts();
 }
 
 void CSystemMangerDlg::OnCalculation()
@@ -400,7 +416,6 @@ void CSystemMangerDlg::OnCalculation()
     if (!InProject(system))
         return;
     Calculate(*system);
-    UpdateReadouts();
     m_host.MarkSubStep(Step::PipingDrawing, 1);
 }
 

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 struct RecordingHost : CPagesHost {
     QList<int> marks;
@@ -234,6 +236,23 @@ private slots:
         GetControlCatalogue().m_NetWorkAr = kept;
         f.page.OnPageShown();
         QVERIFY(!f.page.BmsBox()->isHidden());
+    }
+
+    void catalogueWithoutControllersSaysSo()
+    {
+        PageFixture f;
+        QCOMPARE(f.wiring.sink.messages, QStringList());
+        CControlCatalogue& catalogue = GetControlCatalogue();
+        QList<CControlStyle>* lists[] = {&catalogue.m_ControllerAr, &catalogue.m_CentrAr, &catalogue.m_NetWorkAr};
+        QList<CControlStyle> kept[3];
+        for (int i = 0; i < 3; ++i)
+            kept[i] = std::exchange(*lists[i], {});
+        f.page.OnPageShown();
+        for (int i = 0; i < 3; ++i)
+            *lists[i] = kept[i];
+        QCOMPARE(f.wiring.sink.messages,
+                 QStringList{"The catalogue lists no controllers: its table \"_ControlSystem\" is missing or empty. "
+                             "Install Lumra again to restore its catalogue."});
     }
 
     void choicesThroughTheProjectFile()

@@ -1,18 +1,22 @@
 // The wiring drawing: box bounds and attach points, the snake placement of the indoor boxes and
 // each wire's points, the cable label per unit system, the pictures per system label, nodes
-// without units, and every editing key, click, showing, print and preview with no entity used
-// after the drawing dropped it.
+// without units, every editing key, click, showing, print and preview with no entity used after
+// the drawing dropped it, the step's check drawing the pictures a reopened project lacks, and the
+// chosen controllers drawn after reopening.
 #include "foundation/Language.h"
 #include "WiringFixture.h"
 
+#include "controls/ControlsSubsystem.h"
 #include "controls/ElectricBoxes.h"
 #include "controls/ElectricDrawDlg.h"
 #include "controls/ElectricEntity.h"
 #include "controls/ElectricLineEntity.h"
+#include "controls/core/ControlCatalogue.h"
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/PipePolyline.h"
 #include "shell/pictures/BitmapFile.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -62,7 +66,10 @@ private slots:
     void arrowKeysMoveUntilTheNextShowing();
     void rightClickShowsTheEditorMenu();
     void printAndPreview();
-    void checkNamesTheFirstSystemWithoutPicture();
+    void checkDrawsMissingPicturesOfAReopenedProject();
+    void checkNamesTheSystemWhoseWiringCannotBeMade();
+    void controllersDrawnAfterReopening_data();
+    void controllersDrawnAfterReopening();
 };
 
 void WiringDrawingTest::indoorBoxBoundsAndPoints()
@@ -330,19 +337,82 @@ void WiringDrawingTest::printAndPreview()
     QCOMPARE(f.sink.documents.size(), 1);
 }
 
-void WiringDrawingTest::checkNamesTheFirstSystemWithoutPicture()
+void WiringDrawingTest::checkDrawsMissingPicturesOfAReopenedProject()
 {
     WiringFixture f;
-    CUnitSystem* first = f.AddSystem(1, QStringLiteral("System0"), QStringLiteral("A"));
-    f.AddSystem(1, QStringLiteral("System1"), QStringLiteral("B"));
-    f.Show(first);
-    QVERIFY(!CheckWiringDrawingsSaved());
-    QCOMPARE(f.sink.messages, QStringList{QStringLiteral("B") + Translate(QStringLiteral("system haven't finished piping drawing"))});
-    // A picture left from another project does not count once the next layout wrote its own.
-    f.Show(f.project.m_arSystem.at(1));
-    f.sink.messages.clear();
+    f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
+    f.AddSystem(4, QStringLiteral("System1"), QStringLiteral("B"));
+    // Saved and opened again: opening leaves no pictures, and the wiring page was never shown.
+    const QString path = f.home.FilePath("reopened.csp");
+    QVERIFY(f.project.SaveProject(path));
+    QVERIFY(f.project.LoadProject(path));
+    QDir(f.home.FilePath("result/image")).removeRecursively();
     QVERIFY(CheckWiringDrawingsSaved());
-    QVERIFY(f.sink.messages.isEmpty());
+    QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
+    for (const CUnitSystem* system : f.project.m_arSystem) {
+        QVERIFY(FileExists(GetWiringPicturePath(*system)));
+        QVERIFY(FileExists(GetWiringBitmapPath(*system)));
+        // The picture holds the system's own drawing: its last unit's label.
+        QFile picture(GetWiringPicturePath(*system));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(picture.readAll().contains(WiringFixture::IndoorNodes(*system).last()->GetLabel().toUtf8()));
+        for (const CInUnitMap* node : WiringFixture::IndoorNodes(*system))
+            QVERIFY(!node->m_bHasWiringBox);
+    }
+    // The page's drawing is left as it was.
+    QCOMPARE(f.editor.GetCurrentSystem(), nullptr);
+    QCOMPARE(f.container.GetCount(), 0);
+    QCOMPARE(GetWiringEditor(), &f.editor);
+}
+
+void WiringDrawingTest::checkNamesTheSystemWhoseWiringCannotBeMade()
+{
+    WiringFixture f;
+    f.AddSystem(1, QStringLiteral("System0"), QStringLiteral("A"));
+    // A system without a drawn network has no outdoor unit to wire from.
+    auto* undrawn = new CUnitSystem(2);
+    undrawn->m_szSystemLabel = QStringLiteral("System1");
+    undrawn->m_szSystemName = QStringLiteral("B");
+    f.project.m_arSystem.append(undrawn);
+    QVERIFY(!CheckWiringDrawingsSaved());
+    QCOMPARE(f.sink.messages,
+             QStringList{QStringLiteral("B") + Translate(QStringLiteral("system's wiring drawing could not be made"))});
+    QCOMPARE(f.sink.messages.first(), QStringLiteral("B: the wiring drawing could not be made."));
+    QVERIFY(FileExists(GetWiringPicturePath(*f.project.m_arSystem.first())));
+}
+
+void WiringDrawingTest::controllersDrawnAfterReopening_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("drawn controller") << "LWC-20" << true;
+    QTest::newRow("controller the catalogue does not draw") << "LRC-01" << false;
+    QTest::newRow("no controller") << "" << false;
+}
+
+void WiringDrawingTest::controllersDrawnAfterReopening()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, drawn);
+    WiringFixture f;
+    QVERIFY(f.project.Parts().Add("Control", ControlChoicesPart()));
+    CUnitSystem* system = f.AddSystem(2);
+    // Chosen as the controller page chooses it.
+    CInUnitMap* node = WiringFixture::IndoorNodes(*system).at(1);
+    node->m_szControlModel = model;
+    node->m_nDrawControl = GetControlCatalogue().FindByModel(model).m_bDraw;
+    const QString path = f.home.FilePath("controllers.csp");
+    QVERIFY(f.project.SaveProject(path));
+    QVERIFY(f.project.LoadProject(path));
+    CUnitSystem* reopened = f.project.m_arSystem.first();
+    f.Show(reopened);
+    const CElectricInEntity* box = f.editor.GetIndoorBoxes().at(1);
+    QCOMPARE(box->m_szControlModel, model);
+    QCOMPARE(box->m_nDrawControl != 0, drawn);
+    // The written picture shows the controller with its model under it.
+    QFile picture(GetWiringPicturePath(*reopened));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QCOMPARE(picture.readAll().contains(">LWC-20<"), model == "LWC-20");
 }
 
 QTEST_MAIN(WiringDrawingTest)

@@ -4,6 +4,7 @@
 // reached, the controller step among them.
 // Usage: e2e_make_wiring_project <project file>
 #include "model/project/Project.h"
+#include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
 #include "support/FixtureProjects.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
         ChooseLvx224H(system->m_OutUnit);
         DrawCassetteSystem(project, *system, 8);
     }
+    // "System0" and "System1", as the program labels them: each system's pictures its own.
+    RenumberSystems();
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw =
         project.m_bControlSelct = 1;
     return project.SaveProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

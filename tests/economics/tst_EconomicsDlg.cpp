@@ -1,6 +1,6 @@
 // The economics window: a day's hours in the grid, the month shown with its neighbours' days,
 // copies to a month, to the year and into another system, only ticks changing the schedule,
-// prices that are not prices refused, a system deleted while shown, and Calculate ending with
+// prices and ratios that are not usable refused, a system deleted while shown, and Calculate ending with
 // the report.
 #include "core/EconomicsFixture.h"
 
@@ -91,6 +91,8 @@ private slots:
     void onlyTicksChangeTheSchedule();
     void prices_data();
     void prices();
+    void typedEER_data();
+    void typedEER();
     void deletedSystemIsDropped();
     void followsTheOpenedProject();
     void calculateShowsTheReport();
@@ -253,19 +255,26 @@ void EconomicsDlgTest::prices_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("a price") << "1.25" << 1.25 << false;
-    QTest::newRow("free") << "0" << 0.0 << false;
-    QTest::newRow("a comma") << "0,5" << 0.5 << false;
-    QTest::newRow("a word") << "abc" << 0.7 << true;
-    QTest::newRow("a negative price") << "-1" << 0.7 << true;
+    QTest::addColumn<QString>("refusal");
+    const QString notANumber = "Please enter a number.";
+    const QString outOfRange = "Please enter a number between 0 and 100000.";
+    QTest::newRow("a price") << "1.25" << 1.25 << QString();
+    QTest::newRow("free") << "0" << 0.0 << QString();
+    QTest::newRow("a comma") << "0,5" << 0.5 << QString();
+    QTest::newRow("the dearest") << "100000" << 1e5 << QString();
+    QTest::newRow("1e-320") << "1e-320" << 1e-320 << QString();
+    QTest::newRow("a word") << "abc" << 0.7 << notANumber;
+    QTest::newRow("a number and a word") << "12abc" << 0.7 << notANumber;
+    QTest::newRow("not finite") << "inf" << 0.7 << notANumber;
+    QTest::newRow("a negative price") << "-1" << 0.7 << outOfRange;
+    QTest::newRow("1e308") << "1e308" << 0.7 << outOfRange;
 }
 
 void EconomicsDlgTest::prices()
 {
     QFETCH(QString, typed);
     QFETCH(double, stored);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
     EconomicsFixture f;
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.dlg));
@@ -273,9 +282,46 @@ void EconomicsDlgTest::prices()
     QVERIFY(TypeIntoGridCell(w.dlg.Grid(), 4, CEconomicsDlg::kPriceColumn, typed));
     QTRY_COMPARE(f.system->m_dbHourFactor[Hour(1, 3) + 3], stored);
     QCOMPARE(w.dlg.Calendar().FindDayCell(QDate(2001, 1, 3))->m_dbPrice[3], stored);
-    QCOMPARE(f.sink.messages.size(), refused ? 1 : 0);
-    if (refused)
+    QCOMPARE(f.sink.messages, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    if (!refusal.isEmpty())
         QCOMPARE(w.dlg.Grid().GetItemText(4, CEconomicsDlg::kPriceColumn), QString("0.7"));
+}
+
+void EconomicsDlgTest::typedEER_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("refusal");
+    const QString notANumber = "Please enter a number.";
+    const QString outOfRange = "Please enter a number between 0.5 and 20.";
+    QTest::newRow("a ratio") << "4.1" << "4.1" << QString();
+    QTest::newRow("a comma") << "3,5" << "3.5" << QString();
+    QTest::newRow("1e-320") << "1e-320" << "3.2" << outOfRange;
+    QTest::newRow("1e308") << "1e308" << "3.2" << outOfRange;
+    QTest::newRow("0") << "0" << "3.2" << outOfRange;
+    QTest::newRow("a number and a word") << "12abc" << "3.2" << notANumber;
+    QTest::newRow("a blank inside") << "1 000" << "3.2" << notANumber;
+    QTest::newRow("emptied") << "" << "3.2" << notANumber;
+}
+
+void EconomicsDlgTest::typedEER()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    EconomicsFixture f;
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.dlg));
+    QLineEdit& edit = w.dlg.EEREdit();
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, typed);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QCOMPARE(f.system->m_szEER, stored);
+    QCOMPARE(f.sink.messages, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    // A refused text gives way to the ratio kept.
+    QCOMPARE(edit.text(), refusal.isEmpty() ? typed : stored);
 }
 
 void EconomicsDlgTest::deletedSystemIsDropped()
@@ -346,7 +392,7 @@ void EconomicsDlgTest::calculateShowsTheReport()
     QVERIFY(QFileInfo::exists(EconomicsReportPath()));
     // The system with a bad EER is named and left out.
     QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY(f.sink.messages[0].endsWith("\nS2"));
+    QVERIFY2(f.sink.messages[0].contains("\nS2\n"), qPrintable(f.sink.messages[0]));
     QVERIFY(second->m_szYearPower.isEmpty());
 }
 
@@ -448,8 +494,8 @@ void EconomicsDlgTest::reportNotWrittenIsNamed()
     w.dlg.SetReportViewer([&shown](QWidget*, const QString& path) { shown << path; });
     w.dlg.OnCalculate();
     QCOMPARE(shown, QStringList());
-    QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY2(f.sink.messages[0].endsWith("\n" + EconomicsReportPath()), qPrintable(f.sink.messages[0]));
+    QCOMPARE(f.sink.messages, QStringList{"The report could not be written:\n" + EconomicsReportPath()
+                                          + "\nA part of the path is not a folder."});
 }
 
 QTEST_MAIN(EconomicsDlgTest)

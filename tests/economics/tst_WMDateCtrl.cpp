@@ -87,6 +87,24 @@ void WMDateCtrlTest::barHeights_data()
                                        << QList<int>(24, 0);
     QTest::newRow("one price all day") << QList<double>(24, 1.0) << QList<double>(24, 0.7) << QList<int>(24, 15)
                                        << QList<int>(24, 15);
+    // A price no page takes, as a damaged file may still hold: no product may leave the reals.
+    QList<double> hugePrice(24, 0.7);
+    QList<int> hugePriceBars(24, 0);
+    hugePrice[3] = 1e308;
+    hugePriceBars[3] = 15;
+    QTest::newRow("1e308 among plain prices") << QList<double>(24, 0.0) << hugePrice << QList<int>(24, 0)
+                                              << hugePriceBars;
+    QList<double> unusable(24, 0.7);
+    QList<int> unusableBars(24, 15);
+    unusable[0] = qInf();
+    unusable[1] = qQNaN();
+    unusable[2] = -1.0;
+    unusable[3] = 1e-320;
+    unusableBars[0] = unusableBars[1] = unusableBars[2] = unusableBars[3] = 0;
+    QTest::newRow("not finite, negative, tiny") << QList<double>(24, 0.0) << unusable << QList<int>(24, 0)
+                                                << unusableBars;
+    QTest::newRow("1e-320 alone") << QList<double>(24, 0.0) << QList<double>(24, 1e-320) << QList<int>(24, 0)
+                                  << QList<int>(24, 15);
 }
 
 void WMDateCtrlTest::barHeights()

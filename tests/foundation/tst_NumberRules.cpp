@@ -89,6 +89,14 @@ void NumberRulesTest::rangeEnds_data()
     QTest::newRow("infinite load") << NumberField::Load << qInf() << false;
     QTest::newRow("NaN area") << NumberField::Area << qQNaN() << false;
     QTest::newRow("infinite, any field") << NumberField::Finite << qInf() << false;
+    QTest::newRow("price 0") << NumberField::ElectricityPrice << 0.0 << true;
+    QTest::newRow("price 100000") << NumberField::ElectricityPrice << 1e5 << true;
+    QTest::newRow("price 1e308") << NumberField::ElectricityPrice << 1e308 << false;
+    QTest::newRow("price below 0") << NumberField::ElectricityPrice << -0.01 << false;
+    QTest::newRow("EER 0.5") << NumberField::EER << 0.5 << true;
+    QTest::newRow("EER 20") << NumberField::EER << 20.0 << true;
+    QTest::newRow("EER 1e-320") << NumberField::EER << 1e-320 << false;
+    QTest::newRow("EER 1e308") << NumberField::EER << 1e308 << false;
 }
 
 void NumberRulesTest::rangeEnds()

@@ -1,11 +1,14 @@
 // The piping drawing page: the palette strip and the popup palette, the drag from the strip, the
-// calculation of every system behind NEXT and the system manager's calculation through the page.
+// calculation of every system behind NEXT, the system manager's calculation through the page, the
+// buttons of the step's bar and the symbol a refused calculation singles out.
 #include "core/PipingFixture.h"
 
 #include "foundation/FileSystemHelpers.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/RowData.h"
 #include "piping/DrawEquipmentEditor.h"
+#include "piping/EquipmentEntity.h"
+#include "piping/PipingCommands.h"
 #include "piping/core/PipingCalculator.h"
 #include "piping/page/DrawShowDialog.h"
 #include "piping/page/DrawingDlg.h"
@@ -13,8 +16,13 @@
 #include "piping/page/SelectPicsListDlg.h"
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
+#include "shell/pictures/PrintBitmap.h"
+#include "shell/steps/StepPageOf.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -58,6 +66,65 @@ struct PageFixture : PipingFixture {
     FakeHost host;
     CDrawingDlg page;
 };
+
+// The page as the window holds it, reached through the step machine's calls; shown by the test
+// once its drawing is built.
+struct StepFixture : PipingFixture {
+    StepFixture() : step(nullptr, host)
+    {
+        step.resize(760, 580);
+        step.show();
+    }
+    ~StepFixture()
+    {
+        step.SetPageVisible(false);
+        GetSystemFocus().MakeCurrent(nullptr);
+    }
+    CDrawingDlg& Page() const { return step.Inner(); }
+
+    FakeHost host;
+    CStepPageOf<CDrawingDlg> step;
+};
+
+// Prints to a PDF file instead of asking for a printer, while it lives.
+struct RecordingPrinter {
+    RecordingPrinter()
+    {
+        m_previous = SetPrinterChoice([this](QPrinter& printer) {
+            ++prints;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(Output());
+            return true;
+        });
+    }
+    ~RecordingPrinter() { SetPrinterChoice(m_previous); }
+    QString Output() const { return m_dir.filePath(QStringLiteral("printed.pdf")); }
+
+    int prints = 0;
+
+private:
+    QTemporaryDir m_dir;
+    PrinterChoice m_previous;
+};
+
+// Joints one below the other, each with a unit on its right; the last joint's lower slot holds
+// the last unit, far beyond the right and the bottom of the editor's window. Returns that joint.
+CMP2Map* BuildLongChain(PipingFixture& f, int joints, CInUnitMap** last)
+{
+    CEquipmentMap* parent = f.outdoor;
+    int slot = COutUnitMap::kNext;
+    CMP2Map* joint = nullptr;
+    for (int i = 0; i < joints; ++i) {
+        joint = f.AddJoint(parent, slot);
+        f.AddUnit(joint, CMP2Map::kRight);
+        parent = joint;
+        slot = CMP2Map::kLeft;
+    }
+    *last = f.AddUnit(joint, CMP2Map::kLeft);
+    return joint;
+}
+
+enum class Refusal { UnitWithoutLength, JointWithoutLength, EmptySlot, UnitAbovePath };
 } // namespace
 
 class PipingPageTest : public QObject {
@@ -77,6 +144,10 @@ private slots:
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
     void resultWindowShowsTheLines();
+    void subStepButtons_data();
+    void subStepButtons();
+    void refusalSinglesOutItsSymbol_data();
+    void refusalSinglesOutItsSymbol();
 };
 
 void PipingPageTest::slotCount_data()
@@ -301,6 +372,117 @@ void PipingPageTest::resultWindowShowsTheLines()
     QVERIFY(text.contains(f.system->m_arResultLine.first()));
     f.page.ToggleResultWindow(QPoint(10, 10));
     QVERIFY(!f.page.ResultWindow().isVisible());
+}
+
+void PipingPageTest::subStepButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<double>("rightLength");
+    QTest::addColumn<int>("mark");            // the sub-step the page marked last; -1 none
+    QTest::addColumn<QString>("rightLiquid"); // the right unit's liquid pipe afterwards
+    QTest::addColumn<int>("prints");
+    const QString wrong = QStringLiteral("Ø22.23*1.2");
+    const QString sized = QStringLiteral("Ø6.35*0.8");
+    // The window marks the left button itself: it names the step.
+    QTest::newRow("left") << 0 << 3.0 << -1 << wrong << 0;
+    QTest::newRow("middle: every pipe sized again") << 1 << 3.0 << 1 << sized << 0;
+    QTest::newRow("right: printed, the sizes kept") << 2 << 3.0 << 2 << wrong << 1;
+    QTest::newRow("right on a refused drawing: nothing printed") << 2 << 0.0 << 2 << wrong << 0;
+}
+
+void PipingPageTest::subStepButtons()
+{
+    QFETCH(int, button);
+    QFETCH(double, rightLength);
+    QFETCH(int, mark);
+    QFETCH(QString, rightLiquid);
+    QFETCH(int, prints);
+    StepFixture f;
+    RecordingPrinter printer;
+    f.BuildTwoUnitTree();
+    // A size the rules would not give, typed into the pipe's panel.
+    f.right->m_Pipe.m_szLiquitPipe = QStringLiteral("Ø22.23*1.2");
+    f.right->m_Pipe.m_szGasPipe = QStringLiteral("Ø28.58*1.2");
+    f.right->m_Pipe.m_dbLength = rightLength;
+    f.step.SetPageVisible(true);
+    f.Page().TogglePopupPalette();
+    QVERIFY(f.Page().Popup().isVisible());
+    f.host.subSteps.clear();
+
+    static_cast<CStepPage&>(f.step).OnSubStepButton(button);
+    QVERIFY(!f.Page().Popup().isVisible());
+    QCOMPARE(f.host.subSteps.isEmpty() ? -1 : f.host.subSteps.last(), mark);
+    QCOMPARE(f.right->m_Pipe.m_szLiquitPipe, rightLiquid);
+    QCOMPARE(printer.prints, prints);
+    QCOMPARE(QFileInfo(printer.Output()).size() > 0, prints > 0);
+    const bool calculated = button > 0 && rightLength > 0;
+    QCOMPARE(f.system->IsCalculated(), calculated);
+    if (calculated)
+        QCOMPARE(f.sink.messages, QStringList());
+}
+
+void PipingPageTest::refusalSinglesOutItsSymbol_data()
+{
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<bool>("command");  // the editor's "Calculate", else the bar's calculation
+    QTest::addColumn<QString>("message");
+    const struct {
+        const char* name;
+        Refusal refusal;
+        const char* message;
+    } refusals[] = {
+        {"unit's pipe of 0 m", Refusal::UnitWithoutLength, "Pls input pipe length"},
+        {"joint's pipe of 0 m", Refusal::JointWithoutLength, "Pls input pipe length"},
+        {"joint with an empty slot", Refusal::EmptySlot, "IU haven't been collocated fully"},
+        {"unit higher than its pipe is long", Refusal::UnitAbovePath,
+         "The pipe length less than height between IU and OU"},
+    };
+    for (const auto& row : refusals) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, bar").arg(QLatin1String(row.name))))
+            << row.refusal << false << QString::fromUtf8(row.message);
+        QTest::newRow(qPrintable(QStringLiteral("%1, editor").arg(QLatin1String(row.name))))
+            << row.refusal << true << QString::fromUtf8(row.message);
+    }
+}
+
+void PipingPageTest::refusalSinglesOutItsSymbol()
+{
+    QFETCH(Refusal, refusal);
+    QFETCH(bool, command);
+    QFETCH(QString, message);
+    PageFixture f;
+    CInUnitMap* last = nullptr;
+    CMP2Map* joint = BuildLongChain(f, 8, &last);
+    CEquipmentMap* offending = last;
+    switch (refusal) {
+    case Refusal::UnitWithoutLength: last->m_Pipe.m_dbLength = 0; break;
+    case Refusal::JointWithoutLength:
+        joint->m_Pipe.m_dbLength = 0;
+        offending = joint;
+        break;
+    case Refusal::EmptySlot:
+        f.system->RemoveEquipmentTree(last);
+        offending = joint;
+        break;
+    case Refusal::UnitAbovePath: last->m_Coordinate.z = 100; break;
+    }
+    f.page.OnPageShown();
+    CDrawEquipmentEditor& editor = f.page.Editor();
+    CEquipmentEntity* symbol = editor.GetSymbol(offending);
+    QVERIFY(symbol);
+    const QRect window = editor.viewport()->rect();
+    QVERIFY(!window.contains(editor.DrawingRectToClient(symbol->GetRect()).ToQRect()));
+
+    if (command)
+        editor.RunCommand(kCmdCalculate);
+    else
+        f.page.OnSubStepButton(1);
+    QCOMPARE(f.sink.messages, QStringList{message});
+    QCOMPARE(editor.GetSelected(), symbol);
+    QVERIFY(symbol->IsSelected());
+    QCOMPARE(f.page.Panels().GetNode(), offending);
+    QVERIFY(!f.page.Panels().ShowsPipe());
+    QVERIFY(window.contains(editor.DrawingRectToClient(symbol->GetRect()).ToQRect()));
 }
 
 QTEST_MAIN(PipingPageTest)

@@ -66,3 +66,20 @@ QString BuiltTemplate(const QString& fileName)
 {
     return QStringLiteral(LUMRA_BIN_DIR "/templates/") + fileName;
 }
+
+int ArialTwips(const QString& text)
+{
+    // advance widths in thousandths of an em, from the space (32) to the tilde (126)
+    static const int widths[] = {
+        278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+        556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0 to ?
+        1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778, // @ to O
+        667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P to _
+        333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // ` to o
+        556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p to ~
+    int thousandths = 0;
+    for (const QChar c : text)
+        thousandths += c.unicode() >= 32 && c.unicode() <= 126 ? widths[c.unicode() - 32] : 1000;
+    // 10 points are 200 twips an em
+    return thousandths / 5;
+}

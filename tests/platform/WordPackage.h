@@ -14,3 +14,7 @@ QList<const CXmlElement*> FindAll(const CXmlElement& root, const QString& name);
 
 // The template packed by the build: "Calculate And Selection Result.dotx", ...
 QString BuiltTemplate(const QString& fileName);
+
+// The width in twips of the text in Arial (and its metric twin Liberation Sans) at 10 points, from
+// the font's advance widths; characters outside ASCII count a whole em.
+int ArialTwips(const QString& text);

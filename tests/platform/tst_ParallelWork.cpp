@@ -1,5 +1,6 @@
 // Pieces of one job run side by side: each exactly once, all finished on return, also after the
-// work threads have gone to sleep, and a job started from inside another still ends.
+// work threads have gone to sleep, and a job started from inside another still ends; idle
+// threads sleep.
 #include "platform/ParallelWork.h"
 
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -18,6 +20,7 @@ private slots:
     void everyPieceOnceBeforeReturning();
     void sleepingThreadsWakeForTheNextJob();
     void jobsInsidePiecesEnd();
+    void idleThreadsLeaveTheProcessor();
 };
 
 void ParallelWorkTest::everyPieceOnceBeforeReturning_data()
@@ -83,6 +86,40 @@ void ParallelWorkTest::jobsInsidePiecesEnd()
     const int outer = 4 * ParallelWorkThreads();
     RunInParallel(outer, [&](int) { RunInParallel(16, [&](int) { ++inner; }); });
     QCOMPARE(inner.load(), outer * 16);
+}
+
+namespace {
+qint64 CpuNanoseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+} // namespace
+
+// Between jobs the work threads sleep: on a busy machine, threads that keep looking for work
+// take the cores the work itself and everyone else need. Many short jobs with pauses between
+// them: what the other threads spend meanwhile is what they spent idle.
+void ParallelWorkTest::idleThreadsLeaveTheProcessor()
+{
+    if (ParallelWorkThreads() < 2)
+        QSKIP("one thread only");
+    constexpr int kJobs = 50;
+    const qint64 processBefore = CpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const qint64 callerBefore = CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    std::atomic<int> pieces = 0;
+    for (int job = 0; job < kJobs; ++job) {
+        RunInParallel(ParallelWorkThreads(), [&](int) { ++pieces; });
+        QThread::msleep(2);
+    }
+    const qint64 others = (CpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore)
+        - (CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID) - callerBefore);
+    QCOMPARE(pieces.load(), kJobs * ParallelWorkThreads());
+    // Waking, taking a piece and going back to sleep costs microseconds a job and thread; looking
+    // for work until the next job would cost the whole pause.
+    const qint64 allowed = qint64(kJobs) * ParallelWorkThreads() * 100000;
+    QVERIFY2(others < allowed, qPrintable(QString("%1 ms spent by the work threads, %2 ms allowed")
+                                              .arg(others / 1e6).arg(allowed / 1e6)));
 }
 
 QTEST_GUILESS_MAIN(ParallelWorkTest)

@@ -293,6 +293,124 @@ private slots:
         QVERIFY(qAbs(extents[0]->Attribute(QStringLiteral("cy")).toLongLong() - cy) <= 1000);
     }
 
+    // Pictures in portrait and landscape sections (A4, 2 cm margins) stay inside the text area less
+    // an inch for the heading above them, with their aspect kept.
+    void picturesFitTheTextArea_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("dotsPerMetre");
+        QTest::newRow("piping drawing, landscape") << true << 1800 << 1403 << 7874;
+        QTest::newRow("tall drawing, portrait") << false << 400 << 3000 << 0;
+        QTest::newRow("wide drawing, portrait") << false << 3000 << 400 << 0;
+        QTest::newRow("small drawing keeps its size") << true << 300 << 200 << 0;
+    }
+
+    void picturesFitTheTextArea()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, dotsPerMetre);
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        if (landscape)
+            document.StartSection(WordOrientation::Landscape);
+        document.TypeText(QStringLiteral("4.4 Drawing\n"), QStringLiteral("TITLE 2"));
+        document.InsertPicture(MakePng(width, height, dotsPerMetre));
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> extents = FindAll(*written.document, QStringLiteral("wp:extent"));
+        QCOMPARE(extents.size(), 1);
+        const qint64 cx = extents[0]->Attribute(QStringLiteral("cx")).toLongLong();
+        const qint64 cy = extents[0]->Attribute(QStringLiteral("cy")).toLongLong();
+        const qint64 textWidth = qint64(landscape ? 16838 - 2268 : 11906 - 2268) * 635;
+        const qint64 textHeight = qint64(landscape ? 11906 - 2268 : 16838 - 2268) * 635;
+        QVERIFY2(cx <= textWidth && cy <= textHeight - 1440 * 635, qPrintable(QStringLiteral("%1 x %2").arg(cx).arg(cy)));
+        QVERIFY(qAbs(double(cx) / cy - double(width) / height) < 0.01);
+        const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96;
+        const qint64 natural = qint64(width * 914400.0 / dpi);
+        // shrunk only as far as the page needs
+        QVERIFY(cx == natural || qAbs(cx - textWidth) < 1000 || qAbs(cy - (textHeight - 1440 * 635)) < 1000);
+    }
+
+    // The unit table of a landscape page; in the second case one room's name is 200 letters
+    // without a space, which only its own column may break.
+    void tableColumnsFitTheirWordsAndHeaderRowsRepeat_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::newRow("short words") << QString();
+        QTest::newRow("one overlong name") << QString(200, QLatin1Char('W'));
+    }
+
+    void tableColumnsFitTheirWordsAndHeaderRowsRepeat()
+    {
+        QFETCH(QString, longName);
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.StartSection(WordOrientation::Landscape);
+        const QStringList header = {"Room", "Description", "Model", "RTC kW", "RSC kW", "ATC kW", "ASC kW", "RTH kW",
+                                    "ATH kW", "Air Flow m^3/h", "Sound dBA", "Dimension mm", "Weight kg", "Static Pressure Pa"};
+        const QStringList unit = {"Outdoor", "Outdoor Unit", "LVX-224H", "20", "16.16", "22.4", "16.1", "24",
+                                  "25", "600/510/420", "34/31/28", "930x1690x765", "215", "N/A"};
+        CWordTable table = document.AddTable(40, int(header.size()));
+        for (int column = 0; column < header.size(); ++column) {
+            SetWordTableCell(1, column + 1, header[column], table);
+            for (int row = 2; row <= 40; ++row)
+                SetWordTableCell(row, column + 1, unit[column], table);
+        }
+        if (!longName.isEmpty())
+            table.SetCellText(2, 2, longName);
+        table.FitColumnsToText();
+        table.RepeatHeaderRows(1);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> columns = FindAll(*written.document, QStringLiteral("w:gridCol"));
+        QCOMPARE(columns.size(), header.size());
+        int sum = 0;
+        for (int column = 0; column < columns.size(); ++column) {
+            const int width = columns[column]->Attribute(QStringLiteral("w:w")).toInt();
+            sum += width;
+            // every word as wide as Arial draws it at 10 points, plus the cell's margins
+            int longest = 0;
+            for (const QString& word : (header[column] + QLatin1Char(' ') + unit[column]).split(QLatin1Char(' ')))
+                longest = qMax(longest, ArialTwips(word));
+            QVERIFY2(width >= longest + 114, qPrintable(header[column] + QStringLiteral(": %1").arg(width)));
+            if (!longName.isEmpty() && column == 1)
+                QVERIFY(width < ArialTwips(longName));
+        }
+        QCOMPARE(sum, 16838 - 2268);
+        // cells carry the grid's widths; the layout keeps them
+        const QList<const CXmlElement*> cellWidths = FindAll(*written.document, QStringLiteral("w:tcW"));
+        QCOMPARE(cellWidths[2]->Attribute(QStringLiteral("w:w")), columns[2]->Attribute(QStringLiteral("w:w")));
+        QCOMPARE(FindAll(*written.document, QStringLiteral("w:tblLayout"))[0]->Attribute(QStringLiteral("w:type")), QStringLiteral("fixed"));
+        // the header row repeats on every page; no row splits over two
+        const QList<const CXmlElement*> rows = FindAll(*written.document, QStringLiteral("w:tr"));
+        QCOMPARE(rows.size(), 40);
+        for (int row = 0; row < rows.size(); ++row) {
+            const CXmlElement* format = rows[row]->FirstChild(QStringLiteral("w:trPr"));
+            QVERIFY(format && format->FirstChild(QStringLiteral("w:cantSplit")));
+            QCOMPARE(format->FirstChild(QStringLiteral("w:tblHeader")) != nullptr, row == 0);
+            QCOMPARE(rows[row]->Child(0)->Name(), QStringLiteral("w:trPr"));
+        }
+    }
+
+    void orientationTurnsTheCurrentPage()
+    {
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.SetOrientation(WordOrientation::Landscape);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> sections = FindAll(*written.document, QStringLiteral("w:sectPr"));
+        QCOMPARE(sections.size(), 1);
+        const CXmlElement* size = sections[0]->FirstChild(QStringLiteral("w:pgSz"));
+        QCOMPARE(size->Attribute(QStringLiteral("w:orient")), QStringLiteral("landscape"));
+        QCOMPARE(size->Attribute(QStringLiteral("w:w")), QStringLiteral("16838"));
+        QCOMPARE(size->Attribute(QStringLiteral("w:h")), QStringLiteral("11906"));
+    }
+
     void notAPngFailsTheDocument()
     {
         CWordDocument document;

@@ -1,6 +1,7 @@
 // The report viewer: captions in the current language, no link followed out of the page, and the
-// Word copy (suffix only, an old copy replaced, a failed copy reported, opened through the
-// document opener).
+// Word copy (a new file in the result folder each time, named in a message and opened through
+// the document opener; no button without a document; a failed copy reported).
+#include "foundation/AppFolder.h"
 #include "reports/LookResultDlg.h"
 #include "reports/ReportBrowser.h"
 #include "support/ScriptedMessageSink.h"
@@ -8,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,33 +35,14 @@ const QByteArray kPage = "<html><body><p>Economics</p><a href=\"https://example.
 class LookResultDlgTest : public QObject {
     Q_OBJECT
 private slots:
-    void wordCopyPath_data();
-    void wordCopyPath();
     void captionsInTheLanguage_data();
     void captionsInTheLanguage();
     void linksLeadNowhere();
-    void wordCopyReplacesAndOpens();
-    void wordCopyOfMissingPageDoesNothing();
+    void longWordsWrapInTheirCells();
+    void wordCopyIsANewFileNamedAndOpened();
+    void withoutDocumentNoWordButton();
     void failedCopyIsReported();
 };
-
-void LookResultDlgTest::wordCopyPath_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("copy");
-    QTest::newRow("page") << "/r/result/Economics Analysis.htm" << "/r/result/Economics Analysis.doc";
-    QTest::newRow("folder named .htm") << "/r/x.htm/page.htm" << "/r/x.htm/page.doc";
-    QTest::newRow("html") << "/r/a.b/page.html" << "/r/a.b/page.doc";
-    QTest::newRow("no suffix") << "/r/page" << "/r/page.doc";
-    QTest::newRow("only a suffix") << "/r/.htm" << "/r/.htm.doc";
-}
-
-void LookResultDlgTest::wordCopyPath()
-{
-    QFETCH(QString, page);
-    QFETCH(QString, copy);
-    QCOMPARE(CLookResultDlg::WordCopyPath(page), copy);
-}
 
 void LookResultDlgTest::captionsInTheLanguage_data()
 {
@@ -77,7 +61,7 @@ void LookResultDlgTest::captionsInTheLanguage()
     QFETCH(QString, word);
     QFETCH(QString, close);
     CatalogueHome home(language);
-    CLookResultDlg dialog(home.FilePath(QStringLiteral("missing.htm")));
+    CLookResultDlg dialog(home.FilePath(QStringLiteral("missing.htm")), QString());
     QCOMPARE(dialog.windowTitle(), title);
     QCOMPARE(dialog.m_pWordButton->text(), word);
     QCOMPARE(dialog.m_pCloseButton->text(), close);
@@ -90,7 +74,7 @@ void LookResultDlgTest::linksLeadNowhere()
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     WriteFile(page, kPage);
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page);
+    CLookResultDlg dialog(page, QString());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QUrl shown = dialog.m_pBrowser->source();
@@ -103,45 +87,88 @@ void LookResultDlgTest::linksLeadNowhere()
     QVERIFY(sink.documents.isEmpty());
 }
 
-void LookResultDlgTest::wordCopyReplacesAndOpens()
+// A name of 200 letters without a space stays inside the viewer's width, and every delivered page
+// template tells a browser to wrap it.
+void LookResultDlgTest::longWordsWrapInTheirCells()
 {
     QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("Economics Analysis.htm"));
-    const QString copy = dir.filePath(QStringLiteral("Economics Analysis.doc"));
-    WriteFile(page, kPage);
-    WriteFile(copy, "an old copy");
-    ScriptedMessageSink sink;
-    CLookResultDlg dialog(page);
-    QTest::mouseClick(dialog.m_pWordButton, Qt::LeftButton);
-    QCOMPARE(ReadAll(copy), kPage);
-    QCOMPARE(sink.documents, QList<QUrl>{QUrl::fromLocalFile(copy)});
-    QVERIFY(sink.messages.isEmpty());
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    WriteFile(page, "<html><body><table width=\"100%\" border=\"1\"><tr><td>" + QByteArray(200, 'W')
+                        + "</td><td>5.60</td></tr></table></body></html>");
+    CLookResultDlg dialog(page, QString());
+    dialog.resize(640, 620);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(dialog.m_pBrowser->horizontalScrollBar()->maximum(), 0);
+
+    const QStringList templates = QDir(QStringLiteral(LUMRA_BIN_DIR "/style")).entryList({QStringLiteral("Html*.dat")});
+    QCOMPARE(templates.size(), 12);
+    for (const QString& name : templates) {
+        const QString text = QString::fromUtf8(ReadAll(QStringLiteral(LUMRA_BIN_DIR "/style/") + name));
+        const qsizetype rule = text.indexOf(QStringLiteral("\ntd {"));
+        QVERIFY2(rule >= 0, qPrintable(name));
+        const QString cells = text.mid(rule, text.indexOf(QLatin1Char('}'), rule) - rule);
+        QVERIFY2(cells.contains(QStringLiteral("overflow-wrap: anywhere;")), qPrintable(name));
+    }
 }
 
-void LookResultDlgTest::wordCopyOfMissingPageDoesNothing()
+void LookResultDlgTest::wordCopyIsANewFileNamedAndOpened()
 {
     QTemporaryDir dir;
+    qputenv("LUMRA_HOME", dir.path().toUtf8());
+    const QString page = dir.filePath(QStringLiteral("Economics Analysis.htm"));
+    const QString document = dir.filePath(QStringLiteral("Economics Analysis.docx"));
+    WriteFile(page, kPage);
+    WriteFile(document, "the document");
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(dir.filePath(QStringLiteral("page.htm")));
+    CLookResultDlg dialog(page, document);
+    QVERIFY(!dialog.m_pWordButton->isHidden());
+    QTest::mouseClick(dialog.m_pWordButton, Qt::LeftButton);
+    QTest::mouseClick(dialog.m_pWordButton, Qt::LeftButton);
+    QCOMPARE(sink.documents.size(), 2);
+    QVERIFY(sink.documents[0] != sink.documents[1]);
+    for (int i = 0; i < 2; ++i) {
+        const QString copy = sink.documents[i].toLocalFile();
+        QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(GetWritableFolder() + QStringLiteral("/result")).absoluteFilePath());
+        QVERIFY(QFileInfo(copy).fileName().startsWith(QStringLiteral("Economics Analysis_")));
+        QVERIFY(copy.endsWith(QStringLiteral(".docx")));
+        QCOMPARE(ReadAll(copy), QByteArray("the document"));
+        QCOMPARE(sink.messages[i], QStringLiteral("The document was written to:\n") + QDir::toNativeSeparators(copy));
+    }
+    qunsetenv("LUMRA_HOME");
+}
+
+void LookResultDlgTest::withoutDocumentNoWordButton()
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    WriteFile(page, kPage);
+    ScriptedMessageSink sink;
+    CLookResultDlg dialog(page, dir.filePath(QStringLiteral("page.docx")));
+    QVERIFY(dialog.m_pWordButton->isHidden());
     dialog.OnWord();
     QVERIFY(sink.documents.isEmpty());
     QVERIFY(sink.messages.isEmpty());
-    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")});
 }
 
 void LookResultDlgTest::failedCopyIsReported()
 {
     QTemporaryDir dir;
+    qputenv("LUMRA_HOME", dir.path().toUtf8());
     const QString page = dir.filePath(QStringLiteral("page.htm"));
+    const QString document = dir.filePath(QStringLiteral("page.docx"));
     WriteFile(page, kPage);
-    // A folder where the copy belongs can be neither removed nor written over.
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("page.doc/inside")));
+    WriteFile(document, "the document");
+    // A file where the result folder belongs: no copy can be made there.
+    WriteFile(dir.filePath(QStringLiteral("result")), "");
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page);
+    CLookResultDlg dialog(page, document);
     dialog.OnWord();
     QCOMPARE(sink.messages.size(), 1);
-    QVERIFY(sink.messages.first().contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("page.doc")))));
+    QVERIFY(sink.messages.first().startsWith(QStringLiteral("The copy could not be written:")));
     QVERIFY(sink.documents.isEmpty());
+    qunsetenv("LUMRA_HOME");
 }
 
 QTEST_MAIN(LookResultDlgTest)

@@ -1,6 +1,7 @@
-// The Word report and the quotation of a small project converted by LibreOffice without a window:
-// the report to PDF, the workbook to CSV with the total the program computed. Skipped (exit code
-// 77) where LibreOffice is not installed.
+// The Word report, the quotation and the capacity tables converted by LibreOffice without a
+// window: to PDF, whose pages are counted and read back as text (pdftotext) and the drawing's page
+// as pixels (pdftoppm), and the workbook to CSV with the total the program computed. Skipped
+// (exit code 77) where LibreOffice is not installed.
 #include "piping/core/PipingFixture.h"
 
 #include "controls/core/ControlCatalogue.h"
@@ -11,8 +12,13 @@
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
 #include "reports/core/WordReport.h"
+#include "selection/core/CapacityTable.h"
+#include "selection/core/CapacityTableDocument.h"
+#include "support/window/CatalogueHome.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,9 +44,51 @@ class OfficeConversionTest : public QObject {
         return office.waitForFinished(300000) && office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0;
     }
 
-private slots:
-    void initTestCase() { QVERIFY(m_folder.isValid()); }
+    // The text of each page of the PDF, from poppler's pdftotext.
+    QStringList PdfPages(const QString& pdf)
+    {
+        QProcess text;
+        text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text.waitForFinished(120000) || text.exitCode() != 0)
+            return {};
+        QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
 
+    // The page (from 1) drawn in grey at the resolution by pdftoppm.
+    QImage PdfPage(const QString& pdf, int page, int dotsPerInch)
+    {
+        const QString stem = m_folder.filePath(QStringLiteral("page"));
+        QProcess draw;
+        draw.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-r"),
+                    QString::number(dotsPerInch), QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+        if (!draw.waitForFinished(120000) || draw.exitCode() != 0)
+            return {};
+        return QImage(stem + QStringLiteral(".png"));
+    }
+
+    static bool Landscape(const QByteArray& pdf)
+    {
+        const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+                                                .match(QString::fromLatin1(pdf));
+        return box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+                     && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(),
+                 "poppler-utils (pdftotext, pdftoppm) are needed beside LibreOffice");
+    }
+
+    // The report of a system whose drawing is as tall as eight units make it: the drawing's page
+    // holds its heading and the whole drawing (a black block whose inked area is measured), and
+    // the unit table's models stay whole.
     void reportConvertsToPdf()
     {
         PipingFixture f;
@@ -48,6 +96,14 @@ private slots:
         CPipingCalculator calculator(f.system);
         QCOMPARE(calculator.CalculateSystem(1), 1);
         f.project.m_szProjectName = QStringLiteral("Tower <A> & B Блок 大楼");
+        const QString drawing = GetSystemPicturePath(*f.system);
+        QVERIFY(QDir().mkpath(QFileInfo(drawing).absolutePath()));
+        {
+            QFile file(drawing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<svg xmlns='http://www.w3.org/2000/svg' width='888' height='692' viewBox='0 0 888 692'>"
+                       "<rect x='0' y='0' width='888' height='692' fill='black'/></svg>");
+        }
 
         QVERIFY(QDir().mkpath(GetAppFolder() + QStringLiteral("/templates")));
         QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/templates/Calculate And Selection Result.dotx"),
@@ -58,9 +114,97 @@ private slots:
                                  RenderSvgToPng, {}, &error),
                  qPrintable(error));
         QVERIFY(Convert(report, QStringLiteral("pdf")));
-        QFile pdf(m_folder.filePath(QStringLiteral("report.pdf")));
+        const QString pdfPath = m_folder.filePath(QStringLiteral("report.pdf"));
+        QFile pdf(pdfPath);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+        const QStringList pages = PdfPages(pdfPath);
+        // title page, project, materials, specifications, pipes, drawing, controller
+        QVERIFY2(pages.size() >= 6 && pages.size() <= 8, qPrintable(QString::number(pages.size())));
+        int drawingPage = 0;
+        for (int page = 0; page < pages.size(); ++page)
+            if (pages[page].contains(QStringLiteral("3.4 Drawing")))
+                drawingPage = page + 1;
+        QVERIFY(drawingPage > 0);
+        QVERIFY(pages[drawingPage].contains(QStringLiteral("3.5 Optional controller")));
+        const QString units = pages.join(QLatin1Char('\n'));
+        QVERIFY(units.contains(f.system->m_OutUnit.m_szModel));
+        // the drawing's ink: all of the picture the document sizes, on its heading's page
+        const QImage page = PdfPage(pdfPath, drawingPage, 36);
+        QVERIFY(!page.isNull());
+        qint64 dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 64 ? 1 : 0;
+        // landscape A4 less 2 cm margins and an inch for the heading: 8198 twips high at most
+        const double pictureHeight = 8198.0 / 1440 * 36;
+        const double expected = pictureHeight * pictureHeight * 888 / 692;
+        QVERIFY2(dark > expected * 0.9, qPrintable(QStringLiteral("%1 of %2 dots").arg(dark).arg(expected)));
+        QVERIFY2(page.width() > page.height(), "the drawing's page is landscape");
+    }
+
+    // The quotation prints on one landscape page: every column head and the total on it.
+    void quotationPrintsOnePageWide()
+    {
+        const QDir program = QFileInfo(QFileInfo(QStandardPaths::findExecutable(QStringLiteral("soffice"))).canonicalFilePath()).dir();
+        if (!program.exists(QStringLiteral("libsclo.so")))
+            QSKIP("LibreOffice Calc is not installed");
+        PipingFixture f;
+        f.BuildTwoUnitTree();
+        CPipingCalculator calculator(f.system);
+        QCOMPARE(calculator.CalculateSystem(1), 1);
+        f.project.m_PriceList.m_mapPrice.insert(QStringLiteral("IU-28"), CPriceInfo{{}, QStringLiteral("IU-28"), QStringLiteral("820"), QStringLiteral("0.5")});
+        f.project.m_PriceList.m_bLoaded = true;
+        CControlCatalogue controllers;
+        const QString quotation = m_folder.filePath(QStringLiteral("printed.xlsx"));
+        QString error;
+        QVERIFY2(WriteQuotationWorkbook(BuildQuotation(f.project, controllers), quotation, &error), qPrintable(error));
+        QVERIFY(Convert(quotation, QStringLiteral("pdf")));
+        const QString pdfPath = m_folder.filePath(QStringLiteral("printed.pdf"));
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(Landscape(pdf.readAll()));
+        const QStringList pages = PdfPages(pdfPath);
+        QCOMPARE(pages.size(), 1);
+        for (const char* text : {"Quotation", "No", "Type", "Model", "Qty", "Coefficient", "Amount (US Dollar)",
+                                 "Total Amount (US Dollar)", "820.00", "410.00", "not in the price list"})
+            QVERIFY2(pages[0].contains(QLatin1String(text)), text);
+    }
+
+    // The capacity tables of the delivered catalogue: landscape pages, the head row on each, and
+    // every figure whole.
+    void capacityTablesPrintWithWholeFigures()
+    {
+        CatalogueHome home;
+        QVERIFY(QDir().mkpath(GetAppFolder() + QStringLiteral("/templates")));
+        QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/templates/Capacity Table.dotx"),
+                            GetAppFolder() + QStringLiteral("/templates/Capacity Table.dotx")));
+        const QStringList entries{QStringLiteral("LVX_1120H_C"), QStringLiteral("LVX_1120H_H")};
+        const QString document = m_folder.filePath(QStringLiteral("capacity.docx"));
+        QStringList unreadable;
+        QString error;
+        QVERIFY2(WriteCapacityTableDocument(entries, FindWordTemplate(QStringLiteral("Capacity Table")), document, {},
+                                            &unreadable, &error),
+                 qPrintable(error));
+        QVERIFY(unreadable.isEmpty());
+        QVERIFY(Convert(document, QStringLiteral("pdf")));
+        const QString pdfPath = m_folder.filePath(QStringLiteral("capacity.pdf"));
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(Landscape(pdf.readAll()));
+        const QStringList pages = PdfPages(pdfPath);
+        // 2 x 90 rows of about 0.2 inch
+        QVERIFY2(pages.size() >= 4 && pages.size() <= 12, qPrintable(QString::number(pages.size())));
+        for (const QString& page : pages)
+            QVERIFY(page.contains(QStringLiteral("14TC")) || page.contains(QStringLiteral("pre")));
+        const QString text = pages.join(QLatin1Char('\n'));
+        for (const QString& entry : entries) {
+            const std::optional<CCapacityTable> table = ReadCapacityTable(entry);
+            QVERIFY(table);
+            for (const QStringList& row : table->m_arRows)
+                for (const QString& figure : row)
+                    QVERIFY2(text.contains(figure), qPrintable(entry + QStringLiteral(": ") + figure));
+        }
     }
 
     void quotationConvertsToCsvWithItsTotal()
@@ -88,7 +232,8 @@ private slots:
         for (const QByteArray& line : lines)
             if (line.startsWith("Total Amount (US Dollar)")) {
                 totalFound = true;
-                QVERIFY2(line.endsWith(",4410") || line.endsWith(",4410\r"), line.constData());
+                // as shown: two decimals, thousands grouped
+                QVERIFY2(line.trimmed().endsWith(",\"4,410.00\""), line.constData());
             }
         QVERIFY(totalFound);
     }

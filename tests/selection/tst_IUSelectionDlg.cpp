@@ -96,6 +96,7 @@ private slots:
     void linesOfSharedRooms();
     void misfitsShowARedMark();
     void seriesAndRefrigerants();
+    void emptyProductIndexIsNamed();
     void typeChoice_data();
     void typeChoice();
     void missingPictureKeepsOneSeries();
@@ -210,6 +211,21 @@ void IUSelectionDlgTest::seriesAndRefrigerants()
     refrigerant.setCurrentIndex(refrigerant.findText("R290"));
     QCOMPARE(page->Series().m_nKind, 0);
     QCOMPARE(page->PictureList().PictureCount(), 2);
+}
+
+void IUSelectionDlgTest::emptyProductIndexIsNamed()
+{
+    Building building({{"2500", 1}});
+    ScriptedMessageSink sink;
+    {
+        auto page = ShowPage();
+        QCOMPARE(sink.messages, QStringList());
+    }
+    // A catalogue whose "_INDEX" holds no rows starts: the step that needs it says why nothing can be chosen.
+    GetHexlonCore()->m_ProductIndex.m_arIndexContent.clear();
+    auto page = ShowPage();
+    QCOMPARE(sink.messages, QStringList{"The catalogue lists no products: its table \"_INDEX\" is empty. "
+                                        "Install Lumra again to restore its catalogue."});
 }
 
 void IUSelectionDlgTest::typeChoice_data()

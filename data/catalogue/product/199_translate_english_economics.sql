@@ -11,3 +11,4 @@ UPDATE "_TRANSLATE" SET "English" = 'Copy electricity prices to the whole year' 
 UPDATE "_TRANSLATE" SET "English" = 'Copy electricity prices to the month' WHERE "Key" = 'Copy electrovalency to month';
 UPDATE "_TRANSLATE" SET "English" = 'Calculating...' WHERE "Key" = 'Calculaing...';
 UPDATE "_TRANSLATE" SET "English" = 'Power kWh' WHERE "Key" = 'Power kWH';
+UPDATE "_TRANSLATE" SET "English" = 'Electricity charges' WHERE "Key" = 'Electric power changes';

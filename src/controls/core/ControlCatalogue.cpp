@@ -7,7 +7,10 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
+#include <vector>
 
 namespace {
 const QString kTable = QStringLiteral("_ControlSystem");
@@ -47,50 +50,109 @@ void SaveList(CIDPExHandle& node, const QString& key, const QList<CControlStyle>
     }
 }
 
-// The stored rows in position order, up to the first position missing.
-std::vector<CIDPExHandle> StoredRows(const CIDPExHandle& node, const QString& key)
+// A stored row as the file holds it.
+struct StoredChoice {
+    CIDPExHandle node;
+    bool hasModel = false;
+    QString model;
+    std::optional<qint32> select;  // none when the file lacks the value
+    std::optional<qint32> num;
+    bool damaged = false;          // a value stored as something else than a sound integer
+
+    bool IsChosen() const { return select.value_or(0) != 0 || num.value_or(0) != 0; }
+    // The model, else the stored name, else the row's place counted from 1.
+    QString Label(int position) const
+    {
+        QString name;
+        node.GetString(kNameKey, name);
+        return !model.isEmpty() ? model : !name.isEmpty() ? name : QString::number(position + 1);
+    }
+};
+
+constexpr qint32 kMostControllers = 999;
+
+// An integer of exactly its width, within [lowest, highest]; `damaged` set when the value is
+// there but is no such integer.
+std::optional<qint32> StoredInt(const CIDPExHandle& row, const QString& key, qint32 lowest, qint32 highest,
+                                bool& damaged)
 {
-    std::vector<CIDPExHandle> rows;
-    for (int i = 0;; ++i) {
-        std::optional<CIDPExHandle> row = node.GetNode(key + QLatin1Char('\\') + QString::number(i));
+    const std::optional<QByteArrayView> bytes = row.ValueAt(key);
+    if (!bytes)
+        return std::nullopt;
+    qint32 value = 0;
+    if (bytes->size() != qsizetype(sizeof value) || !row.GetInt(key, value) || value < lowest || value > highest) {
+        damaged = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The stored rows by position, each on its own: a position the file lacks is a gap, not the end.
+std::vector<std::optional<StoredChoice>> StoredRows(const CIDPExHandle& node, const QString& key)
+{
+    std::vector<std::optional<StoredChoice>> rows;
+    const std::optional<CIDPExHandle> list = node.GetNode(key);
+    if (!list)
+        return rows;
+    // Rows are named by their position; a node has at most 32767 children.
+    const int children = list->ChildCount();
+    int found = 0;
+    for (int i = 0; found < children && i <= 0x7FFF; ++i) {
+        std::optional<CIDPExHandle> row = list->GetNode(QString::number(i));
+        rows.emplace_back();
         if (!row)
-            return rows;
-        rows.push_back(*row);
+            continue;
+        ++found;
+        StoredChoice& choice = rows.back().emplace(StoredChoice{*row});
+        choice.hasModel = row->GetString(kModelKey, choice.model) != 0;
+        choice.select = StoredInt(*row, kSelectKey, INT_MIN, INT_MAX, choice.damaged);
+        choice.num = StoredInt(*row, kNumKey, 0, kMostControllers, choice.damaged);
     }
+    return rows;
 }
 
-void ApplyStoredRow(const CIDPExHandle& stored, CControlStyle& row)
+void ApplyStoredRow(const StoredChoice& stored, CControlStyle& row)
 {
-    stored.GetString(kNameKey, row.m_szControlName);
-    stored.GetInt(kSelectKey, row.m_bSelect);
-    stored.GetInt(kNumKey, row.m_nNum);
+    stored.node.GetString(kNameKey, row.m_szControlName);
+    row.m_bSelect = stored.select.value_or(row.m_bSelect);
+    row.m_nNum = stored.num.value_or(row.m_nNum);
 }
 
-void LoadList(const CIDPExHandle& node, const QString& key, QList<CControlStyle>& rows)
+// The rows' choices from the file; the stored choices not kept as stored are named in
+// `leftOut` and `replaced`.
+void LoadList(const CIDPExHandle& node, const QString& key, QList<CControlStyle>& rows, QStringList& leftOut,
+              QStringList& replaced)
 {
-    const std::vector<CIDPExHandle> stored = StoredRows(node, key);
-    QStringList storedModels;
-    bool byModel = false;
-    for (const CIDPExHandle& row : stored) {
-        QString model;
-        byModel = row.GetString(kModelKey, model) || byModel;
-        storedModels.append(model);
-    }
+    const std::vector<std::optional<StoredChoice>> stored = StoredRows(node, key);
+    const bool byModel = std::any_of(stored.cbegin(), stored.cend(),
+                                     [](const std::optional<StoredChoice>& row) { return row && row->hasModel; });
+    std::vector<bool> taken(stored.size(), false);
     if (!byModel) {
         // A file of the time before models were stored: rows by position.
         for (int i = 0; i < rows.size() && i < int(stored.size()); ++i)
-            ApplyStoredRow(stored.at(i), rows[i]);
-        return;
-    }
-    std::vector<bool> taken(stored.size(), false);
-    for (CControlStyle& row : rows) {
-        for (int j = 0; j < int(stored.size()); ++j) {
-            if (!taken.at(j) && storedModels.at(j) == row.m_szModel) {
-                taken.at(j) = true;
-                ApplyStoredRow(stored.at(j), row);
-                break;
+            if (stored[size_t(i)]) {
+                taken[size_t(i)] = true;
+                ApplyStoredRow(*stored[size_t(i)], rows[i]);
+            }
+    } else {
+        for (CControlStyle& row : rows) {
+            for (size_t j = 0; j < stored.size(); ++j) {
+                if (stored[j] && !taken[j] && stored[j]->model == row.m_szModel) {
+                    taken[j] = true;
+                    ApplyStoredRow(*stored[j], row);
+                    break;
+                }
             }
         }
+    }
+    for (size_t j = 0; j < stored.size(); ++j) {
+        if (!stored[j])
+            continue;
+        // A row nobody chose loses nothing when the catalogue no longer has it.
+        if (!taken[j] && stored[j]->IsChosen())
+            leftOut << stored[j]->Label(int(j));
+        else if (taken[j] && stored[j]->damaged)
+            replaced << stored[j]->Label(int(j));
     }
 }
 } // namespace
@@ -122,10 +184,21 @@ void CControlCatalogue::SaveSelection(CIDPExHandle& node) const
     SaveList(node, kNetWorkKey, m_NetWorkAr);
 }
 
-void CControlCatalogue::LoadSelection(const CIDPExHandle& node)
+QStringList CControlCatalogue::LoadSelection(const CIDPExHandle& node)
 {
-    LoadList(node, kCentralKey, m_CentrAr);
-    LoadList(node, kNetWorkKey, m_NetWorkAr);
+    QStringList leftOut;
+    QStringList replaced;
+    LoadList(node, kCentralKey, m_CentrAr, leftOut, replaced);
+    LoadList(node, kNetWorkKey, m_NetWorkAr, leftOut, replaced);
+    QStringList told;
+    if (!leftOut.isEmpty())
+        told << Translate(QStringLiteral("Controller choices the catalogue does not offer, left out: %1"))
+                    .arg(leftOut.join(QStringLiteral(", ")));
+    if (!replaced.isEmpty())
+        told << Translate(QStringLiteral("Controller choices with a damaged selection or quantity (0 to 999), "
+                                         "reset: %1"))
+                    .arg(replaced.join(QStringLiteral(", ")));
+    return told;
 }
 
 void CControlCatalogue::ResetChoices()

@@ -29,8 +29,11 @@ public:
     // per row its model, name, selected flag and quantity.
     void SaveSelection(CIDPExHandle& node) const;
     // Reads the choices back into the rows: by model where the file stores models, else by row
-    // position (older files). A row the file does not name keeps its value.
-    void LoadSelection(const CIDPExHandle& node);
+    // position (older files). Each stored row is read on its own, whatever positions the file
+    // lacks. A row the file does not name keeps its value, and so does a selected flag or
+    // quantity stored damaged (not an integer, a quantity outside 0 to 999). The choices that
+    // could not be kept as stored, named by model, one translated line for each kind of damage.
+    QStringList LoadSelection(const CIDPExHandle& node);
     // The central and BMS choices go back to the catalogue's values (a new or cleared project).
     void ResetChoices();
 

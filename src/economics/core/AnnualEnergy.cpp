@@ -4,6 +4,7 @@
 #include "economics/core/HourlyLoadSource.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "foundation/NumberRules.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
 #include "platform/NumberText.h"
@@ -35,6 +36,19 @@ HourlyLoadInputs SiteInputs(const CProject& project, const SystemDesignFigures& 
     inputs.designHeatLoad = -design.heatLoad;
     return inputs;
 }
+
+// The system's EER read as it is typed: a file may hold any text, and a ratio near 0 gives no
+// finite energy. None after a message naming the system.
+std::optional<double> UsableEER(const CUnitSystem& system)
+{
+    const TypedNumber eer = ReadTypedNumber(system.m_szEER, NumberField::EER);
+    if (eer.verdict == NumberVerdict::Taken)
+        return eer.value;
+    ShowMessage(Translate(QStringLiteral("The EER of this system cannot be used, so it is not calculated:"))
+                + QLatin1Char('\n') + system.m_szSystemName + QLatin1Char('\n')
+                + NumberRefusalText(NumberField::EER, eer.verdict));
+    return std::nullopt;
+}
 } // namespace
 
 AnnualEnergyOutcome CalculateAnnualEnergy(CUnitSystem& system, const CProject& project, HourlyLoadSource& source,
@@ -45,12 +59,9 @@ AnnualEnergyOutcome CalculateAnnualEnergy(CUnitSystem& system, const CProject& p
     system.m_szYearCost.clear();
     system.m_szYearHeatLoad.clear();
 
-    const std::optional<double> eer = ReadLeadingNumber(system.m_szEER);
-    if (!eer || *eer <= 0) {
-        ShowMessage(Translate(QStringLiteral("The EER must be a number above 0. This system is not calculated:"))
-                    + QLatin1Char('\n') + system.m_szSystemName);
+    const std::optional<double> eer = UsableEER(system);
+    if (!eer)
         return AnnualEnergyOutcome::InvalidEER;
-    }
     const SystemDesignFigures design = GetSystemDesignFigures(system, project);
     if (design.coolLoad <= 0 && design.heatLoad <= 0)
         return AnnualEnergyOutcome::NoDesignLoad;
@@ -66,7 +77,7 @@ AnnualEnergyOutcome CalculateAnnualEnergy(CUnitSystem& system, const CProject& p
     double cost = 0;
     for (int day = 0; day < kDaysOfYear; ++day) {
         for (int hour = day * 24; hour < (day + 1) * 24; ++hour) {
-            const double load = loads[hour];
+            const double load = std::as_const(loads)[hour];
             if (load > 0)
                 cooling += load;
             else if (load < 0)

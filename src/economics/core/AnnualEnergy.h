@@ -12,7 +12,7 @@ inline constexpr int kDaysOfYear = 365;
 enum class AnnualEnergyOutcome {
     NotCalculated,  // no calculation has run for the system
     Calculated,
-    InvalidEER,     // the EER is not a number above 0 (a message named the system)
+    InvalidEER,     // the EER is not a number from 0.5 to 20 (a message named the system)
     NoDesignLoad,   // neither design load is above 0
     SourceFailed,   // the load source gave no hourly loads
     Stopped,        // the progress callback asked to stop

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int kDays = 365;
@@ -42,17 +43,61 @@ double LoadShare(double beyond, double span)
         return 0;
     return std::min(1.0, beyond / span);
 }
+
+// The parts of an hour's temperature that do not depend on the hour.
+struct TemperatureWaves {
+    double mean;
+    double annual;  // amplitude of the annual wave
+    double daily;   // amplitude of the daily wave
+    bool southern;
+
+    explicit TemperatureWaves(const HourlyLoadInputs& inputs)
+    {
+        const double range = std::max(0.0, inputs.summerDryBulb - inputs.winterDryBulb);
+        daily = std::min(kMaxDailyHalfSwing, range / 4);
+        annual = (inputs.summerDryBulb - inputs.winterDryBulb) / 2 - daily;
+        mean = (inputs.summerDryBulb + inputs.winterDryBulb) / 2;
+        southern = inputs.latitude && *inputs.latitude < 0;
+    }
+
+    // One expression for the tabulated year and the single hour, so that both agree to the bit.
+    double At(double annualWave, double dayWave) const { return mean + annual * annualWave + daily * dayWave; }
+};
+
+double DayWave(int hourOfDay)
+{
+    return std::cos(2 * M_PI * (hourOfDay - kHotHour) / 24);
+}
 } // namespace
 
 double CDegreeHourLoadSource::OutdoorTemperature(const HourlyLoadInputs& inputs, int hour)
 {
-    const double range = std::max(0.0, inputs.summerDryBulb - inputs.winterDryBulb);
-    const double daily = std::min(kMaxDailyHalfSwing, range / 4);
-    const double annual = (inputs.summerDryBulb - inputs.winterDryBulb) / 2 - daily;
-    const double mean = (inputs.summerDryBulb + inputs.winterDryBulb) / 2;
-    const bool southern = inputs.latitude && *inputs.latitude < 0;
-    const double dayWave = std::cos(2 * M_PI * (hour % 24 - kHotHour) / 24);
-    return mean + annual * AnnualWave(hour / 24 % kDays, southern) + daily * dayWave;
+    const TemperatureWaves waves(inputs);
+    return waves.At(AnnualWave(hour / 24 % kDays, waves.southern), DayWave(hour % 24));
+}
+
+namespace {
+// Every hour's temperature of the year into `hours` (8760 places), each wave's cosines worked out
+// once, not once an hour: a year has 365 days of the same 24 hours.
+void FillOutdoorTemperatures(const HourlyLoadInputs& inputs, double* hours)
+{
+    const TemperatureWaves waves(inputs);
+    double dayWaves[24];
+    for (int hour = 0; hour < 24; ++hour)
+        dayWaves[hour] = DayWave(hour);
+    for (int day = 0; day < kDays; ++day) {
+        const double annualWave = AnnualWave(day, waves.southern);
+        for (int hour = 0; hour < 24; ++hour)
+            hours[day * 24 + hour] = waves.At(annualWave, dayWaves[hour]);
+    }
+}
+} // namespace
+
+std::vector<double> CDegreeHourLoadSource::OutdoorTemperatures(const HourlyLoadInputs& inputs)
+{
+    std::vector<double> temperatures(size_t(kDays) * 24);
+    FillOutdoorTemperatures(inputs, temperatures.data());
+    return temperatures;
 }
 
 bool CDegreeHourLoadSource::GetHourlyLoads(const HourlyLoadInputs& inputs, QList<double>& loads)
@@ -63,13 +108,18 @@ bool CDegreeHourLoadSource::GetHourlyLoads(const HourlyLoadInputs& inputs, QList
     const double heating = std::max(0.0, -inputs.designHeatLoad);
     const double coolFrom = inputs.indoorCooling + kDeadBandHalfWidth;
     const double heatFrom = inputs.indoorHeating - kDeadBandHalfWidth;
-    QList<double> result(kDays * 24, 0.0);
-    for (int hour = 0; hour < result.size(); ++hour) {
-        const double outdoor = OutdoorTemperature(inputs, hour);
+    // Each hour's temperature, turned into its load in place.
+    QList<double> result(kDays * 24);
+    double* hours = result.data();
+    FillOutdoorTemperatures(inputs, hours);
+    for (int hour = 0; hour < kDays * 24; ++hour) {
+        const double outdoor = hours[hour];
         if (outdoor > coolFrom)
-            result[hour] = cooling * LoadShare(outdoor - coolFrom, inputs.summerDryBulb - coolFrom);
+            hours[hour] = cooling * LoadShare(outdoor - coolFrom, inputs.summerDryBulb - coolFrom);
         else if (outdoor < heatFrom)
-            result[hour] = 0.0 - heating * LoadShare(heatFrom - outdoor, heatFrom - inputs.winterDryBulb);
+            hours[hour] = 0.0 - heating * LoadShare(heatFrom - outdoor, heatFrom - inputs.winterDryBulb);
+        else
+            hours[hour] = 0.0;
     }
     loads = result;
     return true;

@@ -8,6 +8,8 @@
 // no part: the hours are the site's own.
 #include "economics/core/HourlyLoadSource.h"
 
+#include <vector>
+
 class CDegreeHourLoadSource : public HourlyLoadSource {
 public:
     // Kelvin either side of the indoor temperature in which the system idles.
@@ -17,4 +19,6 @@ public:
 
     // The outdoor temperature of an hour of the year (0 to 8759), °C.
     static double OutdoorTemperature(const HourlyLoadInputs& inputs, int hour);
+    // The same for every hour of the year, each equal to the above to the bit.
+    static std::vector<double> OutdoorTemperatures(const HourlyLoadInputs& inputs);
 };

@@ -27,6 +27,10 @@ void CPriceList::LoadPriceList()
     const bool walked = ReadCatalogueTable(&connection, "Price", [this](CAdoRecordSet& rs) {
         CPriceInfo info{TextAt(rs, 2), TextAt(rs, 3), TextAt(rs, 4), TextAt(rs, 5)};
         m_mapPrice.insert(info.m_szModel, info);
+        // a list may name its currency in a column of its own
+        QString currency;
+        if (m_szCurrency.isEmpty() && rs.GetFieldValue(QStringLiteral("Currency"), currency) == 1)
+            m_szCurrency = currency.trimmed();
     });
     if (walked)
         m_bLoaded = true;

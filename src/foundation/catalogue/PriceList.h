@@ -20,5 +20,7 @@ public:
     const CPriceInfo* FindPrice(const QString& model) const;
 
     bool m_bLoaded = false;  // set once a load has walked the whole table
+    // The currency the list names in a "Currency" column ("EUR"); empty when it names none.
+    QString m_szCurrency;
     QHash<QString, CPriceInfo> m_mapPrice;
 };

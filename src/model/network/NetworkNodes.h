@@ -23,10 +23,10 @@ public:
 
     COutUnit* m_pUnit = nullptr;             // the system's own outdoor unit
     QPoint m_ElePoint;                       // "ELE_POINT": the box's place in the wiring drawing
-    // The wiring drawing shows the node in a box; the place is saved only then, or when it came
-    // from the file, so opening and saving a project never drops it.
+    // The wiring drawing shows the node in a box; the place is saved only then, or while the
+    // place read from the file waits for the wiring drawing to place the box again.
     bool m_bHasWiringBox = false;
-    bool m_bElePointFromFile = false;
+    bool m_bKeepsStoredPlace = false;
 };
 
 // A leaf: one indoor unit of a row of the system.
@@ -47,7 +47,7 @@ public:
     qint32 m_nDrawControl = 0;               // whether the unit's controller is drawn
     QPoint m_ElePoint;                       // "ELE_POINT"
     bool m_bHasWiringBox = false;            // as the outdoor unit's
-    bool m_bElePointFromFile = false;        // as the outdoor unit's
+    bool m_bKeepsStoredPlace = false;
 };
 
 // Two-way branch joint.

@@ -3,6 +3,7 @@
 #include "model/project/ParameterBase.h"
 
 #include <QList>
+#include <QStringList>
 
 class CRoom;
 class CKeyedTreeWriter;
@@ -34,8 +35,9 @@ public:
 
     // The floor's node in the project file being written, the text as its value.
     void SaveFloor(CKeyedTreeWriter& file, QLatin1StringView text) const;
-    // False when the node holds an unsound count (a damaged file).
-    bool LoadFloor(const CNodeView& node);
+    // False when the node holds an unsound count (a damaged file). The rooms' damaged load items
+    // are named in `told` (CRoom::LoadRoom).
+    bool LoadFloor(const CNodeView& node, QStringList* told = nullptr);
 
     QList<CRoom*> m_RoomList;
     int m_nFloorNo = 0;

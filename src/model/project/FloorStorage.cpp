@@ -33,7 +33,7 @@ void CFloor::SaveFloor(CKeyedTreeWriter& file, QLatin1StringView text) const
     Keys().Write(*this, file, text);
 }
 
-bool CFloor::LoadFloor(const CNodeView& node)
+bool CFloor::LoadFloor(const CNodeView& node, QStringList* told)
 {
     DeleteRooms();
     Keys().Read(*this, node);
@@ -53,7 +53,7 @@ bool CFloor::LoadFloor(const CNodeView& node)
         auto* room = new CRoom;
         room->m_pFloor = this;
         m_RoomList.append(room);
-        if (!room->LoadRoom(roomNode))
+        if (!room->LoadRoom(roomNode, told))
             return false;
     }
     return true;

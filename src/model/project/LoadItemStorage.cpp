@@ -186,6 +186,7 @@ struct KindChildren {
     std::vector<int> order;
     std::vector<std::string_view> keys;
     CChildNames names;
+    bool scheduled = false;
 };
 
 // Worked out once for each kind.
@@ -203,7 +204,8 @@ const KindChildren& ChildrenInNameOrder(int kind)
             for (int i = 0; i < int(inputs.size()); ++i)
                 order.push_back(i);
             order.push_back(kStyleChild);
-            if (LoadItemSchedule(*item))
+            all[size_t(k)].scheduled = LoadItemSchedule(*item) != nullptr;
+            if (all[size_t(k)].scheduled)
                 order.push_back(kScheduleChild);
             std::sort(order.begin(), order.end(), [&](int a, int b) { return std::strcmp(key(a), key(b)) < 0; });
             QList<QByteArray> names;
@@ -241,8 +243,39 @@ void SaveLoadItem(CKeyedTreeWriter& file, CParameterBase& item)
     file.End();
 }
 
-CParameterBase* LoadLoadItem(const CNodeView& node)
+namespace {
+// The stored text up to its zero, as the schedule's reader takes it: past ASCII nothing can be
+// part of a number, so the bytes split and read as the text would.
+QLatin1StringView StoredScheduleText(const CNodeView& node)
 {
+    const QByteArrayView value = node.Value();
+    const qsizetype end = value.indexOf('\0');
+    return QLatin1StringView(value.data(), end < 0 ? value.size() : end);
+}
+} // namespace
+
+LoadItemDamage CheckLoadItem(const CNodeView& node)
+{
+    int style = 0;
+    if (const CNodeView stored = node.Child(QByteArrayView(kStyle)); !stored.IsNull())
+        stored.ReadInt(style);
+    if (!IsLoadItemKind(style))
+        return LoadItemDamage::UnknownKind;
+    if (!ChildrenInNameOrder(style).scheduled)
+        return LoadItemDamage::None;
+    const CNodeView time = node.Child(QByteArrayView(kSchedule));
+    double hours[kHoursPerDay];
+    return ReadStoredSchedule(time.IsNull() ? QLatin1StringView() : StoredScheduleText(time), hours)
+               ? LoadItemDamage::None
+               : LoadItemDamage::ScheduleReplaced;
+}
+
+CParameterBase* LoadLoadItem(const CNodeView& node, LoadItemDamage* damage)
+{
+    LoadItemDamage found = LoadItemDamage::None;
+    if (!damage)
+        damage = &found;
+    *damage = LoadItemDamage::None;
     // The children once, in name order: the kind code decides which of them are inputs.
     struct Child {
         std::string_view name;
@@ -257,12 +290,12 @@ CParameterBase* LoadLoadItem(const CNodeView& node)
             children.back().node.ReadInt(style);
     }
     std::unique_ptr<CParameterBase> item(CreateLoadItem(style));
-    if (!item)
+    if (!item) {
+        *damage = LoadItemDamage::UnknownKind;
         return nullptr;
+    }
     const LoadItemInputList inputs = LoadItemInputs(*item);
-    // The node's children and the kind's keys, both in name order, walked side by side. The
-    // schedule is read from its stored bytes, up to the text's zero: past ASCII nothing can be
-    // part of a number, so the bytes split and read as the text would.
+    // The node's children and the kind's keys, both in name order, walked side by side.
     const KindChildren& kind = ChildrenInNameOrder(style);
     size_t next = 0;
     QLatin1StringView time;
@@ -280,14 +313,13 @@ CParameterBase* LoadLoadItem(const CNodeView& node)
         }
         const int which = kind.order[next++];
         if (which == kScheduleChild) {
-            const QByteArrayView value = child.node.Value();
-            const qsizetype end = value.indexOf('\0');
-            time = QLatin1StringView(value.data(), end < 0 ? value.size() : end);
+            time = StoredScheduleText(child.node);
         } else if (which >= 0) {
             child.node.ReadText(*inputs[which].text);
         }
     }
+    // A schedule that does not read leaves the kind's default; the other inputs are kept.
     if (double* schedule = LoadItemSchedule(*item); schedule && !ReadStoredSchedule(time, schedule))
-        return nullptr;
+        *damage = LoadItemDamage::ScheduleReplaced;
     return item.release();
 }

@@ -47,6 +47,9 @@ public:
     virtual void SaveProjectInBackground(const QString& path, std::function<void(bool)> done);
     // Waits for a save writing in the background and hands its result on.
     void WaitForSaves();
+    // Why the last save, in the window or the background, failed: the system's error number, 0
+    // after a save that succeeded or failed before writing (a value the file cannot hold).
+    int LastSaveError() const { return m_lastSaveError; }
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
@@ -137,12 +140,14 @@ private:
     int m_nRowListGeneration = 0;
     void DeleteFloors();
     // The parts of the project file below its root.
-    // The message of the part found damaged (the floors before the rows), or null.
-    const char* LoadFloorsAndRows(const CNodeView& root);
+    // The message of the part found damaged (the floors before the rows), or null. The rooms'
+    // load items left out or replaced are named in `itemsLeftOut`.
+    const char* LoadFloorsAndRows(const CNodeView& root, QStringList& itemsLeftOut);
     bool LoadSystems(const CNodeView& root, QStringList& damage);
 
     bool m_roomsKeepItems = false;
     QByteArray m_fileImage;
+    int m_lastSaveError = 0;
     std::unique_ptr<CBackgroundFileWriter> m_writer;
     std::unique_ptr<CProjectParts> m_parts;
     std::unique_ptr<CProjectNotices> m_notices;

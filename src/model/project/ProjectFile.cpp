@@ -177,7 +177,8 @@ bool CProject::SaveProject(const QString& path)
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
-    if (bytes.isEmpty() || !SaveKeyedTreeFile(path, bytes))
+    m_lastSaveError = 0;
+    if (bytes.isEmpty() || !SaveKeyedTreeFile(path, bytes, &m_lastSaveError))
         return false;
     m_fileImage = bytes;
     return true;
@@ -188,11 +189,13 @@ void CProject::SaveProjectInBackground(const QString& path, std::function<void(b
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
+    m_lastSaveError = 0;
     if (bytes.isEmpty()) {
         done(false);
         return;
     }
     m_writer->Write(path, bytes, [this, bytes, done = std::move(done)](bool written) {
+        m_lastSaveError = m_writer->LastError();
         if (written)
             m_fileImage = bytes;
         done(written);
@@ -266,7 +269,8 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
     GetProjectShell().LoadMethodLoaded(m_nLoadCalculation == 0 ? 1 : 0);
 
     QStringList leftOut;
-    const char* damagedPart = LoadFloorsAndRows(root);
+    QStringList itemsLeftOut;
+    const char* damagedPart = LoadFloorsAndRows(root, itemsLeftOut);
     if (!damagedPart && !LoadSystems(root, leftOut))
         damagedPart = "The refrigerant systems in it are damaged.";
     if (damagedPart) {
@@ -274,24 +278,33 @@ bool CProject::LoadProjectTree(const CNodeView& root, const QString& path)
         ShowMessage(OpenFailedText(path, Translate(QString::fromLatin1(damagedPart))));
         return false;
     }
+    QStringList partsLeftOut;
     for (const QString& name : CProjectParts::NodeNames())
         if (const CNodeView node = root.Child(QStringView(name)); !node.IsNull())
-            m_parts->Read(name, node);
-    // Told after the rest is read; the project differs from its file until it is saved.
+            partsLeftOut << m_parts->Read(name, node);
+    // Told after the rest is read, in one message; the project differs from its file until it is
+    // saved.
+    QStringList told;
     if (!damaged.isEmpty())
-        ShowMessage(Translate(QStringLiteral("These values in the file were damaged and have been replaced: %1"))
-                        .arg(damaged.join(QStringLiteral(", "))));
+        told << Translate(QStringLiteral("These values in the file were damaged and have been replaced: %1"))
+                    .arg(damaged.join(QStringLiteral(", ")));
+    if (!itemsLeftOut.isEmpty())
+        told << Translate(QStringLiteral("Damaged load items in the file have been left out or replaced:"))
+                    + QLatin1Char('\n') + itemsLeftOut.join(QLatin1Char('\n'));
     if (!leftOut.isEmpty())
-        ShowMessage(Translate(QStringLiteral("Damaged parts of the refrigerant systems in the file have been left out "
-                                             "or replaced:"))
-                    + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n')));
+        told << Translate(QStringLiteral("Damaged parts of the refrigerant systems in the file have been left out "
+                                         "or replaced:"))
+                    + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    if (!partsLeftOut.isEmpty())
+        told << partsLeftOut.join(QLatin1Char('\n'));
     if (const int cut = TakeCutStoredTextCount(); cut > 0)
-        ShowMessage(Translate(QStringLiteral("Texts in the file too long for a project file have been cut: %1"))
-                        .arg(cut));
+        told << Translate(QStringLiteral("Texts in the file too long for a project file have been cut: %1")).arg(cut);
+    if (!told.isEmpty())
+        ShowMessage(told.join(QStringLiteral("\n\n")));
     return true;
 }
 
-const char* CProject::LoadFloorsAndRows(const CNodeView& root)
+const char* CProject::LoadFloorsAndRows(const CNodeView& root, QStringList& itemsLeftOut)
 {
     const CNodeView building = root.Child("Building");
     const std::optional<std::vector<CNodeView>> floorNodes =
@@ -317,10 +330,11 @@ const char* CProject::LoadFloorsAndRows(const CNodeView& root)
     std::vector<char> sound(size_t(floorCount), 0);
     // Each floor's rooms by number, for the rows, made while the floor's rooms are at hand.
     std::vector<CFloorRoomNumbers> floorRooms(static_cast<size_t>(floorCount));
+    std::vector<QStringList> floorItemsLeftOut(static_cast<size_t>(floorCount));
     ReadInParallel(rowPieces + floorCount, [&](int piece) {
         if (piece >= rowPieces) {
             const size_t floor = size_t(piece - rowPieces);
-            sound[floor] = floors[floor]->LoadFloor((*floorNodes)[floor]);
+            sound[floor] = floors[floor]->LoadFloor((*floorNodes)[floor], &floorItemsLeftOut[floor]);
             floorRooms[floor] = FloorRoomNumbers(*floors[floor]);
             return;
         }
@@ -333,6 +347,8 @@ const char* CProject::LoadFloorsAndRows(const CNodeView& root)
     if (!rowNodes)
         return "The indoor-unit rows in it are damaged.";
     AddLoadedRows(*this, std::move(rows), floorRooms);
+    for (const QStringList& floorItems : floorItemsLeftOut)
+        itemsLeftOut << floorItems;
     m_roomsKeepItems = floorCount > 0;
     return nullptr;
 }

@@ -39,14 +39,12 @@ void CProjectParts::Write(const QString& name, CKeyedTreeWriter& file) const
     file.Text(QLatin1StringView());
 }
 
-void CProjectParts::Read(const QString& name, const CNodeView& node)
+QStringList CProjectParts::Read(const QString& name, const CNodeView& node)
 {
-    if (const auto part = m_parts.find(name); part != m_parts.end()) {
-        if (part->second.load)
-            part->second.load(CIDPExHandle(node));
-        return;
-    }
+    if (const auto part = m_parts.find(name); part != m_parts.end())
+        return part->second.load ? part->second.load(CIDPExHandle(node)) : QStringList();
     node.CopyTo(m_kept[name]);
+    return {};
 }
 
 void CProjectParts::Clear()

@@ -5,6 +5,7 @@
 #include "model/storage/DataNode.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -16,8 +17,9 @@ class CNodeView;
 struct ProjectPart {
     // Writes the part below its node (an empty text node when called).
     std::function<void(CIDPExHandle& node)> save;
-    // Reads the part from its node; called only when the file has the node.
-    std::function<void(const CIDPExHandle& node)> load;
+    // Reads the part from its node; called only when the file has the node. What the part could
+    // not take as the file holds it (left out or replaced), one translated line each.
+    std::function<QStringList(const CIDPExHandle& node)> load;
     // Forgets the part: the project is emptied or another is read.
     std::function<void()> clear;
 };
@@ -32,7 +34,8 @@ public:
 
     // The named node into the file: the owning part's, else the node as read, else empty.
     void Write(const QString& name, CKeyedTreeWriter& file) const;
-    void Read(const QString& name, const CNodeView& node);
+    // What the owning part could not take as the file holds it (ProjectPart::load).
+    QStringList Read(const QString& name, const CNodeView& node);
     // Every part forgets its data; nodes kept as read are dropped.
     void Clear();
 

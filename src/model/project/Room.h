@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <cstddef>
 #include <memory>
@@ -58,8 +59,9 @@ public:
 
     // The room's node in the project file being written, the text as its value.
     void SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const;
-    // False when the node holds an unsound count (a damaged file).
-    bool LoadRoom(const CNodeView& node);
+    // False when the node holds an unsound count (a damaged file). Items left out or given the
+    // default schedule are named in `told`, one translated line for each kind of damage.
+    bool LoadRoom(const CNodeView& node, QStringList* told = nullptr);
 
     CFloor* m_pFloor = nullptr;
     int m_nRoomNo = 0;
@@ -84,7 +86,7 @@ private:
     };
     void ReadStoredItems();
     // Appends the items of the "Detail" node; false when their count is not sound.
-    bool ReadItems(const CNodeView& detail);
+    bool ReadItems(const CNodeView& detail, QStringList* told = nullptr);
     void DeleteItems();
 
     QList<CParameterBase*> m_ParameterList;

@@ -11,6 +11,8 @@
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/KeyedTreeView.h"
 
+#include <algorithm>
+
 namespace {
 void WriteItems(const CRoom& room, CKeyedTreeWriter& file)
 {
@@ -51,38 +53,61 @@ void CRoom::SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const
     Keys().Write(*this, file, text);
 }
 
-bool CRoom::ReadItems(const CNodeView& detail)
+bool CRoom::ReadItems(const CNodeView& detail, QStringList* told)
 {
     const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item");
     if (!itemNodes)
         return false;
     m_ParameterList.reserve(m_ParameterList.size() + qsizetype(itemNodes->size()));
-    for (const CNodeView& itemNode : *itemNodes) {
+    QStringList leftOut;
+    QStringList replaced;
+    for (size_t i = 0; i < itemNodes->size(); ++i) {
         // An item of a kind this program does not know is left out.
-        if (CParameterBase* item = LoadLoadItem(itemNode)) {
+        LoadItemDamage damage = LoadItemDamage::None;
+        if (CParameterBase* item = LoadLoadItem((*itemNodes)[i], &damage)) {
             item->m_pRoom = this;
             m_ParameterList.append(item);
         }
+        if (damage != LoadItemDamage::None)
+            (damage == LoadItemDamage::UnknownKind ? leftOut : replaced) << QString::number(i + 1);
+    }
+    if (told) {
+        // The room by its number and name, the items by their place in the file, from 1.
+        QString room = (m_szRoomNo + QLatin1Char(' ') + m_szRoomName).trimmed();
+        if (room.isEmpty())
+            room = QString::number(m_nRoomNo);
+        room += QStringLiteral(": ");
+        if (!leftOut.isEmpty())
+            *told << room + Translate(QStringLiteral("Load items of an unknown kind, left out: %1"))
+                                .arg(leftOut.join(QStringLiteral(", ")));
+        if (!replaced.isEmpty())
+            *told << room + Translate(QStringLiteral("Load items with a damaged schedule, given the default "
+                                                     "schedule: %1"))
+                                .arg(replaced.join(QStringLiteral(", ")));
     }
     return true;
 }
 
-bool CRoom::LoadRoom(const CNodeView& node)
+bool CRoom::LoadRoom(const CNodeView& node, QStringList* told)
 {
     ClearRowList();
     Keys().Read(*this, node);
     const CNodeView detail = node.Child("Detail");
     if (detail.IsNull())
         return true;
-    // Kept as bytes unless the room has items already or a text among them could be too long for
-    // a project file: such a text is cut and counted while the file is read.
-    if (m_storedItems || !m_ParameterList.isEmpty() || detail.Bytes().size() >= KeyedTreeLimits::kMaxValueLength / 2) {
+    // Kept as bytes unless the room has items already, a text among them could be too long for
+    // a project file (such a text is cut and counted while the file is read) or an item is
+    // damaged (it is named while the file is read).
+    const std::optional<std::vector<CNodeView>> itemNodes = EntriesMatchingCount(detail, "Item");
+    if (!itemNodes)
+        return false;
+    if (m_storedItems || !m_ParameterList.isEmpty() || detail.Bytes().size() >= KeyedTreeLimits::kMaxValueLength / 2
+        || std::any_of(itemNodes->cbegin(), itemNodes->cend(),
+                       [](const CNodeView& item) { return CheckLoadItem(item) != LoadItemDamage::None; })) {
         // Items the room has already keep their places ahead of these.
         Items();
-        return ReadItems(detail);
+        return ReadItems(detail, told);
     }
-    if (!EntriesMatchingCount(detail, "Item"))
-        return false;
     m_storedItems = std::make_unique<StoredItems>();
     m_storedItems->detail = detail.Bytes().toByteArray();
     m_storedItems->language = GetLanguageName();

@@ -27,11 +27,15 @@ public:
     // Waits for the write running, if any, and hands its result on.
     void Wait();
     bool IsWriting() const { return m_thread.joinable(); }
+    // The system's error number of the last write handed on that failed, 0 after one that
+    // succeeded; read it in `done`.
+    int LastError() const { return m_error; }
 
 private:
     std::unique_ptr<QObject> m_receiver; // where the worker posts that it has ended
     std::thread m_thread;
     std::function<void(bool)> m_done;
     bool m_written = false; // set by the worker before it ends
+    int m_error = 0;        // likewise
     quint64 m_serial = 0;   // counts the writes begun
 };

@@ -51,10 +51,10 @@ void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
 }
 } // namespace
 
-bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes)
+bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes, int* error)
 {
     const QDateTime saveStart = QDateTime::currentDateTimeUtc();
-    if (!WriteFileAtomically(filePath, bytes))
+    if (!WriteFileAtomically(filePath, bytes, error))
         return false;
     RemoveStaleTemporaries(filePath, saveStart);
     return true;

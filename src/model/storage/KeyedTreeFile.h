@@ -57,13 +57,13 @@ public:
 
     // The number of this node's children.
     int ChildCount() const;
+    // The value bytes at the key path, or none: for readers that check a value's type by its
+    // width.
+    std::optional<QByteArrayView> ValueAt(const QString& keyPath) const;
 
     CDataNode* Node() const { return m_pNode; }
 
 private:
-    // The value bytes at the key path, or none.
-    std::optional<QByteArrayView> ValueAt(const QString& keyPath) const;
-
     CDataNode* m_pNode;
     CNodeView m_view;
 };

@@ -1,5 +1,6 @@
 #include "model/systems/NetworkStorage.h"
 
+#include "foundation/NumberRules.h"
 #include "model/network/NetworkNodes.h"
 #include "model/network/NodeKeys.h"
 #include "model/project/StoredCounts.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,17 +38,79 @@ void DeleteNodes(QList<CEquipmentMap*>& nodes)
     nodes.clear();
 }
 
-// A pipe length or coordinate the node's reader could not take: it keeps its default instead.
-bool HoldsNonFiniteNumbers(const CNodeView& node)
+// A stored value of exactly the type's width: a text or a value cut short in its place is damage.
+// A short text is as wide as a real, but its zero padding reads as a subnormal number, which no
+// length or position is.
+std::optional<double> StoredReal(const CNodeView& node, const char* key)
 {
-    double x = 0, y = 0, z = 0;
-    if (const CNodeView point = node.Child(QByteArrayView("m_Coordinate")); !point.IsNull())
-        ReadPoint3(point, x, y, z);
-    double length = 0;
-    if (const CNodeView pipe = node.Child(QByteArrayView("PIPE")); !pipe.IsNull())
-        if (const CNodeView stored = pipe.Child(QByteArrayView("m_dbLength")); !stored.IsNull())
-            stored.ReadReal(length);
-    return !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(length);
+    const CNodeView child = node.IsNull() ? CNodeView() : node.Child(QByteArrayView(key));
+    double value = 0;
+    if (child.IsNull() || child.Value().size() != qsizetype(sizeof(double)) || !child.ReadReal(value)
+        || !std::isfinite(value) || std::fpclassify(value) == FP_SUBNORMAL)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> StoredInt(const CNodeView& node, const char* key)
+{
+    const CNodeView child = node.IsNull() ? CNodeView() : node.Child(QByteArrayView(key));
+    qint32 value = 0;
+    if (child.IsNull() || child.Value().size() != qsizetype(sizeof(qint32)) || !child.ReadInt(value))
+        return std::nullopt;
+    return value;
+}
+
+// The stored numbers of a node that a network cannot have (missing, wrongly typed, not finite or
+// out of their range) go back to a new node's values, each kind of them told at the node: pipe
+// lengths of 0 to 10000 m (what the pipe panel takes), heights of -1000 to 1000 m (what the unit
+// panels take), positions in the drawing anywhere finite, fitting counts of 0 to 999 and a
+// distributor's unit count of 1 to 4.
+void SettleStoredNumbers(const CNodeView& node, CEquipmentMap& map, NetworkDamage& found, int position)
+{
+    constexpr int kMostFittings = 999;
+    const PIPE fresh;
+    const CNodeView pipe = node.Child(QByteArrayView("PIPE"));
+    bool numbersReplaced = false;
+    const std::optional<double> length = StoredReal(pipe, "m_dbLength");
+    if (!length || !IsInRange(*length, NumberField::PipeLength)) {
+        map.m_Pipe.m_dbLength = fresh.m_dbLength;
+        numbersReplaced = true;
+    }
+    const CNodeView point = node.Child(QByteArrayView("m_Coordinate"));
+    const std::optional<double> x = StoredReal(point, "X");
+    const std::optional<double> y = StoredReal(point, "Y");
+    const std::optional<double> z = StoredReal(point, "Z");
+    // Each coordinate on its own: one damaged leaves the others as stored.
+    const bool heightSound = z && IsInRange(*z, NumberField::InstallationHeight);
+    for (auto [read, kept] : {std::pair{x, &map.m_Coordinate.x}, std::pair{y, &map.m_Coordinate.y},
+                              std::pair{heightSound ? z : std::nullopt, &map.m_Coordinate.z}}) {
+        *kept = read.value_or(0.0);
+        numbersReplaced = numbersReplaced || !read;
+    }
+    if (numbersReplaced)
+        found.Add(NetworkDamage::NumbersReplaced, position);
+
+    bool fittingsReplaced = false;
+    for (auto [key, count] : {std::pair{"m_nBowCount", &map.m_Pipe.m_nBowCount},
+                              std::pair{"m_nValveCount", &map.m_Pipe.m_nValveCount},
+                              std::pair{"m_nOilElbowCount", &map.m_Pipe.m_nOilElbowCount}}) {
+        const std::optional<int> stored = StoredInt(pipe, key);
+        if (!stored || *stored < 0 || *stored > kMostFittings) {
+            *count = 0;
+            fittingsReplaced = true;
+        }
+    }
+    if (fittingsReplaced)
+        found.Add(NetworkDamage::FittingsReplaced, position);
+
+    if (auto* distributor = dynamic_cast<CMP4Map*>(&map)) {
+        const std::optional<int> count = StoredInt(node, "Count");
+        if (!count || *count < 1 || *count > distributor->SlotCount()) {
+            // Settled once the slots are linked.
+            distributor->m_nCount = 0;
+            found.Add(NetworkDamage::CountReplaced, position);
+        }
+    }
 }
 } // namespace
 
@@ -102,10 +166,11 @@ void SaveNodeKeys(CUnorderedNode& node, const CEquipmentMap& map, const QList<CE
     const auto* indoor = dynamic_cast<const CInUnitMap*>(&map);
     if (indoor)
         node.Int("InUnitIndex", context.rowPositionOfUnit ? context.rowPositionOfUnit(indoor->m_pUnit) : -1);
-    // The place of the unit's box in the wiring drawing, while the box exists or as the file had it.
-    if (outdoor && (outdoor->m_bHasWiringBox || outdoor->m_bElePointFromFile))
+    // The place of the unit's box in the wiring drawing, only while the box exists or the place
+    // read from the file has not been replaced by the drawing's: a project opened and saved keeps it.
+    if (outdoor && (outdoor->m_bHasWiringBox || outdoor->m_bKeepsStoredPlace))
         node.Point(kElePoint, outdoor->m_ElePoint.x(), outdoor->m_ElePoint.y());
-    else if (indoor && (indoor->m_bHasWiringBox || indoor->m_bElePointFromFile))
+    else if (indoor && (indoor->m_bHasWiringBox || indoor->m_bKeepsStoredPlace))
         node.Point(kElePoint, indoor->m_ElePoint.x(), indoor->m_ElePoint.y());
 }
 
@@ -116,11 +181,11 @@ void LoadNodeKeys(const CNodeView& node, CEquipmentMap& map, bool keepSecondGasP
         map.m_Pipe.m_szGasPipe1.clear();
     auto* outdoor = dynamic_cast<COutUnitMap*>(&map);
     auto* indoor = dynamic_cast<CInUnitMap*>(&map);
-    if (QPoint* place = outdoor ? &outdoor->m_ElePoint : indoor ? &indoor->m_ElePoint : nullptr)
-        if (const CNodeView stored = node.Child(QByteArrayView(kElePoint)); !stored.IsNull()) {
-            ReadPoint(stored, *place);
-            (outdoor ? outdoor->m_bElePointFromFile : indoor->m_bElePointFromFile) = true;
-        }
+    bool* kept = outdoor ? &outdoor->m_bKeepsStoredPlace : indoor ? &indoor->m_bKeepsStoredPlace : nullptr;
+    QPoint* place = outdoor ? &outdoor->m_ElePoint : indoor ? &indoor->m_ElePoint : nullptr;
+    if (place)
+        if (const CNodeView stored = node.Child(QByteArrayView(kElePoint)); !stored.IsNull())
+            *kept = ReadPoint(stored, *place);
 }
 
 void WriteNetwork(CKeyedTreeWriter& file, const QList<CEquipmentMap*>& nodes, const NetworkContext& context)
@@ -178,8 +243,7 @@ bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QLi
                 continue;
             }
         }
-        if (HoldsNonFiniteNumbers(node))
-            found.Add(NetworkDamage::NumbersReplaced, i);
+        SettleStoredNumbers(node, *map, found, i);
         byFilePosition[size_t(i)] = map;
         filePositions.push_back(i);
         nodes.append(map);

@@ -34,8 +34,10 @@ void WriteNetwork(CKeyedTreeWriter& file, const QList<CEquipmentMap*>& nodes, co
 // `damage`: a node of unknown kind, an indoor unit without its
 // row, a link to a missing node, to itself, to the outdoor unit or to a node linked already, and
 // whatever then hangs from no node (a cycle, a node below one left out); a first node that is not
-// the outdoor unit leaves the whole drawing out. Numbers that are not finite keep the defaults and
-// are told too. False only for a node count no file can hold.
+// the outdoor unit leaves the whole drawing out; a row position an earlier entry names is a row
+// without its unit. Lengths, positions and counts missing, wrongly typed, not finite or out of
+// their range take a new node's values and are told too. False only for a node count no file can
+// hold.
 bool LoadNetwork(const CNodeView& systemNode, const NetworkContext& context, QList<CEquipmentMap*>& nodes,
                  NetworkDamage* damage = nullptr);
 

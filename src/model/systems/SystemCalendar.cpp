@@ -1,5 +1,6 @@
 #include "model/systems/SystemCalendar.h"
 
+#include "foundation/NumberRules.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -35,34 +38,36 @@ void WriteHours(CKeyedTreeWriter& file, const QList<double>& values)
               [&](int day, QLatin1StringView) { file.Text(DayText(values, day)); });
 }
 
-// The values of the list's days, each as `value` takes it; a day whose text does not hold 24
-// values that read and that `value` takes is left as it was.
+// The values of the list's days, each as `value` takes it. A day whose text does not hold 24
+// values that read and that `value` takes, or that the list lacks, gets the defaults' values;
+// its number, counted from 0, goes into `replaced`. A list the node lacks replaces every day.
 template <typename Value>
-void ReadHours(const CNodeView& list, QList<double>& values, Value value)
+void ReadHours(const CNodeView& list, QList<double>& values, const QList<double>& defaults, Value value,
+               QList<int>& replaced)
 {
-    if (list.IsNull() || values.size() != kHoursOfYear)
-        return;
-    const std::vector<CNodeView> days = ListEntries(list, QByteArrayView(kDayPrefix), kDays);
+    values.resize(kHoursOfYear);
+    const std::vector<CNodeView> days =
+        list.IsNull() ? std::vector<CNodeView>(kDays) : ListEntries(list, QByteArrayView(kDayPrefix), kDays);
     for (int day = 0; day < kDays; ++day) {
-        QString text;
-        if (days[size_t(day)].IsNull() || !days[size_t(day)].ReadText(text))
-            continue;
-        const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() != 24)
-            continue;
         double read[24];
-        bool sound = true;
-        for (int hour = 0; hour < 24 && sound; ++hour) {
-            const QString number = TypedNumberText(parts[hour]);
-            const std::optional<double> taken =
-                number.isEmpty() ? std::nullopt : value(ParseLeadingNumber(number));
-            sound = taken.has_value();
-            read[hour] = taken.value_or(0.0);
+        bool sound = false;
+        QString text;
+        if (!days[size_t(day)].IsNull() && days[size_t(day)].ReadText(text)) {
+            const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            sound = parts.size() == 24;
+            for (int hour = 0; hour < 24 && sound; ++hour) {
+                const QString number = TypedNumberText(parts[hour]);
+                const double parsed = number.isEmpty() ? qQNaN() : ParseLeadingNumber(number);
+                const std::optional<double> taken = std::isfinite(parsed) ? value(parsed) : std::nullopt;
+                sound = taken.has_value();
+                read[hour] = taken.value_or(0.0);
+            }
         }
-        if (!sound)
-            continue;
-        for (int hour = 0; hour < 24; ++hour)
-            values[day * 24 + hour] = read[hour];
+        if (!sound) {
+            replaced.append(day);
+            std::copy(defaults.cbegin() + day * 24, defaults.cbegin() + (day + 1) * 24, read);
+        }
+        std::copy(read, read + 24, values.begin() + day * 24);
     }
 }
 } // namespace
@@ -104,12 +109,20 @@ void WriteSystemCalendar(const CUnitSystem& system, CKeyedTreeWriter& file)
     file.End();
 }
 
-void ReadSystemCalendar(CUnitSystem& system, const CNodeView& node)
+QList<int> ReadSystemCalendar(CUnitSystem& system, const CNodeView& node)
 {
-    ReadHours(node.Child(QByteArrayView(kPriceList)), system.m_dbHourFactor,
-              [](double price) { return price >= 0 ? std::optional<double>(price) : std::nullopt; });
-    ReadHours(node.Child(QByteArrayView(kScheduleList)), system.m_dbSchedule,
-              [](double onOff) { return std::optional<double>(onOff > 0 ? 1.0 : 0.0); });
+    QList<int> replaced;
+    ReadHours(node.Child(QByteArrayView(kPriceList)), system.m_dbHourFactor, DefaultHourPrices(),
+              [](double price) {
+                  return IsInRange(price, NumberField::ElectricityPrice) ? std::optional<double>(price)
+                                                                         : std::nullopt;
+              },
+              replaced);
+    ReadHours(node.Child(QByteArrayView(kScheduleList)), system.m_dbSchedule, DefaultSchedule(),
+              [](double onOff) { return std::optional<double>(onOff > 0 ? 1.0 : 0.0); }, replaced);
+    std::sort(replaced.begin(), replaced.end());
+    replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
+    return replaced;
 }
 
 void CopySystemCalendar(CUnitSystem& to, const CUnitSystem& from)

@@ -18,7 +18,8 @@ bool HasDefaultCalendar(const CUnitSystem& system);
 // The calendar node: an empty text with the lists "HourFactor" and "Schedule", one text per day
 // of 24 numbers in the C locale.
 void WriteSystemCalendar(const CUnitSystem& system, CKeyedTreeWriter& file);
-// Days or values the node lacks or holds damaged keep what the system has; a price below 0 is
-// damage, an on/off value above 0 reads as on.
-void ReadSystemCalendar(CUnitSystem& system, const CNodeView& node);
+// Days the node lacks or holds damaged (not 24 finite values, a price below 0) get the default
+// calendar's values; the days so replaced, counted from 0, in order. An on/off value above 0
+// reads as on.
+QList<int> ReadSystemCalendar(CUnitSystem& system, const CNodeView& node);
 void CopySystemCalendar(CUnitSystem& to, const CUnitSystem& from);

@@ -17,9 +17,12 @@
 #include "model/systems/SystemFocus.h"
 #include "model/systems/SystemStorage.h"
 
+#include <unordered_set>
+
 namespace {
 const char kRowList[] = "RowList";
 const char kRowIndex[] = "RowIndex";
+const char kCalendar[] = "Calendar";
 
 const QList<double>& NoHourLoads()
 {
@@ -58,7 +61,7 @@ const CKeyTable<CUnitSystem>& CUnitSystem::KeysOf(bool calendar)
             WriteNetwork(file, system.m_arEquipment, system.StorageContext());
         });
     static const CKeyTable<CUnitSystem> withCalendar =
-        CKeyTable<CUnitSystem>(keys).Written("Calendar", WriteSystemCalendar, ReadSystemCalendar, CopySystemCalendar);
+        CKeyTable<CUnitSystem>(keys).Written(kCalendar, WriteSystemCalendar, nullptr, CopySystemCalendar);
     return calendar ? withCalendar : keys;
 }
 
@@ -121,9 +124,15 @@ bool CUnitSystem::Load(const CNodeView& node, NetworkDamage* damage)
     m_arCopiedUnits.clear();
     m_RowList.clear();
     Keys().Read(*this, node);
+    // The calendar is read here, where what it replaces can be told.
+    if (const CNodeView calendar = node.Child(QByteArrayView(kCalendar)); !calendar.IsNull())
+        for (const int day : ReadSystemCalendar(*this, calendar))
+            if (damage)
+                damage->Add(NetworkDamage::CalendarDays, day);
 
     // Rows by their place in the project's list. The nodes name rows by their place in this
-    // list as written, so a row the file names wrongly keeps its place as a gap.
+    // list as written, so a row the file names wrongly, or names a second time, keeps its place
+    // as a gap: one row is one unit, drawn once.
     const CProject* project = GetCurrentProject();
     const CNodeView rowList = node.Child(QByteArrayView(kRowList));
     int rowCount = 0;
@@ -134,12 +143,19 @@ bool CUnitSystem::Load(const CNodeView& node, NetworkDamage* damage)
     const std::vector<CNodeView> rowEntries =
         rowList.IsNull() ? std::vector<CNodeView>() : ListEntries(rowList, QByteArrayView(kRowIndex), rowCount);
     QList<CRowData*> rowsAsWritten;
+    std::unordered_set<const CRowData*> listed;
     for (int i = 0; i < rowCount; ++i) {
         int position = -1;
         if (!rowEntries[size_t(i)].IsNull())
             rowEntries[size_t(i)].ReadInt(position);
         CRowData* row = project && position >= 0 && position < project->m_RowList.size()
                             ? project->m_RowList[position] : nullptr;
+        if (row && !listed.insert(row).second) {
+            rowsAsWritten.append(nullptr);
+            if (damage)
+                damage->Add(NetworkDamage::RowEntryRepeated, i);
+            continue;
+        }
         rowsAsWritten.append(row);
         if (row)
             m_RowList.append(row);

@@ -1,18 +1,70 @@
 #include "model/units/ModelRow.h"
 
+#include "foundation/HexlonCore.h"
 #include "foundation/TextHelpers.h"
+#include "platform/AdoRecordSet.h"
+
+namespace {
+// The rows the comparison below can match, in stored order: every row whose model is stored as
+// text equal to the wanted one (or equal under the column's own collation), and every row whose
+// model is stored otherwise (a number reads as its digits), which only the comparison can judge.
+// The database narrows the walk; the comparison keeps the rule.
+const QString kModelCandidates = QStringLiteral(
+    "typeof(\"Model+Model+Model\") <> 'text' or cast(\"Model+Model+Model\" as text) = ?");
+
+// A null text would bind as NULL and equal nothing, where the comparison takes it as empty.
+QString BoundText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+thread_local CModelRowCache* t_activeCache = nullptr;
+} // namespace
+
+CModelRowCache::CModelRowCache() : m_outermost(t_activeCache == nullptr)
+{
+    if (m_outermost)
+        t_activeCache = this;
+}
+
+CModelRowCache::~CModelRowCache()
+{
+    if (m_outermost)
+        t_activeCache = nullptr;
+}
+
+CModelRowCache* CModelRowCache::Active()
+{
+    return t_activeCache;
+}
+
+bool CModelRowCache::Walk(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
+                          const char* walkErrorKey)
+{
+    auto [entry, added] = m_tables.try_emplace(table);
+    if (added)
+        entry->second = ReadCatalogueRows(connection, table);
+    return entry->second && WalkCatalogueRows(connection, *entry->second, onRow, walkErrorKey);
+}
 
 bool ReadModelRow(const QString& table, const QString& model,
                   const CatalogueRowHandler& onModelRow, const char* walkErrorKey)
 {
+    CHexlonCore* core = GetHexlonCore();
+    if (!core)
+        return false;
     bool matched = false;
     // Only the first equal row counts; later ones are passed over.
-    return ReadCatalogueTable(table, [&](CAdoRecordSet& rs) {
+    const auto onRow = [&](CAdoRecordSet& rs) {
         if (matched || FieldText(rs, "Model+Model+Model") != model)
             return;
         matched = true;
         onModelRow(rs);
-    }, walkErrorKey);
+    };
+    if (CModelRowCache* cache = CModelRowCache::Active())
+        return cache->Walk(&core->m_Connection, table, onRow, walkErrorKey);
+    return ReadCatalogueMatches(&core->m_Connection, table, kModelCandidates, {BoundText(model)}, onRow,
+                                walkErrorKey);
 }
 
 QString ReadModelCell(const QString& table, const QString& model, const QString& column,

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <map>
+#include <memory>
+
 // The message key shown when a unit's series table cannot be walked.
 inline constexpr char kSeriesTableError[] = "Database Find error!";
 
@@ -16,6 +19,27 @@ bool ReadModelRow(const QString& table, const QString& model,
 // One cell of the model row; the empty text when the row is not found or the table cannot be read.
 QString ReadModelCell(const QString& table, const QString& model, const QString& column,
                       const char* walkErrorKey);
+
+// While one lives, model look-ups on this thread read each series table once and find their rows
+// in what was read, by the same rule: for a report or a check that looks up many units on a
+// catalogue that does not change meanwhile. Scopes inside it use the outermost one.
+class CModelRowCache {
+public:
+    CModelRowCache();
+    ~CModelRowCache();
+    CModelRowCache(const CModelRowCache&) = delete;
+    CModelRowCache& operator=(const CModelRowCache&) = delete;
+
+    // The one in use on this thread, or null.
+    static CModelRowCache* Active();
+    // Walks the table's rows read once, as ReadCatalogueTable would walk the table.
+    bool Walk(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
+              const char* walkErrorKey);
+
+private:
+    bool m_outermost;
+    std::map<QString, std::unique_ptr<CAdoRecordSet>> m_tables;  // null: missing or empty
+};
 
 // A series table name cut before its "COMBINATION" tail, without the blank left before it.
 QString CutTableName(const QString& table);

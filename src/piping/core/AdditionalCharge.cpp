@@ -4,7 +4,6 @@
 
 #include "foundation/DiameterSign.h"
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
 #include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/catalogue/PipeFillLoadData.h"
@@ -24,8 +23,7 @@ double CPipingCalculator::CalculateAdditionalCharge()
     if (!stop)
         stop = CheckHeightAgainstLength(system);
     if (stop) {
-        ShowMessage(stop->message);
-        m_pOffendingNode = stop->node;
+        Report(*stop);
         return 0;
     }
 

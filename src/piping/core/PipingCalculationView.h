@@ -3,6 +3,7 @@
 // the calculation itself never touches a window.
 #include <QString>
 
+class CEquipmentMap;
 class CUnitSystem;
 
 class CPipingCalculationView {
@@ -14,6 +15,8 @@ public:
     virtual void SetSystemManagerTexts(const QString& quantity, const QString& ratio) = 0;
     // A calculated flag changed; the system manager's list shows the flags.
     virtual void RefreshSystemList() = 0;
+    // A stop blames this node: the user is shown where, before the stop's message.
+    virtual void ShowOffendingNode(CEquipmentMap* node) = 0;
     // A complete run: lay the drawing out again, write it to the picture path (".svg"; the bitmap
     // twin beside it ends in ".bmp") at zoom 1.0, and show the system's result lines. False when
     // the pictures were not written.

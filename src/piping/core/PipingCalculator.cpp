@@ -125,11 +125,19 @@ void CPipingCalculator::OnCalculate()
 
 int CPipingCalculator::Refuse(const PipingStop& stop)
 {
-    ShowMessage(stop.message);
-    m_pOffendingNode = stop.node;
+    Report(stop);
     RemoveSystemPictures(*m_pSystem);
     SetVerdict(0);
     return 0;
+}
+
+void CPipingCalculator::Report(const PipingStop& stop)
+{
+    m_pOffendingNode = stop.node;
+    // The message box is modal: the node is singled out first, so the user sees it while reading.
+    if (m_pView && stop.node)
+        m_pView->ShowOffendingNode(stop.node);
+    ShowMessage(stop.message);
 }
 
 void CPipingCalculator::SetVerdict(int calculated)

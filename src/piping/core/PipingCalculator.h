@@ -54,6 +54,8 @@ private:
 
     // Shows the stop's message, keeps its node and records the verdict 0.
     int Refuse(const PipingStop& stop);
+    // Keeps the stop's node, shows it in the view and then the stop's message.
+    void Report(const PipingStop& stop);
     void SetVerdict(int calculated);
     void SizePipes(Sizing sizing);
     // Everything after the checks: sizes, charge, capacities, result lines, pictures. The verdict

@@ -12,6 +12,7 @@
 #include "piping/PipingSystemCalculation.h"
 #include "piping/page/SelectPicsListDlg.h"
 #include "piping/core/PipingCalculator.h"
+#include "selection/SystemMangerDlg.h"
 #include "selection/SystemNameDlg.h"
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
@@ -155,6 +156,19 @@ void CDrawingDlg::OnPageShown()
     ShowSystem(system);
     ResultWindow().hide();
     SetActiveStep(0);
+}
+
+void CDrawingDlg::OnSubStepButton(int button)
+{
+    HidePopupPalette();
+    if (button == 1) {
+        if (CUnitSystem* system = CurrentSystem())
+            CalculateSystem(*system, true);
+        else
+            SetActiveStep(1);
+    } else if (button == 2) {
+        m_pEditor->OnPrint();
+    }
 }
 
 void CDrawingDlg::OnPageHidden()
@@ -326,6 +340,18 @@ void CDrawingDlg::ToggleResultWindow(QPoint topLeft)
 void CDrawingDlg::ToggleSystemManager()
 {
     m_host.ToggleSidePanel();
+}
+
+void CDrawingDlg::SetSystemManagerTexts(const QString& quantity, const QString& ratio)
+{
+    if (CSystemMangerDlg* manager = GetSystemManager())
+        manager->SetReadouts(quantity, ratio);
+}
+
+void CDrawingDlg::NetworkEdited()
+{
+    if (CSystemMangerDlg* manager = GetSystemManager())
+        manager->UpdateReadouts();
 }
 
 void CDrawingDlg::ToggleCalculationResult()
@@ -551,6 +577,9 @@ void CDrawingDlg::PanelApplied(CEquipmentMap*, bool layout)
     else
         m_pEditor->viewport()->update();
     ClearLaterSteps();
+    // A unit's model or a distributor's outlets (whose layout drops the units of unused ones)
+    // change the readouts as well.
+    NetworkEdited();
 }
 
 // ---------------------------------------------------------------- geometry

@@ -41,6 +41,10 @@ public:
     void OnPageShown();
     void OnPageHidden();
     void OnNextOrPrevious() { HidePopupPalette(); }
+    // The step's bar: every button puts the popup palette away; the middle one calculates the
+    // current system with its pipes sized, the right one prints its drawing. The window marks
+    // the left one.
+    void OnSubStepButton(int button);
 
     // Calculates every system of the project (without sizing) and judges each by this run:
     // 1 when all passed and every system's indoor units are drawn, else 0 after the message.
@@ -85,10 +89,12 @@ public:
     void HidePopupPalette() override;
     void SetActiveStep(int subStep) override;
     void ClearLaterSteps() override;
+    void NetworkEdited() override;
     void SelectionChanged(CEntity* entity) override;
     bool RunIndoorUnitPanel(CInUnitMap* node) override;
     void ToggleCalculationResult() override;
     void ToggleSystemManager() override;
+    void SetSystemManagerTexts(const QString& quantity, const QString& ratio) override;
     void ShowResultLines(const CUnitSystem& system) override;
 
     // CPropertyPanelHost

@@ -99,7 +99,8 @@ void CEditPipeDlg::Refresh()
     const int unit = ShownLengthUnit();
     SetTitle(Translate(QStringLiteral("Pipe length Edit")));
     m_pNumber->setText(FormatC("(%d)", pipe.m_nPipeNo));
-    m_pLength->setText(FormatC("%.2f", british ? pipe.m_dbLength * kFeetPerMetre : pipe.m_dbLength));
+    m_szShownLength = FormatC("%.2f", british ? pipe.m_dbLength * kFeetPerMetre : pipe.m_dbLength);
+    m_pLength->setText(m_szShownLength);
     m_pLengthLabel->setText(Translate(british ? QStringLiteral("Pipe length(ft)") : QStringLiteral("Pipe length(m)")));
     m_Gas.shown = ToDisplayPipeSize(pipe.m_szGasPipe, unit);
     m_Gas2.shown = ToDisplayPipeSize(pipe.m_szGasPipe1, unit);
@@ -141,8 +142,10 @@ bool CEditPipeDlg::Apply()
     CEquipmentMap* node = GetNode();
     if (!node)
         return true;
+    // The length is shown rounded: written back untouched it would lose its other figures.
+    const bool lengthTyped = m_pLength->text() != m_szShownLength;
     const TypedNumber length = ReadTypedNumber(m_pLength->text(), NumberField::PipeLength);
-    if (length.verdict != NumberVerdict::Taken) {
+    if (lengthTyped && length.verdict != NumberVerdict::Taken) {
         ShowMessage(NumberRefusalText(NumberField::PipeLength, length.verdict));
         return false;
     }
@@ -155,7 +158,8 @@ bool CEditPipeDlg::Apply()
     store(m_Gas, pipe.m_szGasPipe);
     store(m_Gas2, pipe.m_szGasPipe1);
     store(m_Liquid, pipe.m_szLiquitPipe);
-    pipe.m_dbLength = IsBritish() ? length.value / kFeetPerMetre : length.value;
+    if (lengthTyped)
+        pipe.m_dbLength = IsBritish() ? length.value / kFeetPerMetre : length.value;
     Refresh();
     emit Applied(node, false);
     return true;

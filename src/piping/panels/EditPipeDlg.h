@@ -43,6 +43,7 @@ private:
     QLabel* m_pNumber;
     QLabel* m_pLengthLabel;
     QLineEdit* m_pLength;
+    QString m_szShownLength;  // the length as the last showing wrote it
     QLabel* m_pCaption;
     QComboBox* m_pGasList;
     QComboBox* m_pGas2List;

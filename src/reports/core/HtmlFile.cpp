@@ -1,14 +1,17 @@
 #include "reports/core/HtmlFile.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
+#include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
 #include "reports/core/HtmlMarkers.h"
 #include "reports/core/HtmlTable.h"
 #include "reports/core/HtmlTemplate.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 // The two inline formats; the text goes where "^TEXT^" stands.
@@ -34,7 +37,7 @@ int CHtmlFile::ReadTemplate()
 
 int CHtmlFile::Open(const QString& path, const QString& title)
 {
-    m_pFile.reset();
+    m_page.reset();
     m_szPath = path;
     m_szTitle = title;
     m_szHead.clear();
@@ -49,12 +52,12 @@ int CHtmlFile::Open(const QString& path, const QString& title)
     head = ReplaceHtmlMarker(head, QStringLiteral("</html>"), QStringLiteral("none"));
     m_szHead = head;
 
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly)) {
-        ShowNotWritten();
+    // A report written into no folder is refused before it is built.
+    if (const QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isDir()) {
+        ShowNotWritten(folder.exists() ? ENOTDIR : ENOENT);
         return 0;
     }
-    m_pFile = std::move(file);
+    m_page.emplace();
     Write(m_szHead);
     return 1;
 }
@@ -82,13 +85,14 @@ void CHtmlFile::WriteTable(CHtmlTable& table)
 
 int CHtmlFile::Close()
 {
-    if (!m_pFile)
+    if (!m_page)
         return 0;
     Write(QStringLiteral("</html>"));
-    const bool written = m_pFile->commit();
-    m_pFile.reset();
+    int error = 0;
+    const bool written = WriteFileAtomically(m_szPath, *m_page, &error);
+    m_page.reset();
     if (!written) {
-        ShowNotWritten();
+        ShowNotWritten(error);
         return 0;
     }
     return 1;
@@ -96,12 +100,11 @@ int CHtmlFile::Close()
 
 void CHtmlFile::Write(const QString& text)
 {
-    if (m_pFile)
-        m_pFile->write(text.toUtf8());
+    if (m_page)
+        m_page->append(text.toUtf8());
 }
 
-void CHtmlFile::ShowNotWritten() const
+void CHtmlFile::ShowNotWritten(int error) const
 {
-    ShowMessage(Translate(QStringLiteral("The report could not be written:")) + QLatin1Char('\n')
-                + QDir::toNativeSeparators(m_szPath));
+    ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The report could not be written:")), m_szPath, error));
 }

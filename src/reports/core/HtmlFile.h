@@ -1,14 +1,14 @@
 #pragma once
 // One HTML page written from the report template: the template's head, then headings,
 // paragraphs and tables in the order the report writes them, then the closing tag. The page is
-// written in UTF-8 and replaces the file only when Close succeeds, so an unfinished page never
-// takes the place of the last complete one.
+// gathered in UTF-8 and replaces the file atomically when Close succeeds, so an unfinished page
+// never takes the place of the last complete one.
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
+#include <optional>
 
 class CHtmlTable;
-class QSaveFile;
 
 class CHtmlFile {
 public:
@@ -21,8 +21,8 @@ public:
     // Reads the template and its page head; 0 after its message when it cannot be read.
     int ReadTemplate();
     // Starts the page at the path with the title (plain text; an empty one gives "&nbsp"). 0,
-    // the page writing nothing, when the template cannot be read (after its message) or the file
-    // cannot be created (a message names the path).
+    // the page writing nothing, when the template cannot be read (after its message) or the
+    // file's folder does not exist (a message names the path).
     int Open(const QString& path, const QString& title);
     // Heading (bold grey) and paragraph of plain text; font size 1 to 7, alignment "left" or
     // "center".
@@ -30,8 +30,8 @@ public:
     void WriteParagraph(const QString& text, int fontSize, const QString& alignment);
     // The table's HTML, built first when it has not been.
     void WriteTable(CHtmlTable& table);
-    // Writes the closing tag and puts the page in place; 0, after a message naming the path,
-    // when the page was not opened or could not be written.
+    // Writes the closing tag and puts the page in place; 0 when the page was not opened, or,
+    // after a message naming the path and the cause, could not be written.
     int Close();
 
     // The template's whole text once read; tables made for this page take it from here.
@@ -47,9 +47,9 @@ public:
 
 private:
     void Write(const QString& text);
-    void ShowNotWritten() const;
+    void ShowNotWritten(int error) const;
 
-    std::unique_ptr<QSaveFile> m_pFile;
+    std::optional<QByteArray> m_page;  // while the page is open
     QString m_szTemplatePath;
     QString m_szTemplateText;
     bool m_bTemplateTried = false;

@@ -20,12 +20,17 @@ struct QuotationLine {
     // a line without a price.
     QString price;
     QString coefficient;
+    // Prices were wanted and the list holds none for this line: it is left out of the total.
+    bool unpriced = false;
 };
 
 struct Quotation {
     QList<QuotationLine> lines;
     // Prices were wanted but the price database could not be read: none are written.
     bool pricesMissing = false;
+    // The currency the price list names; empty when it names none.
+    QString currency;
+    int UnpricedLines() const;
 };
 
 // The project's lines. Rebuilds every system's material list; loads the price list when prices

@@ -16,20 +16,61 @@
 
 namespace {
 constexpr lxw_col_t kLastColumn = 7;  // H
+constexpr uint8_t kPaperA4 = 9;
+
+// The cell formats of the sheet: every cell of the item table centred in a thin frame, prices and
+// amounts with two decimals (and the list's currency when it names one), quantities whole.
+struct SheetFormats {
+    SheetFormats(lxw_workbook* workbook, const QString& currency)
+    {
+        title = workbook_add_format(workbook);
+        format_set_align(title, LXW_ALIGN_CENTER);
+        format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_bold(title);
+        format_set_font_size(title, 14);
+        text = Framed(workbook);
+        format_set_text_wrap(text);
+        head = Framed(workbook);
+        format_set_text_wrap(head);
+        format_set_bold(head);
+        whole = Framed(workbook);
+        format_set_num_format(whole, "0");
+        coefficient = Framed(workbook);
+        format_set_num_format(coefficient, "0.00");
+        money = Framed(workbook);
+        QString moneyFormat = QStringLiteral("#,##0.00");
+        if (!currency.isEmpty())
+            moneyFormat += QStringLiteral(" \"") + QString(currency).remove(QLatin1Char('"')) + QLatin1Char('"');
+        m_moneyFormat = ReplaceXmlForbidden(moneyFormat).toUtf8();
+        format_set_num_format(money, m_moneyFormat.constData());
+        note = workbook_add_format(workbook);
+        format_set_align(note, LXW_ALIGN_LEFT);
+        format_set_italic(note);
+    }
+
+    lxw_format* title;
+    lxw_format* text;
+    lxw_format* head;
+    lxw_format* whole;
+    lxw_format* coefficient;
+    lxw_format* money;
+    lxw_format* note;
+
+private:
+    static lxw_format* Framed(lxw_workbook* workbook)
+    {
+        lxw_format* format = workbook_add_format(workbook);
+        format_set_align(format, LXW_ALIGN_CENTER);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_border(format, LXW_BORDER_THIN);
+        return format;
+    }
+    QByteArray m_moneyFormat;  // the format keeps a pointer until the workbook is closed
+};
 
 class CSheetWriter {
 public:
-    CSheetWriter(lxw_workbook* workbook, lxw_worksheet* sheet) : m_sheet(sheet)
-    {
-        m_centred = workbook_add_format(workbook);
-        format_set_align(m_centred, LXW_ALIGN_CENTER);
-        format_set_align(m_centred, LXW_ALIGN_VERTICAL_CENTER);
-        m_title = workbook_add_format(workbook);
-        format_set_align(m_title, LXW_ALIGN_CENTER);
-        format_set_align(m_title, LXW_ALIGN_VERTICAL_CENTER);
-        format_set_bold(m_title);
-        format_set_font_size(m_title, 14);
-    }
+    CSheetWriter(lxw_worksheet* sheet, const SheetFormats& formats) : m_sheet(sheet), m_formats(formats) {}
 
     // A text over columns first to last of the row (from 1), centred; one cell is written alone,
     // since a merge needs two.
@@ -37,31 +78,36 @@ public:
     {
         const QByteArray bytes = ReplaceXmlForbidden(text).toUtf8();
         if (!format)
-            format = m_centred;
+            format = m_formats.text;
         if (first == last)
             Check(worksheet_write_string(m_sheet, lxw_row_t(row - 1), first, bytes.constData(), format));
         else
             Check(worksheet_merge_range(m_sheet, lxw_row_t(row - 1), first, lxw_row_t(row - 1), last,
                                         bytes.constData(), format));
     }
-    void WriteNumber(lxw_col_t column, int row, double value)
+    void WriteNumber(lxw_col_t column, int row, double value, lxw_format* format)
     {
-        Check(worksheet_write_number(m_sheet, lxw_row_t(row - 1), column, value, m_centred));
+        Check(worksheet_write_number(m_sheet, lxw_row_t(row - 1), column, value, format));
     }
     // A number when the text reads as one, else the text.
-    void WriteNumberText(lxw_col_t column, int row, const QString& text)
+    void WriteNumberText(lxw_col_t column, int row, const QString& text, lxw_format* format)
     {
         if (const std::optional<double> value = ReadLeadingNumber(text))
-            WriteNumber(column, row, *value);
+            WriteNumber(column, row, *value, format);
         else
             WriteCell(column, row, column, text);
     }
     void WriteFormula(lxw_col_t column, int row, const QString& formula, double value)
     {
         Check(worksheet_write_formula_num(m_sheet, lxw_row_t(row - 1), column, formula.toLatin1().constData(),
-                                          m_centred, value));
+                                          m_formats.money, value));
     }
-    lxw_format* Title() const { return m_title; }
+    // An empty cell in the table's frame.
+    void WriteBlank(lxw_col_t column, int row)
+    {
+        Check(worksheet_write_blank(m_sheet, lxw_row_t(row - 1), column, m_formats.text));
+    }
+    const SheetFormats& Formats() const { return m_formats; }
     lxw_error Error() const { return m_error; }
 
 private:
@@ -72,8 +118,7 @@ private:
     }
 
     lxw_worksheet* m_sheet;
-    lxw_format* m_centred;
-    lxw_format* m_title;
+    const SheetFormats& m_formats;
     lxw_error m_error = LXW_NO_ERROR;
 };
 
@@ -85,29 +130,43 @@ double Amount(const QuotationLine& line)
 
 void WriteSheet(CSheetWriter& sheet, const Quotation& quotation)
 {
-    sheet.WriteCell(0, 1, kLastColumn, Translate(QStringLiteral("Quotation")), sheet.Title());
+    const SheetFormats& formats = sheet.Formats();
+    sheet.WriteCell(0, 1, kLastColumn, Translate(QStringLiteral("Quotation")), formats.title);
     const char* heads[] = {"No", "Type", "Model", "Qty", "Unit", "Unit Price (US Dollar)", "Coefficient",
                            "Amount (US Dollar)"};
     for (lxw_col_t column = 0; column <= kLastColumn; ++column)
-        sheet.WriteCell(column, 2, column, Translate(QString::fromUtf8(heads[column])));
+        sheet.WriteCell(column, 2, column, Translate(QString::fromUtf8(heads[column])), formats.head);
 
     int row = 3;
     double total = 0;
     for (const QuotationLine& line : quotation.lines) {
         if (line.heading) {
-            sheet.WriteCell(0, row++, 6, line.text);
+            sheet.WriteCell(0, row, 6, line.text, formats.head);
+            sheet.WriteBlank(kLastColumn, row++);
             continue;
         }
-        sheet.WriteNumber(0, row, line.number);
+        sheet.WriteNumber(0, row, line.number, formats.whole);
         if (!line.kind.isEmpty())
             sheet.WriteCell(1, row, 1, line.kind);
+        else
+            sheet.WriteBlank(1, row);
         sheet.WriteCell(2, row, 2, line.model);
-        sheet.WriteNumber(3, row, line.quantity);
+        sheet.WriteNumber(3, row, line.quantity, formats.whole);
         sheet.WriteCell(4, row, 4, line.unit);
+        if (line.unpriced) {
+            // no amount: the total leaves the line out, and says so below it
+            sheet.WriteCell(5, row, kLastColumn, Translate(QStringLiteral("not in the price list")));
+            ++row;
+            continue;
+        }
         if (!line.price.isEmpty())
-            sheet.WriteNumberText(5, row, line.price);
+            sheet.WriteNumberText(5, row, line.price, formats.money);
+        else
+            sheet.WriteBlank(5, row);
         if (!line.coefficient.isEmpty())
-            sheet.WriteNumberText(6, row, line.coefficient);
+            sheet.WriteNumberText(6, row, line.coefficient, formats.coefficient);
+        else
+            sheet.WriteBlank(6, row);
         const double amount = Amount(line);
         total += amount;
         sheet.WriteFormula(kLastColumn, row, QString::asprintf("=D%d*F%d*G%d", row, row, row), amount);
@@ -116,8 +175,15 @@ void WriteSheet(CSheetWriter& sheet, const Quotation& quotation)
     // one empty row, then the total over every row from 4 on (a range: a formula has 8192
     // characters at most)
     const int totalRow = row + 1;
-    sheet.WriteCell(0, totalRow, 4, Translate(QStringLiteral("Total Amount (US Dollar)")));
+    sheet.WriteCell(0, totalRow, 4, Translate(QStringLiteral("Total Amount (US Dollar)")), formats.head);
+    sheet.WriteBlank(5, totalRow);
+    sheet.WriteBlank(6, totalRow);
     sheet.WriteFormula(kLastColumn, totalRow, QString::asprintf("=SUM(H4:H%d)", totalRow - 1), total);
+    if (const int unpriced = quotation.UnpricedLines(); unpriced > 0)
+        sheet.WriteCell(0, totalRow + 1, kLastColumn,
+                        Translate(QStringLiteral("Lines not in the price list, left out of the total:"))
+                            + QLatin1Char(' ') + QString::number(unpriced),
+                        formats.note);
 }
 
 void SetColumnWidths(lxw_worksheet* sheet)
@@ -125,6 +191,16 @@ void SetColumnWidths(lxw_worksheet* sheet)
     const double widths[] = {6, 16, 24, 8, 6, 22, 12, 20};
     for (lxw_col_t column = 0; column <= kLastColumn; ++column)
         worksheet_set_column(sheet, column, column, widths[column], nullptr);
+}
+
+// Printed landscape on A4, one page wide, the title and the column heads on every page.
+void SetPageSetup(lxw_worksheet* sheet)
+{
+    worksheet_set_landscape(sheet);
+    worksheet_set_paper(sheet, kPaperA4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_repeat_rows(sheet, 0, 1);
+    worksheet_center_horizontally(sheet);
 }
 } // namespace
 
@@ -148,7 +224,9 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
         return false;
     }
     SetColumnWidths(worksheet);
-    CSheetWriter sheet(workbook, worksheet);
+    SetPageSetup(worksheet);
+    const SheetFormats formats(workbook, quotation.currency);
+    CSheetWriter sheet(worksheet, formats);
     WriteSheet(sheet, quotation);
     lxw_error failure = sheet.Error();
     // libxlsxwriter prints its numbers with the C library's locale, which Qt set from the

@@ -1,8 +1,10 @@
 #pragma once
 // The quotation as an .xlsx workbook: the title in row 1, the column heads in row 2, the lines
 // from row 3, each item with its amount "=Dn*Fn*Gn", and one empty row below the last line the
-// total "=SUM(H4:Hn)". Every formula carries its computed value, which viewers show unrecalculated.
-// Texts are always written as texts, never as formulas.
+// total "=SUM(H4:Hn)". A line the price list lacks says so over F to H and has no amount; a line
+// under the total counts them. Every formula carries its computed value, which viewers show
+// unrecalculated. Texts are always written as texts, never as formulas. The sheet prints on A4
+// landscape, one page wide, with rows 1 and 2 on every page.
 #include <QString>
 
 struct Quotation;

@@ -4,6 +4,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "model/units/ModelRow.h"
 #include "platform/NumberText.h"
 #include "platform/WordDocument.h"
 #include "reports/core/ResultReportRows.h"
@@ -51,6 +52,8 @@ public:
             return;
         CWordTable table = m_doc.AddTable(grid.rows.size(), grid.columns);
         Fill(table, grid.rows);
+        table.FitColumnsToText();
+        table.RepeatHeaderRows(grid.headerRows);
     }
 
     void System(const SystemReport& system, int chapter)
@@ -138,6 +141,8 @@ int WordReportSteps(const CProject& project)
 bool WriteWordReport(CProject& project, const QString& templatePath, const QString& path,
                      const PictureSource& pictures, const ReportStep& step, QString* error)
 {
+    // Every unit and system looks up its catalogue row: each table is read once.
+    const CModelRowCache catalogueRows;
     CWordDocument document;
     if (!document.Open(templatePath)) {
         *error = document.ErrorText();

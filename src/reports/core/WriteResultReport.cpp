@@ -3,6 +3,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "model/units/ModelRow.h"
 #include "platform/NumberText.h"
 #include "reports/core/HtmlFile.h"
 #include "reports/core/HtmlTable.h"
@@ -89,6 +90,8 @@ int ResultReportSteps(const CProject& project)
 
 bool WriteResultReport(CProject& project, const QString& path, const ReportStep& step)
 {
+    // Every unit and system looks up its catalogue row: each table is read once.
+    const CModelRowCache catalogueRows;
     const auto done = [&step] {
         if (step)
             step();

@@ -11,6 +11,8 @@ bool WriteCapacityTableDocument(const QStringList& entries, const QString& templ
         *error = document.ErrorText();
         return false;
     }
+    // twenty columns of figures need the page's width
+    document.SetOrientation(WordOrientation::Landscape);
     for (const QString& entry : entries) {
         document.TypeText(entry + QLatin1Char('\n'), QStringLiteral("TITLE 2"));
         const std::optional<CCapacityTable> table = ReadCapacityTable(entry);
@@ -29,6 +31,10 @@ bool WriteCapacityTableDocument(const QStringList& entries, const QString& templ
             if (step)
                 step(entry);
         }
+        // nine points keep twenty columns of figures such as "130.29" on one line each
+        cells.SetFontSize(18);
+        cells.FitColumnsToText();
+        cells.RepeatHeaderRows(1);
     }
     if (!document.Save(path)) {
         *error = document.ErrorText();

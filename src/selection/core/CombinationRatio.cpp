@@ -5,6 +5,7 @@
 #include "model/project/Project.h"
 #include "model/systems/CombinationRatioLimit.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/ModelRow.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -27,6 +28,8 @@ int CheckSystemsOfOutdoorUnits()
     CProject* project = GetCurrentProject();
     if (!project)
         return 1;
+    // Systems share few outdoor models: each series table is read once for the check.
+    const CModelRowCache catalogueRows;
     for (CUnitSystem* system : std::as_const(project->m_arSystem)) {
         if (const QString refusal = CheckCombinationRatio(RowCombinationRatio(*system)); !refusal.isEmpty()) {
             ShowMessage(refusal);

@@ -3,10 +3,12 @@
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -33,6 +35,28 @@ void DialogMessageSink::ShowMessage(const QString& caption, const QString& text)
 void DialogMessageSink::ShowWarning(const QString& caption, const QString& text)
 {
     Ask(nullptr, QMessageBox::Warning, caption, text, QMessageBox::Ok);
+}
+
+void DialogMessageSink::ShowNote(const QString& caption, const QString& text)
+{
+    // one note at a time, over the window in use (a modal dialog blocks every other), blocking
+    // nothing; its path can be selected
+    static QPointer<QMessageBox> note;
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (note && note->parentWidget() != owner)
+        note->close();
+    if (!note) {
+        note = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        note->setWindowModality(Qt::NonModal);
+        note->setTextFormat(Qt::PlainText);
+        note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    note->setWindowTitle(caption);
+    note->setText(text);
+    note->show();
+    note->raise();
+    note->activateWindow();
 }
 
 bool DialogMessageSink::AskOkCancel(QObject* owner, const QString& caption, const QString& text)

@@ -7,6 +7,7 @@ class DialogMessageSink : public MessageSink {
 public:
     void ShowMessage(const QString& caption, const QString& text) override;
     void ShowWarning(const QString& caption, const QString& text) override;
+    void ShowNote(const QString& caption, const QString& text) override;
     bool AskOkCancel(QObject* owner, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QObject* owner, const QString& caption, const QString& text) override;
     QString GetOpenFileName(QObject* owner, const QString& caption, const QString& folder,

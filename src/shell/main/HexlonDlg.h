@@ -101,11 +101,9 @@ public:
     // The help page for the current page; empty when none is shown.
     QString HelpPagePath() const;
 
-    // Writes the project to its file for a step switch; a failure is reported once until a save
-    // works again.
-    bool SaveProjectAutomatically();
-    // The timed save: the same, with the write on a worker thread, so the window waits only
-    // while the bytes are made; its failure is reported when the write has ended.
+    // The timed and step-switch save: the write on a worker thread, so the window waits only
+    // while the bytes are made; a failure is reported when the write has ended, once until a
+    // save works again.
     void SaveProjectInBackground();
     // Step-switch save: with a file path, manual style and timed saving off.
     void AutoSaveProject();

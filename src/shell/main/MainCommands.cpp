@@ -116,18 +116,10 @@ void CHexlonDlg::OnHelp()
     window.exec();
 }
 
-bool CHexlonDlg::SaveProjectAutomatically()
-{
-    const QString path = m_pProject->m_szFilePath;
-    // The project restarts the timed save's interval through ProjectSaveStarted.
-    const bool saved = m_pProject->SaveProject(path);
-    AutomaticSaveEnded(saved, path);
-    return saved;
-}
-
 void CHexlonDlg::SaveProjectInBackground()
 {
     const QString path = m_pProject->m_szFilePath;
+    // The project restarts the timed save's interval through ProjectSaveStarted.
     m_pProject->SaveProjectInBackground(path, [this, path](bool saved) { AutomaticSaveEnded(saved, path); });
 }
 
@@ -146,6 +138,7 @@ void CHexlonDlg::AutomaticSaveEnded(bool saved, const QString& path)
 
 void CHexlonDlg::AutoSaveProject()
 {
+    // In the background as the timed save: a large project's write would hold up the next page.
     if (!m_pProject->m_szFilePath.isEmpty() && SavesAtStepSwitch())
-        SaveProjectAutomatically();
+        SaveProjectInBackground();
 }

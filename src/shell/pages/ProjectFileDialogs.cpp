@@ -1,5 +1,6 @@
 #include "shell/pages/ProjectFileDialogs.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "model/project/Project.h"
 
@@ -19,7 +20,7 @@ QString WithProjectSuffix(const QString& path)
 
 QString SaveFailureText(CProject& project, const QString& lead, const QString& path)
 {
-    QString text = lead + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    QString text = FileNotWrittenText(lead, path, project.LastSaveError());
     const QString key = project.KeyBeyondFileLimits();
     if (!key.isEmpty())
         text += QLatin1Char('\n') + Translate(QStringLiteral("The value of \"%1\" is too long for the project file.")).arg(key);

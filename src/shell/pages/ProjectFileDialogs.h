@@ -8,8 +8,8 @@ QString ProjectFileFilter(const QString& key);
 QString WithProjectSuffix(const QString& path);
 class CProject;
 
-// The message of a failed project save: the lead, the file, and the field whose value the file
-// cannot hold when that is why.
+// The message of a failed project save: the lead, the file, and why: the system's cause or the
+// field whose value the file cannot hold.
 QString SaveFailureText(CProject& project, const QString& lead, const QString& path);
 // Where the project file dialogs open: the folder of the project's file while it exists, else
 // the user's documents folder, made when missing (never the program folder, which may be

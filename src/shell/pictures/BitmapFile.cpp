@@ -1,11 +1,12 @@
 #include "shell/pictures/BitmapFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <cstring>
 #include <sys/mman.h>
 #include <optional>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -238,11 +239,7 @@ bool WriteScreenBitmapFile(const QString& path, const QImage& source)
         for (int x = 0; x < width; ++x)
             qToLittleEndian(quint32(line[x] | 0xFF000000u), row + 4 * x);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 bool WriteDIBFile(const QString& path, const QByteArray& dib)
@@ -257,10 +254,5 @@ bool WriteDIBFile(const QString& path, const QByteArray& dib)
     PutU32(header, 2, quint32(kFileHeaderSize + dib.size()));
     PutU32(header, 10, quint32(kFileHeaderSize + kInfoHeaderSize + 4 * colours));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(header);
-    file.write(dib);
-    return file.commit();
+    return WriteFileAtomically(path, header + dib);
 }

@@ -7,14 +7,30 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-void PrintBitmapFile(const QString& path)
+#include <utility>
+
+namespace {
+PrinterChoice g_choice;
+
+bool AskForPrinter(QPrinter& printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
     // One page, always all of it; printing to a file stays offered (a PDF is how many print here).
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog.exec() == QDialog::Accepted;
+}
+} // namespace
+
+PrinterChoice SetPrinterChoice(PrinterChoice choice)
+{
+    return std::exchange(g_choice, std::move(choice));
+}
+
+void PrintBitmapFile(const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!(g_choice ? g_choice(printer) : AskForPrinter(printer)))
         return;
     PrintBitmapOnPrinter(path, printer);
 }

@@ -3,6 +3,7 @@
 // without models.
 #include "controls/core/ControlCatalogue.h"
 
+#include "model/StoredValues.h"
 #include "model/network/NetworkNodes.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/systems/UnitSystem.h"
@@ -226,6 +227,91 @@ private slots:
         QCOMPARE(Choices(catalogue.m_CentrAr), QStringList({"C-1:1:3", "C-2:1:0", "C-3:0:0"}));
         QCOMPARE(catalogue.m_CentrAr.at(1).m_szControlName, QString("Renamed"));
         QCOMPARE(Choices(catalogue.m_NetWorkAr), QStringList({"B-1:1:0"}));
+    }
+
+    // Each stored choice is read on its own; what cannot be kept as stored is named.
+    void damagedChoicesAreNamed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QStringList>("central");
+        QTest::addColumn<QStringList>("told");
+        const QString left = "Controller choices the catalogue does not offer, left out: ";
+        const QString reset = "Controller choices with a damaged selection or quantity (0 to 999), reset: ";
+        const QStringList unchanged{"C-1:0:0", "C-2:1:4", "C-3:0:0"};
+        QTest::newRow("sound") << "m_CentrAr\\0\\m_nNum" << StoredIntValue(0) << unchanged << QStringList();
+        QTest::newRow("model the catalogue lacks") << "m_CentrAr\\1\\m_szModel" << StoredTextValue("C-9")
+                                                   << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"}
+                                                   << QStringList{left + "C-9"};
+        QTest::newRow("unchosen model the catalogue lacks")
+            << "m_CentrAr\\0\\m_szModel" << StoredTextValue("C-8") << unchanged << QStringList();
+        QTest::newRow("quantity as a text") << "m_CentrAr\\1\\m_nNum" << StoredTextValue("4x")
+                                            << QStringList{"C-1:0:0", "C-2:1:0", "C-3:0:0"} << QStringList{reset + "C-2"};
+        QTest::newRow("quantity -1") << "m_CentrAr\\1\\m_nNum" << StoredIntValue(-1)
+                                     << QStringList{"C-1:0:0", "C-2:1:0", "C-3:0:0"} << QStringList{reset + "C-2"};
+        QTest::newRow("quantity 2^31-1") << "m_CentrAr\\1\\m_nNum" << StoredIntValue(INT_MAX)
+                                         << QStringList{"C-1:0:0", "C-2:1:0", "C-3:0:0"} << QStringList{reset + "C-2"};
+        QTest::newRow("quantity 1000") << "m_CentrAr\\1\\m_nNum" << StoredIntValue(1000)
+                                       << QStringList{"C-1:0:0", "C-2:1:0", "C-3:0:0"} << QStringList{reset + "C-2"};
+        QTest::newRow("quantity 999") << "m_CentrAr\\1\\m_nNum" << StoredIntValue(999)
+                                      << QStringList{"C-1:0:0", "C-2:1:999", "C-3:0:0"} << QStringList();
+        QTest::newRow("selection as a text") << "m_CentrAr\\1\\m_bSelect" << StoredTextValue("yes")
+                                             << QStringList{"C-1:0:0", "C-2:0:4", "C-3:0:0"} << QStringList{reset + "C-2"};
+    }
+
+    void damagedChoicesAreNamed()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        CatalogueFixture fixture;
+        fixture.AddTable("_ControlSystem", kColumns,
+                         {Row("C-1", "CCM NetWork"), Row("C-2", "CCM NetWork"), Row("C-3", "CCM NetWork"),
+                          Row("B-1", "BMS System")});
+        fixture.Share();
+        CControlCatalogue catalogue;
+        catalogue.Load();
+        Choose(catalogue.m_CentrAr, "C-2", 1, 4);
+        CIDPEx file;
+        file.SetString("Control", QString());
+        CIDPExHandle node = *file.GetNode("Control");
+        catalogue.SaveSelection(node);
+        node.SetData(key, value);
+        catalogue.ResetChoices();
+        QTEST(catalogue.LoadSelection(node), "told");
+        QTEST(Choices(catalogue.m_CentrAr), "central");
+        QCOMPARE(Choices(catalogue.m_NetWorkAr), QStringList{"B-1:0:0"});
+    }
+
+    // A position the file lacks does not hide the rows after it, by model or by position.
+    void rowsAfterAGapAreRead_data()
+    {
+        QTest::addColumn<bool>("byModel");
+        QTest::newRow("by model") << true;
+        QTest::newRow("by position") << false;
+    }
+
+    void rowsAfterAGapAreRead()
+    {
+        QFETCH(bool, byModel);
+        CatalogueFixture fixture;
+        fixture.AddTable("_ControlSystem", kColumns,
+                         {Row("C-1", "CCM NetWork"), Row("C-2", "CCM NetWork"), Row("C-3", "CCM NetWork")});
+        fixture.Share();
+        CControlCatalogue catalogue;
+        catalogue.Load();
+        CIDPEx file;
+        file.SetString("Control", QString());
+        CIDPExHandle node = *file.GetNode("Control");
+        node.SetInt("m_CentrAr", 3);
+        for (const int position : {0, 2}) {
+            const QString row = "m_CentrAr\\" + QString::number(position) + "\\";
+            if (byModel)
+                node.SetString(row + "m_szModel", "C-" + QString::number(position + 1));
+            node.SetInt(row + "m_bSelect", 1);
+            node.SetInt(row + "m_nNum", position + 5);
+        }
+        QCOMPARE(catalogue.LoadSelection(node), QStringList());
+        QCOMPARE(Choices(catalogue.m_CentrAr), QStringList({"C-1:1:5", "C-2:0:0", "C-3:1:7"}));
     }
 
     void unitsCountedIntoTheControllerList()

@@ -1,5 +1,5 @@
 // The yearly calculation with fixed hourly loads: totals worked out by hand, one-sided systems,
-// an EER that is no number above 0, rooms with several rows, a failing source, the figures the
+// an EER that is no usable ratio, rooms with several rows, a failing source, the figures the
 // source is asked with, and the progress per day.
 #include "EconomicsFixture.h"
 
@@ -24,8 +24,8 @@ private slots:
     void handWorkedYear();
     void oneSidedSystem_data();
     void oneSidedSystem();
-    void eerNotAboveZero_data();
-    void eerNotAboveZero();
+    void eerNotUsable_data();
+    void eerNotUsable();
     void roomCountsOnce();
     void detailedLoadsTakeTheBlockPeak();
     void roomSharedBySystems_data();
@@ -49,7 +49,9 @@ void AnnualEnergyTest::handWorkedYear_data()
     QTest::newRow("cooling") << 1000.0 << 2920 << "3.2" << 0.7 << QStringList{"912.5", "639", "8760000", "0"};
     // 2 kW for one hour at EER 2 is 1 kWh, as a cooling hour of 2 kW would be.
     QTest::newRow("heating") << -2000.0 << 1 << "2" << 1.0 << QStringList{"1.0", "1", "0", "17520000"};
-    QTest::newRow("EER with a unit") << 1000.0 << 2920 << "3.2 W/W" << 0.7 << QStringList{"912.5", "639", "8760000", "0"};
+    QTest::newRow("comma for the point") << 1000.0 << 2920 << " 3,2 " << 0.7 << QStringList{"912.5", "639", "8760000", "0"};
+    // The dearest price allowed keeps the year's cost a plain figure.
+    QTest::newRow("dearest price") << 1000.0 << 8760 << "0.5" << 1e5 << QStringList{"17520.0", "1752000000", "8760000", "0"};
     QTest::newRow("switched off") << 1000.0 << 0 << "3.2" << 0.7 << QStringList{"0.0", "0", "8760000", "0"};
     QTest::newRow("idle") << 0.0 << 8760 << "3.2" << 0.7 << QStringList{"0.0", "0", "0", "0"};
 }
@@ -97,7 +99,7 @@ void AnnualEnergyTest::oneSidedSystem()
     QVERIFY(!f.system->m_szYearPower.isEmpty());
 }
 
-void AnnualEnergyTest::eerNotAboveZero_data()
+void AnnualEnergyTest::eerNotUsable_data()
 {
     QTest::addColumn<QString>("eer");
     QTest::newRow("zero") << "0";
@@ -105,9 +107,16 @@ void AnnualEnergyTest::eerNotAboveZero_data()
     QTest::newRow("negative") << "-3.2";
     QTest::newRow("empty") << "";
     QTest::newRow("not finite") << "1e400";
+    // Read by its leading number, these gave 3.2 and infinite energy or a 306-figure total.
+    QTest::newRow("with a unit") << "3.2 W/W";
+    QTest::newRow("1e-320") << "1e-320";
+    QTest::newRow("1e-300") << "1e-300";
+    QTest::newRow("1e308") << "1e308";
+    QTest::newRow("below 0.5") << "0.49";
+    QTest::newRow("above 20") << "20.5";
 }
 
-void AnnualEnergyTest::eerNotAboveZero()
+void AnnualEnergyTest::eerNotUsable()
 {
     QFETCH(QString, eer);
     EconomicsFixture f;
@@ -119,7 +128,7 @@ void AnnualEnergyTest::eerNotAboveZero()
     QCOMPARE(Totals(*f.system), QStringList({"", "", "", ""}));
     QCOMPARE(source.calls, 0);
     QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY2(f.sink.messages[0].endsWith("\nS1"), qPrintable(f.sink.messages[0]));
+    QVERIFY2(f.sink.messages[0].contains("\nS1\nPlease enter a number"), qPrintable(f.sink.messages[0]));
 }
 
 void AnnualEnergyTest::roomCountsOnce()

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,8 @@ private slots:
     void seasonsOfTheSite_data();
     void seasonsOfTheSite();
     void sameAnswerEveryTime();
+    void yearEqualsEachHourToTheBit_data();
+    void yearEqualsEachHourToTheBit();
     void inputThatIsNotANumberFails();
 };
 
@@ -122,6 +125,32 @@ void DegreeHourLoadSourceTest::seasonsOfTheSite()
     QCOMPARE(int(std::min_element(loads.cbegin(), loads.cend()) - loads.cbegin()), coldestHour);
     QCOMPARE(CDegreeHourLoadSource::OutdoorTemperature(in, hottestHour), 35.0);
     QCOMPARE(CDegreeHourLoadSource::OutdoorTemperature(in, coldestHour), 7.0);
+}
+
+void DegreeHourLoadSourceTest::yearEqualsEachHourToTheBit_data()
+{
+    QTest::addColumn<HourlyLoadInputs>("inputs");
+    HourlyLoadInputs southern = Inputs(33.5, -3, 21, 7300, -9100);
+    southern.latitude = -27.5;
+    QTest::newRow("northern") << Inputs(33.5, -3, 21, 7300, -9100);
+    QTest::newRow("southern") << southern;
+    QTest::newRow("narrow range") << Inputs(24.3, 19.1, 22, 1000, -1000);
+    QTest::newRow("winter above summer") << Inputs(5, 12, 20, 1000, -1000);
+}
+
+// The year is built from each wave's values tabulated once; every hour must come out as the
+// hour computed alone, bit for bit, or yearly sums and costs would drift.
+void DegreeHourLoadSourceTest::yearEqualsEachHourToTheBit()
+{
+    QFETCH(HourlyLoadInputs, inputs);
+    const std::vector<double> year = CDegreeHourLoadSource::OutdoorTemperatures(inputs);
+    QCOMPARE(year.size(), size_t(8760));
+    for (int hour = 0; hour < 8760; ++hour) {
+        const double alone = CDegreeHourLoadSource::OutdoorTemperature(inputs, hour);
+        if (std::bit_cast<quint64>(year[size_t(hour)]) != std::bit_cast<quint64>(alone))
+            QFAIL(qPrintable(QString("hour %1: %2 against %3").arg(hour).arg(year[size_t(hour)], 0, 'g', 17)
+                                 .arg(alone, 0, 'g', 17)));
+    }
 }
 
 void DegreeHourLoadSourceTest::sameAnswerEveryTime()

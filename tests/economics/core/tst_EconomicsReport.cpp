@@ -1,14 +1,20 @@
-// The economics report: the yearly figures with energy labels in every load unit, the reason
-// shown for a system without figures, system names shown literally, the result folder made when
+// The economics report: the yearly figures as grouped whole numbers with energy labels in every
+// load unit and the price list's currency, the reason shown for a system without figures, system
+// names shown literally, the Word twin with the same title and table, the result folder made when
 // missing, and a page that cannot be written.
 #include "EconomicsFixture.h"
 
 #include "economics/core/EconomicsReport.h"
+#include "foundation/AppFolder.h"
 #include "model/systems/UnitSystem.h"
+#include "platform/XmlElement.h"
+#include "platform/ZipPackage.h"
 #include "reports/core/TemplateFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -22,7 +28,30 @@ void SetCalculated(CUnitSystem& system)
     system.m_szYearPower = "912.5";
     system.m_szYearCoolLoad = "8760000";
     system.m_szYearHeatLoad = "0";
-    system.m_szYearCost = "639";
+    system.m_szYearCost = "1234567.4";
+}
+
+// The texts of the document's paragraphs and table cells, in order.
+QStringList DocumentTexts(const QString& path)
+{
+    ZipParts parts;
+    QString error;
+    if (!ReadZipPackage(path, &parts, &error))
+        return {};
+    const std::unique_ptr<CXmlElement> document = CXmlElement::Parse(parts.value("word/document.xml"), &error);
+    QStringList texts;
+    QList<const CXmlElement*> pending{document.get()};
+    while (!pending.isEmpty()) {
+        const CXmlElement* element = pending.takeFirst();
+        if (element->Name() == QLatin1String("w:p")) {
+            if (!element->InnerText().isEmpty())
+                texts << element->InnerText();
+            continue;
+        }
+        for (int i = element->ChildCount() - 1; i >= 0; --i)
+            pending.prepend(element->Child(i));
+    }
+    return texts;
 }
 } // namespace
 
@@ -31,6 +60,8 @@ class EconomicsReportTest : public QObject {
 private slots:
     void yearlyFigures_data();
     void yearlyFigures();
+    void wordTwinHoldsTitleAndTable();
+    void costLabelReadsWellInEnglish();
     void reasonInsteadOfFigures();
     void resultFolderMade();
     void pageNotWritten();
@@ -39,22 +70,27 @@ private slots:
 void EconomicsReportTest::yearlyFigures_data()
 {
     QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("coolLabel");
     QTest::addColumn<QString>("coolValue");
-    QTest::newRow("kW") << 0 << "CoolLoad kWh" << "8760";
-    QTest::newRow("W") << 1 << "CoolLoad Wh" << "8.76e+06";
-    QTest::newRow("Btu/h") << 2 << "CoolLoad Btu" << "2.98882e+07";
-    QTest::newRow("kcal/h") << 3 << "CoolLoad Kcal" << "7.53229e+06";
+    QTest::addColumn<QString>("cost");
+    QTest::newRow("kW") << 0 << "" << "CoolLoad kWh" << "8,760" << "1,234,567";
+    QTest::newRow("W") << 1 << "" << "CoolLoad Wh" << "8,760,000" << "1,234,567";
+    QTest::newRow("Btu/h") << 2 << "" << "CoolLoad Btu" << "29,888,244" << "1,234,567";
+    QTest::newRow("kcal/h, list in euros") << 3 << "EUR" << "CoolLoad Kcal" << "7,532,286" << "1,234,567 EUR";
 }
 
 void EconomicsReportTest::yearlyFigures()
 {
     QFETCH(int, unitIndex);
+    QFETCH(QString, currency);
     QFETCH(QString, coolLabel);
     QFETCH(QString, coolValue);
+    QFETCH(QString, cost);
     TemplateFolder folder;
     EconomicsFixture f;
     f.project.m_nUnitIndex = unitIndex;
+    f.project.m_PriceList.m_szCurrency = currency;
     SetCalculated(*f.system);
     const QString path = folder.Path("Economics Analysis.htm");
     QVERIFY(WriteEconomicsReport(f.project, path, {{f.system, AnnualEnergyOutcome::Calculated}}));
@@ -63,15 +99,65 @@ void EconomicsReportTest::yearlyFigures()
     QVERIFY(page.contains("size=\"4\" color=\"#808080\">Economics Analysis</font>"));
     QVERIFY(page.contains("size=\"3\" color=\"#808080\">1.S1:</font>"));
     const QString heatLabel = QString(coolLabel).replace("Cool", "Heat");
-    const QStringList cells = {"Power kWH", "912.5", coolLabel, coolValue, heatLabel, "0",
-                               "Electric power changes", "639"};
+    const QStringList cells = {"Power kWH", "912", coolLabel, coolValue, heatLabel, "0",
+                               "Electric power changes", cost};
     qsizetype at = 0;
     for (const QString& cell : cells) {
         at = page.indexOf(Cell(cell), at);
         QVERIFY2(at >= 0, qPrintable(cell));
     }
+    QVERIFY(!page.contains("e+0"));
     QVERIFY(page.endsWith("</table></html>"));
+}
+
+void EconomicsReportTest::wordTwinHoldsTitleAndTable()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    QVERIFY(QDir().mkpath(GetAppFolder() + "/templates"));
+    QVERIFY(QFile::copy(LUMRA_BIN_DIR "/templates/Economics Analysis.dotx", GetAppFolder() + "/templates/Economics Analysis.dotx"));
+    CUnitSystem* failed = f.AddSystem("<R&D>");
+    SetCalculated(*f.system);
+    const QString path = folder.Path("result/Economics Analysis.htm");
+    QVERIFY(WriteEconomicsReport(f.project, path, {{f.system, AnnualEnergyOutcome::Calculated},
+                                                   {failed, AnnualEnergyOutcome::SourceFailed}}));
+    const QString twin = EconomicsWordPath(path);
+    QCOMPARE(twin, folder.Path("result/Economics Analysis.docx"));
+    const QStringList texts = DocumentTexts(twin);
+    QCOMPARE(texts, QStringList({"Economics Analysis", "1.S1:", "Power kWH", "912", "CoolLoad kWh", "8,760",
+                                 "HeatLoad kWh", "0", "Electric power changes", "1,234,567", "2.<R&D>:",
+                                 "Not calculated: the hourly loads could not be worked out."}));
     QCOMPARE(f.sink.messages, QStringList());
+    // a twin that cannot be written is reported, and an older one does not stay for the new page
+    QVERIFY(QFile::remove(twin));
+    QVERIFY(QDir().mkpath(twin + "/inside"));
+    QVERIFY(WriteEconomicsReport(f.project, path, {}));
+    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY(f.sink.messages[0].contains(QDir::toNativeSeparators(twin)));
+    QVERIFY(QDir(twin).removeRecursively());
+    // without the template: the page alone, no older twin, nothing said
+    QVERIFY(WriteEconomicsReport(f.project, path, {{f.system, AnnualEnergyOutcome::Calculated}}));
+    QVERIFY(QFile::exists(twin));
+    QVERIFY(QFile::remove(GetAppFolder() + "/templates/Economics Analysis.dotx"));
+    QVERIFY(WriteEconomicsReport(f.project, path, {}));
+    QVERIFY(!QFile::exists(twin));
+    QCOMPARE(f.sink.messages.size(), 1);
+}
+
+void EconomicsReportTest::costLabelReadsWellInEnglish()
+{
+    QSqlDatabase catalogue = QSqlDatabase::addDatabase("QSQLITE", "english");
+    catalogue.setDatabaseName(LUMRA_BIN_DIR "/Product.db");
+    QVERIFY(catalogue.open());
+    {
+        QSqlQuery query(catalogue);
+        QVERIFY(query.exec("SELECT \"English\" FROM \"_TRANSLATE\" WHERE \"Key\" = 'Electric power changes'"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("Electricity charges"));
+    }
+    catalogue.close();
+    catalogue = QSqlDatabase();
+    QSqlDatabase::removeDatabase("english");
 }
 
 void EconomicsReportTest::reasonInsteadOfFigures()
@@ -116,8 +202,7 @@ void EconomicsReportTest::pageNotWritten()
     }
     const QString path = blocker + "/Economics Analysis.htm";
     QVERIFY(!WriteEconomicsReport(f.project, path, {}));
-    QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY2(f.sink.messages[0].endsWith("\n" + path), qPrintable(f.sink.messages[0]));
+    QCOMPARE(f.sink.messages, QStringList{"The report could not be written:\n" + path + "\nA part of the path is not a folder."});
     QCOMPARE(ReadBytes(blocker), QByteArray());
 }
 

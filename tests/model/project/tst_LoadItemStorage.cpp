@@ -47,7 +47,7 @@ class LoadItemStorageTest : public QObject {
     Q_OBJECT
 private slots:
     void schedulesReadBackAsWritten();
-    void damagedScheduleRefusedEachTime();
+    void damagedScheduleReplacedEachTime();
 };
 
 void LoadItemStorageTest::schedulesReadBackAsWritten()
@@ -72,19 +72,31 @@ void LoadItemStorageTest::schedulesReadBackAsWritten()
     }
 }
 
-void LoadItemStorageTest::damagedScheduleRefusedEachTime()
+// An item whose schedule does not read keeps its inputs with its kind's default schedule, and is
+// told as damaged each time, also when the text was read before.
+void LoadItemStorageTest::damagedScheduleReplacedEachTime()
 {
+    const CParameterLight fresh;
+    const QString defaults = ScheduleToText(fresh.m_dbTime);
     for (int round = 0; round < 2; ++round) {
         CKeyedTreeWriter file;
-        file.BeginBytes({}, 2);
+        file.BeginBytes({}, 3);
         file.Name(QLatin1StringView("Time"));
+        file.Name(QLatin1StringView("m_szPower"));
         file.Name(QLatin1StringView("nStyle"));
         file.Text(QLatin1StringView("1.00,2.00,3.00,"));
+        file.Text(QLatin1StringView("450"));
         file.Int(kItemLight);
         file.End();
         CKeyedTreeImage image;
         QVERIFY(image.Read(file.Finish()));
-        QVERIFY(!std::unique_ptr<CParameterBase>(LoadLoadItem(image.Root())));
+        QCOMPARE(CheckLoadItem(image.Root()), LoadItemDamage::ScheduleReplaced);
+        LoadItemDamage damage = LoadItemDamage::None;
+        const std::unique_ptr<CParameterBase> item(LoadLoadItem(image.Root(), &damage));
+        QVERIFY(item);
+        QCOMPARE(damage, LoadItemDamage::ScheduleReplaced);
+        QCOMPARE(static_cast<const CParameterLight&>(*item).m_szPower, QString("450"));
+        QCOMPARE(ScheduleToText(LoadItemSchedule(*item)), defaults);
     }
 }
 

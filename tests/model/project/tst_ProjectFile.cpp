@@ -1,11 +1,13 @@
 // The project file: everything saved comes back, the file's layout holds the project's keys,
 // and damaged or foreign files are refused with a message and leave an empty project.
 #include "KeyedTreeCodecScript.h"
+#include "StoredValues.h"
 #include "SystemTestBuilders.h"
 #include "foundation/Language.h"
 #include "platform/NumberText.h"
 #include "platform/ParallelWork.h"
 #include "model/project/Floor.h"
+#include "model/project/LoadItemStorage.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
@@ -329,7 +331,9 @@ private slots:
     void damagedProjectNumbersAreReplaced_data();
     void damagedProjectNumbersAreReplaced();
     void textsTooLongForTheFileAreCut();
-    void unknownItemsAreSkipped();
+    void damagedItemsAreNamed();
+    void damagedPartsAreNamedInOneMessage_data();
+    void damagedPartsAreNamedInOneMessage();
     void itemsKeptUnreadReadAsWhenOpened();
     void itemsAskedForOnManyThreadsAtOnce();
     void unwritableFileIsReported();
@@ -343,6 +347,7 @@ private slots:
     void autoSaveFollowsSaveSettings();
     void germanLocaleSavesCNumbers();
     void savedBytesMatchReference();
+    void reopenedProjectSavesTheSameBytes_data();
     void reopenedProjectSavesTheSameBytes();
 
 private:
@@ -853,7 +858,10 @@ void ProjectFileTest::textsTooLongForTheFileAreCut()
     QVERIFY(project.SaveProject(path));
 }
 
-void ProjectFileTest::unknownItemsAreSkipped()
+// An item of an unknown kind is left out, one whose schedule does not read keeps its inputs with
+// its kind's default schedule; both are named, though the room's items are read only when first
+// asked for, and the project differs from its file.
+void ProjectFileTest::damagedItemsAreNamed()
 {
     const QString path = Path("unknown.csp");
     QVERIFY(!SaveSample(path).isEmpty());
@@ -867,14 +875,90 @@ void ProjectFileTest::unknownItemsAreSkipped()
     CProject project;
     ScriptedMessageSink sink;
     QVERIFY(project.LoadProject(path));
-    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(sink.messages, QStringList{"Damaged load items in the file have been left out or replaced:\n"
+                                        "1001 Room 0-0: Load items of an unknown kind, left out: 1\n"
+                                        "1001 Room 0-0: Load items with a damaged schedule, given the default "
+                                        "schedule: 5"});
     QCOMPARE(project.m_arFloor.size(), 2);
     const CRoom* damaged = project.m_arFloor[0]->m_RoomList[0];
-    QCOMPARE(damaged->Items().size(), 10);
+    QCOMPARE(damaged->Items().size(), 11);
     QCOMPARE(damaged->Items()[0]->m_nStyle, int(kItemWindow));
-    QCOMPARE(damaged->Items()[3]->m_nStyle, int(kItemEquipment));
+    // The body item, the fifth written, with the inputs the sample gave it.
+    CParameterBase* body = damaged->Items()[3];
+    QCOMPARE(body->m_nStyle, int(kItemBody));
+    QCOMPARE(*LoadItemInputs(*body)[0].text, QString("6.75"));
+    QCOMPARE(ScheduleToText(LoadItemSchedule(*body)), ScheduleToText(CParameterBody().m_dbTime));
     QCOMPARE(project.m_arFloor[0]->m_RoomList[1]->Items().size(), 12);
     QCOMPARE(project.m_RowList.size(), 6);
+    QVERIFY(project.ProjectImage() != project.FileImage());
+}
+
+// Damaged parts of the reference file: what is sound is kept, what is left out or replaced is
+// named, all in one message, and the project differs from its file.
+void ProjectFileTest::damagedPartsAreNamedInOneMessage_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QByteArrayList>("values");
+    QTest::addColumn<QString>("told");
+    const QString systems = "Damaged parts of the refrigerant systems in the file have been left out or replaced:\n";
+    const QString items = "Damaged load items in the file have been left out or replaced:\n";
+    const QString node = "UnitSystem\\System0\\EquipmentAr\\Equipment";
+    QTest::newRow("calendar of one day")
+        << QStringList{"UnitSystem\\System0\\Calendar\\HourFactor\\Day0"}
+        << QByteArrayList{StoredTextValue("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1")}
+        << systems + "System 0: Calendar days replaced by defaults: 1-365";
+    QTest::newRow("row listed twice") << QStringList{"UnitSystem\\System0\\RowList\\RowIndex1"}
+                                      << QByteArrayList{StoredIntValue(0)}
+                                      << systems + "System 0: Row entries naming a row listed before, left out: 2\n"
+                                                   "System 0: Indoor units without their row, left out: 5";
+    QTest::newRow("pipe length as a text") << QStringList{node + "1\\PIPE\\m_dbLength"}
+                                           << QByteArrayList{StoredTextValue("6.25")}
+                                           << systems + "System 0: Damaged pipe lengths or positions replaced at nodes: 2";
+    QTest::newRow("height of 5000 m") << QStringList{node + "2\\m_Coordinate\\Z"}
+                                      << QByteArrayList{StoredRealValue(5000)}
+                                      << systems + "System 0: Damaged pipe lengths or positions replaced at nodes: 3";
+    QTest::newRow("bends -1") << QStringList{node + "5\\PIPE\\m_nBowCount"} << QByteArrayList{StoredIntValue(-1)}
+                              << systems + "System 0: Damaged fitting counts replaced by 0 at nodes: 6";
+    QTest::newRow("distributor count as a text")
+        << QStringList{node + "3\\Count"} << QByteArrayList{StoredTextValue("3")}
+        << systems + "System 0: Damaged distributor unit counts replaced at nodes: 4";
+    QTest::newRow("item of kind 99") << QStringList{"Building\\0\\RoomNum\\0\\Detail\\Item2\\nStyle"}
+                                     << QByteArrayList{StoredIntValue(99)}
+                                     << items + "1001 Room 0-0: Load items of an unknown kind, left out: 3";
+    QTest::newRow("item of kind -1") << QStringList{"Building\\1\\RoomNum\\1\\Detail\\Item0\\nStyle"}
+                                     << QByteArrayList{StoredIntValue(-1)}
+                                     << items + "2002 Room 1-1: Load items of an unknown kind, left out: 1";
+    QTest::newRow("schedule of two hours")
+        << QStringList{"Building\\0\\RoomNum\\1\\Detail\\Item6\\Time"} << QByteArrayList{StoredTextValue("1,2,")}
+        << items + "1002 Room 0-1: Load items with a damaged schedule, given the default schedule: 7";
+    QTest::newRow("everything at once")
+        << QStringList{"m_dbCoolTemp", "Building\\0\\RoomNum\\0\\Detail\\Item5\\nStyle", node + "3\\Count"}
+        << QByteArrayList{StoredRealValue(qQNaN()), StoredIntValue(0), StoredIntValue(9)}
+        << "These values in the file were damaged and have been replaced: m_dbCoolTemp\n\n" + items
+               + "1001 Room 0-0: Load items of an unknown kind, left out: 6\n\n" + systems
+               + "System 0: Damaged distributor unit counts replaced at nodes: 4";
+}
+
+void ProjectFileTest::damagedPartsAreNamedInOneMessage()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QByteArrayList, values);
+    QFETCH(QString, told);
+    const QString path = Path("damaged.csp");
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(LUMRA_TEST_DATA "/project/reference.csp"));
+        for (int i = 0; i < keys.size(); ++i)
+            store.SetData(keys[i], values[i]);
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(sink.messages, QStringList{told});
+    QCOMPARE(project.m_arSystem.size(), 2);
+    QCOMPARE(project.m_RowList.size(), 6);
+    QVERIFY(project.ProjectImage() != project.FileImage());
 }
 
 // A room's items are read when first asked for: a text of the Windows program's code page reads
@@ -1136,24 +1220,41 @@ void ProjectFileTest::savedBytesMatchReference()
 }
 
 // Reading the reference file and saving it again gives the same bytes; its controller choice,
-// which no part owns here, is written back as it was read.
+// which no part owns here, is written back as it was read, and so are places in the wiring
+// drawing, though the wiring page has not placed the boxes since.
+void ProjectFileTest::reopenedProjectSavesTheSameBytes_data()
+{
+    QTest::addColumn<bool>("wiringPlaces");
+    QTest::newRow("reference") << false;
+    QTest::newRow("with places in the wiring drawing") << true;
+}
+
 void ProjectFileTest::reopenedProjectSavesTheSameBytes()
 {
-    const QString reference = LUMRA_TEST_DATA "/project/reference.csp";
+    QFETCH(bool, wiringPlaces);
+    QString original = LUMRA_TEST_DATA "/project/reference.csp";
+    if (wiringPlaces) {
+        CIDPEx store;
+        QVERIFY(store.Load(original));
+        store.SetPoint("UnitSystem\\System0\\EquipmentAr\\Equipment0\\ELE_POINT", 35, 100);
+        store.SetPoint("UnitSystem\\System0\\EquipmentAr\\Equipment4\\ELE_POINT", 240, 90);
+        original = Path("wired.csp");
+        QVERIFY(store.Save(original));
+    }
     RecordingShell shell;
     SetProjectShell(&shell);
     CProject project;
-    const bool loaded = project.LoadProject(reference);
+    const bool loaded = project.LoadProject(original);
     const QString path = Path("again.csp");
     const bool saved = project.SaveProject(path);
     SetProjectShell(nullptr);
     QVERIFY(loaded);
     QVERIFY(saved);
     QFile again(path);
-    QFile original(reference);
+    QFile read(original);
     QVERIFY(again.open(QIODevice::ReadOnly));
-    QVERIFY(original.open(QIODevice::ReadOnly));
-    QVERIFY2(again.readAll() == original.readAll(), "the reopened project saves different bytes");
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QVERIFY2(again.readAll() == read.readAll(), "the reopened project saves different bytes");
 }
 
 QTEST_GUILESS_MAIN(ProjectFileTest)

@@ -19,6 +19,7 @@ namespace {
 struct ControlChoices {
     QString name;
     int clears = 0;
+    QStringList damage;  // what the part says it could not keep of the file
 
     ProjectPart Part()
     {
@@ -27,7 +28,10 @@ struct ControlChoices {
                     node.SetString("m_CentrAr\\0", "");
                     node.SetString("m_CentrAr\\0\\m_szControlName", name);
                 },
-                [this](const CIDPExHandle& node) { node.GetString("m_CentrAr\\0\\m_szControlName", name); },
+                [this](const CIDPExHandle& node) {
+                    node.GetString("m_CentrAr\\0\\m_szControlName", name);
+                    return damage;
+                },
                 [this] {
                     name.clear();
                     ++clears;
@@ -80,6 +84,26 @@ private slots:
         project.Clear();
         QVERIFY(choices.name.isEmpty());
         QVERIFY(sink.messages.isEmpty());
+    }
+
+    // What a part could not keep of the file is told when the project is opened.
+    void partDamageIsTold()
+    {
+        QTemporaryDir folder;
+        ScriptedMessageSink sink;
+        const QString written = folder.filePath("written.csp");
+        {
+            CProject project;
+            ControlChoices choices{QStringLiteral("CCM-01")};
+            QVERIFY(project.Parts().Add(QStringLiteral("Control"), choices.Part()));
+            QVERIFY(project.SaveProject(written));
+        }
+        CProject project;
+        ControlChoices choices;
+        choices.damage = QStringList{"First choice left out", "Second choice reset"};
+        QVERIFY(project.Parts().Add(QStringLiteral("Control"), choices.Part()));
+        QVERIFY(project.LoadProject(written));
+        QCOMPARE(sink.messages, QStringList{"First choice left out\nSecond choice reset"});
     }
 
     void unownedNodeIsKeptAsRead()

@@ -1,3 +1,4 @@
+#include "StoredValues.h"
 #include "WrittenChildren.h"
 
 #include "foundation/DiameterSign.h"
@@ -84,7 +85,6 @@ class NetworkStorageTest : public QObject {
     Q_OBJECT
 private slots:
     void roundTripKeepsTreeAndKeys();
-    void wiringPlacesSurviveOpeningAndSaving();
     void fittingsRoundTrip();
     void damagedNetworkKeepsWhatIsSound_data();
     void damagedNetworkKeepsWhatIsSound();
@@ -94,6 +94,9 @@ private slots:
     void missingListIsEmptyNetwork();
     void nonFiniteNumbersKeepDefaults_data();
     void nonFiniteNumbersKeepDefaults();
+    void damagedStoredNumbersAreReplaced_data();
+    void damagedStoredNumbersAreReplaced();
+    void storedPlaceInTheWiringDrawingIsKept();
     void sizesAreThoseOfTheKind();
     void fourWayCountOutsideRange_data();
     void fourWayCountOutsideRange();
@@ -176,30 +179,6 @@ void NetworkStorageTest::roundTripKeepsTreeAndKeys()
     QCOMPARE(back->m_Pipe.m_nOilElbowCount, 3);
     QCOMPARE(back->m_Pipe.m_dbLength, 7.25);
     QCOMPARE(back->m_nWidth, 80);
-}
-
-void NetworkStorageTest::wiringPlacesSurviveOpeningAndSaving()
-{
-    // Opened and saved again without the wiring drawing being shown: the file must not change.
-    Network source{JointTree()};
-    auto* outdoor = static_cast<COutUnitMap*>(source.nodes[0]);
-    auto* boxed = static_cast<CInUnitMap*>(source.nodes[4]);
-    outdoor->m_ElePoint = QPoint(35, 100);
-    outdoor->m_bHasWiringBox = true;
-    boxed->m_ElePoint = QPoint(40, 70);
-    boxed->m_bHasWiringBox = true;
-    CIDPEx first;
-    SaveNetworkInto(first, source.nodes, Context());
-
-    Network opened;
-    QVERIFY(LoadNetwork(ImageOf(first).Root(), Context(), opened.nodes));
-    CIDPEx second;
-    SaveNetworkInto(second, opened.nodes, Context());
-    QCOMPARE(ImageOf(second).TakeFile(), ImageOf(first).TakeFile());
-    QVERIFY(NodeHandle(second, 0).GetNode(QStringLiteral("ELE_POINT")));
-    QVERIFY(NodeHandle(second, 4).GetNode(QStringLiteral("ELE_POINT")));
-    // A unit the wiring never placed stays without a place.
-    QVERIFY(!NodeHandle(second, 2).GetNode(QStringLiteral("ELE_POINT")));
 }
 
 void NetworkStorageTest::fittingsRoundTrip()
@@ -414,6 +393,107 @@ void NetworkStorageTest::nonFiniteNumbersKeepDefaults()
     QCOMPARE(back->m_Coordinate.y, 0.0);
     QCOMPARE(back->m_Coordinate.z, 0.0);
     QCOMPARE(back->m_Pipe.m_dbLength, 3.0);
+}
+
+// Each number of a node stored wrongly typed, without its value or beyond what a network holds
+// takes the value of a new node and is told at its node; the other numbers stay as stored.
+void NetworkStorageTest::damagedStoredNumbersAreReplaced_data()
+{
+    QTest::addColumn<QString>("key");       // below the distributor's node, the third of the file
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("told");      // empty: nothing damaged
+    QTest::addColumn<QString>("field");     // the field read back, and its value
+    QTest::addColumn<double>("expected");
+    const QString numbers = "Damaged pipe lengths or positions replaced at nodes: 3";
+    const QString fittings = "Damaged fitting counts replaced by 0 at nodes: 3";
+    const QString count = "Damaged distributor unit counts replaced at nodes: 3";
+    QTest::newRow("length as a text") << "PIPE\\m_dbLength" << StoredTextValue("12.5") << numbers << "length" << 3.0;
+    QTest::newRow("length as a short text") << "PIPE\\m_dbLength" << StoredTextValue("7.5") << numbers << "length" << 3.0;
+    QTest::newRow("length in 4 bytes") << "PIPE\\m_dbLength" << StoredIntValue(12) << numbers << "length" << 3.0;
+    QTest::newRow("length without value") << "PIPE\\m_dbLength" << QByteArray() << numbers << "length" << 3.0;
+    QTest::newRow("length -1 m") << "PIPE\\m_dbLength" << StoredRealValue(-1) << numbers << "length" << 3.0;
+    QTest::newRow("length 20000 m") << "PIPE\\m_dbLength" << StoredRealValue(20000) << numbers << "length" << 3.0;
+    QTest::newRow("length 10000 m") << "PIPE\\m_dbLength" << StoredRealValue(10000) << "" << "length" << 10000.0;
+    QTest::newRow("height 5000 m") << "m_Coordinate\\Z" << StoredRealValue(5000) << numbers << "z" << 0.0;
+    QTest::newRow("height -5000 m") << "m_Coordinate\\Z" << StoredRealValue(-5000) << numbers << "z" << 0.0;
+    QTest::newRow("height -1000 m") << "m_Coordinate\\Z" << StoredRealValue(-1000) << "" << "z" << -1000.0;
+    QTest::newRow("height without value keeps x") << "m_Coordinate\\Z" << QByteArray() << numbers << "x" << 1.5;
+    QTest::newRow("height without value keeps y") << "m_Coordinate\\Z" << QByteArray() << numbers << "y" << 2.5;
+    QTest::newRow("bends -1") << "PIPE\\m_nBowCount" << StoredIntValue(-1) << fittings << "bends" << 0.0;
+    QTest::newRow("valves 1000") << "PIPE\\m_nValveCount" << StoredIntValue(1000) << fittings << "valves" << 0.0;
+    QTest::newRow("valves 999") << "PIPE\\m_nValveCount" << StoredIntValue(999) << "" << "valves" << 999.0;
+    QTest::newRow("oil traps as a text") << "PIPE\\m_nOilElbowCount" << StoredTextValue("12") << fittings << "traps" << 0.0;
+    QTest::newRow("unit count as a text") << "Count" << StoredTextValue("3") << count << "count" << 2.0;
+    QTest::newRow("unit count 0") << "Count" << StoredIntValue(0) << count << "count" << 2.0;
+    QTest::newRow("unit count 2^31-1") << "Count" << StoredIntValue(INT_MAX) << count << "count" << 2.0;
+    QTest::newRow("unit count 1") << "Count" << StoredIntValue(1) << "" << "count" << 1.0;
+}
+
+void NetworkStorageTest::damagedStoredNumbersAreReplaced()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, told);
+    QFETCH(QString, field);
+    QFETCH(double, expected);
+    // outdoor -> MS box -> distributor (slots 1 and 2 hold indoor units)
+    auto* outdoor = new COutUnitMap;
+    auto* box = new CMSMap;
+    auto* distributor = new CMP4Map;
+    auto* indoor0 = Indoor(0);
+    auto* indoor1 = Indoor(1);
+    outdoor->SetSlot(0, box);
+    box->SetSlot(0, distributor);
+    distributor->SetSlot(0, indoor0);
+    distributor->SetSlot(1, indoor1);
+    distributor->m_nCount = 4;
+    distributor->m_Coordinate = {1.5, 2.5, 4.0};
+    distributor->m_Pipe.m_dbLength = 8.0;
+    distributor->m_Pipe.m_nBowCount = 2;
+    distributor->m_Pipe.m_nValveCount = 1;
+    distributor->m_Pipe.m_nOilElbowCount = 1;
+    Network source{{outdoor, box, distributor, indoor0, indoor1}};
+    CIDPEx file;
+    SaveNetworkInto(file, source.nodes, Context());
+    NodeHandle(file, 2).SetData(key, value);
+    Network loaded;
+    NetworkDamage damage;
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes, &damage));
+    QCOMPARE(damage.Texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(loaded.nodes.size(), 5);
+    const auto* back = static_cast<const CMP4Map*>(loaded.nodes[2]);
+    const QMap<QString, double> read{{"length", back->m_Pipe.m_dbLength}, {"x", back->m_Coordinate.x},
+                                     {"y", back->m_Coordinate.y},        {"z", back->m_Coordinate.z},
+                                     {"bends", back->m_Pipe.m_nBowCount}, {"valves", back->m_Pipe.m_nValveCount},
+                                     {"traps", back->m_Pipe.m_nOilElbowCount}, {"count", back->m_nCount}};
+    QCOMPARE(read.value(field), expected);
+}
+
+// A place in the wiring drawing read from the file is written back, though no wiring box was
+// made since: a project opened and saved unchanged keeps its bytes.
+void NetworkStorageTest::storedPlaceInTheWiringDrawingIsKept()
+{
+    Network source{JointTree()};
+    auto* outdoor = static_cast<COutUnitMap*>(source.nodes[0]);
+    auto* indoor = static_cast<CInUnitMap*>(source.nodes[2]);
+    outdoor->m_ElePoint = QPoint(35, 100);
+    outdoor->m_bHasWiringBox = true;
+    indoor->m_ElePoint = QPoint(240, 90);
+    indoor->m_bHasWiringBox = true;
+    CIDPEx file;
+    SaveNetworkInto(file, source.nodes, Context());
+    Network loaded;
+    QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
+    // Opened and saved again without the wiring drawing being shown: the file does not change.
+    CIDPEx again;
+    SaveNetworkInto(again, loaded.nodes, Context());
+    QCOMPARE(ImageOf(again).TakeFile(), ImageOf(file).TakeFile());
+    QPoint place;
+    QVERIFY(NodeHandle(again, 0).GetPoint(QStringLiteral("ELE_POINT"), place));
+    QCOMPARE(place, QPoint(35, 100));
+    QVERIFY(NodeHandle(again, 2).GetPoint(QStringLiteral("ELE_POINT"), place));
+    QCOMPARE(place, QPoint(240, 90));
+    QVERIFY(!NodeHandle(again, 4).GetNode(QStringLiteral("ELE_POINT")));
 }
 
 void NetworkStorageTest::sizesAreThoseOfTheKind()

@@ -99,30 +99,49 @@ void SystemCalendarTest::distinctPricesFitTheValues()
 void SystemCalendarTest::damagedDaysKeepTheDefaults_data()
 {
     QTest::addColumn<QString>("dayText");
-    QTest::newRow("a word") << "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 abc 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5";
-    QTest::newRow("a negative price") << "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 -1 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5";
-    QTest::newRow("too few hours") << "0.5 0.5";
-    QTest::newRow("empty") << "";
+    QTest::addColumn<bool>("everyDay");   // the text in every day of the price list, else in the first
+    QTest::addColumn<QString>("days");     // the days told
+    const QString hours22 = "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5";
+    QTest::newRow("a word") << hours22 + " abc 0.5" << false << "1";
+    QTest::newRow("a negative price") << hours22 + " -1 0.5" << false << "1";
+    QTest::newRow("not a number") << hours22 + " nan 0.5" << false << "1";
+    QTest::newRow("infinite") << hours22 + " inf 0.5" << false << "1";
+    QTest::newRow("beyond the reals") << hours22 + " 1e400 0.5" << false << "1";
+    QTest::newRow("a price beyond any tariff") << hours22 + " 1e308 0.5" << false << "1";
+    QTest::newRow("23 hours") << hours22 + " 0.5" << false << "1";
+    QTest::newRow("25 hours") << hours22 + " 0.5 0.5 0.5" << false << "1";
+    QTest::newRow("an empty value") << hours22 + "  0.5" << false << "1";
+    QTest::newRow("too few hours") << "0.5 0.5" << false << "1";
+    QTest::newRow("empty") << "" << false << "1";
+    QTest::newRow("every day not a number") << "nan" << true << "1-365";
 }
 
 void SystemCalendarTest::damagedDaysKeepTheDefaults()
 {
     QFETCH(QString, dayText);
+    QFETCH(bool, everyDay);
+    QFETCH(QString, days);
     const QString path = m_dir->filePath("damaged.csp");
     QVERIFY(SaveSystem(path, [](CUnitSystem& system) { system.m_dbHourFactor[24] = 0.5; }));
     CIDPEx store;
     QVERIFY(store.Load(path));
-    store.SetString(QString(kCalendarKey) + "\\HourFactor\\Day0", dayText);
+    for (int day = 0; day < (everyDay ? 365 : 1); ++day)
+        store.SetString(QString(kCalendarKey) + "\\HourFactor\\Day" + QString::number(day), dayText);
     store.SetString(QString(kCalendarKey) + "\\Schedule\\Day1", "2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 -3");
     QVERIFY(store.Save(path));
     CProject project;
+    m_sink.messages.clear();
     QVERIFY(project.LoadProject(path));
+    QCOMPARE(m_sink.messages, QStringList{"Damaged parts of the refrigerant systems in the file have been left out "
+                                          "or replaced:\nNorth: Calendar days replaced by defaults: " + days});
     const CUnitSystem& system = *project.m_arSystem[0];
     QCOMPARE(system.m_dbHourFactor.mid(0, 24), DefaultHourPrices().mid(0, 24));
-    QCOMPARE(system.m_dbHourFactor[24], 0.5);
+    QCOMPARE(system.m_dbHourFactor[24], everyDay ? 0.7 : 0.5);
     // On/off values read as on above 0 and off otherwise.
     QCOMPARE(system.m_dbSchedule.mid(24, 23), QList<double>(23, 1.0));
     QCOMPARE(system.m_dbSchedule[47], 0.0);
+    // The project differs from its file: a save writes the days replaced.
+    QVERIFY(project.ProjectImage() != project.FileImage());
 }
 
 void SystemCalendarTest::copyTakesTheCalendar()

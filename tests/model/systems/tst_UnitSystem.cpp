@@ -92,6 +92,7 @@ private slots:
     void damagedSystemIsNamed();
     void unknownNodeInFileLeftOut();
     void rowPositionsCheckedAndGapsKept();
+    void repeatedRowEntryIsLeftOut();
     void copyKeepsTreeAndAnchors();
     void drawDirectNodeBringsRow();
     void removingTreeDeletesItsRows();
@@ -318,6 +319,27 @@ void UnitSystemTest::rowPositionsCheckedAndGapsKept()
     // The unit of the lost row is left out; the other still shows row 4, not a neighbour.
     QCOMPARE(south.CountIndoorUnits(), 1);
     QCOMPARE(south.HasIndoorUnit(&m_project->m_RowList[4]->m_Unit), 1);
+    qDeleteAll(loaded);
+}
+
+// A row listed twice would give two nodes one unit and lose the row it replaced: the second entry
+// is left out, and so is the unit that named it.
+void UnitSystemTest::repeatedRowEntryIsLeftOut()
+{
+    m_project->m_arSystem = BuildThreeSystems(*m_project);
+    CIDPEx file;
+    SaveSystemsInto(file, m_project->m_arSystem);
+    // South lists rows 3 and 4; its second entry now names row 3 again.
+    file.SetInt(QStringLiteral("UnitSystem\\System1\\RowList\\RowIndex1"), 3);
+    QList<CUnitSystem*> loaded;
+    QStringList damage;
+    QVERIFY(LoadProjectSystems(ImageOf(file).Root(), loaded, &damage));
+    QCOMPARE(damage, QStringList({"South: Row entries naming a row listed before, left out: 2",
+                                  "South: Indoor units without their row, left out: 4"}));
+    const CUnitSystem& south = *loaded[1];
+    QCOMPARE(south.m_RowList, QList<CRowData*>{m_project->m_RowList[3]});
+    QCOMPARE(south.CountIndoorUnits(), 1);
+    QCOMPARE(south.HasIndoorUnit(&m_project->m_RowList[3]->m_Unit), 1);
     qDeleteAll(loaded);
 }
 

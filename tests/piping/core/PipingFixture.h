@@ -28,6 +28,7 @@ struct FakePipingView : CPipingCalculationView {
     QStringList shownLines;       // the system's result lines at the last complete run
     bool picturesWritten = true;  // what RunComplete answers
     QList<int> verdictsAtPicture; // the calculated flag while the pictures are written
+    QList<CEquipmentMap*> singledOut; // the nodes stops blamed, in order
 
     void MarkCalculationStep() override { ++stepMarks; }
     void SetSystemManagerTexts(const QString& quantity, const QString& ratio) override
@@ -35,6 +36,7 @@ struct FakePipingView : CPipingCalculationView {
         managerTexts << quantity << ratio;
     }
     void RefreshSystemList() override { ++listRefreshes; }
+    void ShowOffendingNode(CEquipmentMap* node) override { singledOut << node; }
     bool RunComplete(const CUnitSystem& system, const QString& picturePath) override;
 };
 

@@ -152,6 +152,8 @@ void PipingChecksTest::stops()
     QCOMPARE(calculator.CalculateSystem(1), 0);
     QCOMPARE(f.sink.messages, QStringList{message});
     QCOMPARE(calculator.GetOffendingNode(), offending);
+    // The windows are told of a node only where a stop blames one.
+    QCOMPARE(view.singledOut, offending ? QList<CEquipmentMap*>{offending} : QList<CEquipmentMap*>{});
     // A failed system never shows as calculated, and keeps the lines of its last complete run.
     QVERIFY(!f.system->IsCalculated());
     QCOMPARE(f.system->m_arResultLine, QStringList{"kept"});

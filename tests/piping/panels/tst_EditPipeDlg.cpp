@@ -1,5 +1,5 @@
 // The pipe panel: captions and lists in metric and British projects, the length range, and that
-// Apply keeps every size the user did not pick.
+// Apply keeps every size the user did not pick and a length the user did not change.
 #include "PanelFixture.h"
 
 #include "model/network/NetworkNodes.h"
@@ -82,7 +82,8 @@ void EditPipeDlgTest::lengths_data()
     QTest::addColumn<double>("stored");
     const double feet = 3.280839895013099916;
     QTest::newRow("metric as shown") << 0 << "" << "3.00" << true << 3.0;
-    QTest::newRow("British as shown") << 1 << "" << "9.84" << true << 9.84 / feet;
+    // Shown rounded, the length is not written back: 3 m stays 3 m.
+    QTest::newRow("British as shown") << 1 << "" << "9.84" << true << 3.0;
     QTest::newRow("British typed") << 1 << "32.8" << "9.84" << true << 32.8 / feet;
     QTest::newRow("longest") << 0 << "10000" << "3.00" << true << 10000.0;
     QTest::newRow("too long") << 0 << "10000.5" << "3.00" << false << 3.0;
@@ -121,10 +122,12 @@ void EditPipeDlgTest::sizes_data()
     QTest::addColumn<QString>("pickedGas");   // empty: no pick
     QTest::addColumn<QString>("gasAfter");
     QTest::addColumn<QString>("liquidAfter");
+    QTest::addColumn<double>("length");  // in metres, kept whatever the panel shows
     // "Ø8.00*0.8" has no British form: it shows empty and must survive Apply.
-    QTest::newRow("British, nothing picked") << 1 << "Ø8.00*0.8" << "" << "Ø15.88*1.0" << "Ø8.00*0.8";
-    QTest::newRow("British, gas picked") << 1 << "Ø8.00*0.8" << "Ø3/4\"" << "Ø19.05*1.2" << "Ø8.00*0.8";
-    QTest::newRow("metric, gas picked") << 0 << "Ø9.52*0.8" << "Ø22.23*1.2" << "Ø22.23*1.2" << "Ø9.52*0.8";
+    QTest::newRow("British, nothing picked") << 1 << "Ø8.00*0.8" << "" << "Ø15.88*1.0" << "Ø8.00*0.8" << 3.0;
+    QTest::newRow("British, gas picked") << 1 << "Ø8.00*0.8" << "Ø3/4\"" << "Ø19.05*1.2" << "Ø8.00*0.8" << 3.0;
+    QTest::newRow("metric, gas picked") << 0 << "Ø9.52*0.8" << "Ø22.23*1.2" << "Ø22.23*1.2" << "Ø9.52*0.8" << 3.456;
+    QTest::newRow("metric, a short pipe") << 0 << "Ø9.52*0.8" << "Ø22.23*1.2" << "Ø22.23*1.2" << "Ø9.52*0.8" << 0.004;
 }
 
 void EditPipeDlgTest::sizes()
@@ -134,10 +137,11 @@ void EditPipeDlgTest::sizes()
     QFETCH(QString, pickedGas);
     QFETCH(QString, gasAfter);
     QFETCH(QString, liquidAfter);
+    QFETCH(double, length);
     PanelFixture f;
     f.project.m_nUnit = unitSystem;
     CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext);
-    unit->m_Pipe = MakePipe(QStringLiteral("Ø15.88*1.0"), liquid, 3.0);
+    unit->m_Pipe = MakePipe(QStringLiteral("Ø15.88*1.0"), liquid, length);
     CEditPipeDlg panel(unit);
     if (!pickedGas.isEmpty()) {
         Pick(panel.GetGasList(), pickedGas);
@@ -149,6 +153,7 @@ void EditPipeDlgTest::sizes()
     QCOMPARE(unit->m_Pipe.m_szGasPipe, gasAfter);
     QCOMPARE(unit->m_Pipe.m_szLiquitPipe, liquidAfter);
     QCOMPARE(unit->m_Pipe.m_szGasPipe1, QString());
+    QCOMPARE(unit->m_Pipe.m_dbLength, length);
 }
 
 void EditPipeDlgTest::unsizedPipeKeepsCaption()

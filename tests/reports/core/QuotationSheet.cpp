@@ -16,6 +16,49 @@ QString QuotationSheet::Text(const QString& ref) const
     return cell != cells.constEnd() && cell->type == QLatin1String("s") ? cell->value : QString();
 }
 
+QString QuotationSheet::NumberFormat(const QString& ref) const
+{
+    return numberFormats.value(cells.value(ref).style);
+}
+
+bool QuotationSheet::IsFramed(const QString& ref) const
+{
+    if (blanks.contains(ref))
+        return framed.value(blanks.value(ref));
+    return cells.contains(ref) && framed.value(cells.value(ref).style);
+}
+
+namespace {
+void ReadStyles(const QByteArray& xml, QuotationSheet& sheet)
+{
+    // the built-in formats the writer uses by number
+    QMap<int, QString> formats{{0, "General"}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}};
+    QList<bool> borders;
+    bool inCellFormats = false;
+    QXmlStreamReader styles(xml);
+    while (!styles.atEnd()) {
+        styles.readNext();
+        if (styles.isEndElement() && styles.name() == QLatin1String("cellXfs"))
+            inCellFormats = false;
+        if (!styles.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = styles.attributes();
+        if (styles.name() == QLatin1String("numFmt"))
+            formats[attributes.value(QLatin1String("numFmtId")).toInt()] = attributes.value(QLatin1String("formatCode")).toString();
+        else if (styles.name() == QLatin1String("border"))
+            borders.append(false);
+        else if (styles.name() == QLatin1String("left") && !borders.isEmpty() && attributes.hasAttribute(QLatin1String("style")))
+            borders.last() = true;
+        else if (styles.name() == QLatin1String("cellXfs"))
+            inCellFormats = true;
+        else if (styles.name() == QLatin1String("xf") && inCellFormats) {
+            sheet.numberFormats.append(formats.value(attributes.value(QLatin1String("numFmtId")).toInt()));
+            sheet.framed.append(borders.value(attributes.value(QLatin1String("borderId")).toInt()));
+        }
+    }
+}
+} // namespace
+
 QuotationSheet ReadQuotationSheet(const QString& path)
 {
     QuotationSheet sheet;
@@ -43,6 +86,7 @@ QuotationSheet ReadQuotationSheet(const QString& path)
         if (xml.name() == QLatin1String("c")) {
             ref = xml.attributes().value(QLatin1String("r")).toString();
             sheet.cells[ref].type = xml.attributes().value(QLatin1String("t")).toString();
+            sheet.cells[ref].style = xml.attributes().value(QLatin1String("s")).toInt();
         } else if (xml.name() == QLatin1String("v")) {
             SheetCell& cell = sheet.cells[ref];
             cell.value = xml.readElementText();
@@ -52,7 +96,28 @@ QuotationSheet ReadQuotationSheet(const QString& path)
             sheet.cells[ref].formula = xml.readElementText();
         } else if (xml.name() == QLatin1String("mergeCell")) {
             sheet.merges.append(xml.attributes().value(QLatin1String("ref")).toString());
+        } else if (xml.name() == QLatin1String("pageSetup")) {
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                sheet.pageSetup.insert(attribute.name().toString(), attribute.value().toString());
+        } else if (xml.name() == QLatin1String("pageSetUpPr")) {
+            sheet.fitToPage = xml.attributes().value(QLatin1String("fitToPage")) == QLatin1String("1");
         }
+    }
+    for (auto cell = sheet.cells.begin(); cell != sheet.cells.end();) {
+        if (cell->value.isEmpty() && cell->formula.isEmpty()) {
+            sheet.blanks.insert(cell.key(), cell->style);
+            cell = sheet.cells.erase(cell);
+        } else {
+            ++cell;
+        }
+    }
+    ReadStyles(parts.value(QStringLiteral("xl/styles.xml")), sheet);
+    QXmlStreamReader workbook(parts.value(QStringLiteral("xl/workbook.xml")));
+    while (!workbook.atEnd()) {
+        workbook.readNext();
+        if (workbook.isStartElement() && workbook.name() == QLatin1String("definedName")
+            && workbook.attributes().value(QLatin1String("name")) == QLatin1String("_xlnm.Print_Titles"))
+            sheet.printTitles = workbook.readElementText();
     }
     sheet.read = !xml.hasError();
     return sheet;

@@ -3,6 +3,7 @@
 // created.
 #include "TemplateFolder.h"
 
+#include "platform/AtomicFile.h"
 #include "reports/core/HtmlFile.h"
 #include "reports/core/HtmlMarkers.h"
 #include "reports/core/HtmlTable.h"
@@ -13,8 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 // The border values of every cell, row by row: "solid//solid/solid" is left, no right, top,
@@ -66,6 +70,7 @@ private slots:
     void languageTemplateChosen();
     void missingTemplate();
     void failedOpen();
+    void fullDiskKeepsTheOldPage();
     void unclosedPageLeavesOldFile();
     void shippedTemplates_data();
     void shippedTemplates();
@@ -349,8 +354,33 @@ void HtmlEngineTest::failedOpen()
     QCOMPARE(page.Close(), 0);
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QDir(folder.Path(QStringLiteral("missing"))).exists());
-    QCOMPARE(sink.messages.size(), 1);
-    QVERIFY2(sink.messages[0].endsWith(QStringLiteral("\n") + path), qPrintable(sink.messages[0]));
+    QCOMPARE(sink.messages, QStringList{"The report could not be written:\n" + path + "\nThe folder does not exist."});
+}
+
+void HtmlEngineTest::fullDiskKeepsTheOldPage()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    const QString path = folder.Path(QStringLiteral("page.htm"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // The last bytes do not reach the disk, as on a full one.
+    const FileSyncStep normal = SetFileSyncStep([](int) {
+        errno = ENOSPC;
+        return false;
+    });
+    auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    page.WriteHeading(QStringLiteral("H"), 4, QStringLiteral("left"));
+    QCOMPARE(page.Close(), 0);
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
+    QCOMPARE(QDir(folder.Path(QString())).entryList({QStringLiteral("page.htm*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("page.htm")});
+    QCOMPARE(sink.messages, QStringList{"The report could not be written:\n" + path + "\nThe disk is full."});
 }
 
 void HtmlEngineTest::unclosedPageLeavesOldFile()

@@ -132,16 +132,116 @@ private slots:
         QVERIFY(!f.pricesMissing);
     }
 
-    void unpricedUnitHasNoPriceAndNoAmount()
+    void unpricedUnitSaysSo_data()
     {
+        QTest::addColumn<QString>("model");  // the one record of the price list
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("coefficient");
+        QTest::newRow("no record") << "IU-28" << "820" << "1";
+        // A record that holds no price is as good as none, not a price of 0.
+        QTest::newRow("a word for the price") << "IU-56" << "on request" << "1";
+        QTest::newRow("a word for the coefficient") << "IU-56" << "820" << "n/a";
+        QTest::newRow("a price beyond the reals") << "IU-56" << "1e400" << "1";
+    }
+
+    void unpricedUnitSaysSo()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, price);
+        QFETCH(QString, coefficient);
         QuotationFixture f;
-        f.SetPrices({Price("IU-28", "820", "1")});
+        f.project.m_bPrintPrice = 1;
+        f.SetPrices({Price(model, price, coefficient)});
         const QuotationSheet sheet = f.Write();
         const int row = RowOf(sheet, QStringLiteral("IU-56"));
         QVERIFY(row > 3);
-        QVERIFY(!sheet.cells.contains(Ref('F', row)));
+        QCOMPARE(sheet.Text(Ref('F', row)), QStringLiteral("not in the price list"));
         QVERIFY(!sheet.cells.contains(Ref('G', row)));
-        QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 0.0);
+        QVERIFY(sheet.cells.value(Ref('H', row)).formula.isEmpty());
+    }
+
+    // Every line the price list lacks (here all but IU-28: the other unit, the pipes and joints)
+    // says so over its price cells and has no amount; the line under the total counts them.
+    void unpricedLinesSaySoAndAreCounted()
+    {
+        QuotationFixture f;
+        f.project.m_bPrintPrice = 1;
+        f.SetPrices({Price("IU-28", "820", "1")});
+        const QuotationSheet sheet = f.Write();
+        const int total = TotalRow(sheet);
+        int unpriced = 0;
+        for (int row = 4; row < total - 1; ++row) {
+            if (!sheet.Text(Ref('A', row)).isEmpty())
+                continue;  // a heading
+            if (sheet.Text(Ref('C', row)) == QLatin1String("IU-28")) {
+                QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 820.0);
+                continue;
+            }
+            ++unpriced;
+            QCOMPARE(sheet.Text(Ref('F', row)), QStringLiteral("not in the price list"));
+            QVERIFY(sheet.merges.contains(QStringLiteral("F%1:H%1").arg(row)));
+            QVERIFY(sheet.cells.value(Ref('H', row)).formula.isEmpty());
+        }
+        QVERIFY2(unpriced >= 4, qPrintable(QString::number(unpriced)));
+        QCOMPARE(sheet.cells.value(Ref('H', total)).value.toDouble(), 820.0);
+        QCOMPARE(sheet.Text(Ref('A', total + 1)),
+                 QStringLiteral("Lines not in the price list, left out of the total: %1").arg(unpriced));
+    }
+
+    void withoutPricesNoLineIsMarked()
+    {
+        QuotationFixture f;
+        f.project.m_bPrintPrice = 0;
+        f.SetPrices({Price("IU-28", "820", "1")});
+        const QuotationSheet sheet = f.Write();
+        for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+            QVERIFY2(!cell->value.contains(QLatin1String("price list")), qPrintable(cell.key()));
+    }
+
+    void sheetPrintsOnePageWideWithItsHeadsOnEveryPage()
+    {
+        QuotationFixture f;
+        const QuotationSheet sheet = f.Write();
+        QCOMPARE(sheet.pageSetup.value("orientation"), QStringLiteral("landscape"));
+        QCOMPARE(sheet.pageSetup.value("paperSize"), QStringLiteral("9"));
+        QVERIFY(sheet.fitToPage);
+        QCOMPARE(sheet.pageSetup.value("fitToWidth", "1"), QStringLiteral("1"));
+        QCOMPARE(sheet.pageSetup.value("fitToHeight"), QStringLiteral("0"));
+        QCOMPARE(sheet.printTitles, QStringLiteral("Sheet1!$1:$2"));
+    }
+
+    // Prices and amounts with two decimals and the currency the list names, quantities and item
+    // numbers whole, every cell of an item row and of the heads framed.
+    void itemTableFormats_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("list without a currency") << QString() << QStringLiteral("#,##0.00");
+        QTest::newRow("list naming its currency") << QStringLiteral("EUR") << QStringLiteral("#,##0.00 \"EUR\"");
+    }
+
+    void itemTableFormats()
+    {
+        QFETCH(QString, currency);
+        QFETCH(QString, money);
+        QuotationFixture f;
+        f.project.m_bPrintPrice = 1;
+        f.SetPrices({Price("IU-28", "820", "0.5")});
+        f.project.m_PriceList.m_szCurrency = currency;
+        const QuotationSheet sheet = f.Write();
+        const int row = RowOf(sheet, QStringLiteral("IU-28"));
+        QVERIFY(row > 3);
+        QCOMPARE(sheet.NumberFormat(Ref('F', row)), money);
+        QCOMPARE(sheet.NumberFormat(Ref('H', row)), money);
+        QCOMPARE(sheet.NumberFormat(Ref('H', TotalRow(sheet))), money);
+        QCOMPARE(sheet.NumberFormat(Ref('G', row)), QStringLiteral("0.00"));
+        QCOMPARE(sheet.NumberFormat(Ref('D', row)), QStringLiteral("0"));
+        QCOMPARE(sheet.NumberFormat(Ref('A', row)), QStringLiteral("0"));
+        for (char column = 'A'; column <= 'H'; ++column) {
+            QVERIFY2(sheet.IsFramed(Ref(column, row)), qPrintable(Ref(column, row)));
+            QVERIFY2(sheet.IsFramed(Ref(column, 2)), qPrintable(Ref(column, 2)));
+        }
+        QVERIFY(!sheet.IsFramed("A1"));
     }
 
     void combinedModules_data()
@@ -163,14 +263,15 @@ private slots:
         const QuotationSheet sheet = f.Write();
         const int row = RowOf(sheet, QStringLiteral("OU-200"));
         QVERIFY(row > 3);
-        QCOMPARE(sheet.cells.contains(Ref('F', row)), modulePriced);
+        QCOMPARE(sheet.IsNumber(Ref('F', row)), modulePriced);
         if (modulePriced) {
             QCOMPARE(sheet.cells.value(Ref('F', row)).value.toDouble(), 10000.0);
             QCOMPARE(sheet.cells.value(Ref('G', row)).value.toDouble(), 0.9);
             QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 9000.0);
         } else {
-            QVERIFY(!sheet.cells.contains(Ref('G', row)));
-            QCOMPARE(sheet.cells.value(Ref('H', row)).value.toDouble(), 0.0);
+            // not priced at the other modules' sum, and said so
+            QCOMPARE(sheet.Text(Ref('F', row)), QStringLiteral("not in the price list"));
+            QVERIFY(sheet.cells.value(Ref('H', row)).formula.isEmpty());
         }
     }
 
@@ -284,6 +385,38 @@ private slots:
         // the workbook's temporary is gone
         QCOMPARE(QDir(QFileInfo(first).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(first).fileName()});
+    }
+
+    // Names longer than a file system takes are cut by their bytes in UTF-8, whole characters
+    // kept, leaving room for the time stamp, a number and the suffix.
+    void longNamesFitTheFileSystem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("100 CJK characters") << QString(100, QChar(0x9879));
+        QTest::newRow("300 Latin characters") << QString(300, QLatin1Char('a'));
+        QTest::newRow("characters outside the basic plane") << QString::fromUtf8("\xF0\x9F\x8F\xA2").repeated(70);
+    }
+
+    void longNamesFitTheFileSystem()
+    {
+        QFETCH(QString, name);
+        QuotationFixture f;
+        const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+        QString error;
+        for (int run = 0; run < 2; ++run) {
+            const QString path = NewReportFilePath(name, QStringLiteral(".xlsx"), when);
+            QVERIFY2(WriteQuotationWorkbook(BuildQuotation(f.project, f.controllers), path, &error), qPrintable(error));
+            const QString fileName = QFileInfo(path).fileName();
+            QVERIFY2(fileName.toUtf8().size() <= 255, qPrintable(QString::number(fileName.toUtf8().size())));
+            QVERIFY(fileName.endsWith(run == 0 ? QStringLiteral("_20260102-030405.xlsx") : QStringLiteral("_20260102-030405-2.xlsx")));
+            // whole characters of the name, as many as fit
+            const QString kept = fileName.section(QLatin1Char('_'), 0, 0);
+            QVERIFY(name.startsWith(kept));
+            QVERIFY(kept.toUtf8().size() > 190);
+            QVERIFY(!kept.toUtf8().contains("\xEF\xBF\xBD"));
+        }
+        const QString longest = NewReportFilePath(name, QStringLiteral(".docx"), when).section(QLatin1Char('/'), -1);
+        QVERIFY((longest + QStringLiteral("-99999.XXXXXX")).toUtf8().size() <= 255);
     }
 
     void unwritableTargetLeavesNoFile()

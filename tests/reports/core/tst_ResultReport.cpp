@@ -240,8 +240,8 @@ void ResultReportTest::unwritableFolder()
     }
     const QString path = ReportFixture::GetPath(QStringLiteral("result/result.htm"));
     QVERIFY(!WriteResultReport(f.project, path));
-    QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY2(f.sink.messages[0].endsWith(QDir::toNativeSeparators(path)), qPrintable(f.sink.messages[0]));
+    QCOMPARE(f.sink.messages, QStringList{"The report could not be written:\n" + QDir::toNativeSeparators(path)
+                                          + "\nA part of the path is not a folder."});
     QVERIFY(!QFileInfo(ReportFixture::GetPath(QStringLiteral("result"))).isDir());
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/Language.h"
 #include "model/project/RowData.h"
 #include "piping/core/PipingCalculator.h"
+#include "platform/WordPackage.h"
 #include "platform/XmlElement.h"
 #include "platform/ZipPackage.h"
 #include "reports/SvgPicture.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 #include <QTest>
 
 namespace {
@@ -27,8 +29,12 @@ struct WrittenReport {
     bool read = false;
     QStringList paragraphs;              // texts of the body's paragraphs
     QList<QList<QStringList>> tables;    // per table its rows, per row its cells' texts
+    QList<int> headerRows;               // per table, its rows repeated on every page
+    QList<QList<int>> columnWidths;      // per table, its grid's widths in twips
     QStringList sections;                // per section end, its orientation ("portrait", "landscape")
+    QList<QSize> textAreas;              // per section end, its text area in twips
     int pictures = 0;
+    QList<QPair<QSize, int>> extents;    // per picture its size in twips and its section
 
     int IndexOf(const QString& paragraph) const { return int(paragraphs.indexOf(paragraph)); }
 };
@@ -42,20 +48,39 @@ void Walk(const CXmlElement& element, WrittenReport& report)
             Walk(child, report);
         } else if (child.Name() == QLatin1String("w:tbl")) {
             QList<QStringList> rows;
+            int header = 0;
             for (const CXmlElement* row : child.Children(QStringLiteral("w:tr"))) {
+                const CXmlElement* format = row->FirstChild(QStringLiteral("w:trPr"));
+                header += format && format->FirstChild(QStringLiteral("w:tblHeader")) ? 1 : 0;
                 QStringList cells;
                 for (const CXmlElement* cell : row->Children(QStringLiteral("w:tc")))
                     cells.append(cell->InnerText());
                 rows.append(cells);
             }
             report.tables.append(rows);
+            report.headerRows.append(header);
+            QList<int> widths;
+            for (const CXmlElement* column : child.FirstChild(QStringLiteral("w:tblGrid"))->Children(QStringLiteral("w:gridCol")))
+                widths.append(column->Attribute(QStringLiteral("w:w")).toInt());
+            report.columnWidths.append(widths);
         } else if (child.Name() == QLatin1String("w:sectPr")) {
             const CXmlElement* size = child.FirstChild(QStringLiteral("w:pgSz"));
+            const CXmlElement* margins = child.FirstChild(QStringLiteral("w:pgMar"));
+            const auto twips = [](const CXmlElement* element, const char* name) {
+                return element ? element->Attribute(QLatin1String(name)).toInt() : 0;
+            };
+            report.textAreas.append(QSize(twips(size, "w:w") - twips(margins, "w:left") - twips(margins, "w:right"),
+                                          twips(size, "w:h") - twips(margins, "w:top") - twips(margins, "w:bottom")));
             report.sections.append(size && size->Attribute(QStringLiteral("w:orient")) == QLatin1String("landscape")
                                        ? QStringLiteral("landscape")
                                        : QStringLiteral("portrait"));
         } else if (child.Name() == QLatin1String("w:drawing")) {
             ++report.pictures;
+            Walk(child, report);
+        } else if (child.Name() == QLatin1String("wp:extent")) {
+            report.extents.append({QSize(int(child.Attribute(QStringLiteral("cx")).toLongLong() / 635),
+                                         int(child.Attribute(QStringLiteral("cy")).toLongLong() / 635)),
+                                   int(report.sections.size())});
         } else {
             Walk(child, report);
         }
@@ -79,14 +104,15 @@ struct WordFixture : PipingFixture {
                     GetAppFolder() + QStringLiteral("/templates/") + name);
     }
     // The system's piping drawing as the piping page writes it.
-    void WriteDrawing()
+    void WriteDrawing(int width = 200, int height = 100)
     {
         const QString path = GetSystemPicturePath(*system);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 200 100'>"
-                   "<rect x='10' y='10' width='180' height='80' fill='none' stroke='black'/></svg>");
+        file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2' viewBox='0 0 %1 %2'>"
+                                  "<rect x='10' y='10' width='%3' height='%4' fill='none' stroke='black'/></svg>")
+                       .arg(width).arg(height).arg(width - 20).arg(height - 20).toUtf8());
     }
     WrittenReport Write()
     {
@@ -137,6 +163,63 @@ private slots:
         QCOMPARE(report.sections, QStringList({"portrait", "landscape", "portrait", "landscape", "portrait"}));
         QCOMPARE(report.pictures, 1);
         QCOMPARE(f.steps, WordReportSteps(f.project));
+    }
+
+    // A drawing of eight units (888 x 692) drawn 9 inches wide must fit the landscape page's
+    // text area under its heading; a wide and low one fits by its width.
+    void drawingsFitTheirPage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("eight units") << 888 << 692;
+        QTest::newRow("wide and low") << 1200 << 200;
+        QTest::newRow("tall") << 300 << 900;
+    }
+
+    void drawingsFitTheirPage()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        WordFixture f;
+        f.WriteDrawing(width, height);
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        QCOMPARE(report.extents.size(), 1);
+        const auto [size, section] = report.extents.first();
+        const QSize area = report.textAreas.value(section);
+        QCOMPARE(report.sections.value(section), QStringLiteral("landscape"));
+        // an inch left for the heading above it
+        QVERIFY2(size.width() <= area.width() && size.height() <= area.height() - 1440,
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4").arg(size.width()).arg(size.height()).arg(area.width()).arg(area.height())));
+        QVERIFY(qAbs(double(size.width()) / size.height() - double(width) / height) < 0.02);
+    }
+
+    // Every table the report adds repeats its header row on each page and sizes its columns to
+    // their words: the unit table's models, figures and dimensions stay whole.
+    void tablesRepeatTheirHeadsAndKeepWordsWhole()
+    {
+        WordFixture f;
+        const WrittenReport report = f.Write();
+        QVERIFY(report.read);
+        for (int table = 1; table < report.tables.size(); ++table) {
+            const bool headed = report.tables[table][0].contains(QStringLiteral("Model"))
+                || report.tables[table][0].contains(QStringLiteral("No"));
+            if (headed)
+                QCOMPARE(report.headerRows[table], 1);
+            QCOMPARE(report.columnWidths[table].size(), report.tables[table][0].size());
+            for (int column = 0; column < report.columnWidths[table].size(); ++column) {
+                int longest = 0;
+                for (const QStringList& row : report.tables[table])
+                    for (const QString& word : row.value(column).split(QLatin1Char(' ')))
+                        longest = qMax(longest, ArialTwips(word));
+                // as wide as Arial draws the word at 10 points, plus the cell's margins
+                QVERIFY2(report.columnWidths[table][column] >= longest + 114,
+                         qPrintable(QStringLiteral("table %1 column %2").arg(table).arg(column)));
+            }
+        }
+        const auto unitTable = std::find_if(report.tables.cbegin(), report.tables.cend(),
+                                            [](const QList<QStringList>& rows) { return rows[0][0] == QLatin1String("Room"); });
+        QVERIFY(unitTable != report.tables.cend());
     }
 
     void unitTableColumns_data()

@@ -1,8 +1,11 @@
 // The running program's sink hands a written file to the desktop as a file address, whatever
-// characters its path holds.
+// characters its path holds, and names where a file went in one note that holds nothing up.
 #include "shell/main/DialogMessageSink.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QUrl>
 
@@ -40,6 +43,26 @@ private slots:
         QCOMPARE(desktop.opened.size(), 1);
         QVERIFY(desktop.opened.first().isLocalFile());
         QCOMPARE(desktop.opened.first().toLocalFile(), path);
+    }
+
+    void notesBlockNothingAndReplaceEachOther()
+    {
+        DialogMessageSink sink;
+        // returns at once: an answered box would wait here
+        sink.ShowNote(QStringLiteral("Lumra"), QStringLiteral("written to:\n/tmp/a.docx"));
+        sink.ShowNote(QStringLiteral("Lumra"), QStringLiteral("written to:\n/tmp/b.xlsx"));
+        QList<QMessageBox*> notes;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                notes << box;
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0]->text(), QStringLiteral("written to:\n/tmp/b.xlsx"));
+        QCOMPARE(notes[0]->windowModality(), Qt::NonModal);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // the path can be selected and copied
+        QLabel* label = notes[0]->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label && (label->textInteractionFlags() & Qt::TextSelectableByMouse));
+        notes[0]->close();
     }
 };
 

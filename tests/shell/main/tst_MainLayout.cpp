@@ -32,6 +32,7 @@ private slots:
     void groupingButtonOutsideSelectionStep();
     void outdoorButtonWaitsForItsFlag();
     void controllerBarWiringButton();
+    void drawingBarButtonsReachThePage();
     void helpPage_data();
     void helpPage();
     void missingHelpPageIsReported();
@@ -284,6 +285,30 @@ void MainLayoutTest::controllerBarWiringButton()
     dlg.Bar(Step::Controllers)->Button(0)->click();
     QCOMPARE(int(dlg.CurrentStep()), 8);
     QCOMPARE(dlg.Bar(Step::Controllers)->ActiveStep(), 0);
+}
+
+void MainLayoutTest::drawingBarButtonsReachThePage()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    SetFlags(dlg, "LSGOP");
+    dlg.HideStartPage();
+    dlg.GoToStep(Step::PipingDrawing);
+    CSubStepBar* bar = dlg.Bar(Step::PipingDrawing);
+    bar->SetActiveStep(2);
+    // The left button names the step: the window marks it. The page marks the others once their
+    // calculation or print has run.
+    for (int button : {0, 1, 2})
+        bar->Button(button)->click();
+    QCOMPARE(services.subStepButtons, QList<int>({0, 1, 2}));
+    QCOMPARE(bar->ActiveStep(), 0);
+    QCOMPARE(int(dlg.CurrentStep()), 7);
+    // Another step's bar is not the shown page's.
+    dlg.Bar(Step::Load)->Button(1)->click();
+    QCOMPARE(services.subStepButtons.size(), 3);
 }
 
 void MainLayoutTest::helpPage_data()

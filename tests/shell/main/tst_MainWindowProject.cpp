@@ -64,6 +64,7 @@ private slots:
     void timerWritesProjectFile();
     void timedSaveFailureIsReportedWhenTheWriteEnds();
     void stepSwitchWritesProjectFile();
+    void stepSwitchSaveFailureIsReportedOnce();
     void closeWithSaveWritesProjectFile();
     void damagedFileIsNotOpened();
     void openingOnALaterStepKeepsTheFilesProgress();
@@ -218,9 +219,9 @@ void MainWindowProjectTest::timedSaveFailureIsReportedWhenTheWriteEnds()
         dlg.Project().WaitForSaves();
         QCOMPARE(dlg.LastSaveTime(), t);
     }
-    QCOMPARE(sink.messages.size(), 1);
-    QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project could not be saved to this file:")));
-    QVERIFY(sink.messages.first().contains(QStringLiteral("timed.csp")));
+    // The background save's cause reaches the window.
+    QCOMPARE(sink.messages, QStringList{"The project could not be saved to this file:\n" + folder.filePath("missing/timed.csp")
+                                        + "\nThe folder does not exist."});
     QVERIFY(dlg.Project().FileImage().isEmpty());
 }
 
@@ -236,7 +237,32 @@ void MainWindowProjectTest::stepSwitchWritesProjectFile()
     dlg.Project().m_szFilePath = path;
     EnterLoadStep(dlg);
     QCOMPARE(int(dlg.CurrentStep()), 3);
+    // Written in the background, as the timed save.
+    dlg.Project().WaitForSaves();
     QVERIFY(QFileInfo(path).isFile());
+}
+
+// The step switch's write fails in the background: reported when it ends, once while the saves
+// keep failing, and the step is taken all the same.
+void MainWindowProjectTest::stepSwitchSaveFailureIsReportedOnce()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.SetSaveStyle(1);
+    dlg.SetTimedSave(0);
+    dlg.Project().m_szFilePath = folder.filePath("missing/steps.csp");
+    EnterLoadStep(dlg);
+    QCOMPARE(int(dlg.CurrentStep()), 3);
+    dlg.Project().WaitForSaves();
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project could not be saved to this file:")));
+    QVERIFY(sink.messages.first().contains(QStringLiteral("steps.csp")));
+    QVERIFY(dlg.GoToStep(Step::Load));
+    dlg.Project().WaitForSaves();
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
 }
 
 void MainWindowProjectTest::closeWithSaveWritesProjectFile()

@@ -60,9 +60,9 @@ void MainWindowStartupTest::missingCatalogueEndsBeforeAnyWindow()
         QVERIFY(dlg.Page(Step::Project) == nullptr);
         QVERIFY(dlg.Page(Step::Start) == nullptr);
     }
-    QCOMPARE(sink.messages.count("Database error"), 1);
     // Not translated: the translations live in the catalogue that failed.
-    QVERIFY(sink.messages.contains("Database error"));
+    QCOMPARE(sink.messages, (QStringList{kBundleMessage, "The catalogue cannot be opened:\n" + folder.filePath("Product.db")
+                                                             + "\nThe file does not exist.\nInstall Lumra again to restore its catalogue."}));
     QVERIFY(GetLanguageObject() == nullptr);
 }
 

@@ -426,6 +426,8 @@ void StepMachineTest::stepSwitchSaves()
     else if (operation == "end") dlg.GoToStep(Step::End);
     QFETCH(int, saves);
     QCOMPARE(window.project->saves.size(), saves);
+    // The write runs in the background: the next page does not wait for a large file.
+    QCOMPARE(window.project->backgroundSaves, saves);
     if (saves)
         QCOMPARE(dlg.LastSaveTime(), qint64(5000));
 }

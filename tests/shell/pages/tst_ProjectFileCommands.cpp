@@ -276,26 +276,38 @@ private slots:
         WriteText(fixture.FilePath(QStringLiteral("blocker")), "x");
         sink.saveFiles << fixture.FilePath(QStringLiteral("blocker/tower.csp"));
         QVERIFY(!pages.project.SaveProjectFile());
-        QCOMPARE(sink.messages.size(), 1);
-        QVERIFY(sink.messages.first().startsWith(QStringLiteral("The project file could not be written.")));
+        QCOMPARE(sink.messages, QStringList{"The project file could not be written.\n"
+                                            + fixture.FilePath(QStringLiteral("blocker/tower.csp"))
+                                            + "\nA part of the path is not a folder."});
         QVERIFY(fixture.Project().m_szFilePath.isEmpty());
+    }
+
+    void failedSyncIsReportedAndTheOldFileKept_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("failing disk") << EIO << "The disk reported an error.";
+        QTest::newRow("full disk") << ENOSPC << "The disk is full.";
+        QTest::newRow("read-only disk") << EROFS << "The disk is read-only.";
     }
 
     void failedSyncIsReportedAndTheOldFileKept()
     {
+        QFETCH(int, error);
+        QFETCH(QString, cause);
         PagesFixture fixture;
         ScriptedMessageSink sink;
         Pages pages;
         const QString path = fixture.FilePath(QStringLiteral("tower.csp"));
         WriteText(path, "old");
         fixture.Project().m_szFilePath = path;
-        const FileSyncStep normal = SetFileSyncStep([](int) {
-            errno = EIO;
+        const FileSyncStep normal = SetFileSyncStep([error](int) {
+            errno = error;
             return false;
         });
         auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
         QVERIFY(!pages.project.SaveProjectFile());
-        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path});
+        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path + "\n" + cause});
         QCOMPARE(Bytes(path), QByteArray("old"));
         QCOMPARE(QDir(fixture.FilePath(QString())).entryList({"tower.csp*"}, QDir::Files | QDir::Hidden),
                  QStringList{"tower.csp"});

@@ -19,6 +19,7 @@ bool RecordingProject::SaveProject(const QString& path)
 
 void RecordingProject::SaveProjectInBackground(const QString& path, std::function<void(bool)> done)
 {
+    ++backgroundSaves;
     done(SaveProject(path));
 }
 
@@ -66,6 +67,8 @@ public:
         default: return true;
         }
     }
+    void OnSubStepButton(int button) override { ScriptedStepServices::Current()->subStepButtons << button; }
+
 protected:
     void OnPageShown() override
     {

@@ -13,7 +13,7 @@
 class RecordingProject : public CProject {
 public:
     bool SaveProject(const QString& path) override;
-    // Recorded as a save, its result given at once.
+    // Recorded as a save and counted, its result given at once.
     void SaveProjectInBackground(const QString& path, std::function<void(bool)> done) override;
     bool LoadProject(const QString& path) override;
     void Clear() override;
@@ -21,6 +21,7 @@ public:
     // Paths written into the test's program folder, in order; the copies the project page keeps
     // elsewhere while it opens a file are not counted.
     QStringList saves;
+    int backgroundSaves = 0;  // of the saves, those asked to write in the background
     bool saveSucceeds = true;
     bool loadSucceeds = true;
     int clears = 0;
@@ -47,6 +48,7 @@ public:
     int wiringOk = 1;
     int reports = 0;
     bool systemManagerShown = false;  // the side panel is shown
+    QList<int> subStepButtons;        // the bar buttons the shown pages heard, in order
 
 private:
     ScriptedStepServices* m_previous;

@@ -27,7 +27,10 @@ void RegisterThrowaway(CSubsystemRegistry& registry, ThrowawayRecord& record)
     registry.RegisterCommand(WindowCommands::kPrintReport, [&record](QWidget* owner) { record.printOwners << owner; });
     registry.RegisterProjectPart(QStringLiteral("Control"),
                                  {[&record](CIDPExHandle& node) { node.SetString("Choice", record.choice); },
-                                  [&record](const CIDPExHandle& node) { node.GetString("Choice", record.choice); },
+                                  [&record](const CIDPExHandle& node) {
+                                      node.GetString("Choice", record.choice);
+                                      return QStringList();
+                                  },
                                   [&record] { record.choice.clear(); }});
     registry.ListenToProject([&record](ProjectNotice notice) { record.notices << notice; });
 }

@@ -1,0 +1,34 @@
+#include "foundation/FileWriteFailure.h"
+
+#include "foundation/Language.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+QString FileWriteFailureText(int error)
+{
+    switch (error) {
+    case 0: return QString();
+    case ENOSPC:
+    case EDQUOT: return Translate(QStringLiteral("The disk is full."));
+    case EACCES:
+    case EPERM: return Translate(QStringLiteral("Writing there is not permitted."));
+    case EROFS: return Translate(QStringLiteral("The disk is read-only."));
+    case ENOENT: return Translate(QStringLiteral("The folder does not exist."));
+    case ENOTDIR: return Translate(QStringLiteral("A part of the path is not a folder."));
+    case EISDIR: return Translate(QStringLiteral("A folder has that name."));
+    case ENAMETOOLONG: return Translate(QStringLiteral("The name is too long."));
+    case EIO: return Translate(QStringLiteral("The disk reported an error."));
+    default: break;
+    }
+    return Translate(QStringLiteral("The system refused the write (error %1).")).arg(error);
+}
+
+QString FileNotWrittenText(const QString& lead, const QString& path, int error)
+{
+    QString text = lead + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    if (const QString cause = FileWriteFailureText(error); !cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    return text;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Why a file was not written, told to the user in a few words.
+#include <QString>
+
+// The cause of a failed write from the system's error number (WriteFileAtomically's), in the
+// current language, one short sentence; empty for 0.
+QString FileWriteFailureText(int error);
+
+// The lead, the file's path and, when there is one, the cause, each on its own line.
+QString FileNotWrittenText(const QString& lead, const QString& path, int error);
