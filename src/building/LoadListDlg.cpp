@@ -4,6 +4,8 @@
 #include "building/core/EstimateEntry.h"
 #include "building/core/LoadIndexTable.h"
 #include "foundation/Language.h"
+#include "foundation/TextHelpers.h"
+#include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/WrappedText.h"
@@ -81,11 +83,26 @@ void CLoadListDlg::Reload()
     m_pIndexList->DeleteAllItems();
     if (m_arNation.isEmpty())
         return;
+    const qsizetype nation = ProjectNationRow();
     {
         const QSignalBlocker blocker(m_pNations);
-        m_pNations->setCurrentRow(0);
+        m_pNations->setCurrentRow(int(nation));
     }
-    FillList(m_szTable, m_arNation.first());
+    FillList(m_szTable, m_arNation.at(nation));
+}
+
+qsizetype CLoadListDlg::ProjectNationRow() const
+{
+    const CProject* project = GetCurrentProject();
+    if (!project)
+        return 0;
+    // The project names its nation as the user reads it; a table without the language's own
+    // names lists the keys.
+    for (qsizetype row = 0; row < m_arNation.size(); ++row)
+        if (IsSameTextNoCase(m_arNation.at(row), project->m_szNation)
+            || IsSameTextNoCase(Translate(m_arNation.at(row)), project->m_szNation))
+            return row;
+    return 0;
 }
 
 void CLoadListDlg::OnNationChanged()

@@ -1,6 +1,6 @@
 #pragma once
 // The pop-up of the estimate pane: the catalogue's standard load indexes per room function for
-// one nation at a time. Clicking a row gives its two indexes to the pane's room. It closes when
+// one nation at a time, opening on the project's nation. Clicking a row gives its two indexes to the pane's room. It closes when
 // the user clicks elsewhere.
 #include "shell/widgets/MyDialog.h"
 
@@ -34,6 +34,8 @@ public:
 
 private:
     void Reload();
+    // The row of the project's nation; the first row when the table does not list it.
+    qsizetype ProjectNationRow() const;
     // Columns as wide as their texts (the set widths at least), the pop-up as wide as its lists.
     void FitToContents();
     void OnNationChanged();

@@ -237,8 +237,11 @@ CEquipmentMap* CElectricSelectionDlg::NodeOfRow(int row) const
 void CElectricSelectionDlg::ShowPopup(int row)
 {
     QStringList paths;
-    for (const CControlStyle& controller : std::as_const(m_Catalogue.m_ControllerAr))
+    QStringList models;
+    for (const CControlStyle& controller : std::as_const(m_Catalogue.m_ControllerAr)) {
         paths << (controller.m_szBmp.isEmpty() ? QString() : GetBmpPath(controller.m_szBmp));
+        models << controller.m_szModel;
+    }
     if (paths.isEmpty())
         return;
     if (!m_pPicList)
@@ -248,7 +251,7 @@ void CElectricSelectionDlg::ShowPopup(int row)
                                             },
                                             this);
     m_pPicList->hide();
-    m_pPicList->SetPictures(paths);
+    m_pPicList->SetPictures(paths, models);
     if (row < 1)
         return;
     m_pPicList->m_nTargetRow = row;
@@ -313,6 +316,11 @@ void CElectricSelectionDlg::OnListCheckToggled(CGridCtrl* grid, int row)
         return;
     CControlStyle& choice = rows[row - 1];
     choice.m_bSelect = grid->GetCheck(row, kColCheck) ? 1 : 0;
+    // A ticked controller is wanted at least once; a quantity already entered stays.
+    if (choice.m_bSelect && choice.m_nNum == 0) {
+        choice.m_nNum = 1;
+        grid->SetItemText(row, kColNum, QString::number(choice.m_nNum));
+    }
     // Unticked, the quantity stays as entered but cannot be changed.
     SetReadOnly(*grid, row, kColNum, !choice.m_bSelect);
 }

@@ -108,6 +108,14 @@ CEconomicsDlg::CEconomicsDlg(QWidget* parent)
     connect(m_Grid, &CGridCtrl::editEnded, this, &CEconomicsDlg::OnPriceEdited);
     connect(m_pCalculate, &QPushButton::clicked, this, &CEconomicsDlg::OnCalculate);
     GetSystemFocus().AddListener(this);
+    // A window left open follows the project opened or begun in the main window.
+    if (CProject* project = GetCurrentProject())
+        m_projectNotices = project->Notices().Listen([this](ProjectNotice notice) {
+            if (notice == ProjectNotice::Opened || notice == ProjectNotice::Begun) {
+                ForgetDay();
+                Refresh();
+            }
+        });
 }
 
 CEconomicsDlg::~CEconomicsDlg()
@@ -200,11 +208,22 @@ void CEconomicsDlg::SystemDeleting(CUnitSystem* system)
     if (system != m_pSystem)
         return;
     m_pSystem = nullptr;
-    m_pSelectedDay = nullptr;
+    ForgetDay();
     m_cbSystem->setCurrentIndex(-1);
     const QSignalBlocker blocker(m_pEditEER);
     m_pEditEER->clear();
+}
+
+void CEconomicsDlg::ForgetDay()
+{
+    m_pSelectedDay = nullptr;
+    // The hours of a day no longer chosen must not pass for another system's.
+    for (int hour = 1; hour <= kHourRows; ++hour) {
+        m_Grid->SetCheck(hour, kScheduleColumn, false);
+        m_Grid->SetItemText(hour, kPriceColumn, QString());
+    }
     m_Grid->setEnabled(false);
+    m_Grid->viewport()->update();
 }
 
 void CEconomicsDlg::ReloadMonth()
@@ -393,6 +412,9 @@ void CEconomicsDlg::OnCalculate()
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setCancelButtonText(QProgressDialog::tr("Cancel"));
+    // On screen before any system: shown later, by its own timer, it would come up over a
+    // message the calculation is showing.
+    progress.show();
     QHash<const CUnitSystem*, AnnualEnergyOutcome> outcomes;
     // A copy: a message box shown during the calculation lets no system go, but the list is
     // the project's.

@@ -5,6 +5,7 @@
 // or the year. It also edits the system's EER and runs the yearly energy calculation of every
 // system, which ends with the economics report.
 #include "economics/core/DegreeHourLoadSource.h"
+#include "model/project/ProjectNotices.h"
 #include "model/systems/SystemFocus.h"
 #include "shell/widgets/MyDialog.h"
 
@@ -74,6 +75,8 @@ private:
     void ApplyCaptions();
     void FitTitleRow();
     void ChooseSystem(CUnitSystem* system);
+    // No day chosen: the grid empty and disabled.
+    void ForgetDay();
     // The shown month's days take the system's values, by month and day.
     void ReloadMonth();
     // The selected day's hours in the grid.
@@ -109,4 +112,5 @@ private:
     CDegreeHourLoadSource m_degreeHours;
     HourlyLoadSource* m_pSource = &m_degreeHours;
     std::function<void(QWidget*, const QString&)> m_viewer;
+    CProjectNotices::Subscription m_projectNotices;
 };

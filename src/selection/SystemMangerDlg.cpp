@@ -306,7 +306,10 @@ void CSystemMangerDlg::OnSystemDoubleClicked(int index)
         return;
     focus.MakeCurrent(system);
     focus.SetCopied(system);
-    Calculate(*system);
+    // A system chosen to be drawn has nothing to calculate yet, and its choice is no reason to
+    // tell the user to finish it.
+    if (system->m_arEquipment.size() > 1)
+        Calculate(*system);
 }
 
 void CSystemMangerDlg::OnNewSystem()

@@ -607,7 +607,8 @@ private slots:
         QCOMPARE(RowKeys(p.project).size(), 3);
         FindRoomInProject("Floor2", "2001")->m_szLoad = QStringLiteral("0");
         QVERIFY(!p.page.CheckStepComplete());
-        QCOMPARE(p.sink.messages, QStringList{"2001 Load haven't been calculated"});
+        QCOMPARE(p.sink.messages, QStringList{"2001 Load haven't been calculated Enter its area and load indices, or "
+                                              "tick \"Input Room Load Directly\" and type its load."});
     }
 };
 

@@ -21,6 +21,8 @@ private slots:
     void languageWithoutItsTableReadsTheDefault();
     void languageTableReadFirst();
     void nationChoiceListsItsRows();
+    void opensOnTheProjectsNation_data();
+    void opensOnTheProjectsNation();
     void pickingARowStoresTheCatalogueTexts();
     void failedReadShowsDatabaseError();
     void noCatalogueListsNothing();
@@ -134,6 +136,39 @@ void LoadListDlgTest::nationChoiceListsItsRows()
     QCOMPARE(Column(list.IndexList(), 0), QStringList({"Office", "Hotel lobby"}));
     QCOMPARE(Column(list.IndexList(), 1), QStringList({"135", "160"}));
     QCOMPARE(Column(list.IndexList(), 2), QStringList({"76.5", "85"}));
+}
+
+void LoadListDlgTest::opensOnTheProjectsNation_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("nation");  // the project's
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("functions");
+    const QStringList china{"Office", "Shop"};
+    const QStringList italy{"Office", "Hotel lobby"};
+    QTest::newRow("listed as the project names it") << "English" << "Italy" << 1 << italy;
+    QTest::newRow("other letter case") << "English" << "ITALY" << 1 << italy;
+    QTest::newRow("the project's name is the key's translation") << "Italian" << "Italia" << 1 << italy;
+    QTest::newRow("not listed: the first nation") << "English" << "Germany" << 0 << china;
+}
+
+void LoadListDlgTest::opensOnTheProjectsNation()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, nation);
+    QFETCH(int, row);
+    m_catalogue->AddTable("_TRANSLATE", {"ID", "English", "Italian"}, {{1, "Italy", "Italia"}});
+    UseLanguage(language);
+    m_language->LoadTranslation();
+    m_project->m_szNation = nation;
+    CLoadListDlg& list = OpenList();
+    QCOMPARE(list.NationList().currentRow(), row);
+    QTEST(Column(list.IndexList(), 0), "functions");
+    // Opened again, after the user looked at another nation: the project's nation once more.
+    list.NationList().setCurrentRow(row == 0 ? 1 : 0);
+    list.hide();
+    OpenList();
+    QCOMPARE(list.NationList().currentRow(), row);
 }
 
 void LoadListDlgTest::pickingARowStoresTheCatalogueTexts()

@@ -9,6 +9,7 @@
 #include "controls/ElectricSelectionDlg.h"
 #include "controls/core/ControlCatalogue.h"
 #include "shell/pages/PagesHost.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/PictureStatic.h"
 #include "shell/widgets/GridCtrl.h"
 
@@ -127,6 +128,35 @@ private slots:
         QCOMPARE(grid->GetItemPicture(2, 5), QString());
     }
 
+    void popupShowsWholePicturesWithTheirNames()
+    {
+        PageFixture f;
+        f.Click(f.page.ControllerGrid(), 2, 5);
+        CControlPicListDlg* popup = f.page.PictureList();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->PictureCount(), 4);
+        constexpr int margin = CControlPicListDlg::kMargin;
+        for (int i = 0; i < popup->PictureCount(); ++i) {
+            CPictureStatic* line = popup->Picture(i);
+            QVERIFY(popup->rect().contains(line->geometry()));
+            if (i > 0)
+                QVERIFY(line->geometry().top() > popup->Picture(i - 1)->geometry().bottom());
+            const QImage shown = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage file = LoadBitmapFile(line->m_szPicturePath).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!file.isNull());
+            // Every pixel of the picture, none cut away.
+            for (int y = 0; y < file.height(); ++y)
+                for (int x = 0; x < file.width(); ++x)
+                    QCOMPARE(shown.pixel(margin + x, margin + y), file.pixel(x, y));
+            // The model name is written beside it.
+            bool written = false;
+            for (int y = 0; y < shown.height() && !written; ++y)
+                for (int x = margin + file.width() + margin; x < shown.width() && !written; ++x)
+                    written = qGray(shown.pixel(x, y)) < 128;
+            QVERIFY(written);
+        }
+    }
+
     void tickingAndQuantities()
     {
         PageFixture f;
@@ -164,6 +194,34 @@ private slots:
         QCOMPARE(rows.at(1).m_nNum, 4);
         QVERIFY(!grid->IsCellEditable(2, 3));
         QCOMPARE(GetControlCatalogue().m_NetWorkAr.at(0).m_bSelect, 0);
+    }
+
+    void tickingWantsAtLeastOne_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("none yet: one") << 0 << 1;
+        QTest::newRow("a quantity entered stays") << 3 << 3;
+    }
+    void tickingWantsAtLeastOne()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        PageFixture f;
+        for (CGridCtrl* grid : {f.page.CentralGrid(), f.page.BmsGrid()}) {
+            QList<CControlStyle>& rows = grid == f.page.CentralGrid() ? GetControlCatalogue().m_CentrAr
+                                                                        : GetControlCatalogue().m_NetWorkAr;
+            rows[0].m_nNum = before;
+            f.page.OnPageShown();
+            f.Click(grid, 1, 0);
+            QCOMPARE(rows.at(0).m_bSelect, 1);
+            QCOMPARE(rows.at(0).m_nNum, after);
+            QCOMPARE(grid->GetItemText(1, 3), QString::number(after));
+            // Unticked, the quantity stays.
+            f.Click(grid, 1, 0);
+            QCOMPARE(rows.at(0).m_bSelect, 0);
+            QCOMPARE(rows.at(0).m_nNum, after);
+        }
     }
 
     void emptyListsHidden()

@@ -8,6 +8,7 @@
 #include "economics/WMDateCtrl.h"
 #include "economics/core/EconomicsReport.h"
 #include "foundation/CalendarHours.h"
+#include "model/project/ProjectNotices.h"
 #include "model/systems/SystemCalendar.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
@@ -15,13 +16,16 @@
 #include "reports/core/TemplateFolder.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/GridDelegate.h"
+#include "support/ScriptedMessageSink.h"
 #include "support/window/GridDriver.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -90,7 +94,9 @@ private slots:
     void typedEER_data();
     void typedEER();
     void deletedSystemIsDropped();
+    void followsTheOpenedProject();
     void calculateShowsTheReport();
+    void noProgressWindowAppearsOverAMessage();
     void contextMenuOffersTheCommands();
     void reportOpensInTheViewer();
     void reportNotWrittenIsNamed();
@@ -338,6 +344,34 @@ void EconomicsDlgTest::deletedSystemIsDropped()
     QCOMPARE(w.dlg.System(), second);
 }
 
+void EconomicsDlgTest::followsTheOpenedProject()
+{
+    EconomicsFixture f;
+    QTemporaryDir folder;
+    const QString opened = folder.filePath("opened.csp");
+    QVERIFY(f.project.SaveProject(opened));
+    // The project of the moment runs every hour at another price.
+    f.system->m_szSystemName = "Before";
+    EconomicsFixture::SetSchedule(*f.system, kHoursOfYear, 0.2);
+    Window w;
+    w.ClickDay(QDate(2001, 1, 2));
+    QCOMPARE(w.Ticks(), QList<bool>(24, true));
+
+    QVERIFY(f.project.LoadProject(opened));
+    f.project.Notices().Tell(ProjectNotice::Opened);
+    QCOMPARE(w.dlg.SystemCombo().count(), 1);
+    QCOMPARE(w.dlg.SystemCombo().currentText(), QString("S1"));
+    QCOMPARE(w.dlg.System(), f.project.m_arSystem.first());
+    // No day of the opened project chosen yet: nothing of the old one is left in the grid.
+    QVERIFY(!w.dlg.Grid().isEnabled());
+    QCOMPARE(w.Ticks(), QList<bool>(24, false));
+    for (int row = 1; row <= 24; ++row)
+        QCOMPARE(w.dlg.Grid().GetItemText(row, CEconomicsDlg::kPriceColumn), QString());
+    w.ClickDay(QDate(2001, 1, 2));
+    QCOMPARE(w.Ticks(), WorkingTicks());
+    QCOMPARE(w.dlg.Grid().GetItemText(1, CEconomicsDlg::kPriceColumn), QString("0.7"));
+}
+
 void EconomicsDlgTest::calculateShowsTheReport()
 {
     TemplateFolder folder;
@@ -360,6 +394,47 @@ void EconomicsDlgTest::calculateShowsTheReport()
     QCOMPARE(f.sink.messages.size(), 1);
     QVERIFY2(f.sink.messages[0].contains("\nS2\n"), qPrintable(f.sink.messages[0]));
     QVERIFY(second->m_szYearPower.isEmpty());
+}
+
+namespace {
+bool ProgressWindowShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QProgressDialog*>(window) && window->isVisible())
+            return true;
+    return false;
+}
+
+// A message box runs events while it waits for the user: a window that appears then covers it.
+struct WaitingSink : ScriptedMessageSink {
+    bool appeared = false;
+    void ShowMessage(const QString& caption, const QString& text) override
+    {
+        const bool before = ProgressWindowShown();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        appeared = appeared || (!before && ProgressWindowShown());
+        ScriptedMessageSink::ShowMessage(caption, text);
+    }
+};
+} // namespace
+
+void EconomicsDlgTest::noProgressWindowAppearsOverAMessage()
+{
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.system->m_szEER = "abc";
+    CUnitSystem* second = f.AddSystem("S2");
+    f.AddRow(*second, f.AddRoom("5000", "0"));
+    FixedLoadSource source;
+    WaitingSink sink;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([](QWidget*, const QString&) {});
+    w.dlg.OnCalculate();
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(!sink.appeared);
+    QVERIFY(!second->m_szYearPower.isEmpty());
 }
 
 void EconomicsDlgTest::contextMenuOffersTheCommands()

@@ -6,6 +6,7 @@
 #include "GroupingProject.h"
 #include "SelectionHome.h"
 #include "foundation/Language.h"
+#include "model/network/NetworkNodes.h"
 #include "model/project/ProjectNotices.h"
 #include "model/project/RowData.h"
 #include "model/systems/ProjectSystemList.h"
@@ -78,6 +79,23 @@ struct Panel {
     }
     void Select(int i) const { dlg->SystemList().SelectItem(i); }
 };
+
+COutUnitMap* DrawOutdoorUnit(CUnitSystem& system)
+{
+    auto* node = new COutUnitMap;
+    node->m_pUnit = &system.m_OutUnit;
+    system.AddEquipmentMap(node);
+    return node;
+}
+
+// The outdoor unit and one indoor unit below it: a drawing begun.
+void DrawOneUnit(CUnitSystem& system)
+{
+    auto* indoor = new CInUnitMap;
+    indoor->m_pUnit = &system.m_RowList.first()->m_Unit;
+    DrawOutdoorUnit(system)->SetSlot(COutUnitMap::kNext, indoor);
+    system.AddEquipmentMap(indoor);
+}
 
 // Types the name into the next name dialog and presses OK; the dialog's series are kept.
 void AnswerNameDialog(const QString& name, bool ok = true)
@@ -409,16 +427,40 @@ private slots:
         FakeCalculation calculation;
         calculation.passing << "B";
         Panel panel({"A", "B"});
+        DrawOneUnit(*panel.fixture.System(1));
         panel.dlg->OnSystemDoubleClicked(1);
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(1));
         QCOMPARE(GetSystemFocus().Copied(), panel.fixture.System(1));
         QCOMPARE(calculation.calls, QStringList{"B"});
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(Qt::black));
-        QVERIFY(panel.dlg->QuantityLabel().text().startsWith(Translate("IU quantity") + ": 0/"));
+        QVERIFY(panel.dlg->QuantityLabel().text().startsWith(Translate("IU quantity") + ": 1/"));
         QCOMPARE(panel.dlg->RatioLabel().text(), Translate("Combination Ratio") + ":0.00%");
         // The current system again does nothing.
         panel.dlg->OnSystemDoubleClicked(1);
         QCOMPARE(calculation.calls.size(), 1);
+    }
+
+    void choosingASystemNotYetDrawnIsNeverRefused_data()
+    {
+        QTest::addColumn<bool>("outdoorUnitDrawn");
+        QTest::newRow("no drawing at all") << false;
+        QTest::newRow("only its outdoor unit") << true;
+    }
+    void choosingASystemNotYetDrawnIsNeverRefused()
+    {
+        // Calculating it would only tell the user to finish a drawing not begun.
+        QFETCH(bool, outdoorUnitDrawn);
+        FakeCalculation calculation;
+        Panel panel({"A", "B"});
+        CUnitSystem& chosen = *panel.fixture.System(1);
+        if (outdoorUnitDrawn)
+            DrawOutdoorUnit(chosen);
+        panel.dlg->OnSystemDoubleClicked(1);
+        QCOMPARE(GetSystemFocus().Current(), &chosen);
+        QCOMPARE(GetSystemFocus().Copied(), &chosen);
+        QCOMPARE(calculation.calls, QStringList());
+        QVERIFY(!chosen.IsCalculated());
+        QVERIFY(panel.dlg->QuantityLabel().text().startsWith(Translate("IU quantity") + ": 0/"));
     }
 
     void withoutThePipingCalculationNothingCountsAsCalculated()

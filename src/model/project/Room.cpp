@@ -70,9 +70,15 @@ void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
             return;
         }
         const double area = ParseLeadingNumber(m_szEstimateArea);
-        m_szLoad = FormatC("%0.0f", area * ParseLeadingNumber(m_szIndex));
-        m_szHeatLoad = FormatC("%0.0f", area * ParseLeadingNumber(m_szHeatIndex));
-        return;
+        const double cooling = area * ParseLeadingNumber(m_szIndex);
+        const double heating = area * ParseLeadingNumber(m_szHeatIndex);
+        // A room given no estimate but measured item by item keeps its items' result, so a
+        // change of method never turns it into an empty room.
+        if (cooling > 0.0 || heating > 0.0 || Items().isEmpty()) {
+            m_szLoad = FormatC("%0.0f", cooling);
+            m_szHeatLoad = FormatC("%0.0f", heating);
+            return;
+        }
     }
 
     PrefetchWholeLoadItems(Items());

@@ -30,7 +30,8 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
 
-    // Detailed mode: the peak of the summed item profiles; estimate mode: area × index.
+    // Detailed mode: the peak of the summed item profiles; estimate mode: area × index, or the
+    // typed load, or the items' result for a room with items and no estimate.
     void Calculate() override;
     // The same with the project's figures already read.
     void CalculateFor(const CProjectLoadConditions& conditions);

@@ -20,6 +20,13 @@ QString RoomLabel(const CRoom& room)
 {
     return room.m_szRoomName.isEmpty() ? room.m_szRoomNo : room.m_szRoomNo + QLatin1Char(' ') + room.m_szRoomName;
 }
+// What the user does next, in the words of the method the project uses.
+QString HowToGiveLoad(const CProject& project)
+{
+    return Translate(project.m_nLoadCalculation == 0
+                         ? QStringLiteral("Add load items to the room, or choose the rough calculation by estimate on the project page and type its load directly.")
+                         : QStringLiteral("Enter its area and load indices, or tick \"Input Room Load Directly\" and type its load."));
+}
 } // namespace
 
 int CheckRoomLoadsAndBuildRows(CProject& project)
@@ -38,7 +45,8 @@ int CheckRoomLoadsAndBuildRows(CProject& project)
         for (CRoom* room : std::as_const(floor->m_RoomList)) {
             room->Calculate();
             if (!(ParseLeadingNumber(room->m_szLoad) > 0.0)) {
-                ShowMessage(RoomLabel(*room) + QLatin1Char(' ') + Translate(QStringLiteral("Load haven't been calculated")));
+                ShowMessage(RoomLabel(*room) + QLatin1Char(' ') + Translate(QStringLiteral("Load haven't been calculated"))
+                            + QLatin1Char(' ') + HowToGiveLoad(project));
                 return 0;
             }
         }

@@ -24,6 +24,7 @@ public:
 
     void Refresh() override;
     bool Apply() override;
+    bool ClosesWhenApplied() const override { return true; }
 
     // The model list's row chosen as the unit's model (a double click).
     void ChooseModel(int row);

@@ -27,6 +27,8 @@ public:
     // The buttons' work, also for tests: OK applies, Cancel refreshes.
     void OnOK();
     void OnCancel();
+    // A panel whose OK reads "Close" is put away once it applied; the others stay for more edits.
+    virtual bool ClosesWhenApplied() const { return false; }
 
 signals:
     // The node (or its pipe) took the panel's values; with layout the drawing must be laid out

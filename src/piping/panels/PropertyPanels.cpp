@@ -133,6 +133,10 @@ void CPropertyPanels::Show(CEquipmentMap* node, bool pipe)
     m_bPipe = pipe;
     m_pPanel = panel;
     connect(panel, &CPipingPanel::Applied, this, &CPropertyPanels::Applied);
+    connect(panel, &CPipingPanel::Finished, this, [this, panel](bool applied) {
+        if (applied && panel->ClosesWhenApplied() && m_pPanel == panel)
+            Clear();
+    });
     m_pStack->addWidget(panel);
     m_pStack->setCurrentWidget(panel);
 }

@@ -68,6 +68,8 @@ private slots:
     void estimateTakesTypedLoad();
     void detailedPeakIsBelowSumOfPeaks();
     void detailedWithoutItems();
+    void detailedResultSurvivesTheEstimate_data();
+    void detailedResultSurvivesTheEstimate();
     void emptyItemsGiveZero_data();
     void emptyItemsGiveZero();
     void directionIndex_data();
@@ -184,6 +186,47 @@ void ProjectModelTest::detailedWithoutItems()
     room->Calculate();
     QCOMPARE(room->m_szLoad, QString("0"));
     QCOMPARE(room->m_szHeatLoad, QString("0"));
+}
+
+void ProjectModelTest::detailedResultSurvivesTheEstimate_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("byArea");  // 0: the load typed directly
+    QTest::addColumn<QString>("cooling");
+    QTest::addColumn<QString>("heating");
+    QTest::newRow("no estimate given") << "0" << "0" << 1 << "1400" << "500";
+    QTest::newRow("area without index") << "40" << "0" << 1 << "1400" << "500";
+    QTest::newRow("direct load ticked") << "0" << "0" << 0 << "1400" << "500";
+    QTest::newRow("estimate given wins") << "50" << "120" << 1 << "6000" << "0";
+}
+
+void ProjectModelTest::detailedResultSurvivesTheEstimate()
+{
+    // A room measured item by item, then the project's method changed to the estimate.
+    QFETCH(QString, area);
+    QFETCH(QString, index);
+    QFETCH(int, byArea);
+    CProject project;
+    project.m_nLoadCalculation = 0;
+    CRoom* room = AddFloorNumbered(project, 1)->AddRoom();
+    room->AddItem(new FixedProfileItem(9, 1000.0, 300.0));
+    room->AddItem(new FixedProfileItem(15, 800.0, 200.0));
+    room->Calculate();
+    project.m_nLoadCalculation = 1;
+    room->m_szEstimateArea = area;
+    room->m_szIndex = index;
+    room->Calculate();
+    room->m_bLoadCalculate = byArea;
+    room->Calculate();
+    QTEST(room->m_szLoad, "cooling");
+    QTEST(room->m_szHeatLoad, "heating");
+    // Back to the detailed method: the items' result again.
+    room->m_bLoadCalculate = 1;
+    project.m_nLoadCalculation = 0;
+    room->Calculate();
+    QCOMPARE(room->m_szLoad, QString("1400"));
+    QCOMPARE(room->m_szHeatLoad, QString("500"));
 }
 
 void ProjectModelTest::emptyItemsGiveZero_data()

@@ -37,11 +37,11 @@ private slots:
                                         << QStringList{"Floor1/1001/2.5/1.8/1", "Floor1/1002/3.1/1.8/1",
                                                        "Floor2/2001/0.9/1.8/1"};
         QTest::newRow("zero load on second floor") << QStringList{"2500", "900 1200 0"} << 0
-                                                   << "2003 Room3 Load haven't been calculated" << QStringList{};
-        QTest::newRow("no number is no load") << QStringList{"abc"} << 0 << "1001 Room1 Load haven't been calculated"
+                                                   << "2003 Room3 Load haven't been calculated Enter its area and load indices, or tick \"Input Room Load Directly\" and type its load." << QStringList{};
+        QTest::newRow("no number is no load") << QStringList{"abc"} << 0 << "1001 Room1 Load haven't been calculated Enter its area and load indices, or tick \"Input Room Load Directly\" and type its load."
                                               << QStringList{};
         // Rooms have no name until one is typed: the number still tells which room it is.
-        QTest::newRow("room without name") << QStringList{"2500 -"} << 0 << "1002 Load haven't been calculated"
+        QTest::newRow("room without name") << QStringList{"2500 -"} << 0 << "1002 Load haven't been calculated Enter its area and load indices, or tick \"Input Room Load Directly\" and type its load."
                                            << QStringList{};
         QTest::newRow("no floor") << QStringList{} << 0
                                   << "Haven't finished load calculation,Floor quantity less than 1" << QStringList{};
@@ -78,6 +78,19 @@ private slots:
             rows << row->m_szFloorName + '/' + row->m_szRoomName + '/' + row->m_szCoolLoad + '/'
                     + row->m_szHeatLoad + '/' + row->m_szNoofIU;
         QTEST(rows, "rows");
+    }
+
+    void detailedRoomWithoutItemsSaysHowToGoOn()
+    {
+        ScriptedMessageSink sink;
+        CProject project;
+        project.m_nLoadCalculation = 0;
+        CRoom* room = AddFloor()->AddRoom();
+        room->m_szRoomName = QStringLiteral("Reception");
+        QCOMPARE(CheckRoomLoadsAndBuildRows(project), 0);
+        QCOMPARE(sink.messages,
+                 QStringList{"1001 Reception Load haven't been calculated Add load items to the room, or choose the rough "
+                             "calculation by estimate on the project page and type its load directly."});
     }
 
     void refreshesOnlyTheFirstRowOfARoom()

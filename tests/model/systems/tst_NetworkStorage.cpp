@@ -484,8 +484,10 @@ void NetworkStorageTest::storedPlaceInTheWiringDrawingIsKept()
     SaveNetworkInto(file, source.nodes, Context());
     Network loaded;
     QVERIFY(LoadNetwork(ImageOf(file).Root(), Context(), loaded.nodes));
+    // Opened and saved again without the wiring drawing being shown: the file does not change.
     CIDPEx again;
     SaveNetworkInto(again, loaded.nodes, Context());
+    QCOMPARE(ImageOf(again).TakeFile(), ImageOf(file).TakeFile());
     QPoint place;
     QVERIFY(NodeHandle(again, 0).GetPoint(QStringLiteral("ELE_POINT"), place));
     QCOMPARE(place, QPoint(35, 100));

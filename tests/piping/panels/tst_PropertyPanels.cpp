@@ -1,5 +1,5 @@
-// The panel holder beside the drawing: which panel a selection shows, and that a node leaving
-// the network takes its panel along.
+// The panel holder beside the drawing: which panel a selection shows, that a node leaving the
+// network takes its panel along, and that the outdoor unit's "Close" puts its panel away.
 #include "PanelFixture.h"
 
 #include "foundation/Language.h"
@@ -12,6 +12,9 @@
 #include "piping/panels/EditOutUnit.h"
 #include "piping/panels/EditPipeDlg.h"
 
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +26,8 @@ private slots:
     void panelForSelection();
     void nodeLeaving();
     void languageCaptions();
+    void okCloses_data();
+    void okCloses();
 };
 
 namespace {
@@ -100,6 +105,48 @@ void PropertyPanelsTest::languageCaptions()
     panels.RetranslateUi();
     QCOMPARE(panel->GetTitle(), QStringLiteral("Изменение разветвителя"));
     QCOMPARE(panel->GetCapacityCaption(), QStringLiteral("Мощность подключённых ВБ: 8.4  kW"));
+}
+
+void PropertyPanelsTest::okCloses_data()
+{
+    QTest::addColumn<bool>("outdoor");  // else the joint, whose button is "OK"
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<double>("heightAfter");
+    QTest::newRow("outdoor unit, height taken") << true << "6.5" << true << 6.5;
+    QTest::newRow("outdoor unit, height refused") << true << "high" << false << 4.0;
+    QTest::newRow("joint stays for more edits") << false << "6.5" << false << 4.0;
+}
+
+void PropertyPanelsTest::okCloses()
+{
+    QFETCH(bool, outdoor);
+    QFETCH(QString, height);
+    QFETCH(bool, closed);
+    QFETCH(double, heightAfter);
+    PanelFixture f;
+    f.BuildTwoUnitTree();
+    f.outdoor->m_Coordinate.z = 4.0;
+    CPropertyPanels panels;
+    panels.SetHost(&f.host);
+    panels.ShowForNode(outdoor ? static_cast<CEquipmentMap*>(f.outdoor) : f.joint);
+    QPointer<QWidget> panel = panels.GetPanel();
+    QVERIFY(panel);
+    if (auto* outdoorPanel = qobject_cast<CEditOutUnit*>(panel))
+        outdoorPanel->GetHeightEdit()->setText(height);
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : panel->findChildren<QPushButton*>())
+        if (candidate->text() == (outdoor ? QStringLiteral("Close") : QStringLiteral("OK")))
+            button = candidate;
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(panels.GetPanel() == nullptr, closed);
+    QCOMPARE(panels.GetNode() == nullptr, closed);
+    QCOMPARE(f.outdoor->m_Coordinate.z, heightAfter);
+    QCOMPARE(f.sink.messages, height == "high" ? QStringList{"Please enter a number."} : QStringList());
+    // The panel put away goes with the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(panel.isNull(), closed);
 }
 
 QTEST_MAIN(PropertyPanelsTest)

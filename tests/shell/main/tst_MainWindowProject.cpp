@@ -119,8 +119,8 @@ void MainWindowProjectTest::loadCheck_data()
 
     QTest::newRow("positive loads") << QStringList{"2500 3100", "900"} << 4 << "" << 3;
     QTest::newRow("zero load on second floor") << QStringList{"2500", "900 1200 0"} << 3
-                                               << "2003 Room3 Load haven't been calculated" << 0;
-    QTest::newRow("no number is no load") << QStringList{"abc"} << 3 << "1001 Room1 Load haven't been calculated"
+                                               << "2003 Room3 Load haven't been calculated Enter its area and load indices, or tick \"Input Room Load Directly\" and type its load." << 0;
+    QTest::newRow("no number is no load") << QStringList{"abc"} << 3 << "1001 Room1 Load haven't been calculated Enter its area and load indices, or tick \"Input Room Load Directly\" and type its load."
                                           << 0;
     QTest::newRow("no floor") << QStringList{} << 3
                               << "Haven't finished load calculation,Floor quantity less than 1" << 0;
