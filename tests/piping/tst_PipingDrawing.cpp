@@ -6,6 +6,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/FileSystemHelpers.h"
 #include "model/network/NetworkNodes.h"
+#include "piping/EquipmentSymbols.h"
 #include "piping/PipeLineEntity.h"
 #include "piping/core/PipingCalculator.h"
 
@@ -57,6 +58,17 @@ int InkedPixels(const QImage& image)
                 ++inked;
         }
     return inked;
+}
+
+// The pipe's segments as drawn at the zoom, each widened by its 2-pixel pen.
+QList<QRect> DrawnSegments(const CPipeLineEntity& line, double zoom)
+{
+    QList<QRect> segments;
+    const QList<QPoint>& points = line.GetPoints();
+    const auto zoomed = [zoom](QPoint p) { return QPoint(int(p.x() * zoom), int(p.y() * zoom)); };
+    for (int i = 1; i < points.size(); ++i)
+        segments << QRect(zoomed(points.at(i - 1)), zoomed(points.at(i))).normalized().adjusted(-1, -1, 1, 1);
+    return segments;
 }
 } // namespace
 
@@ -183,6 +195,32 @@ void PipingDrawingTest::grabs()
                      qPrintable(PipeNumberText(lines.at(i)->GetNode()->m_Pipe) + QStringLiteral(" covers ")
                                 + PipeNumberText(lines.at(j)->GetNode()->m_Pipe)));
     }
+    // Nor does a joint's or distributor's number or model lie on a pipe or a pipe's label.
+    int fittings = 0;
+    int distributorsBeside = 0;
+    const double zoom = lines.first()->GetZoom();
+    for (const CEquipmentMap* node : std::as_const(f.system->m_arEquipment)) {
+        const auto* captions = dynamic_cast<const CFittingCaptions*>(f.SymbolOf(node));
+        if (!captions)
+            continue;
+        ++fittings;
+        if (node->m_nStyle == kFourWayNode && captions->GetModelPlace() == CFittingCaptions::ModelPlace::Right)
+            ++distributorsBeside;
+        const QList<QRect> boxes = captions->GetCaptionBounds(zoom);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY(!boxes.first().isEmpty());
+        for (const QRect& box : boxes) {
+            for (const CPipeLineEntity* line : lines) {
+                const QString what = QStringLiteral("fitting (%1) and pipe ").arg(node->m_nNo) + PipeNumberText(line->GetNode()->m_Pipe);
+                QVERIFY2(!box.intersects(line->GetLabelBounds()), qPrintable(what + QStringLiteral("'s label")));
+                for (const QRect& segment : DrawnSegments(*line, zoom))
+                    QVERIFY2(!box.intersects(segment), qPrintable(what));
+            }
+        }
+    }
+    QVERIFY(fittings >= units / 4);
+    // The distributors' outlets leave below: their models stand beside them.
+    QCOMPARE(distributorsBeside, (units + 7) / 8);
 }
 
 QTEST_MAIN(PipingDrawingTest)
