@@ -81,6 +81,7 @@ private slots:
     void previewOpensThePicture();
     void grabs_data();
     void grabs();
+    void zoomedOutDrawingStandsInTheMiddle();
 };
 
 void PipingDrawingTest::largeSystemLaysOutExportsAndPrints()
@@ -221,6 +222,41 @@ void PipingDrawingTest::grabs()
     QVERIFY(fittings >= units / 4);
     // The distributors' outlets leave below: their models stand beside them.
     QCOMPARE(distributorsBeside, (units + 7) / 8);
+}
+
+void PipingDrawingTest::zoomedOutDrawingStandsInTheMiddle()
+{
+    PipingEditorFixture f;
+    ProvidePictures();
+    f.BuildUnits(8);
+    f.editor.SetCurrentSystem(f.system);
+    CPipingCalculator(f.system).SizePipes();
+    f.editor.SetZoom(0.5);
+    const QImage image = f.editor.viewport()->grab().toImage();
+    QVERIFY(image.save(ArtefactFolder() + QStringLiteral("/piping_8_units_zoom_0.5.png")));
+    // The paper (white) has as much of the window's grey left as right, above as below.
+    const QRgb grey = f.editor.m_crNonPaper.rgb();
+    const auto paperSpan = [&](int count, auto pixelAt) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < count; ++i)
+            if (pixelAt(i) != grey) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        return qMakePair(first, count - 1 - last);
+    };
+    const auto [left, right] = paperSpan(image.width(), [&](int x) { return image.pixel(x, image.height() / 2); });
+    const auto [above, below] = paperSpan(image.height(), [&](int y) { return image.pixel(image.width() / 2, y); });
+    QVERIFY2(left > 100 && std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+    QVERIFY2(above > 100 && std::abs(above - below) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(above).arg(below)));
+    QCOMPARE(f.editor.GetPaperOffset(), QPoint(left, above));
+    // A click finds the symbol where it is drawn (within the half-pixel rounding of zoom 0.5).
+    const DrawRect outdoor = f.SymbolOf(f.outdoor)->GetRect();
+    const DrawRect shown = f.editor.DrawingRectToClient(outdoor);
+    QCOMPARE(shown.left, left + TruncatePlusHalf(outdoor.left * 0.5));
+    const QPoint back = f.editor.ClientToDrawing(QPoint(shown.left, shown.top));
+    QVERIFY((back - QPoint(outdoor.left, outdoor.top)).manhattanLength() <= 2);
 }
 
 QTEST_MAIN(PipingDrawingTest)
