@@ -19,11 +19,12 @@ CLoadDiagramDlg::CLoadDiagramDlg(const double (&watts)[24], QWidget* parent)
 {
     static_assert(sizeof(watts) / sizeof(watts[0]) == kHoursPerDay);
     setWindowTitle(Translate(QStringLiteral("CoolLoad Diagram")));
-    m_pChart->setMinimumSize(460, 190);
+    m_pChart->setMinimumSize(460, 210);
     const int displayUnit = DisplayUnitOf(GetCurrentProject());
     const QString unit = GetLoadUnitSuffix(displayUnit).trimmed();
     m_pChart->SetTitle(Translate(QStringLiteral("Load")) +
                        (unit.isEmpty() ? QString() : QStringLiteral(" (") + unit + QLatin1Char(')')));
+    m_pChart->SetLabelTitle(Translate(QStringLiteral("Hour of day")));
     m_pChart->SetBackgroundColor(kChartBackground);
     const double factor = GetLoadUnitFactor(displayUnit);
     for (int hour = 0; hour < kHoursPerDay; ++hour)

@@ -200,9 +200,23 @@ void CDrawEntityWnd::SetVScrollPos(int position)
     verticalScrollBar()->setValue(std::max(0, position));
 }
 
+QPoint CDrawEntityWnd::GetPaperOffset() const
+{
+    if (!m_bCentrePaper)
+        return QPoint();
+    const DrawRect paper = GetPaperPixelRect();
+    const QSize client = viewport()->size();
+    return QPoint(std::max(0, (client.width() - paper.Width()) / 2), std::max(0, (client.height() - paper.Height()) / 2));
+}
+
+QPoint CDrawEntityWnd::GetViewOrigin() const
+{
+    return GetScrollPosition() - GetPaperOffset();
+}
+
 QPoint CDrawEntityWnd::ClientToDrawing(QPoint client) const
 {
-    const QPoint scroll = GetScrollPosition();
+    const QPoint scroll = GetViewOrigin();
     return QPoint(TruncatePlusHalf((client.x() + scroll.x()) / m_dZoom),
                   TruncatePlusHalf((client.y() + scroll.y()) / m_dZoom));
 }
@@ -210,7 +224,7 @@ QPoint CDrawEntityWnd::ClientToDrawing(QPoint client) const
 DrawRect CDrawEntityWnd::DrawingRectToClient(const DrawRect& rect) const
 {
     const DrawRect r = rect.Normalized();
-    const QPoint scroll = GetScrollPosition();
+    const QPoint scroll = GetViewOrigin();
     return {TruncatePlusHalf(r.left * m_dZoom - scroll.x()), TruncatePlusHalf(r.top * m_dZoom - scroll.y()),
             TruncatePlusHalf(r.right * m_dZoom - scroll.x()), TruncatePlusHalf(r.bottom * m_dZoom - scroll.y())};
 }
@@ -218,7 +232,7 @@ DrawRect CDrawEntityWnd::DrawingRectToClient(const DrawRect& rect) const
 DrawRect CDrawEntityWnd::ClientRectToDrawing(const DrawRect& rect) const
 {
     const DrawRect r = rect.Normalized();
-    const QPoint scroll = GetScrollPosition();
+    const QPoint scroll = GetViewOrigin();
     return {TruncatePlusHalf((r.left + scroll.x()) / m_dZoom), TruncatePlusHalf((r.top + scroll.y()) / m_dZoom),
             TruncatePlusHalf((r.right + scroll.x()) / m_dZoom), TruncatePlusHalf((r.bottom + scroll.y()) / m_dZoom)};
 }

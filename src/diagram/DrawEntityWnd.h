@@ -136,6 +136,10 @@ public:
     void SetPaperSize(QSize size);
     void UpdateScrollBars();
     QPoint GetScrollPosition() const;
+    // Where the paper's top left corner stands in the window before scrolling: with
+    // m_bCentrePaper, a zoomed paper narrower or lower than the window stands in its middle
+    // along that side; else at 0.
+    QPoint GetPaperOffset() const;
     QPoint ClientToDrawing(QPoint client) const;
     DrawRect DrawingRectToClient(const DrawRect& rect) const;
     DrawRect ClientRectToDrawing(const DrawRect& rect) const;
@@ -152,6 +156,9 @@ public:
     QColor m_crNonPaper;       // the window around it
     int m_nPaperEdgeTolerance = 10;
     bool m_bPaperResizable = false;
+    // A zoomed paper smaller than the window stands in its middle instead of at its top left
+    // (for a paper that the mouse does not resize: its corner would run from the pointer).
+    bool m_bCentrePaper = false;
     bool m_bSnapToGrid = false;
     bool m_bShowGrid = true;
     Qt::PenStyle m_nGridPenStyle = Qt::SolidLine;
@@ -194,6 +201,9 @@ protected:
     QSize GetGridStep() const;
     // The paper in pixels at the current zoom, one pixel wider and higher for the edge markers.
     DrawRect GetPaperPixelRect() const;
+    // The drawing's pixel shown at the window's (0, 0): the scroll position less the paper's
+    // offset.
+    QPoint GetViewOrigin() const;
     bool HasHorizontalBar() const;
     bool HasVerticalBar() const;
     void StopPanning();

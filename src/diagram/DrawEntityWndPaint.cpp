@@ -42,7 +42,7 @@ void CDrawEntityWnd::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     DrawBackground(painter, viewport()->rect());
-    painter.translate(-GetScrollPosition());
+    painter.translate(-GetViewOrigin());
     Draw(painter, GetPaperPixelRect());
     painter.resetTransform();
     if (m_nMode == kModeRubberBand)
@@ -136,7 +136,7 @@ void CDrawEntityWnd::DrawPaperMarkers(QPainter& painter)
 
 void CDrawEntityWnd::DrawPanAnchor(QPainter& painter)
 {
-    const QPoint centre = m_PanAnchor + GetScrollPosition();
+    const QPoint centre = m_PanAnchor + GetViewOrigin();
     painter.setPen(QColor(128, 128, 128));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, 16, 16);

@@ -41,6 +41,8 @@ CDrawEquipmentEditor::CDrawEquipmentEditor(QWidget* parent) : CDrawEditor(parent
     m_nKeyboardMask = 0;
     // Nothing is placed by hand on this drawing: no grid to align to.
     m_bShowGrid = false;
+    // Zoomed out, the drawing stands in the middle of the window rather than in its corner.
+    m_bCentrePaper = true;
     g_pPipingEditor = this;
     AddNetworkListener(this);
     GetSystemFocus().AddListener(this);

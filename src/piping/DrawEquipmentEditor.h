@@ -121,6 +121,8 @@ private:
     void AddPipe(const QList<QPoint>& points, CEquipmentMap* child,
                  CPipeLineEntity::LabelPlace labelPlace = CPipeLineEntity::LabelPlace::Longest);
     void ClearPipeLines();
+    // Each fitting's model goes below it unless a pipe runs there, then to its right.
+    void PlaceFittingCaptions();
     void FitPaper();
     // Scrolls, along each axis the rectangle (drawing units) does not fit in, to its middle.
     void ScrollIntoView(const DrawRect& drawing);

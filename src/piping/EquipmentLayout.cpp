@@ -26,6 +26,16 @@ int LeftBranchDrop(int rightRows)
     return rightRows == 1 ? 69 : 72 * rightRows + 9;
 }
 
+// Whether a pipe through the points, drawn 2 pixels wide, touches the box (zoom 1). The layout's
+// pipes run across and down, so each segment's bounds are the segment.
+bool PolylineCrosses(const QList<QPoint>& points, const QRect& box)
+{
+    for (int i = 1; i < points.size(); ++i)
+        if (QRect(points.at(i - 1), points.at(i)).normalized().adjusted(-1, -1, 1, 1).intersects(box))
+            return true;
+    return false;
+}
+
 // The symbol kind that shows the node's kind.
 int EntityKindOf(const CEquipmentMap* node)
 {
@@ -90,8 +100,33 @@ void CDrawEquipmentEditor::LayoutSystem()
         return;
     for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment))
         BuildPipes(node);
+    PlaceFittingCaptions();
     FitPaper();
     viewport()->update();
+}
+
+void CDrawEquipmentEditor::PlaceFittingCaptions()
+{
+    // Chosen at zoom 1: the captions scale with the drawing.
+    const auto crossesPipe = [this](const QRect& box) {
+        for (const CPipeLineEntity* line : std::as_const(m_arPipeLines))
+            if (PolylineCrosses(line->GetPoints(), box))
+                return true;
+        return false;
+    };
+    for (const Shown& shown : std::as_const(m_Symbols)) {
+        auto* captions = dynamic_cast<CFittingCaptions*>(shown.symbol);
+        if (!captions)
+            continue;
+        captions->SetModelPlace(CFittingCaptions::ModelPlace::Below);
+        const QList<QRect> below = captions->GetCaptionBounds(1.0);
+        if (below.size() < 2 || !crossesPipe(below.last()))
+            continue;
+        captions->SetModelPlace(CFittingCaptions::ModelPlace::Right);
+        const QList<QRect> right = captions->GetCaptionBounds(1.0);
+        if (crossesPipe(right.last()))
+            captions->SetModelPlace(CFittingCaptions::ModelPlace::Below);
+    }
 }
 
 void CDrawEquipmentEditor::FitPaper()

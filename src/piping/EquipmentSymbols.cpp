@@ -8,6 +8,7 @@
 #include "piping/SymbolPainting.h"
 #include "shell/pictures/ResourceBundle.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -17,6 +18,34 @@ QString AvailableCapacityText(const CUnit& unit)
 {
     const int display = DisplayUnitOf(GetCurrentProject());
     return CapacityToDisplay(unit.m_szAvailableCoolLoad, display) + QLatin1Char(' ') + GetLoadUnitSuffix(display);
+}
+
+// Where a fitting's number and model stand around its picture (pixels): each box as wide as its
+// text, so the boxes are what covers the drawing.
+struct FittingCaptionBoxes {
+    QRect number;
+    QRect model;
+};
+
+FittingCaptionBoxes PlaceFittingCaptions(const DrawRect& rect, double zoom, const QString& number,
+                                         const QString& model, CFittingCaptions::ModelPlace place)
+{
+    const QFontMetrics metrics(CaptionFont(zoom));
+    const int k = CaptionHeight(zoom);
+    const int centre = (rect.left + rect.right) / 2;
+    const auto centred = [&](const QString& text, int top) {
+        const int width = metrics.horizontalAdvance(text);
+        return QRect(centre - width / 2, top, width, k + 1);
+    };
+    FittingCaptionBoxes boxes;
+    boxes.number = centred(number, rect.top - k - 1);
+    if (place == CFittingCaptions::ModelPlace::Below) {
+        boxes.model = centred(model, rect.bottom + 1);
+    } else {
+        const int middle = (rect.top + rect.bottom) / 2;
+        boxes.model = QRect(rect.right + Truncate(4 * zoom) + 1, middle - k / 2, metrics.horizontalAdvance(model), k + 1);
+    }
+    return boxes;
 }
 
 // The caption box beside a unit: from r + 1, 20 units below the top, 120 units wide.
@@ -134,14 +163,28 @@ void CDrawFittingMap<Node>::Draw(QPainter& painter, const DrawRect& rect)
     this->SetTitle(this->m_pNode->m_szModel);
     if (!this->m_bLabel)
         return;
-    this->DrawTitleAbove(painter, rect, QStringLiteral("(%1)").arg(this->m_pNode->m_nNo), 20);
-    const int k = CaptionHeight(this->GetZoom());
+    const QString number = QStringLiteral("(%1)").arg(this->m_pNode->m_nNo);
+    const FittingCaptionBoxes boxes
+        = PlaceFittingCaptions(rect, this->GetZoom(), number, this->m_pNode->m_szModel, GetModelPlace());
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(CaptionFont(this->GetZoom()));
-    DrawCentredText(painter, QRect(QPoint(rect.left - 20, rect.bottom + 1), QPoint(rect.right + 20, rect.bottom + k + 1)),
-                    this->m_pNode->m_szModel);
+    DrawCentredText(painter, boxes.number, number);
+    DrawCentredText(painter, boxes.model, this->m_pNode->m_szModel);
     painter.restore();
+}
+
+template <typename Node>
+QList<QRect> CDrawFittingMap<Node>::GetCaptionBounds(double zoom) const
+{
+    if (!this->m_pNode || !this->m_bLabel)
+        return {};
+    const DrawRect r = this->GetRect();
+    const DrawRect pixels{TruncatePlusHalf(r.left * zoom), TruncatePlusHalf(r.top * zoom),
+                          TruncatePlusHalf(r.right * zoom), TruncatePlusHalf(r.bottom * zoom)};
+    const FittingCaptionBoxes boxes = PlaceFittingCaptions(
+        pixels, zoom, QStringLiteral("(%1)").arg(this->m_pNode->m_nNo), this->m_pNode->m_szModel, GetModelPlace());
+    return {boxes.number, boxes.model};
 }
 
 CDrawNILUnitMap::CDrawNILUnitMap(CNILUnitMap* node) : CNodeSymbol(node)

@@ -44,12 +44,32 @@ public:
     void Draw(QPainter& painter, const DrawRect& rect) override;
 };
 
-// Joints, distributors and MS boxes: picture, number above, model below.
+// The captions of a joint, distributor or MS box: its number centred above it and its model
+// centred below it or, where pipes leave below (a distributor's outlets), beside it on the right.
+// The editor's layout chooses the model's place once the pipes are built.
+class CFittingCaptions {
+public:
+    enum class ModelPlace { Below, Right };
+    virtual ~CFittingCaptions() = default;
+
+    ModelPlace GetModelPlace() const { return m_ModelPlace; }
+    void SetModelPlace(ModelPlace place) { m_ModelPlace = place; }
+    // The boxes of the number and of the model text as drawn at this zoom (pixels from the
+    // drawing's origin; an empty box for a fitting without model); none when captions are off
+    // or the symbol shows no node.
+    virtual QList<QRect> GetCaptionBounds(double zoom) const = 0;
+
+private:
+    ModelPlace m_ModelPlace = ModelPlace::Below;
+};
+
+// Joints, distributors and MS boxes: picture, number above, model below or on the right.
 template <typename Node>
-class CDrawFittingMap : public CNodeSymbol<Node> {
+class CDrawFittingMap : public CNodeSymbol<Node>, public CFittingCaptions {
 public:
     CDrawFittingMap(Node* node, int kind, const QString& pictureName, int width);
     void Draw(QPainter& painter, const DrawRect& rect) override;
+    QList<QRect> GetCaptionBounds(double zoom) const override;
 };
 
 using CDrawMp2Map = CDrawFittingMap<CMP2Map>;

@@ -22,6 +22,7 @@
 #include "support/window/WhenOpened.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -694,9 +695,10 @@ void RoomSetDlgTest::diagramInTheDisplayUnit_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QString>("unitName");
-    QTest::newRow("kW") << 0 << 0.001 << "kW";
-    QTest::newRow("W") << 1 << 1.0 << "W";
-    QTest::newRow("Btu/h") << 2 << 3.4119 << "Btu/h";
+    QTest::addColumn<QStringList>("expectedTicks");
+    QTest::newRow("kW") << 0 << 0.001 << "kW" << QStringList{"0", "1", "2", "3"};
+    QTest::newRow("W") << 1 << 1.0 << "W" << QStringList{"0", "1000", "2000", "3000"};
+    QTest::newRow("Btu/h") << 2 << 3.4119 << "Btu/h" << QStringList{"0", "5000", "10000"};
 }
 
 void RoomSetDlgTest::diagramInTheDisplayUnit()
@@ -704,6 +706,7 @@ void RoomSetDlgTest::diagramInTheDisplayUnit()
     QFETCH(int, unit);
     QFETCH(double, factor);
     QFETCH(QString, unitName);
+    QFETCH(QStringList, expectedTicks);
     Editor e;
     e.project().m_nUnitIndex = unit;
     AddFood(*e.room, QStringLiteral("2400"));
@@ -712,11 +715,20 @@ void RoomSetDlgTest::diagramInTheDisplayUnit()
     QList<double> values;
     QString title;
     QString caption;
+    QString hourTitle;
+    QStringList ticks;
     QStringList labels;
     WhenOpened([&](QWidget* window) {
         if (auto* diagram = qobject_cast<CLoadDiagramDlg*>(window)) {
             caption = diagram->windowTitle();
             title = diagram->Chart().Title();
+            hourTitle = diagram->Chart().LabelTitle();
+            ticks = diagram->Chart().AxisTexts();
+            // Kept for a look by eye: round ticks on the left, the hour title under the labels.
+            const QString folder = QStringLiteral(LUMRA_BIN_DIR "/../artefacts/building");
+            QDir().mkpath(folder);
+            diagram->Chart().grab().save(folder + QStringLiteral("/load_diagram_") + QString(unitName).replace('/', '_')
+                                         + QStringLiteral(".png"));
             for (const CBarChart::Bar& bar : diagram->Chart().Bars()) {
                 values << bar.value;
                 labels << bar.label;
@@ -727,6 +739,8 @@ void RoomSetDlgTest::diagramInTheDisplayUnit()
     e.dlg.DiagramButton().click();
     QCOMPARE(caption, Translate("CoolLoad Diagram"));
     QCOMPARE(title, Translate("Load") + " (" + unitName + ")");
+    QCOMPARE(hourTitle, Translate("Hour of day"));
+    QCOMPARE(ticks, expectedTicks);
     QCOMPARE(values.size(), kHoursPerDay);
     QCOMPARE(labels.first(), QString("0"));
     QCOMPARE(labels.last(), QString("23"));

@@ -63,6 +63,8 @@ private slots:
     void paperHitCodes_data();
     void paperHitCodes();
     void coordinatesFollowZoomAndScroll();
+    void zoomedOutPaperStandsInTheMiddle_data();
+    void zoomedOutPaperStandsInTheMiddle();
     void onlyTheVisibleGridIsDrawn();
     void screens_data();
     void screens();
@@ -264,6 +266,45 @@ void DrawEntityWndTest::coordinatesFollowZoomAndScroll()
     QCOMPARE(editor.window.ClientToDrawing(QPoint(11, 20)), QPoint(6, 60));
     QCOMPARE(editor.window.DrawingRectToClient(DrawRect{30, 80, 10, 60}), (DrawRect{20, 20, 60, 60}));
     QCOMPARE(editor.window.ClientRectToDrawing(DrawRect{60, 60, 20, 20}), (DrawRect{10, 60, 30, 80}));
+}
+
+void DrawEntityWndTest::zoomedOutPaperStandsInTheMiddle_data()
+{
+    QTest::addColumn<QSize>("paper");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("offset");
+    // Client 400 x 300; the zoomed paper is one pixel wider and higher for its markers.
+    QTest::newRow("paper of the window, zoom 1") << QSize(0, 0) << 1.0 << QPoint(0, 0);
+    QTest::newRow("paper of the window, zoom 0.5") << QSize(0, 0) << 0.5 << QPoint(99, 74);
+    QTest::newRow("wide paper") << QSize(700, 200) << 0.5 << QPoint(24, 99);
+    QTest::newRow("tall paper") << QSize(200, 500) << 0.5 << QPoint(149, 24);
+    QTest::newRow("as wide as the window") << QSize(800, 100) << 0.5 << QPoint(0, 124);
+    QTest::newRow("larger than the window") << QSize(1000, 1000) << 0.5 << QPoint(0, 0);
+    QTest::newRow("zoomed in") << QSize(300, 200) << 2.0 << QPoint(0, 0);
+}
+
+void DrawEntityWndTest::zoomedOutPaperStandsInTheMiddle()
+{
+    QFETCH(QSize, paper);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, offset);
+    EditorFixture<> editor(QSize(400, 300), paper);
+    editor.window.SetZoom(zoom);
+    QCOMPARE(editor.window.GetPaperOffset(), QPoint(0, 0));  // at the top left unless asked
+    editor.window.m_bCentrePaper = true;
+    editor.window.viewport()->update();
+    QCOMPARE(editor.window.GetPaperOffset(), offset);
+    // Clicks, entities and the painted paper all stand at the offset.
+    QCOMPARE(editor.window.ClientToDrawing(offset + QPoint(10, 10)), QPoint(TruncatePlusHalf(10 / zoom),
+                                                                            TruncatePlusHalf(10 / zoom)));
+    QCOMPARE(editor.window.DrawingRectToClient(DrawRect{0, 0, 20, 20}).left, offset.x());
+    const QImage image = editor.window.viewport()->grab().toImage();
+    const QPoint corner = offset + QPoint(2, 2);
+    QCOMPARE(QColor(image.pixel(corner)).rgb(), editor.window.m_crBackground.rgb());
+    if (offset.x() > 2)
+        QCOMPARE(QColor(image.pixel(offset.x() - 2, corner.y())).rgb(), editor.window.m_crNonPaper.rgb());
+    if (offset.y() > 2)
+        QCOMPARE(QColor(image.pixel(corner.x(), offset.y() - 2)).rgb(), editor.window.m_crNonPaper.rgb());
 }
 
 void DrawEntityWndTest::onlyTheVisibleGridIsDrawn()

@@ -6,6 +6,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/FileSystemHelpers.h"
 #include "model/network/NetworkNodes.h"
+#include "piping/EquipmentSymbols.h"
 #include "piping/PipeLineEntity.h"
 #include "piping/core/PipingCalculator.h"
 
@@ -58,6 +59,17 @@ int InkedPixels(const QImage& image)
         }
     return inked;
 }
+
+// The pipe's segments as drawn at the zoom, each widened by its 2-pixel pen.
+QList<QRect> DrawnSegments(const CPipeLineEntity& line, double zoom)
+{
+    QList<QRect> segments;
+    const QList<QPoint>& points = line.GetPoints();
+    const auto zoomed = [zoom](QPoint p) { return QPoint(int(p.x() * zoom), int(p.y() * zoom)); };
+    for (int i = 1; i < points.size(); ++i)
+        segments << QRect(zoomed(points.at(i - 1)), zoomed(points.at(i))).normalized().adjusted(-1, -1, 1, 1);
+    return segments;
+}
 } // namespace
 
 class PipingDrawingTest : public QObject {
@@ -69,6 +81,7 @@ private slots:
     void previewOpensThePicture();
     void grabs_data();
     void grabs();
+    void zoomedOutDrawingStandsInTheMiddle();
 };
 
 void PipingDrawingTest::largeSystemLaysOutExportsAndPrints()
@@ -183,6 +196,67 @@ void PipingDrawingTest::grabs()
                      qPrintable(PipeNumberText(lines.at(i)->GetNode()->m_Pipe) + QStringLiteral(" covers ")
                                 + PipeNumberText(lines.at(j)->GetNode()->m_Pipe)));
     }
+    // Nor does a joint's or distributor's number or model lie on a pipe or a pipe's label.
+    int fittings = 0;
+    int distributorsBeside = 0;
+    const double zoom = lines.first()->GetZoom();
+    for (const CEquipmentMap* node : std::as_const(f.system->m_arEquipment)) {
+        const auto* captions = dynamic_cast<const CFittingCaptions*>(f.SymbolOf(node));
+        if (!captions)
+            continue;
+        ++fittings;
+        if (node->m_nStyle == kFourWayNode && captions->GetModelPlace() == CFittingCaptions::ModelPlace::Right)
+            ++distributorsBeside;
+        const QList<QRect> boxes = captions->GetCaptionBounds(zoom);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY(!boxes.first().isEmpty());
+        for (const QRect& box : boxes) {
+            for (const CPipeLineEntity* line : lines) {
+                const QString what = QStringLiteral("fitting (%1) and pipe ").arg(node->m_nNo) + PipeNumberText(line->GetNode()->m_Pipe);
+                QVERIFY2(!box.intersects(line->GetLabelBounds()), qPrintable(what + QStringLiteral("'s label")));
+                for (const QRect& segment : DrawnSegments(*line, zoom))
+                    QVERIFY2(!box.intersects(segment), qPrintable(what));
+            }
+        }
+    }
+    QVERIFY(fittings >= units / 4);
+    // The distributors' outlets leave below: their models stand beside them.
+    QCOMPARE(distributorsBeside, (units + 7) / 8);
+}
+
+void PipingDrawingTest::zoomedOutDrawingStandsInTheMiddle()
+{
+    PipingEditorFixture f;
+    ProvidePictures();
+    f.BuildUnits(8);
+    f.editor.SetCurrentSystem(f.system);
+    CPipingCalculator(f.system).SizePipes();
+    f.editor.SetZoom(0.5);
+    const QImage image = f.editor.viewport()->grab().toImage();
+    QVERIFY(image.save(ArtefactFolder() + QStringLiteral("/piping_8_units_zoom_0.5.png")));
+    // The paper (white) has as much of the window's grey left as right, above as below.
+    const QRgb grey = f.editor.m_crNonPaper.rgb();
+    const auto paperSpan = [&](int count, auto pixelAt) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < count; ++i)
+            if (pixelAt(i) != grey) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        return qMakePair(first, count - 1 - last);
+    };
+    const auto [left, right] = paperSpan(image.width(), [&](int x) { return image.pixel(x, image.height() / 2); });
+    const auto [above, below] = paperSpan(image.height(), [&](int y) { return image.pixel(image.width() / 2, y); });
+    QVERIFY2(left > 100 && std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+    QVERIFY2(above > 100 && std::abs(above - below) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(above).arg(below)));
+    QCOMPARE(f.editor.GetPaperOffset(), QPoint(left, above));
+    // A click finds the symbol where it is drawn (within the half-pixel rounding of zoom 0.5).
+    const DrawRect outdoor = f.SymbolOf(f.outdoor)->GetRect();
+    const DrawRect shown = f.editor.DrawingRectToClient(outdoor);
+    QCOMPARE(shown.left, left + TruncatePlusHalf(outdoor.left * 0.5));
+    const QPoint back = f.editor.ClientToDrawing(QPoint(shown.left, shown.top));
+    QVERIFY((back - QPoint(outdoor.left, outdoor.top)).manhattanLength() <= 2);
 }
 
 QTEST_MAIN(PipingDrawingTest)

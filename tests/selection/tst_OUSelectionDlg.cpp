@@ -178,7 +178,8 @@ void OUSelectionDlgTest::showingThePageMakesTheFirstSystemCurrent()
 
     const COutWnd& summary = page->Summary();
     QCOMPARE(LabelTexts(summary),
-             QStringList({"A", "LVX-224H", "Cooling Load: 7.3 kW", "Heating Load: 8.2 kW", "Cooling Capacity: 22.4 kW",
+             QStringList({"A", "LVX-224H", "Total IU cooling capacity: 7.3 kW", "Total IU heating capacity: 8.2 kW",
+                          "Cooling Capacity: 22.4 kW",
                           "Maximum number of indoor units:13", "Refrigerant:R410A", "Combination Ratio:32.6%",
                           "Power supply:380-415V 3N~ 50Hz"}));
     QVERIFY(summary.Picture());
@@ -377,7 +378,7 @@ void OUSelectionDlgTest::unitsAndLanguage()
         QVERIFY(!grid.GetItemText(0, column).contains("Btu/h"));
     QCOMPARE(grid.GetItemText(1, 8), QString("9600"));
     const QStringList lines = LabelTexts(page->Summary());
-    QCOMPARE(lines.mid(2, 3), QStringList({"Cooling Load: 24906.9 Btu/h", "Heating Load: 27977.6 Btu/h",
+    QCOMPARE(lines.mid(2, 3), QStringList({"Total IU cooling capacity: 24906.9 Btu/h", "Total IU heating capacity: 27977.6 Btu/h",
                                            "Cooling Capacity: 76400 Btu/h"}));
     // The model list keeps the catalogue's kW.
     QCOMPARE(page->UnitList().GetItemText(0, 1), QString("22.4"));

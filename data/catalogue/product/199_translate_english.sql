@@ -61,8 +61,8 @@ UPDATE "_TRANSLATE" SET "English" = 'Summer outdoor dry-bulb:' WHERE "Key" = 'Su
 UPDATE "_TRANSLATE" SET "English" = 'Summer outdoor wet-bulb:' WHERE "Key" = 'Summer OutDoor Wet-bulb:';
 UPDATE "_TRANSLATE" SET "English" = 'Winter outdoor dry-bulb:' WHERE "Key" = 'Winter OutDoor Dry-bulb:';
 UPDATE "_TRANSLATE" SET "English" = 'Winter outdoor wet-bulb:' WHERE "Key" = 'Winter OutDoor Wet-bulb:';
-UPDATE "_TRANSLATE" SET "English" = 'Indoor cooling temperature:' WHERE "Key" = 'Cool Temperature';
-UPDATE "_TRANSLATE" SET "English" = 'Indoor heating temperature:' WHERE "Key" = 'Heat Temperature';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor wet bulb, cooling' WHERE "Key" = 'Cool Temperature';
+UPDATE "_TRANSLATE" SET "English" = 'Indoor dry bulb, heating' WHERE "Key" = 'Heat Temperature';
 UPDATE "_TRANSLATE" SET "English" = 'Draw after load calculation and selection' WHERE "Key" = 'Drawing according to Load and Selection';
 UPDATE "_TRANSLATE" SET "English" = 'Draw directly' WHERE "Key" = 'Drawing Directly';
 UPDATE "_TRANSLATE" SET "English" = 'Rough calculation by estimate' WHERE "Key" = 'Rough Calculation by estimate';
@@ -121,6 +121,8 @@ UPDATE "_TRANSLATE" SET "English" = 'The number must be at least 1.' WHERE "Key"
 UPDATE "_TRANSLATE" SET "English" = 'The number must not be above 100.' WHERE "Key" = 'The value should not be over 100.';
 UPDATE "_TRANSLATE" SET "English" = 'Cooling Load' WHERE "Key" = 'CoolLoad';
 UPDATE "_TRANSLATE" SET "English" = 'Heating Load' WHERE "Key" = 'HeatLoad';
+UPDATE "_TRANSLATE" SET "English" = 'Total IU cooling capacity' WHERE "Key" = 'Total IU Cooling Capacity';
+UPDATE "_TRANSLATE" SET "English" = 'Total IU heating capacity' WHERE "Key" = 'Total IU Heating Capacity';
 UPDATE "_TRANSLATE" SET "English" = 'Sensible Cooling Load' WHERE "Key" = 'Sensible CoolLoad';
 UPDATE "_TRANSLATE" SET "English" = 'Cooling Load Diagram' WHERE "Key" = 'CoolLoad Diagram';
 UPDATE "_TRANSLATE" SET "English" = 'People' WHERE "Key" = 'LoadBody';

@@ -27,8 +27,8 @@ QStringList OutdoorSummaryLines(CUnitSystem& system, int displayUnit)
     COutUnit& unit = system.m_OutUnit;
     return {
         unit.m_szModel,
-        LoadLine("Cooling Load", system.SumRowCoolCapacity(), displayUnit),
-        LoadLine("Heating Load", system.SumRowHeatCapacity(), displayUnit),
+        LoadLine("Total IU Cooling Capacity", system.SumRowCoolCapacity(), displayUnit),
+        LoadLine("Total IU Heating Capacity", system.SumRowHeatCapacity(), displayUnit),
         Label("Capacity Cooling") + QStringLiteral(": ") + CapacityToDisplay(unit.m_szCapacityCoolLoad, displayUnit)
             + GetLoadUnitSuffix(displayUnit),
         FormatC("%s:%d", qUtf8Printable(Label("Max.quantity of IU connected")), unit.GetMaxIndoorUnitCount()),

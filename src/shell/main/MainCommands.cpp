@@ -1,7 +1,6 @@
 // The START menu, help look-up and the automatic save of the main window.
 #include "shell/main/HexlonDlg.h"
 
-#include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
@@ -90,11 +89,7 @@ void CHexlonDlg::RefreshAfterUnitChange()
 
 QString CHexlonDlg::HelpPagePath() const
 {
-    const QString appFolder = GetAppFolder();
-    const QString languageFolder = appFolder + QStringLiteral("/help_")
-        + GetLanguageName();
-    QString path = QFileInfo(languageFolder).isDir() ? languageFolder + QLatin1Char('/')
-                                                     : appFolder + QStringLiteral("/help/");
+    QString path = GetHelpFolder();
     // The visible page names the help page.
     for (CStepPage* page : Pages()) {
         if (page->IsPageVisible() && !page->HelpFileName().isEmpty()) {

@@ -8,19 +8,34 @@
 #include "shell/pictures/ResourceBundle.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+// The help folder of the user's language; empty without a language.
+QString LanguageHelpFolder()
+{
+    const CLanguage* language = GetLanguageObject();
+    return language ? GetAppFolder() + QStringLiteral("/help_") + language->m_szLanguage : QString();
+}
+} // namespace
+
 QString GetHelpFolder()
 {
-    const QString app = GetAppFolder();
-    if (const CLanguage* language = GetLanguageObject()) {
-        const QString folder = app + QStringLiteral("/help_") + language->m_szLanguage;
-        if (QFileInfo(folder).isDir())
-            return folder + QLatin1Char('/');
-    }
-    return app + QStringLiteral("/help/");
+    const QString folder = LanguageHelpFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder + QLatin1Char('/');
+    return GetAppFolder() + QStringLiteral("/help/");
+}
+
+QString HelpLanguageNote()
+{
+    const CLanguage* language = GetLanguageObject();
+    if (!language || language->m_szLanguage == QLatin1String("English") || QFileInfo(LanguageHelpFolder()).isDir())
+        return {};
+    return Translate(QStringLiteral("This help has not been written in your language yet: it is shown in English."));
 }
 
 QString FindHelpPage(const QString& pageName)
@@ -57,12 +72,18 @@ HelpLinkTarget ClassifyHelpLink(const QUrl& link)
 }
 
 CHelpDialog::CHelpDialog(const QString& path, QWidget* parent)
-    : CMyDialog(parent, true), m_szPath(path), m_pBrowser(new QTextBrowser(this))
+    : CMyDialog(parent, true), m_szPath(path), m_pNote(new QLabel(this)), m_pBrowser(new QTextBrowser(this))
 {
     setWindowIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_HELP")));
     setWindowTitle(Translate(QStringLiteral("HELP")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    m_pNote->setObjectName(QStringLiteral("language note"));
+    m_pNote->setTextFormat(Qt::PlainText);
+    m_pNote->setWordWrap(true);
+    m_pNote->setText(HelpLanguageNote());
+    m_pNote->setVisible(!m_pNote->text().isEmpty());
+    layout->addWidget(m_pNote);
     layout->addWidget(m_pBrowser);
     // Every followed link is checked first; the browser never opens one by itself.
     m_pBrowser->setOpenLinks(false);

@@ -4,12 +4,17 @@
 
 #include <QString>
 
+class QLabel;
 class QTextBrowser;
 class QUrl;
 
 // The folder of the help pages, ending in "/": "help_<language>" under the program folder when
 // that folder exists, else "help".
 QString GetHelpFolder();
+// What the help window says above a page of the general folder, which is in English, when the
+// user's language has no help folder of its own: in that language, that the help is shown in
+// English. Empty in English and where the language has its folder.
+QString HelpLanguageNote();
 // The help page of that name ("welcome", "Project", ...) in the help folder; empty when the
 // file is missing.
 QString FindHelpPage(const QString& pageName);
@@ -28,10 +33,13 @@ public:
     CHelpDialog(const QString& path, QWidget* parent);
 
     QTextBrowser* Browser() const { return m_pBrowser; }
+    // The line above the page (HelpLanguageNote); hidden when there is nothing to say.
+    QLabel* LanguageNote() const { return m_pNote; }
 
 private:
     void OnLinkClicked(const QUrl& link);
 
     QString m_szPath;
+    QLabel* m_pNote;
     QTextBrowser* m_pBrowser;
 };

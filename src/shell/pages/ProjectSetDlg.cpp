@@ -69,6 +69,15 @@ QString TypedToCelsius(const QString& text)
     return ShowsFahrenheit() ? FahrenheitToCelsius(text) : text;
 }
 
+// The indoor temperatures' captions name the unit the page shows them in.
+QString CaptionText(const char* key)
+{
+    QString text = Translate(QString::fromLatin1(key));
+    if (qstrcmp(key, "Cool Temperature") == 0 || qstrcmp(key, "Heat Temperature") == 0)
+        text += ShowsFahrenheit() ? QStringLiteral(" (°F):") : QStringLiteral(" (°C):");
+    return text;
+}
+
 // A stored temperature as the page shows it.
 QString ShownTemperature(const QString& celsius)
 {
@@ -368,7 +377,7 @@ void CProjectSetDlg::ApplyLanguageCaptions()
 void CProjectSetDlg::ApplyCaptionTexts()
 {
     for (const auto& [label, key] : m_labels) {
-        label->setText(Translate(QString::fromLatin1(key)));
+        label->setText(CaptionText(key));
         // A caption wraps between its words, never inside one ("Außen-Trockenkugeltemperatur"):
         // the page scrolls sideways before it cuts a word.
         const QMargins margins = label->contentsMargins();
@@ -398,6 +407,7 @@ void CProjectSetDlg::ShowProjectValues()
 {
     if (!GetCurrentProject())
         return;
+    ApplyCaptionTexts();  // the temperature captions follow the project's degree
     const CProject& project = Project();
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         QLineEdit* line = it.value();

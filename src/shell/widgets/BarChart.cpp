@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kMargin = 6;
@@ -27,14 +28,40 @@ QFont TitleFont(const QFont& font)
 }
 } // namespace
 
-QList<int> ScaleBarHeights(const QList<double>& values, int plotHeight)
+QList<int> ScaleBarHeights(const QList<double>& values, double top, int plotHeight)
 {
-    const double largest = Largest(values);
     QList<int> heights;
     heights.reserve(values.size());
     for (double value : values)
-        heights << (largest > 0 && value > 0 ? qRound(value / largest * std::max(plotHeight, 0)) : 0);
+        heights << (top > 0 && value > 0 ? qRound(std::min(value / top, 1.0) * std::max(plotHeight, 0)) : 0);
     return heights;
+}
+
+QList<double> RoundAxisTicks(double largest, int divisions)
+{
+    divisions = std::max(divisions, 1);
+    if (!(largest > 0) || !std::isfinite(largest))
+        return {0, 1};
+    const int exponent = int(std::floor(std::log10(largest / divisions)));
+    // A step of f * 10^exponent; ticks are computed as whole numbers over a power of ten, so
+    // 0.3 prints as 0.3, not 0.30000000000000004.
+    const auto tick = [exponent](int multiple) {
+        return exponent >= 0 ? multiple * std::pow(10.0, exponent) : multiple / std::pow(10.0, -exponent);
+    };
+    // 10^exponent is at most largest / divisions, so a step ten times it always fits.
+    int factor = 10;
+    int steps = 0;
+    for (int candidate : {1, 2, 5, 10}) {
+        // A largest value a hair above a round top (1.5000000001 from sums) still ends there.
+        steps = std::max(1, int(std::ceil(largest / tick(candidate) - 1e-9)));
+        factor = candidate;
+        if (steps <= divisions)
+            break;
+    }
+    QList<double> ticks;
+    for (int i = 0; i <= steps; ++i)
+        ticks << tick(i * factor);
+    return ticks;
 }
 
 CBarChart::CBarChart(QWidget* parent) : QWidget(parent)
@@ -45,6 +72,12 @@ CBarChart::CBarChart(QWidget* parent) : QWidget(parent)
 void CBarChart::SetTitle(const QString& title)
 {
     m_szTitle = title;
+    update();
+}
+
+void CBarChart::SetLabelTitle(const QString& title)
+{
+    m_szLabelTitle = title;
     update();
 }
 
@@ -84,13 +117,16 @@ QList<double> CBarChart::Values() const
     return values;
 }
 
+QList<double> CBarChart::AxisTicks() const
+{
+    return RoundAxisTicks(Largest(Values()), m_nHorizontal);
+}
+
 QStringList CBarChart::AxisTexts() const
 {
-    const double largest = Largest(Values());
-    const int steps = std::max(m_nHorizontal, 1);
     QStringList texts;
-    for (int i = 0; i <= steps; ++i)
-        texts << FormatC("%.4g", largest * i / steps);
+    for (double tick : AxisTicks())
+        texts << FormatC("%.10g", tick);
     return texts;
 }
 
@@ -102,7 +138,8 @@ QRect CBarChart::PlotRect() const
         axisWidth = std::max(axisWidth, metrics.horizontalAdvance(text));
     const int top = kMargin + QFontMetrics(TitleFont(font())).height() + kMargin;
     const int left = kMargin + axisWidth + kMargin;
-    const int bottom = height() - kMargin - metrics.height() - 2;
+    const int labelLines = m_szLabelTitle.isEmpty() ? 1 : 2;
+    const int bottom = height() - kMargin - labelLines * metrics.height() - 2;
     // The value axis' top text stands half a line above the plot.
     return QRect(QPoint(left, top + metrics.height() / 2), QPoint(width() - kMargin - 1, bottom - 1));
 }
@@ -112,7 +149,7 @@ QRect CBarChart::BarRect(int index) const
     const QRect plot = PlotRect();
     if (index < 0 || index >= m_bars.size())
         return {};
-    const QList<int> heights = ScaleBarHeights(Values(), plot.height());
+    const QList<int> heights = ScaleBarHeights(Values(), AxisTicks().last(), plot.height());
     const double slot = double(plot.width()) / m_bars.size();
     const int left = plot.left() + qRound(slot * index + slot * 0.15);
     const int right = plot.left() + qRound(slot * (index + 1) - slot * 0.15);
@@ -187,6 +224,9 @@ void CBarChart::paintEvent(QPaintEvent*)
         }
     }
     painter.setPen(palette().color(QPalette::WindowText));
+    if (!m_szLabelTitle.isEmpty())
+        painter.drawText(QRect(plot.left(), plot.bottom() + 2 + metrics.height(), plot.width(), metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, m_szLabelTitle);
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
 }
 

@@ -26,18 +26,19 @@ private slots:
         QTest::addColumn<int>("unitIndex");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("kW") << 0
-                            << QStringList{"LVX-224H", "Cooling Load: 7.3 kW", "Heating Load: 8.2 kW",
+                            << QStringList{"LVX-224H", "Total IU cooling capacity: 7.3 kW", "Total IU heating capacity: 8.2 kW",
                                            "Cooling Capacity: 22.4 kW", "Maximum number of indoor units:13",
                                            "Refrigerant:R410A", "Combination Ratio:32.6%",
                                            "Power supply:380-415V 3N~ 50Hz"};
         // 7.3 kW is 24906.87 Btu/h; the outdoor unit's capacity is shown in whole hundreds.
         QTest::newRow("Btu/h") << 2
-                               << QStringList{"LVX-224H", "Cooling Load: 24906.9 Btu/h", "Heating Load: 27977.6 Btu/h",
+                               << QStringList{"LVX-224H", "Total IU cooling capacity: 24906.9 Btu/h",
+                                              "Total IU heating capacity: 27977.6 Btu/h",
                                               "Cooling Capacity: 76400 Btu/h", "Maximum number of indoor units:13",
                                               "Refrigerant:R410A", "Combination Ratio:32.6%",
                                               "Power supply:380-415V 3N~ 50Hz"};
         QTest::newRow("W") << 1
-                           << QStringList{"LVX-224H", "Cooling Load: 7300 W", "Heating Load: 8200 W",
+                           << QStringList{"LVX-224H", "Total IU cooling capacity: 7300 W", "Total IU heating capacity: 8200 W",
                                           "Cooling Capacity: 22400 W", "Maximum number of indoor units:13",
                                           "Refrigerant:R410A", "Combination Ratio:32.6%",
                                           "Power supply:380-415V 3N~ 50Hz"};
@@ -56,6 +57,32 @@ private slots:
         QCOMPARE(OutdoorSummaryLines(*system, DisplayUnitOf(&project)), lines);
         // The largest number of units is read again from the catalogue.
         QCOMPARE(system->m_OutUnit.m_nMaxInUnitCount, 13);
+    }
+
+    void summaryCaptionsSayWhatIsSummed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("captions");
+        // The second and third lines sum the indoor units' capacities, not the rooms' loads.
+        QTest::newRow("English") << "English"
+                                 << QStringList{"Total IU cooling capacity: 7.3 kW",
+                                                "Total IU heating capacity: 8.2 kW", "Cooling Capacity: 22.4 kW"};
+        QTest::newRow("Russian") << "Russian"
+                                 << QStringList{"Сумма холодопроизв. внутр. блоков: 7.3 кВт",
+                                                "Сумма теплопроизв. внутр. блоков: 8.2 кВт", "Охлаждение: 22.4 кВт"};
+    }
+    void summaryCaptionsSayWhatIsSummed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, captions);
+        m_home.reset();  // one catalogue home at a time: the old one's end clears the language
+        m_home = std::make_unique<SelectionHome>(language);
+        CProject project;
+        CUnitSystem* system = AddSystem(project, "A");
+        AddSystemRow(project, *system, "2.8", "3.2");
+        AddSystemRow(project, *system, "4.5", "5.0");
+        SetVxModel(*system, "LVX-224H");
+        QCOMPARE(OutdoorSummaryLines(*system, DisplayUnitOf(&project)).mid(1, 3), captions);
     }
 
     void summaryWithoutOutdoorUnit()

@@ -8,6 +8,7 @@
 #include "shell/steps/SubsystemRegistry.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -90,6 +91,38 @@ private slots:
         CHelpDialog dialog(FindHelpPage(QStringLiteral("complete")), nullptr);
         QVERIFY(dialog.Browser()->toPlainText().contains(QStringLiteral("Report printing")));
         QCOMPARE(dialog.windowTitle(), Translate(QStringLiteral("HELP")));
+    }
+
+    void englishHelpSaysSoInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("ownFolder");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("Russian, no folder of its own")
+            << "Russian" << false << "Эта справка ещё не переведена на русский язык: она показана на английском.";
+        QTest::newRow("German, no folder of its own")
+            << "German" << false << "Diese Hilfe gibt es noch nicht auf Deutsch: Sie wird auf Englisch angezeigt.";
+        QTest::newRow("English") << "English" << false << "";
+        QTest::newRow("French, with its folder") << "French" << true << "";
+    }
+    void englishHelpSaysSoInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, ownFolder);
+        QFETCH(QString, note);
+        CatalogueHome home(language);
+        WritePage(home.FilePath(QStringLiteral("help")), QStringLiteral("Project"), QStringLiteral("general"));
+        if (ownFolder)
+            WritePage(home.FilePath(QStringLiteral("help_") + language), QStringLiteral("Project"), language);
+        QCOMPARE(HelpLanguageNote(), note);
+        CHelpDialog dialog(FindHelpPage(QStringLiteral("Project")), nullptr);
+        QCOMPARE(dialog.LanguageNote()->text(), note);
+        QCOMPARE(dialog.LanguageNote()->isVisibleTo(&dialog), !note.isEmpty());
+        // The note stands above the page, where it is read first.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (!note.isEmpty())
+            QVERIFY(dialog.LanguageNote()->geometry().bottom() < dialog.Browser()->geometry().top());
     }
 
     void helpLinksAreChecked_data()

@@ -293,6 +293,39 @@ private slots:
         QVERIFY(checked > 10);
     }
 
+    void indoorTemperatureCaptionsNameBulbAndUnit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<QString>("cooling");
+        QTest::addColumn<QString>("heating");
+        // The cooling figure is the wet bulb the capacity tables are read with.
+        QTest::newRow("English, Celsius") << "English" << false << "Indoor wet bulb, cooling (°C):"
+                                          << "Indoor dry bulb, heating (°C):";
+        QTest::newRow("English, Fahrenheit") << "English" << true << "Indoor wet bulb, cooling (°F):"
+                                             << "Indoor dry bulb, heating (°F):";
+        QTest::newRow("Russian, Celsius") << "Russian" << false << "Мокрый термометр в помещении, охлаждение (°C):"
+                                          << "Сухой термометр в помещении, обогрев (°C):";
+    }
+    void indoorTemperatureCaptionsNameBulbAndUnit()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, fahrenheit);
+        QFETCH(QString, cooling);
+        QFETCH(QString, heating);
+        PagesFixture fixture(language);
+        RecordingHost host;
+        CProjectSetDlg page(host);
+        page.ApplyLanguageCaptions();
+        if (fahrenheit)
+            page.Led(CProjectSetDlg::IDC_FAHRENHEIT)->click();
+        QStringList captions;
+        for (const QLabel* label : page.findChildren<QLabel*>())
+            captions << label->text();
+        QVERIFY2(captions.contains(cooling), qPrintable(captions.join(" | ")));
+        QVERIFY2(captions.contains(heating), qPrintable(captions.join(" | ")));
+    }
+
     void switchingUnitsNeverReadsLetters()
     {
         // Letters typed in Fahrenheit never become -17.8 in Celsius.
