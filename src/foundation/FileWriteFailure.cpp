@@ -32,3 +32,9 @@ QString FileNotWrittenText(const QString& lead, const QString& path, int error)
         text += QLatin1Char('\n') + cause;
     return text;
 }
+
+QString WriteFailureOr(const QString& failure, int error)
+{
+    const QString cause = FileWriteFailureText(error);
+    return cause.isEmpty() ? failure : cause;
+}

@@ -8,3 +8,7 @@ QString FileWriteFailureText(int error);
 
 // The lead, the file's path and, when there is one, the cause, each on its own line.
 QString FileNotWrittenText(const QString& lead, const QString& path, int error);
+
+// A failure for the user: the cause in words when the file itself could not be written (`error`,
+// the system's error number), else `failure` as it stands.
+QString WriteFailureOr(const QString& failure, int error);

@@ -74,10 +74,12 @@ public:
     int TableCount() const;
     CWordTable Table(int index) const;  // from 1, in document order
 
-    // Writes the .docx atomically; false with ErrorText() when anything failed.
+    // Writes the .docx atomically; false with ErrorText() when anything failed, and with the
+    // system's error number in WriteError() when the file itself could not be written.
     bool Save(const QString& path);
     bool HasError() const { return !m_error.isEmpty(); }
     QString ErrorText() const { return m_error; }
+    int WriteError() const { return m_writeError; }
 
 private:
     bool Fail(const QString& message);
@@ -98,4 +100,5 @@ private:
     QHash<QString, QString> m_styleIds;  // style name -> id
     int m_pictureCount = 0;
     QString m_error;
+    int m_writeError = 0;
 };

@@ -15,5 +15,6 @@ bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error);
 bool PackZip(const ZipParts& parts, QByteArray* archive, QString* error);
 
 // The archive written atomically (WriteFileAtomically, synced to the disk): a failure leaves no
-// file (and an older file as it was) and gives a message.
-bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error);
+// file (and an older file as it was) and gives a message; when the file itself could not be
+// written, `writeError` gets the system's error number (WriteFileAtomically's).
+bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error, int* writeError = nullptr);

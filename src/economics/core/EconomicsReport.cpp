@@ -1,6 +1,7 @@
 #include "economics/core/EconomicsReport.h"
 
 #include "foundation/AppFolder.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/NumberRules.h"
@@ -95,7 +96,7 @@ bool WriteEconomicsDocument(const QString& templatePath, const QString& title, c
         table.FitColumnsToText();
     }
     if (!document.Save(path)) {
-        *error = document.ErrorText();
+        *error = WriteFailureOr(document.ErrorText(), document.WriteError());
         return false;
     }
     return true;

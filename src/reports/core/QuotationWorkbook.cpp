@@ -1,5 +1,6 @@
 #include "reports/core/QuotationWorkbook.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
@@ -249,8 +250,9 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
         *error = written.errorString();
         return false;
     }
-    if (!WriteFileAtomically(path, written.readAll())) {
-        *error = QStringLiteral("the file could not be written completely to the disk");
+    int writeError = 0;
+    if (!WriteFileAtomically(path, written.readAll(), &writeError)) {
+        *error = WriteFailureOr(QStringLiteral("the file could not be written completely to the disk"), writeError);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "controls/core/ControlCatalogue.h"
 #include "foundation/AppFolder.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "model/project/Project.h"
 #include "model/units/ModelRow.h"
@@ -169,7 +170,7 @@ bool WriteWordReport(CProject& project, const QString& templatePath, const QStri
         writer.Step();
     }
     if (!document.Save(path)) {
-        *error = document.ErrorText();
+        *error = WriteFailureOr(document.ErrorText(), document.WriteError());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "selection/core/CapacityTableDocument.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "platform/WordDocument.h"
 #include "selection/core/CapacityTable.h"
 
@@ -37,7 +38,7 @@ bool WriteCapacityTableDocument(const QStringList& entries, const QString& templ
         cells.RepeatHeaderRows(1);
     }
     if (!document.Save(path)) {
-        *error = document.ErrorText();
+        *error = WriteFailureOr(document.ErrorText(), document.WriteError());
         return false;
     }
     return true;

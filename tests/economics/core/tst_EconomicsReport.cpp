@@ -132,8 +132,8 @@ void EconomicsReportTest::wordTwinHoldsTitleAndTable()
     QVERIFY(QFile::remove(twin));
     QVERIFY(QDir().mkpath(twin + "/inside"));
     QVERIFY(WriteEconomicsReport(f.project, path, {}));
-    QCOMPARE(f.sink.messages.size(), 1);
-    QVERIFY(f.sink.messages[0].contains(QDir::toNativeSeparators(twin)));
+    QCOMPARE(f.sink.messages,
+             QStringList{"The document could not be written:\n" + QDir::toNativeSeparators(twin) + "\nA folder has that name."});
     QVERIFY(QDir(twin).removeRecursively());
     // without the template: the page alone, no older twin, nothing said
     QVERIFY(WriteEconomicsReport(f.project, path, {{f.system, AnnualEnergyOutcome::Calculated}}));

@@ -10,9 +10,12 @@
 #include "piping/core/PipingCalculator.h"
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
+#include "support/FailingDisk.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 struct QuotationFixture : PipingFixture {
@@ -419,16 +422,33 @@ private slots:
         QVERIFY((longest + QStringLiteral("-99999.XXXXXX")).toUtf8().size() <= 255);
     }
 
+    // A workbook that cannot be written says why and leaves no file, not even its temporary.
+    void unwritableTargetLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("folderInPlace");
+        QTest::addColumn<int>("syncError");  // the disk's last bytes fail with it; 0: they arrive
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a folder in the file's place") << true << 0 << "A folder has that name.";
+        QTest::newRow("full disk") << false << ENOSPC << "The disk is full.";
+    }
+
     void unwritableTargetLeavesNoFile()
     {
+        QFETCH(bool, folderInPlace);
+        QFETCH(int, syncError);
+        QFETCH(QString, cause);
         QuotationFixture f;
-        const QString folder = NewReportFilePath(QStringLiteral("x"), QStringLiteral(".xlsx"));
-        QVERIFY(QDir().mkpath(folder));  // a folder in the file's place
+        const QString path = NewReportFilePath(QStringLiteral("x"), QStringLiteral(".xlsx"));
+        if (folderInPlace)
+            QVERIFY(QDir().mkpath(path));
+        std::optional<FailingDisk> disk;
+        if (syncError != 0)
+            disk.emplace(syncError);
         QString error;
-        QVERIFY(!WriteQuotationWorkbook(BuildQuotation(f.project, f.controllers), folder, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(QDir(QFileInfo(folder).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!WriteQuotationWorkbook(BuildQuotation(f.project, f.controllers), path, &error));
+        QCOMPARE(error, cause);
+        QCOMPARE(QFileInfo(path).isDir(), folderInPlace);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -1,7 +1,7 @@
 // The Word report of small projects read back from the written .docx: chapter and section
 // numbers, the unit tables of 12 and 14 columns with their legends, a system without nodes, the
-// language template preferred, a drawing present or missing, and user texts with markup, a
-// vertical tab, Cyrillic and CJK.
+// language template preferred, a drawing present or missing, user texts with markup, a vertical
+// tab, Cyrillic and CJK, and a disk that cannot take the document.
 #include "piping/core/PipingFixture.h"
 
 #include "foundation/AppFolder.h"
@@ -14,6 +14,7 @@
 #include "platform/ZipPackage.h"
 #include "reports/SvgPicture.h"
 #include "reports/core/WordReport.h"
+#include "support/FailingDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -319,6 +320,26 @@ private slots:
         QVERIFY(report.read);
         QCOMPARE(report.tables.first()[0][1], QStringLiteral("Tower <A> & B  Блок 大楼"));
         QVERIFY(report.paragraphs.contains(QStringLiteral("3.Система <1> & 系统")));
+    }
+
+    // The last bytes do not reach the disk: the cause is told, the older document stays as it
+    // was and nothing half-written lies beside it.
+    void fullDiskKeepsTheOldDocument()
+    {
+        WordFixture f;
+        const QString path = GetAppFolder() + QStringLiteral("/report.docx");
+        QVERIFY(WriteFileAtomically(path, "old"));
+        QString error;
+        {
+            FailingDisk disk(ENOSPC);
+            QVERIFY(!WriteWordReport(f.project, FindWordTemplate(kTemplate), path, RenderSvgToPng, [] {}, &error));
+        }
+        QCOMPARE(error, QStringLiteral("The disk is full."));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(GetAppFolder()).entryList({QStringLiteral("report.docx*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("report.docx")});
     }
 };
 
