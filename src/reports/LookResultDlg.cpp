@@ -1,12 +1,13 @@
 #include "reports/LookResultDlg.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
+#include "platform/AtomicFile.h"
 #include "reports/ReportBrowser.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -45,9 +46,12 @@ void CLookResultDlg::OnWord()
     if (!document.isFile())
         return;
     const QString target = NewReportFilePath(document.completeBaseName(), QStringLiteral(".") + document.suffix());
-    if (target.isEmpty() || !QFile::copy(m_szDocumentPath, target)) {
-        ShowMessage(Translate(QStringLiteral("The copy could not be written:")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(target.isEmpty() ? document.absolutePath() : target));
+    // The copy is written as every other file is: whole or not at all, a failure with its cause.
+    QFile source(m_szDocumentPath);
+    int error = 0;
+    if (target.isEmpty() || !source.open(QIODevice::ReadOnly) || !WriteFileAtomically(target, source.readAll(), &error)) {
+        ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The copy could not be written:")),
+                                       target.isEmpty() ? document.absolutePath() : target, error));
         return;
     }
     HandOverWrittenDocument(target);

@@ -15,8 +15,8 @@ public:
     CLookResultDlg(const QString& pagePath, const QString& documentPath, QWidget* parent = nullptr);
 
     // The document copied to a new time-stamped file in the result folder, so the copy the user
-    // edits is never written over, and handed over; a failed copy is reported. Nothing happens
-    // when the document does not exist.
+    // edits is never written over, and handed over; a failed copy leaves no file and is reported
+    // with its cause. Nothing happens when the document does not exist.
     void OnWord();
 
     CReportBrowser* m_pBrowser;

@@ -1,9 +1,11 @@
 // The report viewer: captions in the current language, no link followed out of the page, and the
 // Word copy (a new file in the result folder each time, named in a message and opened through
-// the document opener; no button without a document; a failed copy reported).
+// the document opener; no button without a document; a failed copy reported with its cause and
+// leaving no file).
 #include "foundation/AppFolder.h"
 #include "reports/LookResultDlg.h"
 #include "reports/ReportBrowser.h"
+#include "support/FailingDisk.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/CatalogueHome.h"
 
@@ -42,6 +44,7 @@ private slots:
     void wordCopyIsANewFileNamedAndOpened();
     void withoutDocumentNoWordButton();
     void failedCopyIsReported();
+    void fullDiskLeavesNoCopy();
 };
 
 void LookResultDlgTest::captionsInTheLanguage_data()
@@ -167,6 +170,33 @@ void LookResultDlgTest::failedCopyIsReported()
     dialog.OnWord();
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().startsWith(QStringLiteral("The copy could not be written:")));
+    QVERIFY(sink.documents.isEmpty());
+    qunsetenv("LUMRA_HOME");
+}
+
+void LookResultDlgTest::fullDiskLeavesNoCopy()
+{
+    QTemporaryDir dir;
+    qputenv("LUMRA_HOME", dir.path().toUtf8());
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    const QString document = dir.filePath(QStringLiteral("page.docx"));
+    WriteFile(page, kPage);
+    WriteFile(document, "the document");
+    ScriptedMessageSink sink;
+    CLookResultDlg dialog(page, document);
+    {
+        FailingDisk disk(ENOSPC);
+        dialog.OnWord();
+    }
+    const QString result = GetWritableFolder() + QStringLiteral("/result");
+    QCOMPARE(QDir(result).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(sink.messages.size(), 1);
+    const QStringList lines = sink.messages.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("The copy could not be written:"));
+    QVERIFY2(lines[1].startsWith(QDir::toNativeSeparators(result + QStringLiteral("/page_"))) && lines[1].endsWith(".docx"),
+             qPrintable(lines[1]));
+    QCOMPARE(lines[2], QStringLiteral("The disk is full."));
     QVERIFY(sink.documents.isEmpty());
     qunsetenv("LUMRA_HOME");
 }
