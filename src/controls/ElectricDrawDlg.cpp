@@ -3,6 +3,7 @@
 #include "controls/ElectricDrawEditor.h"
 #include "diagram/Container.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/project/Project.h"
@@ -84,8 +85,11 @@ bool CheckWiringDrawingsSaved()
         return calculated;
     for (CUnitSystem* system : project->m_arSystem) {
         // An opened project has no pictures yet: a missing one is drawn here, system by system.
-        if (!FileExists(GetWiringPicturePath(*system)) && !WriteWiringPicture(*system)) {
-            ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made")));
+        int error = 0;
+        if (!FileExists(GetWiringPicturePath(*system)) && !WriteWiringPicture(*system, &error)) {
+            const QString text = system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
+            // A write that failed names its file and why; a system without an outdoor unit had none.
+            ShowMessage(error != 0 ? FileNotWrittenText(text, GetWiringPicturePath(*system), error) : text);
             return false;
         }
     }

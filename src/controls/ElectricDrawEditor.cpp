@@ -6,6 +6,7 @@
 #include "diagram/Container.h"
 #include "foundation/AppFolder.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/MessageSink.h"
@@ -51,13 +52,15 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
     return path + QStringLiteral(".bmp");
 }
 
-bool WriteWiringPicture(CUnitSystem& system)
+bool WriteWiringPicture(CUnitSystem& system, int* error)
 {
     CContainer container;
     CElectricDrawEditor editor;
     editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
     editor.SetCurrentSystem(&system);
     editor.RebuildDrawing();
+    if (error)
+        *error = editor.PictureWriteError();
     // The boxes go with the editor: no node may keep pointing at one.
     editor.ResetDrawing();
     return FileExists(GetWiringPicturePath(system));
@@ -191,6 +194,7 @@ void CElectricDrawEditor::LayoutWiring()
     ClearWires();
     if (m_pContainer)
         m_pContainer->ClearUndo();
+    m_nPictureError = 0;
     if (!m_pOutBox || !m_pSystem)
         return;
     const QString label = WiringCableLabel(GetCurrentProject() ? GetCurrentProject()->m_nUnit : 0);
@@ -220,7 +224,7 @@ void CElectricDrawEditor::LayoutWiring()
     }
     const QString path = GetWiringPicturePath(*m_pSystem);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    ExportMetafile(path);
+    ExportMetafile(path, &m_nPictureError);
     viewport()->update();
 }
 
@@ -301,7 +305,8 @@ void CElectricDrawEditor::OnPreview()
         return;
     const QString path = GetWiringPicturePath(*m_pSystem);
     if (!FileExists(path)) {
-        ShowMessage(Translate(QStringLiteral("The wiring drawing could not be written.")));
+        ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The wiring drawing could not be written.")), path,
+                                       m_nPictureError));
         return;
     }
     OpenDocument(path);

@@ -48,6 +48,9 @@ public:
     void PlaceUnits();
     // The wires again, then the drawing's pictures; nothing without an outdoor box.
     void LayoutWiring();
+    // The system's error number of the last layout's picture write when it failed; 0 when it
+    // succeeded or nothing was written. Told where the picture is needed.
+    int PictureWriteError() const { return m_nPictureError; }
     void RemoveEntity(CEntity* entity) override;
 
     // The popup menu's items.
@@ -90,6 +93,7 @@ private:
     // Keys are only compared once their node has gone: NodeDeleting takes the box out first.
     QHash<CEquipmentMap*, CElectricEntity*> m_Boxes;
     CUnitSystem* m_pSystem = nullptr;
+    int m_nPictureError = 0;
 };
 
 // The wiring picture of a system: "result/image/<label>_Electric.svg" in the folder the program
@@ -98,8 +102,8 @@ QString GetWiringPicturePath(const CUnitSystem& system);
 QString GetWiringBitmapPath(const CUnitSystem& system);
 // The system's drawing laid out by an editor of this call's own, never shown, for its pictures;
 // the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
-// the file could not be written).
-bool WriteWiringPicture(CUnitSystem& system);
+// the file could not be written: then with the system's error number in `error`).
+bool WriteWiringPicture(CUnitSystem& system, int* error = nullptr);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

@@ -1,8 +1,9 @@
 // The wiring drawing: box bounds and attach points, the snake placement of the indoor boxes and
 // each wire's points, the cable label per unit system, the pictures per system label, nodes
 // without units, every editing key, click, showing, print and preview with no entity used after
-// the drawing dropped it, the step's check drawing the pictures a reopened project lacks, and the
-// chosen controllers drawn after reopening.
+// the drawing dropped it, the step's check drawing the pictures a reopened project lacks, a
+// picture that cannot be written named with its cause, and the chosen controllers drawn after
+// reopening.
 #include "foundation/Language.h"
 #include "WiringFixture.h"
 
@@ -15,8 +16,10 @@
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/PipePolyline.h"
 #include "shell/pictures/BitmapFile.h"
+#include "support/FailingDisk.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -68,6 +71,7 @@ private slots:
     void printAndPreview();
     void checkDrawsMissingPicturesOfAReopenedProject();
     void checkNamesTheSystemWhoseWiringCannotBeMade();
+    void failedPictureWriteNamesFileAndCause();
     void controllersDrawnAfterReopening_data();
     void controllersDrawnAfterReopening();
 };
@@ -379,6 +383,28 @@ void WiringDrawingTest::checkNamesTheSystemWhoseWiringCannotBeMade()
              QStringList{QStringLiteral("B") + Translate(QStringLiteral("system's wiring drawing could not be made"))});
     QCOMPARE(f.sink.messages.first(), QStringLiteral("B: the wiring drawing could not be made."));
     QVERIFY(FileExists(GetWiringPicturePath(*f.project.m_arSystem.first())));
+}
+
+// A disk that cannot take the picture: the preview and the check that draws missing pictures
+// name the file and why, and no picture, old or half-written, stays.
+void WiringDrawingTest::failedPictureWriteNamesFileAndCause()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
+    f.Show(system);
+    const QString path = GetWiringPicturePath(*system);
+    QVERIFY(FileExists(path));
+    {
+        FailingDisk disk(ENOSPC);
+        f.editor.RunCommand(kCmdWiringPreview);
+        QVERIFY(!CheckWiringDrawingsSaved());
+    }
+    const QString where = QDir::toNativeSeparators(path) + QStringLiteral("\nThe disk is full.");
+    QCOMPARE(f.sink.messages,
+             QStringList({QStringLiteral("The wiring drawing could not be written.\n") + where,
+                          QStringLiteral("A") + Translate(QStringLiteral("system's wiring drawing could not be made")) + '\n' + where}));
+    QVERIFY(f.sink.documents.isEmpty());
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void WiringDrawingTest::controllersDrawnAfterReopening_data()
