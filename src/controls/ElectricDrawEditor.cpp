@@ -14,14 +14,54 @@
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/systems/UnitSystem.h"
+#include "piping/SystemState.h"
 #include "shell/pictures/PrintBitmap.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
+
+// A written picture: the system's state then and the files' stamps after writing.
+struct WrittenPicture {
+    QByteArray state;
+    QList<QPair<QDateTime, qint64>> files;
+};
+
+QList<QPair<QDateTime, qint64>> WiringPictureStamps(const CUnitSystem& system)
+{
+    QList<QPair<QDateTime, qint64>> stamps;
+    for (const QString& path : {GetWiringPicturePath(system), GetWiringBitmapPath(system)}) {
+        const QFileInfo file(path);
+        stamps.append(file.exists() ? qMakePair(file.lastModified(), file.size()) : qMakePair(QDateTime(), qint64(-1)));
+    }
+    return stamps;
+}
+
+// Keyed by system; a deleted system's entry goes with it.
+class CWrittenPictures : private CSystemFocusListener {
+public:
+    CWrittenPictures() { GetSystemFocus().AddListener(this); }
+    ~CWrittenPictures() override { GetSystemFocus().RemoveListener(this); }
+    QHash<const CUnitSystem*, WrittenPicture> pictures;
+
+private:
+    void SystemDeleting(CUnitSystem* system) override { pictures.remove(system); }
+};
+
+CWrittenPictures& WrittenPictures()
+{
+    static CWrittenPictures written;
+    return written;
+}
+
+void RememberWiringPicture(const CUnitSystem& system)
+{
+    WrittenPictures().pictures.insert(&system, WrittenPicture{SystemState(system), WiringPictureStamps(system)});
+}
 
 // Indoor boxes: three a row, 200 apart, rows 250 apart, the first at (100, 420).
 constexpr int kFirstX = 100;
@@ -58,9 +98,22 @@ bool WriteWiringPicture(CUnitSystem& system)
     editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
     editor.SetCurrentSystem(&system);
     editor.RebuildDrawing();
+    const bool written = editor.WritePictures();
     // The boxes go with the editor: no node may keep pointing at one.
     editor.ResetDrawing();
-    return FileExists(GetWiringPicturePath(system));
+    return written;
+}
+
+bool IsWiringPictureCurrent(const CUnitSystem& system)
+{
+    const auto found = WrittenPictures().pictures.constFind(&system);
+    return found != WrittenPictures().pictures.cend() && found->files == WiringPictureStamps(system)
+           && found->state == SystemState(system);
+}
+
+bool EnsureWiringPicture(CUnitSystem& system)
+{
+    return IsWiringPictureCurrent(system) || WriteWiringPicture(system);
 }
 
 QString WiringCableLabel(int unitChoice)
@@ -218,10 +271,18 @@ void CElectricDrawEditor::LayoutWiring()
         from = to;
         previous = box;
     }
-    const QString path = GetWiringPicturePath(*m_pSystem);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    ExportMetafile(path);
     viewport()->update();
+}
+
+bool CElectricDrawEditor::WritePictures()
+{
+    if (!m_pSystem || !m_pOutBox)
+        return false;
+    const QString path = GetWiringPicturePath(*m_pSystem);
+    const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path);
+    if (written)
+        RememberWiringPicture(*m_pSystem);
+    return written;
 }
 
 void CElectricDrawEditor::RemoveEntity(CEntity* entity)
@@ -290,6 +351,7 @@ void CElectricDrawEditor::RunCommand(int command)
 void CElectricDrawEditor::OnPrint()
 {
     LayoutWiring();
+    WritePictures();
     if (m_pSystem)
         PrintPicture(GetWiringBitmapPath(*m_pSystem));
 }
@@ -297,6 +359,7 @@ void CElectricDrawEditor::OnPrint()
 void CElectricDrawEditor::OnPreview()
 {
     LayoutWiring();
+    WritePictures();
     if (!m_pSystem)
         return;
     const QString path = GetWiringPicturePath(*m_pSystem);

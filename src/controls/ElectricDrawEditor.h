@@ -46,8 +46,12 @@ public:
     void ResetDrawing() override;
     // The outdoor box at the top, the indoor boxes in rows of three in snake order.
     void PlaceUnits();
-    // The wires again, then the drawing's pictures; nothing without an outdoor box.
+    // The wires again; nothing without an outdoor box.
     void LayoutWiring();
+    // The drawing's pictures, written as it stands; false without an outdoor box or when they
+    // could not be written. Only leaving the page, printing, the preview and the reports need
+    // them: a click does not write them.
+    bool WritePictures();
     void RemoveEntity(CEntity* entity) override;
 
     // The popup menu's items.
@@ -100,6 +104,10 @@ QString GetWiringBitmapPath(const CUnitSystem& system);
 // the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
 // the file could not be written).
 bool WriteWiringPicture(CUnitSystem& system);
+// Whether the system's wiring pictures were written by this program from the system as it now
+// stands (SystemState.h) and are still as written; WriteWiringPicture where they are not.
+bool IsWiringPictureCurrent(const CUnitSystem& system);
+bool EnsureWiringPicture(CUnitSystem& system);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

@@ -4,7 +4,9 @@
 // and the whole drawing for the editors, and writes the drawing as a picture for the reports.
 #include "diagram/DrawEntityWnd.h"
 
+#include <QFont>
 #include <QPointF>
+#include <QSizeF>
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT
@@ -28,4 +30,16 @@ public:
     // below. False when the drawing could not be written; no older picture of that name is left
     // behind then. Entities draw their texts with pixel-sized fonts, as on the screen.
     bool ExportMetafile(const QString& fileName);
+    // The same pair, the bitmap painted from the entities straight away rather than read back
+    // from the vector file: the same size and scale, drawn by the painter instead of the file's
+    // renderer.
+    bool ExportPictures(const QString& fileName);
+
+private:
+    // The picture's size in drawing units, its room beside the entities included.
+    QSizeF PictureUnits() const;
+    QFont PictureFont() const;
+    // The ".svg" alone, any twin of an older picture removed; false (and no file) when it could
+    // not be written.
+    bool WriteVectorPicture(const QString& fileName);
 };
