@@ -72,10 +72,10 @@ void CElectricDrawDlg::OnPageHidden()
     if (!m_bShown)
         return;
     m_bShown = false;
-    // Leaving the page: the drawing shown is written for the reports, unless its pictures are
-    // already those of the system as it stands.
-    if (CUnitSystem* system = m_pEditor->GetCurrentSystem(); system && !IsWiringPictureCurrent(*system))
-        m_pEditor->WritePictures();
+    // Leaving the page: the system's pictures for the reports, drawn from it as it now stands (a
+    // check may have numbered its units since the page drew it), unless they are that already.
+    if (CUnitSystem* system = m_pEditor->GetCurrentSystem())
+        EnsureWiringPicture(*system);
 }
 
 void CElectricDrawDlg::OnLeaveByNext()

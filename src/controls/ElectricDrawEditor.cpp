@@ -14,20 +14,29 @@
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/systems/UnitSystem.h"
-#include "piping/SystemState.h"
 #include "shell/pictures/PrintBitmap.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QMenu>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
 
-// A written picture: the system's state then and the files' stamps after writing.
+// Indoor boxes: three a row, 200 apart, rows 250 apart, the first at (100, 420).
+constexpr int kFirstX = 100;
+constexpr int kFarX = 500;
+constexpr int kFirstY = 420;
+constexpr int kStepX = 200;
+constexpr int kStepY = 250;
+constexpr int kPerRow = 3;
+
+// A system's written pictures: what its drawing showed and the files' stamps after writing.
 struct WrittenPicture {
-    QByteArray state;
+    QByteArray drawing;
     QList<QPair<QDateTime, qint64>> files;
 };
 
@@ -58,18 +67,6 @@ CWrittenPictures& WrittenPictures()
     return written;
 }
 
-void RememberWiringPicture(const CUnitSystem& system)
-{
-    WrittenPictures().pictures.insert(&system, WrittenPicture{SystemState(system), WiringPictureStamps(system)});
-}
-
-// Indoor boxes: three a row, 200 apart, rows 250 apart, the first at (100, 420).
-constexpr int kFirstX = 100;
-constexpr int kFarX = 500;
-constexpr int kFirstY = 420;
-constexpr int kStepX = 200;
-constexpr int kStepY = 250;
-constexpr int kPerRow = 3;
 } // namespace
 
 CElectricDrawEditor* GetWiringEditor()
@@ -91,29 +88,32 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
     return path + QStringLiteral(".bmp");
 }
 
-bool WriteWiringPicture(CUnitSystem& system)
+namespace {
+// The system's drawing laid out by an editor of this call's own, never shown; its pictures are
+// written unless `onlyWhenChanged` and they are those of this drawing already.
+bool WriteHiddenDrawing(CUnitSystem& system, bool onlyWhenChanged)
 {
+
     CContainer container;
     CElectricDrawEditor editor;
     editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
     editor.SetCurrentSystem(&system);
     editor.RebuildDrawing();
-    const bool written = editor.WritePictures();
+    const bool written = (onlyWhenChanged && editor.PicturesAreCurrent()) || editor.WritePictures();
     // The boxes go with the editor: no node may keep pointing at one.
     editor.ResetDrawing();
     return written;
 }
+} // namespace
 
-bool IsWiringPictureCurrent(const CUnitSystem& system)
+bool WriteWiringPicture(CUnitSystem& system)
 {
-    const auto found = WrittenPictures().pictures.constFind(&system);
-    return found != WrittenPictures().pictures.cend() && found->files == WiringPictureStamps(system)
-           && found->state == SystemState(system);
+    return WriteHiddenDrawing(system, false);
 }
 
 bool EnsureWiringPicture(CUnitSystem& system)
 {
-    return IsWiringPictureCurrent(system) || WriteWiringPicture(system);
+    return WriteHiddenDrawing(system, true);
 }
 
 QString WiringCableLabel(int unitChoice)
@@ -274,14 +274,48 @@ void CElectricDrawEditor::LayoutWiring()
     viewport()->update();
 }
 
+QByteArray CElectricDrawEditor::DrawingState() const
+{
+    // Boxes stand where their order puts them (painting moves their bounds out to their texts):
+    // the order, the texts and pictures, and the wires' points say where everything is.
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    if (m_pOutBox) {
+        stream << m_pOutBox->GetTitle();
+        stream << m_pOutBox->GetPicture() << m_pOutBox->m_arModulePictures << m_pOutBox->IsCombined();
+    }
+    for (const CElectricInEntity* box : m_arInBoxes) {
+        stream << box->GetTitle() << box->GetPicture() << box->m_szControlModel << box->m_nDrawControl << box->m_bLabel;
+    }
+    for (const CElectricLineEntity* wire : m_arWires) {
+        stream << wire->GetTitle() << wire->GetPoints();
+    }
+    // Anything else in the drawing shows as its count.
+    stream << (m_pContainer ? int(m_pContainer->GetEntities().size()) : 0);
+    return state;
+}
+
+bool CElectricDrawEditor::PicturesAreCurrent() const
+{
+    if (!m_pSystem)
+        return false;
+    const auto found = WrittenPictures().pictures.constFind(m_pSystem);
+    return found != WrittenPictures().pictures.cend() && found->files == WiringPictureStamps(*m_pSystem)
+           && found->drawing == DrawingState();
+}
+
 bool CElectricDrawEditor::WritePictures()
 {
     if (!m_pSystem || !m_pOutBox)
         return false;
     const QString path = GetWiringPicturePath(*m_pSystem);
+    // What the drawing shows before painting it: painting moves the bounds out to the texts.
+    const QByteArray drawing = DrawingState();
     const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path);
     if (written)
-        RememberWiringPicture(*m_pSystem);
+        WrittenPictures().pictures.insert(m_pSystem, WrittenPicture{drawing, WiringPictureStamps(*m_pSystem)});
+    else
+        WrittenPictures().pictures.remove(m_pSystem);
     return written;
 }
 

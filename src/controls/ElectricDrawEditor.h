@@ -52,6 +52,9 @@ public:
     // could not be written. Only leaving the page, printing, the preview and the reports need
     // them: a click does not write them.
     bool WritePictures();
+    // Whether the current system's pictures were written by this program from a drawing showing
+    // what this one shows, and are still as written.
+    bool PicturesAreCurrent() const;
     void RemoveEntity(CEntity* entity) override;
 
     // The popup menu's items.
@@ -81,6 +84,9 @@ protected:
     virtual void ExecMenu(QMenu& menu, QPoint screenPoint);
 
 private:
+    // What the drawing shows, as bytes: its boxes, their places, texts and pictures, its wires.
+    QByteArray DrawingState() const;
+
     std::function<void()> m_toggleSystemManager;
     void NodeDeleting(const CEquipmentMap* node) override;
     void SystemDeleting(CUnitSystem* system) override;
@@ -104,9 +110,8 @@ QString GetWiringBitmapPath(const CUnitSystem& system);
 // the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
 // the file could not be written).
 bool WriteWiringPicture(CUnitSystem& system);
-// Whether the system's wiring pictures were written by this program from the system as it now
-// stands (SystemState.h) and are still as written; WriteWiringPicture where they are not.
-bool IsWiringPictureCurrent(const CUnitSystem& system);
+// The same where the system's pictures are not those of its drawing as it now stands; true when
+// they are.
 bool EnsureWiringPicture(CUnitSystem& system);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);

@@ -1,6 +1,7 @@
 #include "piping/SystemState.h"
 
 #include "foundation/Language.h"
+#include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "model/storage/KeyTable.h"
@@ -10,10 +11,40 @@
 #include <QDataStream>
 #include <QIODevice>
 
+namespace {
+// Whether a wiring drawing shows the system's boxes at the moment decides whether the file keeps
+// their places, which the piping and the wiring pictures never read: the state leaves them out.
+class CWiringPlacesLeftOut {
+public:
+    explicit CWiringPlacesLeftOut(const CUnitSystem& system)
+    {
+        for (CEquipmentMap* node : system.m_arEquipment) {
+            if (auto* outdoor = dynamic_cast<COutUnitMap*>(node); outdoor && outdoor->m_bHasWiringBox)
+                m_flags.append(&outdoor->m_bHasWiringBox);
+            else if (auto* indoor = dynamic_cast<CInUnitMap*>(node); indoor && indoor->m_bHasWiringBox)
+                m_flags.append(&indoor->m_bHasWiringBox);
+        }
+        for (bool* flag : std::as_const(m_flags))
+            *flag = false;
+    }
+    ~CWiringPlacesLeftOut()
+    {
+        for (bool* flag : std::as_const(m_flags))
+            *flag = true;
+    }
+    CWiringPlacesLeftOut(const CWiringPlacesLeftOut&) = delete;
+    CWiringPlacesLeftOut& operator=(const CWiringPlacesLeftOut&) = delete;
+
+private:
+    QList<bool*> m_flags;
+};
+} // namespace
+
 QByteArray SystemState(const CUnitSystem& system)
 {
     QByteArray state;
     {
+        const CWiringPlacesLeftOut placesLeftOut(system);
         CKeyedTreeWriter file;
         system.Save(file);
         state += file.Finish();
