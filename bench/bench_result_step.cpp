@@ -1,8 +1,10 @@
 // Times NEXT from the wiring step to the shown result page on a project of 250 calculated systems
 // of eight indoor units each, against opening the same project to its painted project page, both
-// in the program with the subsystems' pages registered as the program registers them. The wiring
-// step is entered first, as a user reaches it; the pictures are then written and the report with
-// them. Run with LUMRA_HOME naming a program folder (scripts/bench does).
+// in the program with the subsystems' pages registered as the program registers them. The piping
+// and wiring steps are entered first, as a user reaches the wiring step (entering it calculates
+// every system); NEXT then checks the systems, writes the wiring pictures and the report. A round
+// takes minutes, so there are three. Run with LUMRA_HOME naming a program folder (scripts/bench
+// does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
 
@@ -24,6 +26,7 @@
 
 namespace {
 constexpr int kSystems = 250;
+constexpr int kRounds = 3;
 
 // Answers the open dialog with the project file, every question with No, and prints messages.
 class OpenFileSink : public MessageSink {
@@ -87,7 +90,7 @@ int main(int argc, char* argv[])
     CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 8);
     bool ok = true;
     // The first round warms the caches and is not counted.
-    for (int round = 0; round <= kBenchRounds && ok; ++round) {
+    for (int round = 0; round <= kRounds && ok; ++round) {
         auto window = std::make_unique<CHexlonDlg>();
         RegisterSubsystems(*window);
         ok = window->OnInitDialog();
@@ -102,6 +105,7 @@ int main(int argc, char* argv[])
         ok = Painted(*window, Step::Project);
         const double open = Milliseconds(timer);
 
+        ok = ok && window->GoToStep(Step::PipingDrawing) && Painted(*window, Step::PipingDrawing);
         ok = ok && window->GoToStep(Step::Wiring) && Painted(*window, Step::Wiring);
         timer.restart();
         window->OnNext();
