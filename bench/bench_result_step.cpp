@@ -3,8 +3,9 @@
 // in the program with the subsystems' pages registered as the program registers them. The piping
 // and wiring steps are entered first, as a user reaches the wiring step (entering it calculates
 // every system); NEXT then checks the systems, writes the wiring pictures and the report. A round
-// takes minutes, so there are three. Run with LUMRA_HOME naming a program folder (scripts/bench
-// does).
+// takes minutes, so there are three. The step is wanted within 3 seconds; this project opens in
+// about 40 ms, hence the limit of 75 times its open. Run with LUMRA_HOME naming a program folder
+// (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
 
@@ -87,7 +88,7 @@ int main(int argc, char* argv[])
     OpenFileSink sink(path);
     MessageSink* previous = SetMessageSink(&sink);
 
-    CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 8);
+    CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 75);
     bool ok = true;
     // The first round warms the caches and is not counted.
     for (int round = 0; round <= kRounds && ok; ++round) {
