@@ -67,6 +67,17 @@ bool CElectricDrawDlg::CheckStepComplete()
     return CheckWiringDrawingsSaved();
 }
 
+void CElectricDrawDlg::OnPageHidden()
+{
+    if (!m_bShown)
+        return;
+    m_bShown = false;
+    // Leaving the page: the system's pictures for the reports, drawn from it as it now stands (a
+    // check may have numbered its units since the page drew it), unless they are that already.
+    if (CUnitSystem* system = m_pEditor->GetCurrentSystem())
+        EnsureWiringPicture(*system);
+}
+
 void CElectricDrawDlg::OnLeaveByNext()
 {
     m_pEditor->LayoutWiring();
@@ -78,13 +89,14 @@ bool CheckWiringDrawingsSaved()
     if (CUnitSystem* current = GetSystemFocus().Current())
         // The piping page's own calculation, sizing only pipes without a size; it writes the
         // piping pictures too.
-        calculated = CalculateSystemPiping(*current, false);
+        calculated = CheckSystemPiping(*current);
     const CProject* project = GetCurrentProject();
     if (!project)
         return calculated;
     for (CUnitSystem* system : project->m_arSystem) {
-        // An opened project has no pictures yet: a missing one is drawn here, system by system.
-        if (!FileExists(GetWiringPicturePath(*system)) && !WriteWiringPicture(*system)) {
+        // An opened project has no pictures yet, and a click on the page writes none: a missing
+        // or older one is drawn here, system by system.
+        if (!EnsureWiringPicture(*system)) {
             ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made")));
             return false;
         }

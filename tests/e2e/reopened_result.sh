@@ -104,14 +104,15 @@ read -r first_x first_y < <("$python" "$source_dir/tests/e2e/red_text_lines.py" 
     $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") | sed -n 1p) \
     || fail "no system name in the system manager"
 move_pointer "$first_x" "$first_y"; xdotool click --repeat 2 --delay 90 1
-wait_for "GROUP1's wiring drawing does not show the chosen controller" controller_drawn
 park_pointer
-shoot "$out_dir/wiring.png"
+shoot_changed "$work/wiring_shown.png" "$out_dir/wiring.png" 200 "choosing GROUP1 changed nothing"
 
 step "NEXT to the result"
 click_widget 1024
 wait_page RESULT
 check_report
+# The page writes its pictures when it is left: GROUP1's shows the chosen controller.
+controller_drawn || fail "GROUP1's wiring drawing does not show the chosen controller"
 park_pointer
 shoot "$out_dir/result_first_run.png"
 

@@ -83,9 +83,6 @@ shoot_changed "$out_dir/controller_chosen_English.png" "$out_dir/central_ticked_
 step "NEXT to the wiring page"
 click_widget 1024
 wait_page "Electrical Drawing"
-wiring_picture_written() { ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1; }
-wait_for "the wiring page wrote no picture" wiring_picture_written
-ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
 park_pointer
 shoot "$out_dir/wiring_English.png"
 
@@ -97,6 +94,9 @@ shoot "$out_dir/wiring_menu_English.png"
 xdotool key Down Down Down Return
 wait_for "Preview handed nothing to the opener" test -s "$work/opened.txt"
 grep -q "_Electric.svg" "$work/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
+# The page writes its pictures when they are needed, as for the preview, not when it is shown.
+ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 || fail "the preview wrote no wiring picture"
+ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
 close_program Warning
 DRIVE
 chmod +x "$work/drive.sh"
