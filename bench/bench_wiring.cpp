@@ -1,7 +1,8 @@
 // Times the wiring drawing of a 64-unit system against an 8-unit one: the whole showing (boxes
-// placed, refreshed from their nodes, wired) with both pictures written, as every click does.
-// Eight times the units must cost at most ten times the time. Run with LUMRA_HOME naming a
-// program folder (scripts/bench does).
+// placed, refreshed from their nodes, wired), as every change of system on the page does, and that
+// showing with both pictures written, as leaving the page does. Eight times the units must cost at
+// most eight times the time; the showing's cost per unit is printed beside. Run with LUMRA_HOME
+// naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "controls/ElectricDrawEditor.h"
 #include "controls/core/ControlCatalogue.h"
@@ -93,11 +94,26 @@ int main(int argc, char* argv[])
         CUnitSystem* large = AddSystem(project, QStringLiteral("BenchWiring64"), QStringLiteral("LVX-1680H"), 64);
         TimedWiring eight(*small);
         TimedWiring sixtyFour(*large);
-        CBenchFigure figure("wiring layout and pictures, 64 units / 8 units", 10);
-        figure.Interleave(kBenchRounds, [&] { sixtyFour.editor.RebuildDrawing(); },
-                          [&] { eight.editor.RebuildDrawing(); }, 3);
+        CBenchFigure rebuild("wiring layout, 64 units / 8 units", 8);
+        rebuild.Interleave(kBenchRounds, [&] { sixtyFour.editor.RebuildDrawing(); },
+                           [&] { eight.editor.RebuildDrawing(); }, 3);
         const bool wired = sixtyFour.editor.GetWires().size() == 64 && eight.editor.GetWires().size() == 8;
-        if (!ReportChecked(figure, wired, "the drawings are not wired"))
+        if (!ReportChecked(rebuild, wired, "the drawings are not wired"))
+            status = 1;
+        std::printf("    layout %.3f ms a unit at 64 units\n", BestMs(kBenchRounds, [&] { sixtyFour.editor.RebuildDrawing(); }) / 64);
+
+        bool written = true;
+        CBenchFigure pictures("wiring layout and pictures, 64 units / 8 units", 8);
+        pictures.Interleave(kBenchRounds,
+                            [&] {
+                                sixtyFour.editor.RebuildDrawing();
+                                written = sixtyFour.editor.WritePictures() && written;
+                            },
+                            [&] {
+                                eight.editor.RebuildDrawing();
+                                written = eight.editor.WritePictures() && written;
+                            });
+        if (!ReportChecked(pictures, written, "the pictures were not written"))
             status = 1;
     }
     return status;

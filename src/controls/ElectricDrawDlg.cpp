@@ -68,6 +68,17 @@ bool CElectricDrawDlg::CheckStepComplete()
     return CheckWiringDrawingsSaved();
 }
 
+void CElectricDrawDlg::OnPageHidden()
+{
+    if (!m_bShown)
+        return;
+    m_bShown = false;
+    // Leaving the page: the system's pictures for the reports, drawn from it as it now stands (a
+    // check may have numbered its units since the page drew it), unless they are that already.
+    if (CUnitSystem* system = m_pEditor->GetCurrentSystem())
+        EnsureWiringPicture(*system);
+}
+
 void CElectricDrawDlg::OnLeaveByNext()
 {
     m_pEditor->LayoutWiring();
@@ -79,14 +90,15 @@ bool CheckWiringDrawingsSaved()
     if (CUnitSystem* current = GetSystemFocus().Current())
         // The piping page's own calculation, sizing only pipes without a size; it writes the
         // piping pictures too.
-        calculated = CalculateSystemPiping(*current, false);
+        calculated = CheckSystemPiping(*current);
     const CProject* project = GetCurrentProject();
     if (!project)
         return calculated;
     for (CUnitSystem* system : project->m_arSystem) {
-        // An opened project has no pictures yet: a missing one is drawn here, system by system.
+        // An opened project has no pictures yet, and a click on the page writes none: a missing
+        // or older one is drawn here, system by system.
         int error = 0;
-        if (!FileExists(GetWiringPicturePath(*system)) && !WriteWiringPicture(*system, &error)) {
+        if (!EnsureWiringPicture(*system, &error)) {
             const QString text = system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
             // A write that failed names its file and why; a system without an outdoor unit had none.
             ShowMessage(error != 0 ? FileNotWrittenText(text, GetWiringPicturePath(*system), error) : text);

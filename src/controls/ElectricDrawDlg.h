@@ -1,7 +1,8 @@
 #pragma once
 // The wiring page: the wiring editor over the whole page, showing the current system. The
-// drawing is rebuilt when the step is shown (after the side panel has recalculated every system)
-// and whenever another system becomes current while the page is shown.
+// drawing is rebuilt when the step is shown (after the side panel has recalculated every system
+// that changed) and whenever another system becomes current while the page is shown; its
+// pictures are written when the page is left.
 #include "model/systems/SystemFocus.h"
 #include "shell/steps/Step.h"
 
@@ -24,7 +25,7 @@ public:
     // The step machine's calls.
     void ApplyLanguageCaptions() {}
     void OnPageShown();
-    void OnPageHidden() { m_bShown = false; }
+    void OnPageHidden();
     void OnStepShown(Step step);
     // NEXT and the result step: every system's wiring picture is there.
     bool CheckStepComplete();

@@ -17,7 +17,10 @@
 #include "model/systems/UnitSystem.h"
 #include "shell/pictures/PrintBitmap.h"
 
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -31,6 +34,40 @@ constexpr int kFirstY = 420;
 constexpr int kStepX = 200;
 constexpr int kStepY = 250;
 constexpr int kPerRow = 3;
+
+// A system's written pictures: what its drawing showed and the files' stamps after writing.
+struct WrittenPicture {
+    QByteArray drawing;
+    QList<QPair<QDateTime, qint64>> files;
+};
+
+QList<QPair<QDateTime, qint64>> WiringPictureStamps(const CUnitSystem& system)
+{
+    QList<QPair<QDateTime, qint64>> stamps;
+    for (const QString& path : {GetWiringPicturePath(system), GetWiringBitmapPath(system)}) {
+        const QFileInfo file(path);
+        stamps.append(file.exists() ? qMakePair(file.lastModified(), file.size()) : qMakePair(QDateTime(), qint64(-1)));
+    }
+    return stamps;
+}
+
+// Keyed by system; a deleted system's entry goes with it.
+class CWrittenPictures : private CSystemFocusListener {
+public:
+    CWrittenPictures() { GetSystemFocus().AddListener(this); }
+    ~CWrittenPictures() override { GetSystemFocus().RemoveListener(this); }
+    QHash<const CUnitSystem*, WrittenPicture> pictures;
+
+private:
+    void SystemDeleting(CUnitSystem* system) override { pictures.remove(system); }
+};
+
+CWrittenPictures& WrittenPictures()
+{
+    static CWrittenPictures written;
+    return written;
+}
+
 } // namespace
 
 CElectricDrawEditor* GetWiringEditor()
@@ -52,18 +89,31 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
     return path + QStringLiteral(".bmp");
 }
 
-bool WriteWiringPicture(CUnitSystem& system, int* error)
+namespace {
+// The system's drawing laid out by an editor of this call's own, never shown; its pictures are
+// written unless `onlyWhenChanged` and they are those of this drawing already.
+bool WriteHiddenDrawing(CUnitSystem& system, bool onlyWhenChanged, int* error)
 {
     CContainer container;
     CElectricDrawEditor editor;
     editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
     editor.SetCurrentSystem(&system);
     editor.RebuildDrawing();
-    if (error)
-        *error = editor.PictureWriteError();
+    const bool written = (onlyWhenChanged && editor.PicturesAreCurrent()) || editor.WritePictures(error);
     // The boxes go with the editor: no node may keep pointing at one.
     editor.ResetDrawing();
-    return FileExists(GetWiringPicturePath(system));
+    return written;
+}
+} // namespace
+
+bool WriteWiringPicture(CUnitSystem& system, int* error)
+{
+    return WriteHiddenDrawing(system, false, error);
+}
+
+bool EnsureWiringPicture(CUnitSystem& system, int* error)
+{
+    return WriteHiddenDrawing(system, true, error);
 }
 
 QString WiringCableLabel(int unitChoice)
@@ -194,7 +244,6 @@ void CElectricDrawEditor::LayoutWiring()
     ClearWires();
     if (m_pContainer)
         m_pContainer->ClearUndo();
-    m_nPictureError = 0;
     if (!m_pOutBox || !m_pSystem)
         return;
     const QString label = WiringCableLabel(GetCurrentProject() ? GetCurrentProject()->m_nUnit : 0);
@@ -222,10 +271,54 @@ void CElectricDrawEditor::LayoutWiring()
         from = to;
         previous = box;
     }
-    const QString path = GetWiringPicturePath(*m_pSystem);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    ExportMetafile(path, &m_nPictureError);
     viewport()->update();
+}
+
+QByteArray CElectricDrawEditor::DrawingState() const
+{
+    // Boxes stand where their order puts them (painting moves their bounds out to their texts):
+    // the order, the texts and pictures, and the wires' points say where everything is.
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    if (m_pOutBox) {
+        stream << m_pOutBox->GetTitle();
+        stream << m_pOutBox->GetPicture() << m_pOutBox->m_arModulePictures << m_pOutBox->IsCombined();
+    }
+    for (const CElectricInEntity* box : m_arInBoxes) {
+        stream << box->GetTitle() << box->GetPicture() << box->m_szControlModel << box->m_nDrawControl << box->m_bLabel;
+    }
+    for (const CElectricLineEntity* wire : m_arWires) {
+        stream << wire->GetTitle() << wire->GetPoints();
+    }
+    // Anything else in the drawing shows as its count.
+    stream << (m_pContainer ? int(m_pContainer->GetEntities().size()) : 0);
+    return state;
+}
+
+bool CElectricDrawEditor::PicturesAreCurrent() const
+{
+    if (!m_pSystem)
+        return false;
+    const auto found = WrittenPictures().pictures.constFind(m_pSystem);
+    return found != WrittenPictures().pictures.cend() && found->files == WiringPictureStamps(*m_pSystem)
+           && found->drawing == DrawingState();
+}
+
+bool CElectricDrawEditor::WritePictures(int* error)
+{
+    if (error)
+        *error = 0;
+    if (!m_pSystem || !m_pOutBox)
+        return false;
+    const QString path = GetWiringPicturePath(*m_pSystem);
+    // What the drawing shows before painting it: painting moves the bounds out to the texts.
+    const QByteArray drawing = DrawingState();
+    const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path, error);
+    if (written)
+        WrittenPictures().pictures.insert(m_pSystem, WrittenPicture{drawing, WiringPictureStamps(*m_pSystem)});
+    else
+        WrittenPictures().pictures.remove(m_pSystem);
+    return written;
 }
 
 void CElectricDrawEditor::RemoveEntity(CEntity* entity)
@@ -294,6 +387,7 @@ void CElectricDrawEditor::RunCommand(int command)
 void CElectricDrawEditor::OnPrint()
 {
     LayoutWiring();
+    WritePictures();
     if (m_pSystem)
         PrintPicture(GetWiringBitmapPath(*m_pSystem));
 }
@@ -301,12 +395,14 @@ void CElectricDrawEditor::OnPrint()
 void CElectricDrawEditor::OnPreview()
 {
     LayoutWiring();
+    int error = 0;
+    WritePictures(&error);
     if (!m_pSystem)
         return;
     const QString path = GetWiringPicturePath(*m_pSystem);
     if (!FileExists(path)) {
         ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The wiring drawing could not be written.")), path,
-                                       m_nPictureError));
+                                       error));
         return;
     }
     OpenDocument(path);

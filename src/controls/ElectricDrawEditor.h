@@ -46,11 +46,16 @@ public:
     void ResetDrawing() override;
     // The outdoor box at the top, the indoor boxes in rows of three in snake order.
     void PlaceUnits();
-    // The wires again, then the drawing's pictures; nothing without an outdoor box.
+    // The wires again; nothing without an outdoor box.
     void LayoutWiring();
-    // The system's error number of the last layout's picture write when it failed; 0 when it
-    // succeeded or nothing was written. Told where the picture is needed.
-    int PictureWriteError() const { return m_nPictureError; }
+    // The drawing's pictures, written as it stands; false without an outdoor box or when they
+    // could not be written. Only leaving the page, printing, the preview and the reports need
+    // them: a click does not write them. A failed write leaves the system's error number in
+    // `error`.
+    bool WritePictures(int* error = nullptr);
+    // Whether the current system's pictures were written by this program from a drawing showing
+    // what this one shows, and are still as written.
+    bool PicturesAreCurrent() const;
     void RemoveEntity(CEntity* entity) override;
 
     // The popup menu's items.
@@ -80,6 +85,9 @@ protected:
     virtual void ExecMenu(QMenu& menu, QPoint screenPoint);
 
 private:
+    // What the drawing shows, as bytes: its boxes, their places, texts and pictures, its wires.
+    QByteArray DrawingState() const;
+
     std::function<void()> m_toggleSystemManager;
     void NodeDeleting(const CEquipmentMap* node) override;
     void SystemDeleting(CUnitSystem* system) override;
@@ -93,7 +101,6 @@ private:
     // Keys are only compared once their node has gone: NodeDeleting takes the box out first.
     QHash<CEquipmentMap*, CElectricEntity*> m_Boxes;
     CUnitSystem* m_pSystem = nullptr;
-    int m_nPictureError = 0;
 };
 
 // The wiring picture of a system: "result/image/<label>_Electric.svg" in the folder the program
@@ -104,6 +111,9 @@ QString GetWiringBitmapPath(const CUnitSystem& system);
 // the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
 // the file could not be written: then with the system's error number in `error`).
 bool WriteWiringPicture(CUnitSystem& system, int* error = nullptr);
+// The same where the system's pictures are not those of its drawing as it now stands; true when
+// they are.
+bool EnsureWiringPicture(CUnitSystem& system, int* error = nullptr);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

@@ -7,6 +7,7 @@
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/FitRect.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -27,9 +28,15 @@ QRect WinRect(int left, int top, int right, int bottom)
     return QRect(left, top, right - left, bottom - top);
 }
 
+// Boxes ask for their pictures' sizes at every paint and wiring; the installed pictures do not
+// change while the program runs, so each file is read once.
 QSize PictureSize(const QString& path)
 {
-    return !path.isEmpty() && FileExists(path) ? GetBitmapFileSize(path) : QSize();
+    static QHash<QString, QSize> sizes;
+    auto found = sizes.find(path);
+    if (found == sizes.end())
+        found = sizes.insert(path, !path.isEmpty() && FileExists(path) ? GetBitmapFileSize(path) : QSize());
+    return *found;
 }
 
 // Text of `units` pixels at zoom 1.0, one line, centred in the box.

@@ -3,6 +3,7 @@
 #include "diagram/Container.h"
 #include "diagram/Entity.h"
 #include "platform/AtomicFile.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/DrawingBitmap.h"
 
 #include <QBuffer>
@@ -83,8 +84,56 @@ QPointF CDrawEditor::GetDrawingExtent() const
 
 bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
 {
+    if (!WriteVectorPicture(fileName, error))
+        return false;
+    SavePicture(fileName);
+    return true;
+}
+
+bool CDrawEditor::ExportPictures(const QString& fileName, int* error)
+{
+    if (!WriteVectorPicture(fileName, error))
+        return false;
+    const QString twin = BitmapTwinOf(fileName);
+    if (twin.isEmpty())
+        return true;
+    // The vector file's own pixel size, and the drawing scaled to it as a renderer of that file
+    // would scale its view box.
+    const QSizeF units = PictureUnits();
+    const int width = int(units.width());
+    const int height = int(units.height());
+    if (width <= 0 || height <= 0)
+        return true;
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    {
+        RedrawOff off(*this);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(width / units.width(), height / units.height());
+        painter.setFont(PictureFont());
+        Print(painter, 1.0);
+    }
+    return WriteDIBFile(twin, DDBToDIB(picture));
+}
+
+QSizeF CDrawEditor::PictureUnits() const
+{
     const QPointF extent = GetDrawingExtent();
-    const QSizeF units(extent.x() + kExtraWidth, extent.y() + kExtraHeight);
+    return QSizeF(extent.x() + kExtraWidth, extent.y() + kExtraHeight);
+}
+
+QFont CDrawEditor::PictureFont() const
+{
+    // At the picture's resolution a point-sized font would be huge: the window's font in pixels.
+    QFont font = this->font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    return font;
+}
+
+bool CDrawEditor::WriteVectorPicture(const QString& fileName, int* error)
+{
+    const QSizeF units = PictureUnits();
     const QSize frame(Truncate(units.width() * kHundredthsMmPerUnit), Truncate(units.height() * kHundredthsMmPerUnit));
     if (fileName.isEmpty())
         return false;
@@ -100,10 +149,7 @@ bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
         generator.setDescription(QStringLiteral("BMP"));
         RedrawOff off(*this);
         QPainter painter(&generator);
-        // At the picture's resolution a point-sized font would be huge: the window's font in pixels.
-        QFont font = this->font();
-        font.setPixelSize(QFontInfo(font).pixelSize());
-        painter.setFont(font);
+        painter.setFont(PictureFont());
         Print(painter, 1.0);
     }
 
@@ -115,10 +161,7 @@ bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
     const QString twin = BitmapTwinOf(fileName);
     if (!twin.isEmpty())
         QFile::remove(twin);
-    if (!written) {
+    if (!written)
         QFile::remove(fileName);
-        return false;
-    }
-    SavePicture(fileName);
-    return true;
+    return written;
 }

@@ -4,7 +4,9 @@
 // and the whole drawing for the editors, and writes the drawing as a picture for the reports.
 #include "diagram/DrawEntityWnd.h"
 
+#include <QFont>
 #include <QPointF>
+#include <QSizeF>
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT
@@ -29,4 +31,16 @@ public:
     // written; no older picture of that name is left behind then. Entities draw their texts with
     // pixel-sized fonts, as on the screen.
     bool ExportMetafile(const QString& fileName, int* error = nullptr);
+    // The same pair, the bitmap painted from the entities straight away rather than read back
+    // from the vector file: the same size and scale, drawn by the painter instead of the file's
+    // renderer.
+    bool ExportPictures(const QString& fileName, int* error = nullptr);
+
+private:
+    // The picture's size in drawing units, its room beside the entities included.
+    QSizeF PictureUnits() const;
+    QFont PictureFont() const;
+    // The ".svg" alone, any twin of an older picture removed; false (and no file, the system's
+    // error number in `error`) when it could not be written.
+    bool WriteVectorPicture(const QString& fileName, int* error);
 };

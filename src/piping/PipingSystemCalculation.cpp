@@ -1,22 +1,64 @@
 #include "piping/PipingSystemCalculation.h"
 
 #include "diagram/Container.h"
+#include "model/project/Project.h"
 #include "model/systems/SystemFocus.h"
+#include "model/systems/UnitSystem.h"
 #include "piping/DrawEquipmentEditor.h"
+#include "piping/SystemState.h"
 #include "piping/core/PipingCalculator.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 
 #include <memory>
 
 namespace {
+// A passing run: the system's state after it and its pictures' stamps.
+struct PassedRun {
+    QByteArray state;
+    QList<QPair<QDateTime, qint64>> pictures;
+    bool sizedEveryPipe = false;
+};
+
+QList<QPair<QDateTime, qint64>> PictureStamps(const CUnitSystem& system)
+{
+    QString path = GetSystemPicturePath(system);
+    const QFileInfo vector(path);
+    path.chop(4);
+    const QFileInfo bitmap(path + QStringLiteral(".bmp"));
+    QList<QPair<QDateTime, qint64>> stamps;
+    for (const QFileInfo& file : {vector, bitmap})
+        stamps.append(file.exists() ? qMakePair(file.lastModified(), file.size()) : qMakePair(QDateTime(), qint64(-1)));
+    return stamps;
+}
+
+// Keyed by system; a deleted system's entry goes with it.
+class CPassedRuns : private CSystemFocusListener {
+public:
+    CPassedRuns() { GetSystemFocus().AddListener(this); }
+    ~CPassedRuns() override { GetSystemFocus().RemoveListener(this); }
+    QHash<const CUnitSystem*, PassedRun> runs;
+
+private:
+    void SystemDeleting(CUnitSystem* system) override { runs.remove(system); }
+};
+
+CPassedRuns& PassedRuns()
+{
+    static CPassedRuns runs;
+    return runs;
+}
+
 bool CalculateIn(CDrawEquipmentEditor& editor, CUnitSystem& system, bool sizePipes)
 {
     GetSystemFocus().MakeCurrent(&system);
     editor.SetCurrentSystem(&system);
     return CPipingCalculator(&system, &editor).CalculateSystem(sizePipes ? 1 : 0) == 1;
 }
-} // namespace
 
-bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
+bool Calculate(CUnitSystem& system, bool sizePipes)
 {
     if (CDrawEquipmentEditor* editor = GetPipingEditor())
         return CalculateIn(*editor, system, sizePipes);
@@ -27,4 +69,33 @@ bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
     const bool passed = CalculateIn(editor, system, sizePipes);
     editor.ResetDrawing();
     return passed;
+}
+} // namespace
+
+bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
+{
+    const bool passed = Calculate(system, sizePipes);
+    const CProject* project = GetCurrentProject();
+    // Whatever its messages let run may have deleted it.
+    if (!project || !project->m_arSystem.contains(&system))
+        return passed;
+    // Only a pass is kept: a failure runs again, so that its message is shown again.
+    if (passed)
+        PassedRuns().runs.insert(&system, PassedRun{SystemState(system), PictureStamps(system), sizePipes});
+    else
+        PassedRuns().runs.remove(&system);
+    return passed;
+}
+
+bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind)
+{
+    const auto found = PassedRuns().runs.constFind(&system);
+    return found != PassedRuns().runs.cend() && (found->sizedEveryPipe || kind == PipingRun::KeepingSizes)
+           && system.IsCalculated() && found->pictures == PictureStamps(system)
+           && found->state == SystemState(system);
+}
+
+bool CheckSystemPiping(CUnitSystem& system)
+{
+    return HasCurrentPipingVerdict(system) || CalculateSystemPiping(system, false);
 }

@@ -8,3 +8,15 @@ class CUnitSystem;
 // system's pictures to "result/image". True when the system passed this run; a failure has shown
 // its message and leaves the system uncalculated.
 bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes);
+
+// The step checks' calculation (without sizing every pipe): a system that passed and has not
+// changed since (SystemState.h), with its pictures as that run left them, keeps its verdict
+// without running again and without becoming current; any other runs CalculateSystemPiping.
+bool CheckSystemPiping(CUnitSystem& system);
+
+// A run keeping the pipes' sizes sizes only pipes without one; a run sizing every pipe leaves
+// sizes that the other kind keeps.
+enum class PipingRun { KeepingSizes, SizingEveryPipe };
+// Whether the system passed a run that answers for that kind and nothing it is made from has
+// changed since.
+bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind = PipingRun::KeepingSizes);

@@ -377,8 +377,9 @@ bool CSystemMangerDlg::Calculate(CUnitSystem& system)
 void CSystemMangerDlg::CalculateAll()
 {
     QList<CUnitSystem*> systems;
+    // One unchanged since it passed would come out the same: it is not even made current.
     for (int i = 0; i < m_pList->GetItemCount(); ++i)
-        if (CUnitSystem* system = SystemOfItem(i))
+        if (CUnitSystem* system = SystemOfItem(i); system && !GetSystemCalculation().IsCalculatedAsItStands(*system))
             systems.append(system);
     const QString title = Translate(QStringLiteral("Calculating"));
     QProgressDialog progress(title, Translate(QStringLiteral("Cancel")), 0, int(systems.size()), Owner());

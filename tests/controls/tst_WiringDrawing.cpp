@@ -70,6 +70,7 @@ private slots:
     void rightClickShowsTheEditorMenu();
     void printAndPreview();
     void checkDrawsMissingPicturesOfAReopenedProject();
+    void checkRedrawsPicturesOfAChangedSystem();
     void checkNamesTheSystemWhoseWiringCannotBeMade();
     void failedPictureWriteNamesFileAndCause();
     void controllersDrawnAfterReopening_data();
@@ -191,9 +192,13 @@ void WiringDrawingTest::picturesPerSystemLabel()
     WiringFixture f;
     CUnitSystem* first = f.AddSystem(2, QStringLiteral("System0"));
     CUnitSystem* second = f.AddSystem(1, QStringLiteral("Sys/1"));
-    f.Show(first);
-    f.Show(second);
     const QString folder = f.home.FilePath("result/image/");
+    // Showing a drawing writes nothing: its pictures are written when they are needed.
+    f.Show(first);
+    QVERIFY(!FileExists(GetWiringPicturePath(*first)));
+    QVERIFY(f.editor.WritePictures());
+    f.Show(second);
+    QVERIFY(f.editor.WritePictures());
     for (const char* name : {"System0_Electric.svg", "System0_Electric.bmp", "Sys_1_Electric.svg", "Sys_1_Electric.bmp"})
         QVERIFY2(FileExists(folder + QString::fromLatin1(name)), name);
     QCOMPARE(GetWiringPicturePath(*second), folder + "Sys_1_Electric.svg");
@@ -369,6 +374,30 @@ void WiringDrawingTest::checkDrawsMissingPicturesOfAReopenedProject()
     QCOMPARE(GetWiringEditor(), &f.editor);
 }
 
+void WiringDrawingTest::checkRedrawsPicturesOfAChangedSystem()
+{
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
+    QVERIFY(CheckWiringDrawingsSaved());
+    QFile before(GetWiringPicturePath(*system));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QVERIFY(!before.readAll().contains(">LWC-20<"));
+    before.close();
+    // A controller chosen since: the picture there is no longer the system's.
+    CInUnitMap* node = WiringFixture::IndoorNodes(*system).at(1);
+    node->m_szControlModel = QStringLiteral("LWC-20");
+    node->m_nDrawControl = 1;
+    QVERIFY(CheckWiringDrawingsSaved());
+    QFile after(GetWiringPicturePath(*system));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll().contains(">LWC-20<"));
+    // A picture replaced from outside is not taken for the system's either.
+    after.close();
+    QVERIFY(QFile::remove(GetWiringBitmapPath(*system)));
+    QVERIFY(CheckWiringDrawingsSaved());
+    QVERIFY(FileExists(GetWiringBitmapPath(*system)));
+}
+
 void WiringDrawingTest::checkNamesTheSystemWhoseWiringCannotBeMade()
 {
     WiringFixture f;
@@ -392,6 +421,7 @@ void WiringDrawingTest::failedPictureWriteNamesFileAndCause()
     WiringFixture f;
     CUnitSystem* system = f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
     f.Show(system);
+    QVERIFY(f.editor.WritePictures());
     const QString path = GetWiringPicturePath(*system);
     QVERIFY(FileExists(path));
     {
@@ -435,6 +465,7 @@ void WiringDrawingTest::controllersDrawnAfterReopening()
     const CElectricInEntity* box = f.editor.GetIndoorBoxes().at(1);
     QCOMPARE(box->m_szControlModel, model);
     QCOMPARE(box->m_nDrawControl != 0, drawn);
+    QVERIFY(f.editor.WritePictures());
     // The written picture shows the controller with its model under it.
     QFile picture(GetWiringPicturePath(*reopened));
     QVERIFY(picture.open(QIODevice::ReadOnly));

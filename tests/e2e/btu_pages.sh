@@ -35,11 +35,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
 
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
-}
 # The settings file in the program folder names the language.
 choose_language() {
     [ "$1" = English ] && return 0
@@ -55,7 +50,6 @@ step_caption() {
 }
 # Photographs the page and checks its geometry report.
 shoot_and_check() {
-    sleep 0.5
     shoot "$out_dir/$1.png"
     cp "$report" "$out_dir/$1.txt"
     $check "$report" fits || fail "$1 does not fit (see $out_dir/$1.png)"

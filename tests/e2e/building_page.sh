@@ -49,7 +49,7 @@ expect_no_message() { message_shown "$title" && { shoot "$out_dir/unexpected_mes
 answer_message() {
     wait_for "no message box took the keyboard ($1)" message_has_keyboard "$title"
     xdotool key Return
-    sleep 0.3
+    wait_message_gone "$title"
 }
 # Answers a question of the given caption with OK (its default button).
 answer_ok() {
@@ -62,7 +62,6 @@ answer_ok() {
 select_in_tree() {
     click_tree_root
     for _ in $(seq "$1"); do xdotool key Down; done
-    sleep 0.2
 }
 # Opens the selected item's menu from the keyboard and picks its n-th entry; the menu is
 # photographed first when a picture name is given.
@@ -72,32 +71,25 @@ tree_menu_command() {
     [ -n "${2:-}" ] && shoot "$out_dir/$2.png"
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Return
-    sleep 0.3
+    wait_menu_gone
 }
 photograph_tree_menu() {
     xdotool key Menu
     wait_menu
     shoot "$out_dir/$1.png"
     xdotool key Escape
-    sleep 0.3
+    wait_menu_gone
 }
-# The bottom of the grid's blue title row at the area column: row 1 lies 40 pixels below it.
-grid_row_y() {
+# The bottom of the grid's blue title row at the area column, once the grid shows: row 1 (row_y)
+# lies 40 pixels below it.
+grid_title_shown() {
     import -window root "$work/grid.png"
     local bottom
     bottom=$(convert "$work/grid.png" -crop "1x200+$grid_area_x+130" +repage txt:- \
                  | awk -F'[,:]' '/#34AECC/ {y = $2} END {print y}')
-    [ -n "$bottom" ] || fail "no grid title row at x $grid_area_x"
-    echo $((130 + bottom + 20))
+    [ -n "$bottom" ] && row_y=$((130 + bottom + 20))
 }
-type_into_cell() {
-    move_pointer "$1" "$2"; xdotool click --repeat 2 --delay 80 1
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$3"
-    xdotool key Return
-    sleep 0.3
-}
+find_grid_row() { wait_for "no grid title row at x $grid_area_x" grid_title_shown; }
 saved_building() { "$python" "$source_dir/tests/e2e/saved_building.py" "$source_dir/tests/model/keyed_tree_codec.py" "$1"; }
 # Save Project (third START entry) asks for a path while the project has none; Save As (fourth)
 # always does.
@@ -113,11 +105,11 @@ save_project_to() {
 step "new project, on to the load step"
 start_program
 click_new
-park_pointer
+wait_page "Project Information Setting"
 click_next
 park_pointer
+wait_page_not_message "Room Load Calculation" "$title" "NEXT on the project step showed a message"
 shoot "$work/load_empty.png"
-expect_no_message "NEXT on the project step showed a message"
 
 step "two floors of three rooms"
 select_in_tree 0
@@ -134,12 +126,13 @@ step "room 1001 named and estimated, copied onto the others"
 select_in_tree 2
 # Its menu: New Room, Delete Room, Delete Multi Room, Copy Room, Copy Room To, Paste Room.
 tree_menu_command 4 tree_menu_room
-row_y=$(grid_row_y)
+find_grid_row
+snap "$work/room_unnamed.png"
 type_into_cell $grid_name_x "$row_y" Office
 type_into_cell $grid_area_x "$row_y" 40
 type_into_cell $grid_index_x "$row_y" 0.15
 park_pointer
-shoot "$out_dir/room_estimated.png"
+shoot_changed "$work/room_unnamed.png" "$out_dir/room_estimated.png" 200 "the typed room did not show in the grid"
 select_in_tree 2
 tree_menu_command 5
 wait_dialog "^Copy Room To$" >/dev/null
@@ -156,10 +149,11 @@ select_in_tree 1
 # The floor's menu: New Floor, Delete Floor, New Room, Copy Floor, Copy Floor To, Paste Floor.
 tree_menu_command 4 tree_menu_floor
 select_in_tree 9
+snap "$work/before_paste.png"
 tree_menu_command 6
 answer_ok Paste
 park_pointer
-shoot "$out_dir/three_floors.png"
+shoot_changed "$work/before_paste.png" "$out_dir/three_floors.png" 100 "the pasted floor did not show in the tree"
 
 step "room 2002 deleted"
 select_in_tree 7
@@ -174,11 +168,8 @@ shoot "$out_dir/after_delete.png"
 step "NEXT to the indoor-unit step"
 click_next
 park_pointer
-sleep 0.5
-expect_no_message "NEXT on the load step showed a message"
-shoot "$out_dir/selection_step.png"
-changed=$(pixels_changed "$out_dir/after_delete.png" "$out_dir/selection_step.png")
-[ "$changed" -ge 10000 ] || fail "NEXT did not leave the load step ($changed pixels changed)"
+wait_page_not_message "IU Selection" "$title" "NEXT on the load step showed a message"
+shoot_changed "$out_dir/after_delete.png" "$out_dir/selection_step.png" 10000 "NEXT did not leave the load step"
 
 step "save and read the file"
 save_project_to "$project_file" "Save Project" 3
@@ -195,13 +186,14 @@ click_open
 wait_dialog "^Open Project$" >/dev/null
 type_path "$project_file"
 wait_window_gone "^Open Project$"
+wait_page "Project Information Setting"
 click_load_step
+wait_page "Room Load Calculation"
 park_pointer
 shoot "$out_dir/reopened.png"
 click_next
 park_pointer
-sleep 0.5
-expect_no_message "NEXT on the reopened project showed a message"
+wait_page_not_message "IU Selection" "$title" "NEXT on the reopened project showed a message"
 save_project_to "$work/projects/building_again.csp" "Save As" 4
 quit_program
 again=$(saved_building "$work/projects/building_again.csp")

@@ -36,20 +36,6 @@ modify_database=8
 header_colour=DDE6F0
 new_capacity=98765
 
-screen_pixel() {
-    import -window root -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info:
-}
-# Waits until the pixel has (or, with "not", no longer has) the colour.
-wait_pixel() {
-    local deadline=$((SECONDS + 15)) negate=
-    [ "$1" = not ] && { negate=1; shift; }
-    while [ $SECONDS -lt $deadline ]; do
-        if [ "$(screen_pixel "$1" "$2")" = "$3" ]; then [ -z "$negate" ] && return 0
-        else [ -n "$negate" ] && return 0; fi
-        sleep 0.1
-    done
-    fail "$4"
-}
 # Opens the browser from the START menu and waits until it has the keyboard, whole-screen.
 open_browser() {
     local id
@@ -93,12 +79,7 @@ enter_access_code() {
     wait_dialog "^Please enter the password:$" >/dev/null
     xdotool type --delay 20 "tundra-42"
     xdotool key Return
-    title=Lumra
-    local deadline=$((SECONDS + 15))
-    until visible_windows --name "^$title$" | grep -vx "$window" >/dev/null; do
-        [ $SECONDS -lt $deadline ] || fail "a wrong code gave no message"
-        sleep 0.1
-    done
+    wait_for "a wrong code gave no message" message_has_keyboard Lumra
     shoot "$out_dir/wrong_code.png"
     xdotool key Return
     wait_dialog "^Please enter the password:$" >/dev/null
@@ -135,14 +116,11 @@ shoot "$out_dir/editing.png"
 xdotool key ctrl+a
 xdotool type --delay 20 "$new_capacity"
 xdotool key Return
-deadline=$((SECONDS + 15))
-until in_user_copy; do
-    [ $SECONDS -lt $deadline ] || fail "the edit did not reach the user's copy of the catalogue"
-    sleep 0.1
-done
+wait_for "the edit did not reach the user's copy of the catalogue" in_user_copy
 # The heating capacity below is chosen, so the edited cell shows as any other.
 click $((capacity_x + 12)) $((cooling_y + 30))
 park_pointer
+wait_pixel $((capacity_x + 3)) $((cooling_y + 10)) FFFFFF "the capacity cell stayed chosen"
 shoot "$out_dir/modify_after.png"
 close_browser
 quit_program

@@ -29,11 +29,6 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
-}
 # The economics window's layout: the calendar left (three quarters of the width from x 10,
 # y 50), the hour grid right of it with rows 25 pixels high, Calculate under the grid.
 economics_layout() {
@@ -92,30 +87,29 @@ shoot "$out_dir/economics_calendar.png"
 step "Tuesday 2 January shows its hours"
 click_day 0 1
 park_pointer
-shoot "$out_dir/economics_day.png"
-[ "$(pixels_changed "$out_dir/economics_calendar.png" "$out_dir/economics_day.png")" -ge 500 ] \
-    || fail "the click on a day changed nothing"
+shoot_changed "$out_dir/economics_calendar.png" "$out_dir/economics_day.png" 500 "the click on a day changed nothing"
 
 step "hour 13 off by keyboard, hour 5 at 1.5"
 measure_title_height
 click_price 13
 xdotool key Right space
-sleep 0.3
 click_price 5
 xdotool type --delay 50 "1.5"
 xdotool key Return
-sleep 0.5
 park_pointer
-shoot "$out_dir/economics_day_edited.png"
+shoot_changed "$out_dir/economics_day.png" "$out_dir/economics_day_edited.png" 50 "the hour and the price changed nothing"
 
 step "Calculate shows the report in the viewer"
 click $((ex + grid_x + (ew - 10 - grid_x) / 2)) $((ey + eh - 38 + 13))
-for _ in $(seq 300); do
-    [ "$(visible_windows --name "^Economics Analysis$" | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
-[ "$(visible_windows --name "^Economics Analysis$" | wc -l)" -ge 2 ] || fail "no report viewer appeared"
-sleep 0.5
+# The viewer carries the window's title; it is photographed once it has the keyboard.
+viewer() { visible_windows --name "^Economics Analysis$" | grep -vx "$economics" | head -n1; }
+viewer_has_keyboard() {
+    local id
+    id=$(viewer)
+    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
+}
+viewer_gone() { [ -z "$(viewer)" ]; }
+wait_for "no report viewer took the keyboard" viewer_has_keyboard
 shoot "$out_dir/economics_report.png"
 page="$work/home/result/Economics Analysis.htm"
 grep -q "1.GROUP1:" "$page" || fail "the report names no GROUP1"
@@ -125,11 +119,11 @@ cp "$page" "$out_dir/economics_report.txt"
 
 step "close the viewer and the window, save the project"
 xdotool key Return
-sleep 0.5
+# Escape then reaches the economics window, under the pointer.
+wait_for "the report viewer stayed open" viewer_gone
 xdotool key Escape
 wait_window_gone "^Economics Analysis$"
-run_menu_command 3
-sleep 1
+save_project_again "$work/projects/economics.csp"
 quit_program
 "$python" "$source_dir/tests/e2e/saved_calendar_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$work/projects/economics.csp" 0 Schedule 1 7=0 8=1 12=0 16=1 17=0 \

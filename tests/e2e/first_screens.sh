@@ -34,14 +34,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
 
-# Logical pixels of the report to the screen's.
-physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-# Clicks the middle of the widget named (or captioned) so in the report.
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$(physical "$x")" "$(physical "$y")"
-}
 # The file name of a file dialog: whatever it proposes is replaced.
 type_file_name() {
     xdotool key ctrl+a
@@ -93,19 +85,15 @@ if [ "$mode" = focus ]; then
 
     step "the keyboard moves through the nation to the address"
     click_widget 1100
-    sleep 0.5
     click_widget 1007
-    sleep 0.5
     step "a summer dry-bulb of 33, then through the location to the address"
     click_widget 1008
     xdotool key ctrl+a
     xdotool type --delay 20 33
     click_widget 1101
-    sleep 0.5
     click_widget 1007
-    sleep 0.5
     park_pointer
-    shoot "$out_dir/focus_moved.png"
+    shoot_changed "$out_dir/focus_opened.png" "$out_dir/focus_moved.png" 20 "the clicks and the typed dry-bulb changed nothing"
     before=$(stat -c %y "$project_file")
     written_again() { [ "$(stat -c %y "$project_file")" != "$before" ]; }
     run_menu_command 3

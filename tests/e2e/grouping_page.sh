@@ -38,8 +38,6 @@ source "$source_dir/tests/e2e/x_session.sh"
 report=$LUMRA_HOME/geometry.txt
 check="$python $source_dir/tests/e2e/geometry_check.py"
 
-centre_of() { $check "$report" centre "$1" || fail "no widget '$1' on the screen"; }
-click_widget() { click $(centre_of "$1"); }
 open_project() {
     run_menu_command 2
     wait_dialog "^$open_title$" >/dev/null
@@ -66,12 +64,8 @@ if [ "$language" != English ]; then
 fi
 
 step "open the project at step 4 ($language)"
-rm -f "$report"
-LUMRA_GEOMETRY_REPORT=$report "$LUMRA_HOME/lumra" &
-pid=$!
-window=$(wait_window "^Lumra Sys")
-eval "$(xdotool getwindowgeometry --shell "$window")"
-wait_page start
+export LUMRA_GEOMETRY_REPORT=$report
+start_program
 click_open
 wait_dialog "^$open_title$" >/dev/null
 type_path "$work/projects/grouping_$language.csp"
@@ -116,23 +110,12 @@ shoot "$out_dir/group_by_question_$language.png"
 xdotool key Return
 wait_window_gone "^$question_title$"
 park_pointer
-shoot "$out_dir/by_room_$language.png"
-[ "$(pixels_changed "$out_dir/ungrouped_$language.png" "$out_dir/by_room_$language.png")" -ge 300 ] \
-    || fail "the groups did not show"
+shoot_changed "$out_dir/ungrouped_$language.png" "$out_dir/by_room_$language.png" 300 "the groups did not show"
 
 step "room 2002 typed into its neighbour's group"
-move_pointer $(group_cell 3); xdotool click 1
-sleep 0.3
-xdotool click --repeat 2 --delay 90 1
-sleep 0.3
-xdotool key ctrl+a
-xdotool type --delay 30 "GROUP2"
-xdotool key Return
-sleep 0.5
+type_into_cell $(group_cell 3) "GROUP2"
 park_pointer
-shoot "$out_dir/renamed_$language.png"
-[ "$(pixels_changed "$out_dir/by_room_$language.png" "$out_dir/renamed_$language.png")" -ge 30 ] \
-    || fail "the typed group did not show"
+shoot_changed "$out_dir/by_room_$language.png" "$out_dir/renamed_$language.png" 30 "the typed group did not show"
 
 step "NEXT leads to step 6"
 click_widget 1024
@@ -142,8 +125,7 @@ park_pointer
 shoot "$out_dir/step6_$language.png"
 
 step "save through the START menu"
-run_menu_command 3
-sleep 1
+save_project_again "$work/projects/grouping_$language.csp"
 "$python" "$source_dir/tests/e2e/saved_groups_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$work/projects/grouping_$language.csp" 1001:GROUP1 2001:GROUP2 2002:GROUP2 \
     || fail "the saved groups are not the typed ones"
@@ -164,19 +146,17 @@ read -r first_x first_y < <("$python" "$source_dir/tests/e2e/red_text_lines.py" 
     "$out_dir/system_manager_$language.png" \
     $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") | sed -n 2p) \
     || fail "fewer than two system names in the panel"
-move_pointer "$first_x" "$first_y"; xdotool click --repeat 2 --delay 90 1
-sleep 0.5
+double_click "$first_x" "$first_y"
 park_pointer
-shoot "$out_dir/system_manager_current_$language.png"
-[ "$(pixels_changed "$out_dir/system_manager_$language.png" "$out_dir/system_manager_current_$language.png")" -ge 100 ] \
-    || fail "the second system was not chosen"
+shoot_changed "$out_dir/system_manager_$language.png" "$out_dir/system_manager_current_$language.png" 100 \
+    "the second system was not chosen"
 
 step "the panel's menu"
 move_pointer $(centre_of "System Manager"); xdotool click 3
 wait_menu
 shoot "$out_dir/system_manager_menu_$language.png"
 xdotool key Escape
-sleep 0.3
+wait_menu_gone
 
 close_program "$warning_title"
 DRIVE

@@ -27,15 +27,11 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
 
-# Places on the 1280 x 800 window. The project page's "Rough Calculation by estimate" and
-# "Detailed Calculation" lamps, and the load page's NEW, from the program's geometry report (the
-# project page scrolls, so its lamps have no fixed place); NEXT; the load page's building tree,
-# whose first row is the project's.
-lamp() { "$python" "$source_dir/tests/e2e/geometry_check.py" "$LUMRA_GEOMETRY_REPORT" centre "$1"; }
-estimate_lamp() { lamp 1060; }
-detailed_lamp() { lamp 1059; }
+# Places on the 1280 x 800 window. The project page's "Rough Calculation by estimate" (1060) and
+# "Detailed Calculation" (1059) lamps, and the load page's NEW, from the program's geometry report
+# (the project page scrolls, so its lamps have no fixed place); NEXT; the load page's building
+# tree, whose first row is the project's.
 next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
-new_button() { lamp NEW; }
 project_row() { echo 300 147; }
 # The estimate grid's row 1 starts 45 pixels below the grid's top at 141; its columns (45, 50,
 # 80, 100, ... pixels) from 473.
@@ -48,55 +44,41 @@ grid_region() { echo "740x110+467+137"; }
 # nation).
 second_index_row() { echo 767 283; }
 
-# A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
-type_into_cell() {
-    click "$1" "$2"
-    sleep 0.3
-    xdotool click --repeat 2 --delay 90 1
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$3"
-    xdotool key Return
-    sleep 0.3
-}
-
 step "new project, estimate method"
 start_program
 click_new
-sleep 1
+wait_page "Project Information Setting"
 # Detailed first, then estimate again: the choice is really made on the page.
-click $(detailed_lamp)
-click $(estimate_lamp)
+click_widget 1059
+click_widget 1060
 park_pointer
 shoot "$out_dir/project_estimate.png"
 
 step "load step"
 click $(next_button)
+wait_page "Room Load Calculation"
 park_pointer
-shoot "$work/load_step_empty.png"
-changed=$(pixels_changed "$out_dir/project_estimate.png" "$work/load_step_empty.png")
-[ "$changed" -ge 10000 ] || fail "NEXT did not lead to the load step ($changed pixels changed)"
+shoot_changed "$out_dir/project_estimate.png" "$work/load_step_empty.png" 10000 "NEXT did not lead to the load step"
 
 step "a room, its area and its cooling index"
 # NEW on the project adds a floor, NEW on the floor (the row below) a room; the room's menu,
 # opened from the keyboard and closed again, shows the room in the pane.
 click $(project_row)
-click $(new_button)
+click_widget NEW
 click $(project_row)
 xdotool key Down
-click $(new_button)
+click_widget NEW
 click $(project_row)
 xdotool key Down Down Menu
 wait_menu
 xdotool key Escape
+wait_menu_gone
 type_into_cell $area_cell $row_one 50
 type_into_cell $index_cell $row_one 120
 park_pointer
-shoot "$out_dir/load_estimate_pane.png"
-crop "$work/load_step_empty.png" "$(grid_region)" "$work/grid_empty.png"
+shoot_region_changed "$work/load_step_empty.png" "$out_dir/load_estimate_pane.png" 500 \
+    "the room did not show in the estimate grid" "$(grid_region)"
 crop "$out_dir/load_estimate_pane.png" "$(grid_region)" "$work/grid_typed.png"
-changed=$(pixels_changed "$work/grid_empty.png" "$work/grid_typed.png")
-[ "$changed" -ge 500 ] || fail "the room did not show in the estimate grid ($changed pixels changed)"
 
 step "the index list"
 move_pointer $index_cell $row_one; xdotool click 3
@@ -105,10 +87,8 @@ shoot "$out_dir/load_index_list.png"
 click $(second_index_row)
 wait_for "the index list stayed open after a row was picked" popup_gone
 park_pointer
-shoot "$out_dir/load_estimate_picked.png"
-crop "$out_dir/load_estimate_picked.png" "$(grid_region)" "$work/grid_picked.png"
-changed=$(pixels_changed "$work/grid_typed.png" "$work/grid_picked.png")
-[ "$changed" -ge 100 ] || fail "picking a row changed nothing in the grid"
+shoot_region_changed "$out_dir/load_estimate_pane.png" "$out_dir/load_estimate_picked.png" 100 \
+    "picking a row changed nothing in the grid" "$(grid_region)"
 
 step "save through the START menu"
 run_menu_command 3
@@ -121,13 +101,11 @@ wait_project_written "$project_file"
 
 step "NEXT accepts the load step"
 click $(next_button)
+left_or_refused() { page_gone "Room Load Calculation" || message_shown Warning; }
+wait_for "NEXT neither left the load step nor said why" left_or_refused
+message_shown Warning && fail "NEXT refused the load step"
 park_pointer
-shoot "$out_dir/after_load_step.png"
-if xdotool search --onlyvisible --name "^Warning$" >/dev/null; then
-    fail "NEXT refused the load step"
-fi
-changed=$(pixels_changed "$out_dir/load_estimate_picked.png" "$out_dir/after_load_step.png")
-[ "$changed" -ge 10000 ] || fail "NEXT stayed on the load step ($changed pixels changed)"
+shoot_changed "$out_dir/load_estimate_picked.png" "$out_dir/after_load_step.png" 10000 "NEXT stayed on the load step"
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"

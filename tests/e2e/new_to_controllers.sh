@@ -70,17 +70,6 @@ expect_no_message() {
     [ "$(visible_windows --name "^Lumra" | grep -cvx "$window" || true)" = 0 ] \
         || { shoot "$out_dir/unexpected_message.png"; fail "$1"; }
 }
-# A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
-type_into_cell() {
-    click "$1" "$2"
-    sleep 0.3
-    xdotool click --repeat 2 --delay 90 1
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$3"
-    xdotool key Return
-    sleep 0.3
-}
 # NEXT, then waits for the named page; nothing may be asked or refused on the way.
 next_to() {
     click_widget 1024
@@ -118,14 +107,14 @@ click_widget NEW
 click_widget NEW
 for line in 2 3; do
     read -r number name area cooling heating <<<"${rooms[$((line - 2))]}"
+    snap "$work/room_before.png"
     click $(tree_line $line)
-    sleep 0.3
     type_into_cell $name_column $estimate_line "$name"
     type_into_cell $area_column $estimate_line "$area"
     type_into_cell $cooling_index_column $estimate_line "$cooling"
     type_into_cell $heating_index_column $estimate_line "$heating"
     park_pointer
-    shoot "$out_dir/room_$number.png"
+    shoot_changed "$work/room_before.png" "$out_dir/room_$number.png" 200 "the figures of room $number did not show"
 done
 [ "$(pixels_changed "$work/load_empty.png" "$out_dir/room_1002.png")" -ge 1000 ] \
     || fail "the rooms did not show on the load page"
@@ -174,16 +163,12 @@ shoot "$out_dir/grouped.png"
 step "the outdoor unit"
 next_to "OutDoor Unit"
 shoot "$work/outdoor_empty.png"
-move_pointer $(first_outdoor_model); xdotool click --repeat 2 --delay 90 1
-sleep 0.5
+double_click $(first_outdoor_model)
 park_pointer
-shoot "$out_dir/outdoor.png"
-[ "$(pixels_changed "$work/outdoor_empty.png" "$out_dir/outdoor.png")" -ge 500 ] \
-    || fail "the double click chose no outdoor unit"
+shoot_changed "$work/outdoor_empty.png" "$out_dir/outdoor.png" 500 "the double click chose no outdoor unit"
 
 step "the piping drawn and calculated"
 next_to "Refrigerant Piping Drawing"
-sleep 0.5
 find_piping_page_corner
 shoot "$out_dir/empty_drawing.png"
 draw_joint_with_two_units "$out_dir/empty_drawing.png"

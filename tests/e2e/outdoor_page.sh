@@ -41,17 +41,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
 
-physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$(physical "$x")" "$(physical "$y")"
-}
-# x y width height of the widget named so in the report (logical pixels).
-widget_box() {
-    awk -F'\t' -v name="$1" '$2 == name { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
-        || fail "no widget '$1' on the screen"
-}
 # The settings file in the program folder names the language.
 choose_language() {
     [ "$1" = English ] && return 0
@@ -107,10 +96,7 @@ model_line() {
     read -r x y w h < <(widget_box series)
     echo $((x + 40)) $((y + h + 2 + header + ($1 - 1) * line_height + line_height / 2))
 }
-double_click_model() {
-    move_pointer $(model_line "$1"); xdotool click --repeat 2 --delay 90 1
-    sleep 0.5
-}
+double_click_model() { double_click $(model_line "$1"); }
 header=18
 line_height=14
 
@@ -122,30 +108,27 @@ shoot "$out_dir/outdoor_English.png"
 step "LVX-224H for GROUP1 by double click"
 double_click_model 1
 park_pointer
-shoot "$out_dir/too_small_English.png"
-[ "$(pixels_changed "$out_dir/outdoor_English.png" "$out_dir/too_small_English.png")" -ge 500 ] \
-    || fail "the double click changed nothing"
+shoot_changed "$out_dir/outdoor_English.png" "$out_dir/too_small_English.png" 500 "the double click changed nothing"
 
 step "NEXT refuses the combination ratio"
 click_widget 1024
 wait_message "Lumra"
 shoot "$out_dir/ratio_refused_English.png"
 xdotool key Return
-sleep 0.3
-$check "$report" pages | grep -x "OutDoor Unit" >/dev/null || fail "NEXT left the outdoor-unit step"
+wait_message_gone Lumra
+page_shown "OutDoor Unit" || fail "NEXT left the outdoor-unit step"
 
 step "LVX-280H, and NEXT reaches the piping step"
 double_click_model 2
 park_pointer
-shoot "$out_dir/chosen_English.png"
+shoot_changed "$out_dir/too_small_English.png" "$out_dir/chosen_English.png" 100 "the second double click changed nothing"
 click_widget 1024
 wait_page "Refrigerant Piping Drawing"
 park_pointer
 shoot "$out_dir/piping_English.png"
 
 step "save through the START menu"
-run_menu_command 3
-sleep 1
+save_project_again "$project_file"
 quit_program
 "$python" "$source_dir/tests/e2e/saved_systems_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" GROUP1:LVX-280H GROUP2:LVX-224H || fail "the saved systems are not what was chosen"

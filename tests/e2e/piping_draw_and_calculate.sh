@@ -71,7 +71,6 @@ open_piping_step() {
     click_widget 1015
     wait_page "$3"
     park_pointer
-    sleep 0.5
     find_piping_page_corner
 }
 if [ "$mode" = layout ]; then
@@ -103,7 +102,6 @@ if [ "$mode" = layout ]; then
         click $(in_editor "$3" "$4")
         park_pointer
         wait_for "no panel '$title' after a click at $3,$4 in the drawing" has_panel "$title"
-        sleep 0.5
         check_window "$1"
     }
     open_piping_step "$3" "$work/projects/layout.csp" "$(page_title English)"
@@ -119,10 +117,10 @@ if [ "$mode" = layout ]; then
     # calculates it): its MS box.
     read -r lx ly < <(awk -F'\t' '$1 == "section" && $2 == "1036" { print $4, $5 + $7; exit }' "$report") \
         || fail "no system manager list"
-    move_pointer $((lx + 30)) $((ly + 24))
-    xdotool click --repeat 2 1
+    snap "$work/before_group2.png"
+    double_click $((lx + 30)) $((ly + 24))
     park_pointer
-    sleep 1
+    wait_screen_changed "$work/before_group2.png" 1000 "the double click did not show GROUP2"
     check_window GROUP2
     show_panel ms_box "MS Edit" 180 150
     kill $pid
@@ -144,8 +142,8 @@ if [ "$mode" = zero ]; then
     wait_message "Lumra"
     shoot "$out_dir/zero_refused.png"
     xdotool key Return
-    sleep 0.5
-    $check "$report" pages | grep -x "$(page_title English)" >/dev/null || fail "NEXT left the piping step"
+    wait_message_gone Lumra
+    page_shown "$(page_title English)" || fail "NEXT left the piping step"
     [ ! -f "$home/result/image/System0.svg" ] || fail "the refused system kept its old picture"
     close_program
     exit 0
@@ -160,21 +158,22 @@ panel_box() {
         '($2 == key || $3 == key) && $4 >= x0 && $5 >= y0 && $4 < x1 && $5 < y1 { print $4, $5, $6, $7; found = 1; exit }
          END { exit !found }' "$report"
 }
-# Whether the panel shows the widget within the given tenths of a second.
-panel_shows() {
-    for _ in $(seq "$2"); do
-        panel_box "$1" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-wait_panel_widget() { panel_shows "$1" 100 || fail "the indoor unit's panel shows no '$1'"; }
+panel_shows() { panel_box "$1" >/dev/null; }
+wait_panel_widget() { wait_for "the indoor unit's panel shows no '$1'" panel_shows "$1"; }
 # Qt's colour of a selected row.
 highlight=308CC6
 # Chooses a model of the product shown in the panel: a click in the model list's first column
 # gives it the keyboard, typing the model selects its row, a double click on that row chooses it,
 # and OK applies it. Photographed with the model chosen. Typing goes astray when a busy program
 # takes its keys too far apart (the list then searches each part on its own): typed again.
+# The list's selected row (row, from the list's top), once the screen has settled: the selected
+# row is drawn in the highlight colour across the list.
+selected_row_shown() {
+    shoot "$work/panel.png"
+    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
+              | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
+    [ -n "$row" ]
+}
 # Usage: choose_model <product> <model> <picture>
 choose_model() {
     local px py pw ph lx ly lw lh top bottom row x y attempt
@@ -188,15 +187,10 @@ choose_model() {
     for attempt in 1 2 3; do
         click $((px + 30)) $(( (top + bottom) / 2 ))
         xdotool type --delay 40 "$2"
-        sleep 0.5
-        import -window root "$work/panel.png"
-        # The selected row is drawn in the highlight colour across the list.
-        row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
-                  | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
-        [ -n "$row" ] || fail "typing $2 selected no row of the model list (see $work/panel.png)"
-        move_pointer $((px + 30)) $((top + row))
-        xdotool click --repeat 2 --delay 80 1
-        panel_shows "Equipment Model:$2" 50 && break
+        wait_for "typing $2 selected no row of the model list (see $work/panel.png)" selected_row_shown
+        double_click $((px + 30)) $((top + row))
+        # A wrong model chosen (the typing gone astray) shows as no change: chosen again.
+        holds_within "$patience" panel_shows "Equipment Model:$2" && break
         [ "$attempt" = 3 ] && fail "the panel never chose $2 (see $work/panel.png)"
         echo "the panel chose another model than $2, choosing again (attempt $attempt)" >&2
     done
@@ -261,14 +255,14 @@ click $(in_editor 380 222)
 choose_model_of_drawn_unit "One-way Cassette" LV1C-056 changed_panel
 park_pointer
 shoot "$out_dir/changed_model.png"
+stamp=$(file_stamp "$home/result/image/System0.svg")
 click_widget 1114
-sleep 1
+wait_file_rewritten "$home/result/image/System0.svg" "$stamp"
 park_pointer
 shoot "$out_dir/changed_calculated.png"
 
 step "save through the START menu"
-run_menu_command 3
-sleep 1
+save_project_again "$project_file"
 "$python" "$source_dir/tests/e2e/saved_pipe_sizes.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" 3 || fail "the saved pipes have not their sizes"
 "$python" "$source_dir/tests/e2e/saved_unit_models.py" "$source_dir/tests/model/keyed_tree_codec.py" \

@@ -1,19 +1,14 @@
 # Helpers of the runs that draw on the piping page (step 7); sourced after x_session.sh by a script
 # that sets report (the program's geometry report), check (its reader), out_dir and LUMRA_HOME.
 
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
+# x y width height of the first shown page, once the report has one.
+page_box_of() {
+    awk -F'\t' '$1 == "page" && $4 > 0 { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" 2>/dev/null
 }
-# x y width height of the widget named so in the report, and of the first shown page.
-widget_box() {
-    awk -F'\t' -v name="$1" '$2 == name { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
-        || fail "no widget '$1' on the screen"
-}
+page_reported() { page_box_of >/dev/null; }
 page_box() {
-    awk -F'\t' '$1 == "page" && $4 > 0 { print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" \
-        || fail "no page on the screen"
+    wait_for "no page on the screen" page_reported
+    page_box_of
 }
 # The page's own corner, once the piping page is shown: the popup button stands 25 px left of its
 # right edge, 28 px below its top; the page sits centred in the step page. The strip is at the top
@@ -28,7 +23,9 @@ find_piping_page_corner() {
     editor_x=$((left + 1))
     editor_y=$((top + 62 + 1))
 }
-# Drags from one screen point to another with the left button.
+# Drags from one screen point to another with the left button. The pauses space the press, the
+# moves and the release as a hand does (input timing only: the program takes them in order
+# however late); what the drop did is waited for by the caller.
 drag() {
     move_pointer "$1" "$2"
     xdotool mousedown 1
@@ -38,7 +35,6 @@ drag() {
     move_pointer "$3" "$4"
     sleep 0.2
     xdotool mouseup 1
-    sleep 0.5
 }
 # Palette pictures, 2 px apart from x = 2: the joint, the MS box and the distributor, then the
 # units still to be drawn, or drawing directly the series of indoor units (drawing directly all
@@ -55,30 +51,25 @@ in_editor() { echo $((editor_x + $1)) $((editor_y + $2)); }
 draw_joint_with_two_units() {
     drag $(joint_picture) $(in_editor 208 153)
     park_pointer
-    shoot "$out_dir/joint_drawn.png"
-    [ "$(pixels_changed "$1" "$out_dir/joint_drawn.png")" -ge 300 ] || fail "the drop of the joint changed nothing"
+    shoot_changed "$1" "$out_dir/joint_drawn.png" 300 "the drop of the joint changed nothing"
     drag $(first_unit_picture) $(in_editor 378 153)
     park_pointer
-    shoot "$out_dir/first_unit.png"
-    [ "$(pixels_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png")" -ge 300 ] \
-        || fail "the drop of the first unit changed nothing"
+    shoot_changed "$out_dir/joint_drawn.png" "$out_dir/first_unit.png" 300 "the drop of the first unit changed nothing"
     drag $(first_unit_picture) $(in_editor 378 222)
     park_pointer
-    shoot "$out_dir/drawn_system.png"
-    [ "$(pixels_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png")" -ge 300 ] \
-        || fail "the drop of the second unit changed nothing"
+    shoot_changed "$out_dir/first_unit.png" "$out_dir/drawn_system.png" 300 "the drop of the second unit changed nothing"
 }
 # The system manager's Calculate, then More: the result window, photographed as result; the
 # system's pictures must be written.
+# Calculate is done once it has written the system's pictures.
 calculate_and_show_result() {
+    local picture
     click_widget 1114
-    sleep 1
+    for picture in System0.svg System0.bmp; do
+        wait_for "no $picture written" test -s "$LUMRA_HOME/result/image/$picture"
+    done
     click_widget 1115
     wait_window "CALCULATION RESULT" >/dev/null
     park_pointer
     shoot "$out_dir/result.png"
-    local picture
-    for picture in System0.svg System0.bmp; do
-        [ -s "$LUMRA_HOME/result/image/$picture" ] || fail "no $picture written"
-    done
 }

@@ -56,47 +56,35 @@ shoot "$out_dir/start_English.png"
 step "switch to German"
 choose_language "Select Language" German "Lumra Systemauswahl-Software 1.0"
 park_pointer
-shoot "$out_dir/start_German.png"
-crop "$out_dir/start_English.png" "$(start_buttons)" "$work/buttons_English.png"
-crop "$out_dir/start_German.png" "$(start_buttons)" "$work/buttons_German.png"
-changed=$(pixels_changed "$work/buttons_English.png" "$work/buttons_German.png")
-echo "New and Open pixels changed by German: $changed"
-[ "$changed" -ge 200 ] || fail "the New and Open pictures did not change to German ones"
+shoot_region_changed "$out_dir/start_English.png" "$out_dir/start_German.png" 200 \
+    "the New and Open pictures did not change to German ones" "$(start_buttons)"
 
 step "project page in German"
 click_new
+wait_page "Project Information Setting"
 park_pointer
-shoot "$out_dir/project_German.png"
-changed=$(pixels_changed "$out_dir/start_German.png" "$out_dir/project_German.png")
-[ "$changed" -ge 10000 ] || fail "New did not leave the start page ($changed pixels changed)"
+shoot_changed "$out_dir/start_German.png" "$out_dir/project_German.png" 10000 "New did not leave the start page"
 
 step "back to the start page and to English"
 # PREVIOUS, 240 pixels left of the right edge, leads from the project step to the start page.
 click $((WIDTH - 267)) $((HEIGHT - 30))
+wait_page start
 park_pointer
-shoot "$work/start_again.png"
-changed=$(pixels_changed "$out_dir/start_German.png" "$work/start_again.png")
-[ "$changed" -lt 100 ] || fail "PREVIOUS did not lead back to the start page ($changed pixels differ)"
+shoot_matching "$out_dir/start_German.png" "$work/start_again.png" 100 "PREVIOUS did not lead back to the start page"
 choose_language "Sprache auswählen" English "Lumra System Selection Software 1.0"
 park_pointer
-shoot "$work/start_English_again.png"
-changed=$(pixels_changed "$out_dir/start_English.png" "$work/start_English_again.png")
-[ "$changed" -lt 100 ] || fail "the start page is not the English one again ($changed pixels differ)"
+shoot_matching "$out_dir/start_English.png" "$work/start_English_again.png" 100 \
+    "the start page is not the English one again"
 # The settings as they are before the project is edited: the second run starts from them, so
 # what it shows of the project can only come from the file.
 cp "$LUMRA_HOME/default.ini" "$work/settings_before_project.ini"
 
 step "new project in English"
 click_new
+wait_page_not_message "Project Information Setting" Warning "New asked about saving the project that was only looked at"
 park_pointer
-shoot "$out_dir/project_English.png"
-if xdotool search --onlyvisible --name "^Warning$" >/dev/null; then
-    fail "New asked about saving the project that was only looked at"
-fi
-crop "$out_dir/project_German.png" "$(page_sections)" "$work/sections_German.png"
-crop "$out_dir/project_English.png" "$(page_sections)" "$work/sections_English.png"
-changed=$(pixels_changed "$work/sections_German.png" "$work/sections_English.png")
-[ "$changed" -ge 1000 ] || fail "the project page has the same captions in German and English"
+shoot_region_changed "$out_dir/project_German.png" "$out_dir/project_English.png" 1000 \
+    "the project page has the same captions in German and English" "$(page_sections)"
 
 step "name '$project_name', $city in $nation"
 # New leaves the keyboard in the project name with its text selected; Tab leads on to the
@@ -127,6 +115,7 @@ click_open
 wait_dialog "^Open Project$" >/dev/null
 type_path "$project_file"
 wait_window_gone "^Open Project$"
+wait_page "Project Information Setting"
 park_pointer
 shoot "$out_dir/after_open.png"
 # The page as it was photographed before the save: behind a file dialog, here a cancelled Open.

@@ -54,12 +54,14 @@ open_project() {
     wait_window_gone "^Open Project$"
     wait_page "Project Information Setting"
 }
-# The report's end, where the drawings are: the wheel turned over the browser.
+# The report's end, where the drawings are: the wheel turned over the browser, photographed into
+# $1 once the report has moved.
 show_report_end() {
+    snap "$work/report_top.png"
     move_pointer $((WIDTH / 2)) $((HEIGHT / 2))
     xdotool click --repeat 200 --delay 10 5
-    sleep 0.5
     park_pointer
+    shoot_changed "$work/report_top.png" "$1" 1000 "the wheel did not move the report"
 }
 # The result page's report holds both systems' wiring pictures, written in result/image.
 check_report() {
@@ -102,23 +104,20 @@ read -r first_x first_y < <("$python" "$source_dir/tests/e2e/red_text_lines.py" 
     $(awk -F'\t' '$1 == "page" && $2 == "System Manager" { print $4, $5, $6, $7 }' "$report") | sed -n 1p) \
     || fail "no system name in the system manager"
 move_pointer "$first_x" "$first_y"; xdotool click --repeat 2 --delay 90 1
-wait_for "GROUP1's wiring drawing does not show the chosen controller" controller_drawn
 park_pointer
-shoot "$out_dir/wiring.png"
+shoot_changed "$work/wiring_shown.png" "$out_dir/wiring.png" 200 "choosing GROUP1 changed nothing"
 
 step "NEXT to the result"
 click_widget 1024
 wait_page RESULT
 check_report
+# The page writes its pictures when it is left: GROUP1's shows the chosen controller.
+controller_drawn || fail "GROUP1's wiring drawing does not show the chosen controller"
 park_pointer
 shoot "$out_dir/result_first_run.png"
 
 step "save the project and close the program"
-saved=$(stat -c %Y.%y "$project_file")
-written_again() { [ -s "$project_file" ] && [ "$(stat -c %Y.%y "$project_file")" != "$saved" ]; }
-sleep 1.1
-run_menu_command 3
-wait_for "Save Project did not write the file again" written_again
+save_project_again "$project_file"
 close_program Warning
 
 step "start again, open the saved project: no wiring picture is left"
@@ -135,8 +134,7 @@ controller_drawn || fail "the reopened project's wiring drawing lacks the chosen
 park_pointer
 shoot "$out_dir/result_reopened.png"
 $check "$report" fits || fail "the result page does not fit (see $out_dir/result_reopened.png)"
-show_report_end
-shoot "$out_dir/result_reopened_end.png"
+show_report_end "$out_dir/result_reopened_end.png"
 # The first system's wiring picture as the result step drew it, kept to be looked at.
 convert "$images/System0_Electric.bmp" "$out_dir/reopened_System0_wiring.png"
 close_program Warning

@@ -27,23 +27,19 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 report=$LUMRA_HOME/geometry.txt
 check="$python $source_dir/tests/e2e/geometry_check.py"
-centre_of() { $check "$report" centre "$1" || fail "no widget '$1' on the screen"; }
-click_widget() { click $(centre_of "$1"); }
-# The report's end, where the drawings are: the wheel turned over the browser.
+# The report's end, where the drawings are: the wheel turned over the browser, photographed into
+# $1 once the report has moved.
 show_report_end() {
+    snap "$work/report_top.png"
     move_pointer $((WIDTH / 2)) $((HEIGHT / 2))
     xdotool click --repeat 200 --delay 10 5
-    sleep 0.5
     park_pointer
+    shoot_changed "$work/report_top.png" "$1" 1000 "the wheel did not move the report"
 }
 
 step "open the project and show the RESULT step"
-rm -f "$report"
-LUMRA_GEOMETRY_REPORT=$report "$LUMRA_HOME/lumra" &
-pid=$!
-window=$(wait_window "^Lumra Sys")
-eval "$(xdotool getwindowgeometry --shell "$window")"
-wait_page start
+export LUMRA_GEOMETRY_REPORT=$report
+start_program
 click_open
 wait_dialog "^Open Project$" >/dev/null
 type_path "$work/projects/result.csp"
@@ -67,20 +63,17 @@ park_pointer
 shoot "$out_dir/result_top.png"
 $check "$report" fits || fail "the result page does not fit (see $out_dir/result_top.png)"
 cp "$report" "$out_dir/result_top.txt"
-show_report_end
-shoot "$out_dir/result_before.png"
+show_report_end "$out_dir/result_before.png"
 cp "$LUMRA_HOME/result/result.htm" "$out_dir/result_before.txt"
 
 step "PREVIOUS and NEXT write the report anew"
-written=$(stat -c %Y.%y "$LUMRA_HOME/result/result.htm")
-sleep 1.1
+written=$(file_stamp "$LUMRA_HOME/result/result.htm")
 click_widget 1038
 wait_page "Electrical Drawing"
 click_widget 1024
 wait_page RESULT
-[ "$(stat -c %Y.%y "$LUMRA_HOME/result/result.htm")" != "$written" ] || fail "the report was not written anew"
-show_report_end
-shoot "$out_dir/result_after.png"
+wait_for "the report was not written anew" file_rewritten "$LUMRA_HOME/result/result.htm" "$written"
+show_report_end "$out_dir/result_after.png"
 
 close_program Warning
 DRIVE

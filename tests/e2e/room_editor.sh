@@ -36,11 +36,6 @@ source "$source_dir/tests/e2e/x_session.sh"
 # Places from the program's geometry report: the editor's buttons by caption, the kind chooser and
 # the page's fields by name (a field is named after the member it edits). NEXT and the building
 # tree's first row (the project's) stand where the window puts them.
-report=$LUMRA_GEOMETRY_REPORT
-settle() { sleep 0.7; }
-widget() { "$python" "$source_dir/tests/e2e/geometry_check.py" "$report" centre "$1" || fail "no widget '$1' on the screen"; }
-click_widget() { settle; click $(widget "$1"); sleep 0.3; }
-geometry_of() { awk -F'\t' -v key="$1" '$1 != "window" && ($2 == key || $3 == key) { print $4, $5, $6, $7; exit }' "$report"; }
 click_next() { click 1184 770; }
 click_tree_root() { click 300 147; }
 
@@ -52,52 +47,66 @@ show_room() {
     xdotool key Menu
     wait_menu
     xdotool key Escape
-    sleep 0.4
+    wait_menu_gone
+    wait_widget KindChooser
 }
-# Picks the n-th entry (from 0) of a drop-down list from its opened list.
+# Picks the n-th entry (from 0) of a drop-down list from its opened list; keys sent before the
+# list is open would change the closed list's entry instead.
 pick_entry() {
     click_widget "$1"
-    sleep 0.3
+    wait_popup "the list of $1"
     xdotool key Home
     for _ in $(seq "$2"); do xdotool key Down; done
     xdotool key Return
-    sleep 0.4
+    wait_popup_gone "the list of $1"
+}
+# Picks a kind in the kind chooser and waits for its page: the kind chooser shows the kind.
+# Usage: pick_kind <entry> <kind>
+pick_kind() {
+    pick_entry KindChooser "$1"
+    wait_widget_text KindChooser "$2"
 }
 type_into() {
     click_widget "$1"
     xdotool key ctrl+a
     xdotool type --delay 30 "$2"
-    sleep 0.2
 }
 # Selects the tree list's row n (0 the room) from the keyboard: a click on the list's empty
-# bottom, just above DELETE, gives it the keyboard.
+# bottom, just above DELETE, gives it the keyboard. The row's item shows with its kind in the
+# kind chooser. Usage: select_row <row> <kind>
 select_row() {
-    settle
     local x y w h
-    read -r x y w h < <(geometry_of DELETE)
+    read -r x y w h < <(widget_box DELETE)
     click $((x + 10)) $((y - 20))
     xdotool key Home
     for _ in $(seq "$1"); do xdotool key Down; done
-    sleep 0.4
+    wait_widget_text KindChooser "$2"
 }
 # The tree list's load columns: right of DIAGRAM's right edge 390 pixels back, from the pane's
 # top down to just above the buttons.
 list_region() {
-    settle
     local dx dy dw dh lx ly lw lh kx ky kw kh
-    read -r dx dy dw dh < <(geometry_of DIAGRAM)
-    read -r lx ly lw lh < <(geometry_of DELETE)
-    read -r kx ky kw kh < <(geometry_of KindChooser)
+    read -r dx dy dw dh < <(widget_box DIAGRAM)
+    read -r lx ly lw lh < <(widget_box DELETE)
+    read -r kx ky kw kh < <(widget_box KindChooser)
     echo "390x$((ly - 12 - (ky - 5)))+$((dx + dw - 390))+$((ky - 5))"
+}
+# Clicks a button of the editor (ADD, MODIFY) and waits for the tree list's loads to change.
+change_list_with() {
+    local region
+    region=$(list_region)
+    snap "$work/list_before.png"
+    click_widget "$1"
+    wait_screen_changed "$work/list_before.png" 50 "$1 changed nothing in the tree list" "$region"
 }
 open_project() {
     click_open
     wait_dialog "^Open Project$" >/dev/null
     type_path "$1"
     wait_window_gone "^Open Project$"
-    settle
+    wait_page "Project Information Setting"
     click_next
-    settle
+    wait_page "Room Load Calculation"
 }
 saved_items() {
     "$python" "$source_dir/tests/e2e/saved_room_items.py" "$source_dir/tests/model/keyed_tree_codec.py" "$1"
@@ -105,7 +114,7 @@ saved_items() {
 # The program's message boxes carry its short name.
 title="Lumra"
 expect_no_message() {
-    if xdotool search --onlyvisible --name "^$title\$" | grep -vx "$window" >/dev/null; then
+    if message_shown "$title"; then
         shoot "$out_dir/unexpected_message.png"
         fail "$1"
     fi
@@ -121,21 +130,20 @@ crop "$out_dir/editor_opened.png" "$(list_region)" "$work/list_opened.png"
 
 step "a wall and a south window added"
 # The kind chooser: Room, Wall, Window, Roof, Ground, Inner Wall, People, Equipment, Light, ...
-pick_entry KindChooser 1
-click_widget ADD
-pick_entry KindChooser 2
+pick_kind 1 Wall
+change_list_with ADD
+pick_kind 2 Window
 # The orientations: EAST, WEST, SOUTH, NORTH, ...
 pick_entry m_szDirection 2
-click_widget ADD
+wait_widget_text m_szDirection SOUTH
+change_list_with ADD
 expect_no_message "adding a wall or a window showed a message"
 
 step "four people, half present from hour 8 to 16 (hours counted 0-23)"
-pick_entry KindChooser 6
+pick_kind 6 People
 type_into m_szBodyCount 4
 # The schedule link follows the count; Space opens the schedule editor.
-xdotool key Tab
-sleep 0.2
-xdotool key space
+xdotool key Tab space
 dialog=$(wait_dialog "^Operating schedule$")
 # From, to, share; Tab from the share reaches SET.
 xdotool type --delay 60 8
@@ -143,24 +151,26 @@ xdotool key Tab
 xdotool type --delay 60 16
 xdotool key Tab ctrl+a
 xdotool type --delay 30 50
+snap "$work/schedule_typed.png"
 xdotool key Tab space
-sleep 0.5
+wait_screen_changed "$work/schedule_typed.png" 50 "SET changed nothing in the schedule editor"
 shoot "$out_dir/schedule_editor.png"
 # SET keeps the keyboard; Tab reaches OK.
 xdotool key Tab Return
 wait_window_gone "^Operating schedule$"
-click_widget ADD
+change_list_with ADD
 park_pointer
 shoot "$out_dir/editor_people_page.png"
 
 step "the roof and the window changed"
 # Rows: the room, the roof, the wall, the window, the people.
-select_row 1
+select_row 1 Roof
 type_into m_szArea 55
-click_widget MODIFY
-select_row 3
+change_list_with MODIFY
+select_row 3 Window
 pick_entry m_szDirection 1
-click_widget MODIFY
+wait_widget_text m_szDirection WEST
+change_list_with MODIFY
 expect_no_message "MODIFY showed a message"
 park_pointer
 shoot "$out_dir/editor_items.png"
@@ -169,7 +179,6 @@ step "the load diagram"
 click_widget DIAGRAM
 wait_dialog "^Cooling Load Diagram$" >/dev/null
 park_pointer
-sleep 0.3
 shoot "$out_dir/load_diagram.png"
 xdotool key Escape
 wait_window_gone "^Cooling Load Diagram$"
@@ -177,10 +186,9 @@ wait_window_gone "^Cooling Load Diagram$"
 step "save and read the file"
 show_room
 park_pointer
-shoot "$work/editor_before_save.png"
+shoot_region_changed "$out_dir/editor_opened.png" "$work/editor_before_save.png" 500 \
+    "the tree list did not change with the items" "$(list_region)"
 crop "$work/editor_before_save.png" "$(list_region)" "$work/list_before_save.png"
-changed=$(pixels_changed "$work/list_opened.png" "$work/list_before_save.png")
-[ "$changed" -ge 500 ] || fail "the tree list did not change with the items ($changed pixels changed)"
 run_menu_command 4
 wait_dialog "^Save As$" >/dev/null
 type_path "$work/projects/room_saved"
@@ -202,13 +210,17 @@ open_project "$work/projects/room_saved.csp"
 show_room
 # MODIFY left the window's row selected before the save, with the focus on its button: select
 # the row here too and move the focus on, so the lists compare.
-select_row 3
+select_row 3 Window
 xdotool key Tab
 park_pointer
-shoot "$out_dir/editor_reopened.png"
-crop "$out_dir/editor_reopened.png" "$(list_region)" "$work/list_reopened.png"
-changed=$(pixels_changed "$work/list_before_save.png" "$work/list_reopened.png")
-[ "$changed" = 0 ] || fail "the reopened room shows other items or loads ($changed pixels changed)"
+# The list is drawn as it was before the save once the row's selection and the focus have moved.
+list_as_saved() {
+    shoot "$out_dir/editor_reopened.png"
+    crop "$out_dir/editor_reopened.png" "$region" "$work/list_reopened.png"
+    [ "$(pixels_changed "$work/list_before_save.png" "$work/list_reopened.png")" = 0 ]
+}
+region=$(list_region)
+wait_for "the reopened room shows other items or loads than before the save" list_as_saved
 quit_program
 DRIVE
 chmod +x "$work/drive.sh"

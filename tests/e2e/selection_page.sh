@@ -43,12 +43,6 @@ if [ "$mode" = layout ]; then
     mkdir -p "$home"
     cp -r "$bin_dir"/. "$home"/
     export LUMRA_HOME=$home
-    physical() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
-    click_widget() {
-        local x y
-        read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-        click "$(physical "$x")" "$(physical "$y")"
-    }
     step "selection page in $language at scale $scale"
     if [ "$language" != English ]; then
         # The settings file in the program folder names the language.
@@ -103,17 +97,6 @@ german_line_one=224
 german_type_column=666
 german_model_column=780
 
-# A double click, as the mouse gives it: the first click chooses the cell, the second opens it.
-type_into_cell() {
-    click "$1" "$2"
-    sleep 0.3
-    xdotool click --repeat 2 --delay 90 1
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$3"
-    xdotool key Return
-    sleep 0.5
-}
 open_selection_step() {
     click_open
     wait_dialog "^$1$" >/dev/null
@@ -123,11 +106,6 @@ open_selection_step() {
     click $(selection_button)
     wait_page "IU Selection"
     park_pointer
-}
-changed_in_grid() {
-    crop "$1" "$(grid_region)" "$work/grid_a.png"
-    crop "$2" "$(grid_region)" "$work/grid_b.png"
-    pixels_changed "$work/grid_a.png" "$work/grid_b.png"
 }
 
 report=$work/geometry.txt
@@ -146,8 +124,7 @@ shoot "$out_dir/types_English.png"
 click $(slim_duct_picture)
 wait_popup_gone "the type pictures"
 park_pointer
-shoot "$work/typed.png"
-[ "$(changed_in_grid "$out_dir/selection_English.png" "$work/typed.png")" -ge 100 ] || fail "no type picture shows"
+shoot_region_changed "$out_dir/selection_English.png" "$work/typed.png" 100 "no type picture shows" "$(grid_region)"
 
 step "a model from the model list"
 click $model_column $(line 1)
@@ -160,15 +137,15 @@ wait_popup_gone "the model list"
 step "room 2001 gets two units"
 type_into_cell $count_column $(line 2) 2
 park_pointer
-shoot "$out_dir/two_units_English.png"
-[ "$(changed_in_grid "$work/typed.png" "$out_dir/two_units_English.png")" -ge 1000 ] \
-    || fail "the grid did not change for the model and the second unit"
+shoot_region_changed "$work/typed.png" "$out_dir/two_units_English.png" 1000 \
+    "the grid did not change for the model and the second unit" "$(grid_region)"
 
 step "NEXT refuses rows without a model"
 click $(next_button)
 wait_message "Lumra"
 shoot "$out_dir/not_selected_English.png"
 xdotool key Return
+wait_message_gone "Lumra"
 
 step "copy room 1001's unit to every other row"
 move_pointer $room_column $(line 1); xdotool click 3
@@ -177,9 +154,8 @@ xdotool key Down Return
 wait_dialog "^1001 Copy to...$" >/dev/null
 xdotool key ctrl+a
 xdotool key Return
-wait_message "Lumra"
-xdotool key Return
-sleep 0.3
+answer_message_with "Lumra" Return
+wait_dialog "^1001 Copy to...$" >/dev/null
 xdotool key Escape
 wait_window_gone "^1001 Copy to...$"
 park_pointer
@@ -191,15 +167,13 @@ wait_dialog "^Warning$" >/dev/null
 shoot "$out_dir/misfit_question_English.png"
 xdotool key Return
 wait_window_gone "^Warning$"
+wait_page "IU Grouping"
 park_pointer
-shoot "$out_dir/grouping_English.png"
-[ "$(pixels_changed "$out_dir/copied_English.png" "$out_dir/grouping_English.png")" -ge 10000 ] \
-    || fail "OK did not lead to the grouping step"
+shoot_changed "$out_dir/copied_English.png" "$out_dir/grouping_English.png" 10000 "OK did not lead to the grouping step"
 
 step "save through the START menu"
 # The project has its file: Save Project writes it without asking.
-run_menu_command 3
-sleep 1
+save_project_again "$project_file"
 quit_program
 "$python" "$source_dir/tests/e2e/saved_rows_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$project_file" 1001:iu_slim_duct.bmp:LVSD-028 2001:iu_slim_duct.bmp:LVSD-028 \
@@ -216,9 +190,8 @@ xdotool key Return
 wait_window_gone "^Select Language$"
 wait_window "^Lumra Systemauswahl-Software 1.0$" >/dev/null
 open_selection_step "Projekt öffnen"
-shoot "$out_dir/selection_German.png"
-[ "$(pixels_changed "$out_dir/grouping_English.png" "$out_dir/selection_German.png")" -ge 10000 ] \
-    || fail "the German run did not show the selection page"
+shoot_changed "$out_dir/grouping_English.png" "$out_dir/selection_German.png" 10000 \
+    "the German run did not show the selection page"
 click $german_type_column $german_line_one
 wait_popup "the type pictures"
 park_pointer

@@ -38,15 +38,11 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
-}
 # x y width height of the lowest label captioned so in the report (the page's title comes higher).
-widget_box() {
+lowest_label_box() {
+    wait_widget "$1"
     awk -F'\t' -v name="$1" '$1 == "label" && $3 == name && (!found || $5 > y) { box = $4 " " $5 " " $6 " " $7; y = $5; found = 1 }
-        END { if (!found) exit 1; print box }' "$report" || fail "no widget '$1' on the screen"
+        END { if (!found) exit 1; print box }' "$report" || fail "no label '$1' on the screen"
 }
 
 step "open the project and show the controller step"
@@ -64,7 +60,7 @@ shoot "$out_dir/controllers_English.png"
 
 step "the controller pop-up from the first unit's controller cell"
 # The grid lies under its label: a title row of 40, then rows of 40; column 5 starts 310 in.
-read -r lx ly lw lh < <(widget_box "Controller Selection")
+read -r lx ly lw lh < <(lowest_label_box "Controller Selection")
 cell_x=$((lx + 310 + 30))
 cell_y=$((ly + lh + 12 + 40 + 20))
 click "$cell_x" "$cell_y"
@@ -72,24 +68,21 @@ shoot_changed "$out_dir/controllers_English.png" "$out_dir/controller_popup_Engl
 
 step "the first controller chosen"
 click $((cell_x + 80)) $((cell_y + 18))
-sleep 1
 park_pointer
+wait_screen_changed "$out_dir/controller_popup_English.png" 500 "the pop-up stayed open"
 shoot_changed "$out_dir/controllers_English.png" "$out_dir/controller_chosen_English.png" 200 \
     "choosing a controller changed nothing"
 
 step "the first central controller ticked"
-read -r cx cy cw ch < <(widget_box "CCM & NetWork")
+read -r cx cy cw ch < <(lowest_label_box "CCM & NetWork")
 click $((cx + 14)) $((cy + ch + 12 + 40 + 20))
-sleep 0.5
 park_pointer
-shoot "$out_dir/central_ticked_English.png"
+shoot_changed "$out_dir/controller_chosen_English.png" "$out_dir/central_ticked_English.png" 20 \
+    "the tick changed nothing"
 
 step "NEXT to the wiring page"
 click_widget 1024
 wait_page "Electrical Drawing"
-wiring_picture_written() { ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1; }
-wait_for "the wiring page wrote no picture" wiring_picture_written
-ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
 park_pointer
 shoot "$out_dir/wiring_English.png"
 
@@ -101,6 +94,9 @@ shoot "$out_dir/wiring_menu_English.png"
 xdotool key Down Down Down Return
 wait_for "Preview handed nothing to the opener" test -s "$work/opened.txt"
 grep -q "_Electric.svg" "$work/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
+# The page writes its pictures when they are needed, as for the preview, not when it is shown.
+ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 || fail "the preview wrote no wiring picture"
+ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
 close_program Warning
 DRIVE
 chmod +x "$work/drive.sh"

@@ -38,20 +38,12 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
-}
+documents_opened() { [ -f "$opened" ] && [ "$(wc -l < "$opened")" -ge "$1" ]; }
 # Waits for the opener to be given its n-th document and checks it: a new file, a package with
 # the part named.
 wait_opened() {
     local count=$1 part=$2 file
-    for _ in $(seq 600); do
-        [ -f "$opened" ] && [ "$(wc -l < "$opened")" -ge "$count" ] && break
-        sleep 0.1
-    done
-    [ -f "$opened" ] && [ "$(wc -l < "$opened")" -ge "$count" ] || fail "document $count was not opened"
+    wait_for "document $count was not opened" documents_opened "$count"
     file=$(sed -n "${count}p" "$opened")
     file=$("$python" -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.argv[1][len("file://"):]))' "$file")
     [ -f "$file" ] || fail "the opened document $file does not exist"

@@ -21,6 +21,11 @@ describe_program() {
     done
 }
 step() { echo "-- $*"; }
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The program's geometry report and its reader, unless the script named them before sourcing
+# (start_program asks the program for the report where the script gave none).
+report=${report:-${LUMRA_GEOMETRY_REPORT:-}}
+check=${check:-"${python:-/usr/bin/python3} $e2e_dir/geometry_check.py"}
 # How long a wait lasts before the run fails. Every wait ends as soon as what it waits for holds;
 # under the sanitizers on a loaded two-core machine the program takes several times as long as
 # on a quiet one.
@@ -28,10 +33,17 @@ patience=30
 # Runs a check every tenth of a second until it holds; fails the run saying $1 when it has not
 # held within $patience seconds. Usage: wait_for "<what went wrong>" command [arguments]
 wait_for() {
-    local what=$1 deadline=$((SECONDS + patience))
+    local what=$1
+    shift
+    holds_within "$patience" "$@" || fail "$what"
+}
+# Whether a check holds within $1 seconds, tried every tenth of a second: for a run that tries
+# again (a path typed anew) rather than failing. Usage: holds_within <seconds> command [arguments]
+holds_within() {
+    local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "$what"
+        [ $SECONDS -lt $deadline ] || return 1
         sleep 0.1
     done
 }
@@ -47,75 +59,71 @@ visible_windows() {
     done
     fail "xdotool search $* kept failing: $(cat "$work/search_errors")"
 }
+window_shown() { [ -n "$(visible_windows --name "$1")" ]; }
 # Waits for a visible window whose name matches; prints its id.
 wait_window() {
-    local id deadline=$((SECONDS + patience))
-    while [ $SECONDS -lt $deadline ]; do
-        id=$(visible_windows --name "$1" | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window '$1' appeared"
+    wait_for "no window '$1' appeared" window_shown "$1"
+    visible_windows --name "$1" | head -n1
 }
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Waits for a dialog to be drawn and to have the keyboard (keys sent before go elsewhere).
 wait_dialog() {
     local id
-    id=$(wait_window "$1")
-    local deadline=$((SECONDS + patience))
-    while [ $SECONDS -lt $deadline ]; do
-        if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
-            shoot "$work/dialog.png" >&2
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window '$1' did not get the keyboard"
+    wait_for "no window '$1' appeared" window_shown "$1"
+    id=$(visible_windows --name "$1" | head -n1)
+    wait_for "the window '$1' did not get the keyboard" has_keyboard "$id"
+    shoot "$work/dialog.png" >&2
+    echo "$id"
 }
+# Whether the focused field holds the path $1, read back through the selection (sets held).
+field_holds() {
+    xdotool key ctrl+a
+    held=$("$source_dir/tests/e2e/primary_selection.py" 2>/dev/null || true)
+    [ "$held" = "$1" ]
+}
+keyboard_left() { ! has_keyboard "$1"; }
 # Types a path into the focused field of a file dialog and presses Enter once the field holds the
 # whole path, read back through the selection: on a busy machine keys typed while the dialog's
 # completer pops up can go astray. Types it again when they did, and when the dialog still has the
 # keyboard a while after Enter (Enter can be spent on the completer's list, or on a folder the
 # dialog's list had selected while the path was typed); a message over the dialog takes the
-# keyboard, which ends the wait as the dialog's closing does.
+# keyboard, which ends the wait as the dialog's closing does. The few seconds given to each are
+# when to try again, not when to fail.
 type_path() {
     local attempt held dialog
+    dialog=$(xdotool getwindowfocus)
     for attempt in 1 2 3 4 5; do
+        # Typed again only into the dialog: once it has closed the keys would reach the page.
+        has_keyboard "$dialog" || return 0
         xdotool key ctrl+a
         xdotool type --delay 10 "$1"
-        for _ in $(seq 20); do
-            xdotool key ctrl+a
-            held=$("$source_dir/tests/e2e/primary_selection.py" 2>/dev/null || true)
-            [ "$held" = "$1" ] && break
-            sleep 0.2
-        done
-        if [ "$held" != "$1" ]; then
+        if ! holds_within 4 field_holds "$1"; then
             echo "the file dialog's field held '$held', typing the path again (attempt $attempt)" >&2
             continue
         fi
-        dialog=$(xdotool getwindowfocus)
         xdotool key End Return
-        for _ in $(seq 50); do
-            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || return 0
-            sleep 0.1
-        done
+        holds_within 5 keyboard_left "$dialog" && return 0
         echo "the file dialog kept the keyboard after Enter, typing the path again (attempt $attempt)" >&2
     done
     fail "the file dialog did not take the path '$1'"
 }
-# Waits for a pop-up menu of the program: a window of its class without a name of its own.
+# Waits for a pop-up menu of the program: a window of its class without a name of its own. Once
+# drawn it has taken the keyboard too.
 wait_menu() {
-    local deadline=$((SECONDS + patience))
-    while [ $SECONDS -lt $deadline ]; do
-        if visible_windows --class "^lumra$" | grep -vx "$window" >/dev/null; then
-            # Once drawn it has taken the keyboard too.
-            shoot "$work/menu.png"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no menu opened"
+    wait_for "no menu opened" popup_shown
+    shoot "$work/menu.png"
 }
+# Whether a menu shows: a window of the program without a name (a dialog a menu command opened
+# has one).
+menu_shown() {
+    local id
+    for id in $(visible_windows --class "^lumra$" | grep -vx "$window"); do
+        [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] && return 0
+    done
+    return 1
+}
+menu_gone() { ! menu_shown; }
+wait_menu_gone() { wait_for "the menu stayed open" menu_gone; }
 window_gone() { [ -z "$(visible_windows --name "$1")" ]; }
 wait_window_gone() { wait_for "the window '$1' did not close" window_gone "$1"; }
 # The program's pop-up (a menu, a list, a panel of its own) besides the main window, when one shows.
@@ -133,12 +141,42 @@ message_has_keyboard() {
     [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
 }
 wait_message() { wait_for "no message '$1' took the keyboard" message_has_keyboard "$1"; }
+message_gone() { ! message_shown "$1"; }
+wait_message_gone() { wait_for "the message '$1' stayed open" message_gone "$1"; }
+# Answers the message titled $1 with the key $2 (Return: its default button) once it has the
+# keyboard, and waits for it to close.
+answer_message_with() {
+    wait_message "$1"
+    xdotool key "$2"
+    wait_message_gone "$1"
+}
 # Moves the pointer to x y. Only when it is elsewhere: over a window "mousemove --sync" waits for
 # a move, some fifteen seconds when the pointer is there already.
 move_pointer() {
     [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ] || xdotool mousemove --sync "$1" "$2"
 }
-click() { move_pointer "$1" "$2"; xdotool click 1; }
+# Double clicks are two clicks 90 ms apart, however slow the program: the X server stamps the
+# events as xdotool sends them.
+double_click() { move_pointer "$1" "$2"; xdotool click --repeat 2 --delay 90 1; }
+# Types into a grid's cell: a click chooses it, a double click opens its editor, the typing
+# replaces its text and Return closes it. The keys follow the clicks in the program's queue, so
+# they reach the editor however late it opens.
+type_into_cell() {
+    click "$1" "$2"
+    # Keeps the choosing click apart from the double click (input timing only).
+    sleep 0.3
+    xdotool click --repeat 2 --delay 90 1
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    xdotool key Return
+}
+# A place read from the report or a picture comes as two arguments: without them the run fails
+# here rather than clicking wherever the pointer is.
+click() {
+    [ $# -eq 2 ] && [ -n "$1" ] && [ -n "$2" ] || fail "a click was given no place (${*:-nothing})"
+    move_pointer "$1" "$2"
+    xdotool click 1
+}
 # The pointer off every button, so no hover highlight shows in a picture.
 park_pointer() { move_pointer $((WIDTH / 2)) 10; }
 pixels_changed() {
@@ -147,17 +185,37 @@ pixels_changed() {
     printf '%.0f' "$count" 2>/dev/null || fail "cannot compare $1 with $2: $count"
 }
 # Photographs the screen once it stops changing (a blinking text cursor changes a few pixels).
+# The pause between the two pictures is what "stopped changing" means, not a wait for the program.
 shoot() {
-    local previous=$work/previous.png
+    local previous=$work/previous.png deadline=$((SECONDS + patience))
     import -window root "$previous"
-    for _ in $(seq 20); do
+    while :; do
         sleep 0.15
         import -window root "$1"
         [ "$(pixels_changed "$previous" "$1")" -lt 50 ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "the screen did not settle for $1"
         cp "$1" "$previous"
     done
-    fail "the screen did not settle for $1"
 }
+# Waits for the screen to stop changing, keeping no picture.
+settle_screen() { shoot "$work/settled.png"; }
+# The screen as it is now, unsettled: the picture before an action whose effect is waited for.
+snap() { import -window root "$1"; }
+# Whether the screen now differs from picture $1 in at least $2 pixels, within the region $3
+# (WxH+X+Y) when one is given.
+screen_differs() {
+    import -window root "$work/now.png"
+    if [ -n "${3:-}" ]; then
+        crop "$work/now.png" "$3" "$work/now_region.png"
+        crop "$1" "$3" "$work/then_region.png"
+        [ "$(pixels_changed "$work/then_region.png" "$work/now_region.png")" -ge "$2" ]
+    else
+        [ "$(pixels_changed "$1" "$work/now.png")" -ge "$2" ]
+    fi
+}
+# Waits until the screen differs from picture $1 in at least $2 pixels (within region $4 when
+# given); fails saying $3. Usage: wait_screen_changed <picture> <pixels> "<what went wrong>" [region]
+wait_screen_changed() { wait_for "$3" screen_differs "$1" "$2" "${4:-}"; }
 # Photographs the screen into $2 until it differs from $1 in at least $3 pixels (a busy machine
 # may take a while to draw what a click opened); fails saying $4.
 shoot_changed() {
@@ -169,6 +227,46 @@ shoot_changed() {
         sleep 0.2
     done
 }
+# As shoot_changed, counting only the pixels of region $4 (WxH+X+Y).
+# Usage: shoot_region_changed <picture before> <picture> <pixels> "<what went wrong>" <region>
+shoot_region_changed() {
+    local deadline=$((SECONDS + patience))
+    crop "$1" "$5" "$work/before_region.png"
+    while :; do
+        shoot "$2"
+        crop "$2" "$5" "$work/after_region.png"
+        [ "$(pixels_changed "$work/before_region.png" "$work/after_region.png")" -ge "$3" ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "$4"
+        sleep 0.2
+    done
+}
+# The colour of a pixel of the screen, as RRGGBB.
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info:
+}
+pixel_is() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
+pixel_is_not() { ! pixel_is "$@"; }
+# Waits until the pixel x y has (or, after "not", no longer has) the colour; fails saying the last
+# argument. Usage: wait_pixel [not] <x> <y> <RRGGBB> "<what went wrong>"
+wait_pixel() {
+    if [ "$1" = not ]; then
+        wait_for "$5" pixel_is_not "$2" "$3" "$4"
+    else
+        wait_for "$4" pixel_is "$1" "$2" "$3"
+    fi
+}
+# Photographs the screen into $2 until it differs from $1 in fewer than $3 pixels (a page shown
+# again looks as before once it is drawn); fails saying $4.
+# Usage: shoot_matching <picture before> <picture> <pixels> "<what went wrong>"
+shoot_matching() {
+    local deadline=$((SECONDS + patience))
+    while :; do
+        shoot "$2"
+        [ "$(pixels_changed "$1" "$2")" -lt "$3" ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "$4 ($(pixels_changed "$1" "$2") pixels differ)"
+        sleep 0.2
+    done
+}
 crop() { convert "$1" -crop "$2" +repage "$3"; }
 # The box around the pixels that differ, as WxH+X+Y.
 difference_box() {
@@ -176,6 +274,19 @@ difference_box() {
 }
 # Waits for a save to write the project file; fails without it.
 wait_project_written() { wait_for "no project file $1 was written" test -s "$1"; }
+# A file's modification time to the nanosecond ("none" while there is no file): the stamp a
+# rewrite is told by.
+file_stamp() { stat -c %y "$1" 2>/dev/null || echo none; }
+file_rewritten() { [ "$(file_stamp "$1")" != "$2" ]; }
+# Waits for file $1 to be written again after it had the stamp $2.
+wait_file_rewritten() { wait_for "$1 was not written again" file_rewritten "$1" "$2"; }
+# START's Save Project on a project that has its file: writes it without asking.
+save_project_again() {
+    local stamp
+    stamp=$(file_stamp "$1")
+    run_menu_command 3
+    wait_file_rewritten "$1" "$stamp"
+}
 # Opens a START menu command of the project step by its place among the commands: New Project,
 # Open Project, (separator), Save Project, Save As, ...
 run_menu_command() {
@@ -194,7 +305,12 @@ shoot_behind_dialog() {
     shoot "$2"
 }
 
+# Starts the program with its geometry report (an earlier run's report removed) and waits for the
+# start page filling the screen.
 start_program() {
+    export LUMRA_GEOMETRY_REPORT=${LUMRA_GEOMETRY_REPORT:-${report:-$work/geometry.txt}}
+    report=$LUMRA_GEOMETRY_REPORT
+    rm -f "$report"
     "$LUMRA_HOME/lumra" &
     pid=$!
     window=$(wait_window "^Lumra Sys")
@@ -202,6 +318,7 @@ start_program() {
     if [ "$WIDTH" != 1280 ] || [ "$HEIGHT" != 800 ] || [ "$X" != 0 ] || [ "$Y" != 0 ]; then
         fail "the window is $WIDTH x $HEIGHT at $X,$Y, not the whole screen"
     fi
+    wait_page start
 }
 # START's Close ends the program; when something would be lost it first asks "Save and exit?"
 # (titled $1, "Warning" in English), answered No: no other save.
@@ -224,15 +341,61 @@ quit_program() { close_program Warning; }
 click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }
 click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
 # Waits for the program's geometry report (at $report, read with $check) to name a page as shown:
-# a click meant for a page waits for it.
+# a click meant for a page waits for it. The report is written once the program has laid out and
+# painted what changed; the screen then has the page once it has stopped changing.
+page_shown() { [ -f "$report" ] && $check "$report" pages | grep -x "$1" >/dev/null; }
 wait_page() {
-    local deadline=$((SECONDS + patience))
-    while [ $SECONDS -lt $deadline ]; do
-        if [ -f "$report" ] && $check "$report" pages | grep -x "$1" >/dev/null; then
-            sleep 0.4
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the page '$1' was not shown"
+    wait_for "the page '$1' was not shown" page_shown "$1"
+    settle_screen
+}
+page_gone() { ! page_shown "$1"; }
+wait_page_gone() { wait_for "the page '$1' stayed" page_gone "$1"; }
+# Waits for the page $1 after a click that leaves a step; a message titled $2 showing instead
+# fails the run saying $3 (the message photographed as unexpected_message).
+page_or_message() { page_shown "$1" || message_shown "$2"; }
+wait_page_not_message() {
+    wait_for "the page '$1' was not shown" page_or_message "$1" "$2"
+    if message_shown "$2"; then
+        shoot "$out_dir/unexpected_message.png"
+        fail "$3"
+    fi
+    settle_screen
+}
+
+# Places from the report, in logical pixels: times the scale (QT_SCALE_FACTOR, $scale) on the screen.
+physical() { awk -v v="$1" -v s="${scale:-1}" 'BEGIN { printf "%d", v * s }'; }
+# Whether the report names a widget (by its name or caption).
+widget_reported() { [ -f "$report" ] && $check "$report" centre "$1" >/dev/null; }
+# Waits for the report to name the widget: a place is only read once it is there.
+wait_widget() { wait_for "no widget '$1' in the geometry report" widget_reported "$1"; }
+widget_unreported() { ! widget_reported "$1"; }
+wait_widget_gone() { wait_for "the widget '$1' stayed in the geometry report" widget_unreported "$1"; }
+# The centre "x y" on the screen of the widget named or captioned $1, once the report names it.
+centre_of() {
+    local x y
+    wait_widget "$1"
+    read -r x y < <($check "$report" centre "$1")
+    echo "$(physical "$x") $(physical "$y")"
+}
+click_widget() {
+    local x y
+    wait_widget "$1"
+    read -r x y < <(centre_of "$1")
+    click "$x" "$y"
+}
+# x y width height (logical pixels) of the first widget named or captioned $1, once the report
+# names it.
+widget_box_of() {
+    awk -F'\t' -v key="$1" '$1 != "window" && ($2 == key || $3 == key) { print $4, $5, $6, $7; found = 1; exit }
+        END { exit !found }' "$report" 2>/dev/null
+}
+# Whether the widget named $1 shows the text $2 (a field's text, a drop-down list's current entry).
+widget_has_text() {
+    awk -F'\t' -v name="$1" -v text="$2" '$2 == name && $3 == text { found = 1 } END { exit !found }' "$report" 2>/dev/null
+}
+wait_widget_text() { wait_for "the widget '$1' did not show '$2'" widget_has_text "$1" "$2"; }
+box_reported() { widget_box_of "$1" >/dev/null; }
+widget_box() {
+    wait_for "no widget '$1' in the geometry report" box_reported "$1"
+    widget_box_of "$1"
 }

@@ -140,6 +140,8 @@ private slots:
     void emptyProjectIsNotComplete();
     void completeSystemPasses();
     void stalePictureDoesNotPass();
+    void unchangedSystemKeepsItsVerdict_data();
+    void unchangedSystemKeepsItsVerdict();
     void earlierFailingSystemIsJudgedByItsRun();
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
@@ -298,6 +300,60 @@ void PipingPageTest::stalePictureDoesNotPass()
     QVERIFY(!f.system->IsCalculated());
     QVERIFY(!QFile::exists(picture));
     QVERIFY(!f.sink.messages.isEmpty());
+}
+
+namespace {
+// Counts the systems made current: each calculation makes its system current.
+class FocusCount : public CSystemFocusListener {
+public:
+    FocusCount() { GetSystemFocus().AddListener(this); }
+    ~FocusCount() override { GetSystemFocus().RemoveListener(this); }
+    void CurrentSystemChanged(CUnitSystem*) override { ++changes; }
+    int changes = 0;
+};
+} // namespace
+
+void PipingPageTest::unchangedSystemKeepsItsVerdict_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("calculatedAgain");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("pipe length") << "length" << true;
+    QTest::newRow("indoor unit's model") << "model" << true;
+    QTest::newRow("project's units") << "units" << true;
+    QTest::newRow("picture removed") << "picture" << true;
+}
+
+void PipingPageTest::unchangedSystemKeepsItsVerdict()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, calculatedAgain);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    // Another system current meanwhile, so that a run shows as a change of current system.
+    GetSystemFocus().MakeCurrent(nullptr);
+    if (change == "length")
+        f.right->m_Pipe.m_dbLength += 1;
+    else if (change == "model")
+        f.right->m_pUnit->m_szModel = QStringLiteral("IU-56");
+    else if (change == "units")
+        f.project.m_nUnit = 1;
+    else if (change == "picture")
+        QVERIFY(QFile::remove(GetSystemPicturePath(*f.system)));
+    FocusCount focus;
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    QCOMPARE(focus.changes, calculatedAgain ? 1 : 0);
+    QVERIFY(QFile::exists(GetSystemPicturePath(*f.system)));
+    QCOMPARE(f.sink.messages, QStringList());
+    // The system manager's calculation of every system keeps a sized verdict alike; one kept
+    // from a run that left the sizes asks for the sized run.
+    QCOMPARE(GetSystemCalculation().IsCalculatedAsItStands(*f.system), false);
+    QVERIFY(GetSystemCalculation().CalculateSystem(*f.system));
+    QVERIFY(GetSystemCalculation().IsCalculatedAsItStands(*f.system));
+    f.right->m_Pipe.m_dbLength += 1;
+    QVERIFY(!GetSystemCalculation().IsCalculatedAsItStands(*f.system));
 }
 
 void PipingPageTest::earlierFailingSystemIsJudgedByItsRun()

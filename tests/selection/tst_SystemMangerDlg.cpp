@@ -50,7 +50,13 @@ public:
             during();
         return passing.contains(system.m_szSystemName);
     }
+    bool IsCalculatedAsItStands(const CUnitSystem& system) const override
+    {
+        return unchanged.contains(system.m_szSystemName);
+    }
     QStringList passing;
+    // Systems that passed and have not changed since.
+    QStringList unchanged;
     QStringList calls;
     std::function<void()> during;
 
@@ -485,6 +491,24 @@ private slots:
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(1, 0), QColor(255, 0, 0));
         QCOMPARE(panel.dlg->SystemList().GetItemTextColor(2, 0), QColor(Qt::black));
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(2));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void calculateAllPassesOverUnchangedSystems()
+    {
+        FakeCalculation calculation;
+        calculation.passing << "B";
+        calculation.unchanged << "A" << "C";
+        Panel panel({"A", "B", "C"});
+        panel.fixture.System(0)->SetCalculated(true);
+        panel.fixture.System(2)->SetCalculated(true);
+        GetSystemFocus().MakeCurrent(panel.fixture.System(0));
+        panel.dlg->CalculateAll();
+        // Only the changed system runs and becomes current; the others keep their verdicts.
+        QCOMPARE(calculation.calls, QStringList({"B", "B"}));
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(1));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(panel.fixture.System(i)->IsCalculated());
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -45,6 +45,10 @@ class CDrawingCalculation : public CSystemCalculation {
 public:
     explicit CDrawingCalculation(CDrawingDlg& page) : m_Page(page) {}
     bool CalculateSystem(CUnitSystem& system) override { return m_Page.CalculateSystem(system, true); }
+    bool IsCalculatedAsItStands(const CUnitSystem& system) const override
+    {
+        return HasCurrentPipingVerdict(system, PipingRun::SizingEveryPipe);
+    }
     void ToggleResultWindow(int left, int top) override { m_Page.ToggleResultWindow(QPoint(left, top)); }
 
 private:
@@ -245,17 +249,22 @@ int CDrawingDlg::CalculateAllSystems()
 {
     HidePopupPalette();
     const CProject* project = GetCurrentProject();
+    // A system unchanged since it passed keeps its verdict: only the others run.
     QList<CUnitSystem*> systems;
+    QHash<const CUnitSystem*, bool> passed;
     if (project)
-        systems = project->m_arSystem;
+        for (CUnitSystem* system : project->m_arSystem) {
+            if (HasCurrentPipingVerdict(*system))
+                passed.insert(system, true);
+            else
+                systems.append(system);
+        }
     const QString title = Translate(QStringLiteral("Calculating"));
     QProgressDialog progress(title, QString(), 0, int(systems.size()), this);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     // This run's verdict of each system: a picture left by an earlier run proves nothing.
-    QHash<const CUnitSystem*, bool> passed;
-    bool lastPassed = true;
     for (int i = 0; i < systems.size(); ++i) {
         CUnitSystem* system = systems[i];
         if (!InProject(system))
@@ -270,16 +279,21 @@ int CDrawingDlg::CalculateAllSystems()
             continue;
         m_pPanels->Clear();
         m_bChoosing = true;
-        lastPassed = CalculateSystemPiping(*system, false);
+        const bool systemPassed = CalculateSystemPiping(*system, false);
         m_bChoosing = false;
-        passed.insert(system, lastPassed);
+        passed.insert(system, systemPassed);
         BuildPalette();
     }
     progress.setValue(int(systems.size()));
     progress.close();
 
-    if (!lastPassed)
+    // A failure of the last system has said why itself; an earlier one is named below.
+    const QList<CUnitSystem*> all = project ? GetCurrentProject()->m_arSystem : QList<CUnitSystem*>();
+    if (!all.isEmpty() && !passed.value(all.last(), true))
         return 0;
+    // Systems that kept their verdicts were not shown: the drawing shows the last one, as after a run.
+    if (!CurrentSystem() && !all.isEmpty() && systems.isEmpty())
+        m_pEditor->SetCurrentSystem(all.last());
     if (!CurrentSystem()) {
         ShowMessage(Translate(QStringLiteral("Current system is blank")));
         return 0;

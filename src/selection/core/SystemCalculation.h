@@ -9,6 +9,9 @@ public:
     // Calculates the system's piping with pipe sizing; true when it passed. A failure shows its
     // own message.
     virtual bool CalculateSystem(CUnitSystem& system) = 0;
+    // Whether the system passed such a calculation and nothing it is made from has changed
+    // since: calculating it again would give the same.
+    virtual bool IsCalculatedAsItStands(const CUnitSystem& system) const { (void)system; return false; }
     // The calculation result window beside the system list: shown with its top-left corner at
     // the point (global pixels), or hidden again when it is shown.
     virtual void ToggleResultWindow(int left, int top) { (void)left; (void)top; }
