@@ -29,6 +29,15 @@ QString BitmapTwinOf(const QString& drawingPath)
     return at > 0 ? drawingPath.left(at) + QLatin1String(".bmp") : QString();
 }
 
+// The reports take a drawing with its twin: a vector file whose twin could not be written goes
+// too, so that no half of a pair stands for the whole.
+bool KeepPairWhole(const QString& drawingPath, bool twinWritten)
+{
+    if (!twinWritten)
+        QFile::remove(drawingPath);
+    return twinWritten;
+}
+
 } // namespace
 
 CDrawEditor::CDrawEditor(QWidget* parent)
@@ -86,8 +95,7 @@ bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
 {
     if (!WriteVectorPicture(fileName, error))
         return false;
-    SavePicture(fileName);
-    return true;
+    return KeepPairWhole(fileName, SavePicture(fileName, error));
 }
 
 bool CDrawEditor::ExportPictures(const QString& fileName, int* error)
@@ -114,7 +122,7 @@ bool CDrawEditor::ExportPictures(const QString& fileName, int* error)
         painter.setFont(PictureFont());
         Print(painter, 1.0);
     }
-    return WriteDIBFile(twin, DDBToDIB(picture));
+    return KeepPairWhole(fileName, WriteDIBFile(twin, DDBToDIB(picture), error));
 }
 
 QSizeF CDrawEditor::PictureUnits() const

@@ -5,6 +5,7 @@
 #include "diagram/DiagramCommands.h"
 #include "diagram/DiagramMenu.h"
 #include "shell/pictures/BitmapFile.h"
+#include "support/FailingDisk.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -59,6 +60,8 @@ private slots:
     void textLines();
     void exportFrame();
     void exportThatCannotBeWritten();
+    void twinThatCannotBeWrittenTakesItsDrawing_data();
+    void twinThatCannotBeWrittenTakesItsDrawing();
     void exportWithoutName();
 };
 
@@ -317,6 +320,30 @@ void EditorCommandsTest::exportThatCannotBeWritten()
     QVERIFY(!QFile::exists(bmp));
     QVERIFY(!editor.window.ExportMetafile(dir.filePath(QStringLiteral("missing/System1.svg"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/System1.svg"))));
+}
+
+void EditorCommandsTest::twinThatCannotBeWrittenTakesItsDrawing_data()
+{
+    QTest::addColumn<bool>("paintedTwin"); // the twin painted from the entities, not read back
+    QTest::newRow("twin read back from the drawing") << false;
+    QTest::newRow("twin painted from the entities") << true;
+}
+
+void EditorCommandsTest::twinThatCannotBeWrittenTakesItsDrawing()
+{
+    QFETCH(bool, paintedTwin);
+    QTemporaryDir dir;
+    EditorFixture<> editor;
+    AddBox(&editor.container, 10, 10, 60, 60);
+    const QString svg = dir.filePath(QStringLiteral("System1.svg"));
+    int error = 0;
+    {
+        // The drawing's own file is written whole; the disk fills before its twin.
+        FailingDisk disk(ENOSPC, 1);
+        QVERIFY(!(paintedTwin ? editor.window.ExportPictures(svg, &error) : editor.window.ExportMetafile(svg, &error)));
+    }
+    QCOMPARE(error, ENOSPC);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void EditorCommandsTest::exportWithoutName()

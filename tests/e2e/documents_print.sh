@@ -127,12 +127,10 @@ click_widget 1019
 wait_page "Controller Selection"
 click_widget 1024
 wait_page "Electrical Drawing"
-# each system's wiring drawing shown once writes its picture
-pick_system 2
-pick_system 1
-wait_for "the wiring drawings' pictures were not written" pictures_written "$work/home/result/image" "_Electric.svg" 2
 click_widget 1024
 wait_page RESULT
+# the result step draws each system's wiring picture it lacks
+wait_for "the wiring drawings' pictures were not written" pictures_written "$work/home/result/image" "_Electric.svg" 2
 park_pointer
 shoot "$out_dir/result_page.png"
 cp "$work/home/result/result.htm" "$work/documents/result_page.htm"

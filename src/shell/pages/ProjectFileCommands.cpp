@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
+#include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
@@ -14,16 +15,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
+// Through the program's one writer, so that a copy the disk did not take whole is no copy.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return !bytes.isEmpty() && WriteFileAtomically(path, bytes);
 }
 } // namespace
 

@@ -242,7 +242,7 @@ bool WriteScreenBitmapFile(const QString& path, const QImage& source)
     return WriteFileAtomically(path, bytes);
 }
 
-bool WriteDIBFile(const QString& path, const QByteArray& dib)
+bool WriteDIBFile(const QString& path, const QByteArray& dib, int* error)
 {
     if (dib.size() < kInfoHeaderSize)
         return false;
@@ -254,5 +254,5 @@ bool WriteDIBFile(const QString& path, const QByteArray& dib)
     PutU32(header, 2, quint32(kFileHeaderSize + dib.size()));
     PutU32(header, 10, quint32(kFileHeaderSize + kInfoHeaderSize + 4 * colours));
 
-    return WriteFileAtomically(path, header + dib);
+    return WriteFileAtomically(path, header + dib, error);
 }

@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-void SavePicture(const QString& drawingPath)
+bool SavePicture(const QString& drawingPath, int* error)
 {
     const qsizetype at = drawingPath.indexOf(".svg");
     if (at <= 0)
-        return;
-    ConvertMetafileToBitmap(drawingPath, drawingPath.left(at) + ".bmp", false);
+        return true;
+    return ConvertMetafileToBitmap(drawingPath, drawingPath.left(at) + ".bmp", false, error);
 }
 
-bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit)
+bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit, int* error)
 {
     QSvgRenderer renderer(drawingPath);
     if (!renderer.isValid())
@@ -42,5 +42,5 @@ bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPa
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
-    return WriteDIBFile(bitmapPath, DDBToDIB(picture));
+    return WriteDIBFile(bitmapPath, DDBToDIB(picture), error);
 }

@@ -5,8 +5,12 @@
 
 // Writes the ".bmp" twin of a drawing: the path up to its first ".svg" followed by ".bmp".
 // A path without ".svg" after its first character is left alone (its twin would overwrite it).
-void SavePicture(const QString& drawingPath);
+// False when the twin could not be made, with the system's error number in `error` when its
+// write failed.
+bool SavePicture(const QString& drawingPath, int* error = nullptr);
 
 // Renders the drawing on white at its own pixel size (its view box), or with the longer side 800 pixels when
-// fit is set, and writes a 24-bit bitmap file. False when the drawing cannot be read or written.
-bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit);
+// fit is set, and writes a 24-bit bitmap file. False when the drawing cannot be read or written
+// (then with the system's error number in `error`).
+bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit,
+                             int* error = nullptr);
