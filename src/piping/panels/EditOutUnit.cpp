@@ -89,7 +89,7 @@ CEditOutUnit::CEditOutUnit(COutUnitMap* node, QWidget* parent)
         m_szCoolCapacity = m_pUnit->m_szCapacityCoolLoad;
         m_szHeatCapacity = m_pUnit->m_szCapacityHeatLoad;
     }
-    m_pHeight->setText(FormatC("%.15g", node->m_Coordinate.z));
+    ShowHeight();
     Body()->addWidget(m_pPicture, 0, Qt::AlignHCenter);
     Body()->addWidget(m_pDetail, 0, Qt::AlignHCenter);
     Body()->addWidget(m_pModelCaption);
@@ -225,9 +225,25 @@ void CEditOutUnit::ShowCaptions()
     m_pModelCaption->setText(Translate(QStringLiteral("Equipment Model:")) + m_szModel);
     m_pCoolingCaption->setText(CapacityCaption("Cooling Capacity", m_szCoolCapacity));
     m_pHeatingCaption->setText(CapacityCaption("Heating Capacity", m_szHeatCapacity));
-    m_pHeightLabel->setText(Translate(QStringLiteral("OU Height")));
+    m_pHeightLabel->setText(Translate(QStringLiteral("OU Height")) + QLatin1Char('(')
+                            + GetLengthUnitSymbol(ShownLengthUnit() != 0 ? 1 : 0) + QLatin1Char(')'));
     m_pDetail->setText(Translate(QStringLiteral("Detailed")));
     m_pSupport->setText(m_pUnit ? SupportLine(*m_pUnit) : QString());
+}
+
+void CEditOutUnit::ShowHeight()
+{
+    const double z = m_pNode->m_Coordinate.z;
+    m_szShownHeight = ShownLengthUnit() != 0 ? LengthToDisplay(z, 1) : FormatC("%.15g", z);
+    m_pHeight->setText(m_szShownHeight);
+}
+
+void CEditOutUnit::StoreHeight(double typed)
+{
+    if (m_pHeight->text() == m_szShownHeight)
+        return;
+    m_pNode->m_Coordinate.z = ShownLengthUnit() != 0 ? typed / kFeetPerMetre : typed;
+    m_szShownHeight = m_pHeight->text();
 }
 
 void CEditOutUnit::Refresh()
@@ -262,7 +278,7 @@ void CEditOutUnit::ChooseModel(int row)
     m_pPicture->ShowFile(GetBmpPath(cell(kPictureColumn)));
     const TypedNumber height = ReadTypedNumber(m_pHeight->text(), NumberField::InstallationHeight);
     if (height.verdict == NumberVerdict::Taken)
-        m_pNode->m_Coordinate.z = height.value;
+        StoreHeight(height.value);
     StoreModel();
     ShowCaptions();
 }
@@ -280,7 +296,7 @@ bool CEditOutUnit::Apply()
         StoreModel();
     if (m_pUnit && m_pNode->m_pSystem)
         m_pNode->m_pSystem->m_bIsThree = m_pUnit->IsThreePipeSeries();
-    m_pNode->m_Coordinate.z = height.value;
+    StoreHeight(height.value);
     emit Applied(m_pNode, false);
     return true;
 }

@@ -47,6 +47,11 @@ private:
     void OnProductChange(int index);
     void FillModelList(const QString& table);
     void ShowCaptions();
+    // The node's height in the project's length unit.
+    void ShowHeight();
+    // The typed height into the node, in metres; a height shown and not typed stays as it was,
+    // so its rounding to feet never moves the unit.
+    void StoreHeight(double typed);
     // The unit takes the panel's product, model and rated capacities; a new model empties what
     // the last calculation made available.
     void StoreModel();
@@ -69,4 +74,5 @@ private:
     CReportCtrl* m_pModelList;
     QLabel* m_pHeightLabel;
     QLineEdit* m_pHeight;
+    QString m_szShownHeight;
 };

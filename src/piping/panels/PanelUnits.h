@@ -1,7 +1,7 @@
 #pragma once
 // The units the panels show lengths and capacities in: the current project's choices.
 
-inline constexpr double kFeetPerMetre = 3.280839895013099916;
+#include "model/project/DisplayUnits.h"
 
 // The project's length system: 0 metric, any other value British; metric without a project.
 int ShownLengthUnit();

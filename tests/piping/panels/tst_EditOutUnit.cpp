@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,8 @@ private slots:
     void modelChoice();
     void applyKeepsAvailableCapacities();
     void refusedHeight();
+    void heightInLengthUnit_data();
+    void heightInLengthUnit();
     void detailRows_data();
     void detailRows();
     void detailRowsTranslated();
@@ -170,6 +173,42 @@ void EditOutUnitTest::refusedHeight()
     QVERIFY(!panel.Apply());
     QCOMPARE(f.sink.messages, QStringList{"Please enter a number."});
     QCOMPARE(f.outdoor->m_Coordinate.z, 4.0);
+}
+
+void EditOutUnitTest::heightInLengthUnit_data()
+{
+    QTest::addColumn<int>("lengthUnit");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("typedAs");   // metres the text "20" gives
+    QTest::newRow("metres") << 0 << "OU Height(m)" << "3.05" << 20.0;
+    QTest::newRow("feet") << 1 << "OU Height(ft)" << "10.0" << 6.096;
+}
+
+void EditOutUnitTest::heightInLengthUnit()
+{
+    QFETCH(int, lengthUnit);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QFETCH(double, typedAs);
+    PanelFixture f;
+    f.project.m_nUnit = lengthUnit;
+    f.outdoor->m_Coordinate.z = 3.05;
+    {
+        CEditOutUnit panel(f.outdoor);
+        QStringList labels;
+        for (const QLabel* caption : panel.findChildren<QLabel*>())
+            labels << caption->text();
+        QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
+        QCOMPARE(panel.GetHeightEdit()->text(), shown);
+        // Shown and not typed: the height stays as it was, whatever its rounding.
+        QVERIFY(panel.Apply());
+        QCOMPARE(f.outdoor->m_Coordinate.z, 3.05);
+    }
+    CEditOutUnit panel(f.outdoor);
+    panel.GetHeightEdit()->setText(QStringLiteral("20"));
+    QVERIFY(panel.Apply());
+    QVERIFY2(qAbs(f.outdoor->m_Coordinate.z - typedAs) < 1e-9, qPrintable(QString::number(f.outdoor->m_Coordinate.z)));
 }
 
 void EditOutUnitTest::detailRows_data()
