@@ -89,7 +89,7 @@ CEditOutUnit::CEditOutUnit(COutUnitMap* node, QWidget* parent)
         m_szCoolCapacity = m_pUnit->m_szCapacityCoolLoad;
         m_szHeatCapacity = m_pUnit->m_szCapacityHeatLoad;
     }
-    ShowHeight();
+    m_Height.Show(*m_pHeight, node->m_Coordinate.z);
     Body()->addWidget(m_pPicture, 0, Qt::AlignHCenter);
     Body()->addWidget(m_pDetail, 0, Qt::AlignHCenter);
     Body()->addWidget(m_pModelCaption);
@@ -225,25 +225,9 @@ void CEditOutUnit::ShowCaptions()
     m_pModelCaption->setText(Translate(QStringLiteral("Equipment Model:")) + m_szModel);
     m_pCoolingCaption->setText(CapacityCaption("Cooling Capacity", m_szCoolCapacity));
     m_pHeatingCaption->setText(CapacityCaption("Heating Capacity", m_szHeatCapacity));
-    m_pHeightLabel->setText(Translate(QStringLiteral("OU Height")) + QLatin1Char('(')
-                            + GetLengthUnitSymbol(ShownLengthUnit() != 0 ? 1 : 0) + QLatin1Char(')'));
+    m_pHeightLabel->setText(LengthCaption("OU Height"));
     m_pDetail->setText(Translate(QStringLiteral("Detailed")));
     m_pSupport->setText(m_pUnit ? SupportLine(*m_pUnit) : QString());
-}
-
-void CEditOutUnit::ShowHeight()
-{
-    const double z = m_pNode->m_Coordinate.z;
-    m_szShownHeight = ShownLengthUnit() != 0 ? LengthToDisplay(z, 1) : FormatC("%.15g", z);
-    m_pHeight->setText(m_szShownHeight);
-}
-
-void CEditOutUnit::StoreHeight(double typed)
-{
-    if (m_pHeight->text() == m_szShownHeight)
-        return;
-    m_pNode->m_Coordinate.z = ShownLengthUnit() != 0 ? typed / kFeetPerMetre : typed;
-    m_szShownHeight = m_pHeight->text();
 }
 
 void CEditOutUnit::Refresh()
@@ -278,7 +262,7 @@ void CEditOutUnit::ChooseModel(int row)
     m_pPicture->ShowFile(GetBmpPath(cell(kPictureColumn)));
     const TypedNumber height = ReadTypedNumber(m_pHeight->text(), NumberField::InstallationHeight);
     if (height.verdict == NumberVerdict::Taken)
-        StoreHeight(height.value);
+        m_pNode->m_Coordinate.z = m_Height.Metres(*m_pHeight, height.value, m_pNode->m_Coordinate.z);
     StoreModel();
     ShowCaptions();
 }
@@ -296,7 +280,7 @@ bool CEditOutUnit::Apply()
         StoreModel();
     if (m_pUnit && m_pNode->m_pSystem)
         m_pNode->m_pSystem->m_bIsThree = m_pUnit->IsThreePipeSeries();
-    StoreHeight(height.value);
+    m_pNode->m_Coordinate.z = m_Height.Metres(*m_pHeight, height.value, m_pNode->m_Coordinate.z);
     emit Applied(m_pNode, false);
     return true;
 }

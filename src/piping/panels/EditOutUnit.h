@@ -4,6 +4,7 @@
 // and, while units are drawn directly, its product and model from the catalogue. A model chosen
 // in the list goes into the system at once; its available capacities, which only the piping
 // calculation writes, are emptied then. "Detailed" opens the connection of the unit's modules.
+#include "piping/panels/PanelUnits.h"
 #include "piping/panels/PipingPanel.h"
 
 class COutUnit;
@@ -47,11 +48,6 @@ private:
     void OnProductChange(int index);
     void FillModelList(const QString& table);
     void ShowCaptions();
-    // The node's height in the project's length unit.
-    void ShowHeight();
-    // The typed height into the node, in metres; a height shown and not typed stays as it was,
-    // so its rounding to feet never moves the unit.
-    void StoreHeight(double typed);
     // The unit takes the panel's product, model and rated capacities; a new model empties what
     // the last calculation made available.
     void StoreModel();
@@ -74,5 +70,5 @@ private:
     CReportCtrl* m_pModelList;
     QLabel* m_pHeightLabel;
     QLineEdit* m_pHeight;
-    QString m_szShownHeight;
+    CShownLength m_Height;
 };

@@ -10,6 +10,7 @@
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
     void roomName();
     void numbers_data();
     void numbers();
+    void lengthsInFeet();
     void modelChoice_data();
     void modelChoice();
     void productGoesWithItsModel_data();
@@ -245,6 +247,27 @@ void EditInUnitTest::numbers()
     QCOMPARE(f.host.applied.size(), applied ? 1 : 0);
     if (!applied)
         QCOMPARE(panel->GetLengthEdit()->text(), length);
+}
+
+void EditInUnitTest::lengthsInFeet()
+{
+    PanelFixture f;
+    f.project.m_nUnit = 1;
+    CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    unit->m_Pipe.m_dbLength = 3.0;
+    unit->m_Coordinate.z = 1.0;
+    CEditInUnit panel(unit);
+    QStringList labels;
+    for (const QLabel* caption : panel.findChildren<QLabel*>())
+        labels << caption->text();
+    QVERIFY2(labels.contains("Pipe length(ft)") && labels.contains("IU Height(ft)"), qPrintable(labels.join(" | ")));
+    QCOMPARE(panel.GetLengthEdit()->text(), QString("9.8"));
+    QCOMPARE(panel.GetHeightEdit()->text(), QString("3.3"));
+    // The height typed in feet is stored in metres; the length left as shown keeps its figures.
+    panel.GetHeightEdit()->setText(QStringLiteral("10"));
+    QVERIFY(panel.Apply());
+    QCOMPARE(unit->m_Pipe.m_dbLength, 3.0);
+    QVERIFY2(qAbs(unit->m_Coordinate.z - 3.048) < 1e-9, qPrintable(QString::number(unit->m_Coordinate.z)));
 }
 
 void EditInUnitTest::modelChoice_data()
