@@ -178,8 +178,8 @@ void CEditInUnit::FillModelList(const QString& table)
     if (table.isEmpty())
         return;
     ReadCatalogueTable(table, [this](CAdoRecordSet& rs) {
-        m_pModelList->AppendItem({FieldText(rs, "Model+Model+Model"), FieldText(rs, "Capacity+Cooling+kW"),
-                                  FieldText(rs, "Capacity+Heating+kW")});
+        AppendModelRow(*m_pModelList, {FieldText(rs, "Model+Model+Model"), FieldText(rs, "Capacity+Cooling+kW"),
+                                       FieldText(rs, "Capacity+Heating+kW")});
     });
     // Cooling-only tables hide the heating column.
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
@@ -221,10 +221,8 @@ void CEditInUnit::Refresh()
     unit.LoadProductData();
     SetTitle(Translate(QStringLiteral("IU Edit")));
     RetranslateProductNames(*m_pProductList);
-    // The list shows the catalogue's figures, which are in kW whatever the project's unit.
-    const QString kilowatts = GetLoadUnitSuffix(0);
-    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")) + kilowatts,
-                                   Translate(QStringLiteral("Capacity Heating")) + kilowatts});
+    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), ModelCapacityTitle("Capacity Cooling"),
+                                   ModelCapacityTitle("Capacity Heating")});
     m_szModel = unit.m_szModel;
     m_szModelProduct = unit.m_szProductName;
     m_szCoolCapacity = unit.m_szCapacityCoolLoad;
@@ -244,7 +242,7 @@ void CEditInUnit::Refresh()
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
     WidenColumnsToTitles(*m_pModelList);
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, false, m_nFanSpeed,
-                            ParseLeadingNumber(m_szCoolCapacity), *m_pModelList);
+                            ShownModelCapacity(m_szCoolCapacity), *m_pModelList);
 }
 
 void CEditInUnit::ChooseModel(int row)
@@ -254,7 +252,7 @@ void CEditInUnit::ChooseModel(int row)
         return;
     }
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, true, m_nFanSpeed,
-                            ParseLeadingNumber(m_szCoolCapacity), *m_pModelList);
+                            ShownModelCapacity(m_szCoolCapacity), *m_pModelList);
     m_szModel = row >= 0 ? m_pModelList->GetItemText(row, kModelColumn) : QString();
     m_szModelProduct = m_szSelectedProduct;
     m_pWorkingUnit->m_szProductName = m_szSelectedProduct;

@@ -4,6 +4,7 @@
 #include "PanelFixture.h"
 
 #include "model/network/NetworkNodes.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Floor.h"
 #include "model/project/Room.h"
 #include "piping/panels/EditInUnit.h"
@@ -44,8 +45,12 @@ void EditInUnitTest::listsAndCaptions_data()
     QTest::addColumn<int>("loadUnit");
     QTest::addColumn<QString>("cooling");
     QTest::addColumn<QString>("heating");
-    QTest::newRow("kW") << 0 << "Cooling Capacity:5.6 kW" << "Heating Capacity:6.3 kW";
-    QTest::newRow("W") << 1 << "Cooling Capacity:5600 W" << "Heating Capacity:6300 W";
+    QTest::addColumn<QStringList>("listed");   // the unit's row of the model list
+    QTest::newRow("kW") << 0 << "Cooling Capacity:5.6 kW" << "Heating Capacity:6.3 kW"
+                        << QStringList{"5.6", "6.3"};
+    QTest::newRow("W") << 1 << "Cooling Capacity:5600 W" << "Heating Capacity:6300 W" << QStringList{"5600", "6300"};
+    QTest::newRow("Btu/h") << 2 << "Cooling Capacity:19100 Btu/h" << "Heating Capacity:21500 Btu/h"
+                           << QStringList{"19100", "21500"};
 }
 
 void EditInUnitTest::listsAndCaptions()
@@ -53,6 +58,7 @@ void EditInUnitTest::listsAndCaptions()
     QFETCH(int, loadUnit);
     QFETCH(QString, cooling);
     QFETCH(QString, heating);
+    QFETCH(QStringList, listed);
     PanelFixture f;
     f.project.m_nUnitIndex = loadUnit;
     CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-56");
@@ -69,8 +75,9 @@ void EditInUnitTest::listsAndCaptions()
     QCOMPARE(products->currentText(), QStringLiteral("Duct"));
     const CReportCtrl& models = *panel.GetModelList();
     QCOMPARE(models.GetItemCount(), 6);
-    QCOMPARE(models.GetItemText(1, 1), QStringLiteral("5.6"));
-    QCOMPARE(models.GetItemText(1, 2), QStringLiteral("6.3"));
+    // The catalogue's kW in the project's unit, as the captions.
+    QCOMPARE((QStringList{models.GetItemText(1, 1), models.GetItemText(1, 2)}), listed);
+    QVERIFY(models.headerItem()->text(1).endsWith(GetLoadUnitSuffix(loadUnit)));
     QVERIFY(models.GetColumnWidth(2) > 0);
     // The unit's own model is marked.
     QCOMPARE(models.GetItemBkColor(1, 0), QColor(49, 106, 197));

@@ -4,6 +4,7 @@
 
 #include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
+#include "model/project/DisplayUnits.h"
 #include "piping/panels/EditOutUnit.h"
 #include "piping/panels/OutUnitDetailDlg.h"
 #include "shell/widgets/ReportCtrl.h"
@@ -55,17 +56,21 @@ void EditOutUnitTest::listsAndCaptions_data()
 {
     QTest::addColumn<int>("loadUnit");
     QTest::addColumn<QString>("cooling");
-    QTest::newRow("kW") << 0 << "Cooling Capacity: 10 kW";
-    QTest::newRow("W") << 1 << "Cooling Capacity: 10000 W";
+    QTest::addColumn<QString>("listed");   // OU-200's cooling in the model list
+    QTest::newRow("kW") << 0 << "Cooling Capacity: 10 kW" << "20";
+    QTest::newRow("W") << 1 << "Cooling Capacity: 10000 W" << "20000";
+    QTest::newRow("Btu/h") << 2 << "Cooling Capacity: 34100 Btu/h" << "68200";
 }
 
 void EditOutUnitTest::listsAndCaptions()
 {
     QFETCH(int, loadUnit);
     QFETCH(QString, cooling);
+    QFETCH(QString, listed);
     PanelFixture f;
     f.project.m_nUnitIndex = loadUnit;
     f.system->m_OutUnit.m_nStyle = 2;
+    f.SetDrawingDirectly(true);
     CEditOutUnit panel(f.outdoor);
     QCOMPARE(panel.GetTitle(), QStringLiteral("OU Edit(P1)"));
     QCOMPARE(panel.GetModelCaption(), QStringLiteral("Equipment Model:OU-100"));
@@ -75,8 +80,14 @@ void EditOutUnitTest::listsAndCaptions()
     const CReportCtrl& models = *panel.GetModelList();
     QCOMPARE(models.GetItemCount(), 4);
     QCOMPARE(models.GetItemText(3, 0), QStringLiteral("OU-200"));
+    QCOMPARE(models.GetItemText(3, 1), listed);
+    QVERIFY(models.headerItem()->text(1).endsWith(GetLoadUnitSuffix(loadUnit)));
     QCOMPARE(models.GetColumnWidth(3), 0);
     QCOMPARE(models.GetItemBkColor(0, 0), QColor(49, 106, 197));
+    // The model chosen from the list keeps the catalogue's kW.
+    panel.ChooseModel(3);
+    QCOMPARE(f.system->m_OutUnit.m_szCapacityCoolLoad, QStringLiteral("20.0"));
+    QCOMPARE(f.system->m_OutUnit.m_szCapacityHeatLoad, QStringLiteral("22.0"));
 }
 
 void EditOutUnitTest::supportLine_data()
