@@ -187,7 +187,8 @@ void CRoomSetDlg::RefreshLoadTree()
     const CParameterBase* selectedItem = ItemOfRow(selected);
     m_pLoadTree->clear();
     const int unit = DisplayUnitOf(GetCurrentProject());
-    const auto shown = [unit](const QString& watts) { return LoadToDisplayUnit(watts, unit); };
+    // The same figures the selection grids show for the room.
+    const auto shown = [unit](const QString& watts) { return LoadToCapacityDisplay(watts, unit); };
     auto* roomRow = new QTreeWidgetItem(m_pLoadTree, {m_pRoom->m_szRoomNo});
     for (CParameterBase* item : std::as_const(m_pRoom->Items())) {
         if (!IsLoadItemKind(item->m_nStyle))

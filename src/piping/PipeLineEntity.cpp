@@ -2,6 +2,7 @@
 
 #include "model/network/EquipmentMap.h"
 #include "foundation/catalogue/UnitConversion.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "piping/EquipmentEntity.h"
 #include "piping/SymbolPainting.h"
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kFeetPerMetre = 3.280839895013099916;
-
 // The drawing shows the current project: 0 metric, any other value British.
 int ShownLengthUnit()
 {

@@ -103,9 +103,9 @@ void COUSelectionDlg::SetColumnTitles()
     QStringList headings;
     for (const GridColumnTitle& title : kModelTitles)
         headings << Translate(QString::fromLatin1(title.key));
-    // The list shows the catalogue's capacities as they stand, in kW whatever the load unit.
+    const QString suffix = GetLoadUnitSuffix(DisplayUnitOf(GetCurrentProject()));
     for (int column = kModelCoolColumn; column < headings.size(); ++column)
-        headings[column] += QStringLiteral(" kW");
+        headings[column] += suffix;
     m_pUnitList->setHeaderLabels(headings);
     // A column is at least as wide as its title.
     const QFontMetrics metrics(m_pUnitList->header()->font());
@@ -125,6 +125,8 @@ void COUSelectionDlg::ApplyLanguageCaptions()
 void COUSelectionDlg::OnUnitsChanged()
 {
     SetColumnTitles();
+    ShowModels();
+    MarkOutdoorModel(false);
     if (CUnitSystem* system = CurrentSystem()) {
         FillIUGrid(system);
         UpdateSystemSummary(system);
@@ -274,10 +276,19 @@ void COUSelectionDlg::OnSeriesChanged()
 
 void COUSelectionDlg::FillSeriesUnitList(const CIndexContent& series)
 {
-    m_pUnitList->DeleteAllItems();
     m_arModels = ReadOutdoorModels(series);
+    ShowModels();
+}
+
+void COUSelectionDlg::ShowModels()
+{
+    m_pUnitList->DeleteAllItems();
+    const int unit = DisplayUnitOf(GetCurrentProject());
+    const auto shown = [unit](const QString& kilowatts) {
+        return kilowatts.isEmpty() ? QString() : CapacityToDisplay(kilowatts, unit);
+    };
     for (const CModelEntry& model : std::as_const(m_arModels))
-        m_pUnitList->AppendItem({model.m_szModel, model.m_szCool, model.m_szHeat});
+        m_pUnitList->AppendItem({model.m_szModel, shown(model.m_szCool), shown(model.m_szHeat)});
 }
 
 void COUSelectionDlg::MarkOutdoorModel(bool restore)
@@ -286,8 +297,11 @@ void COUSelectionDlg::MarkOutdoorModel(bool restore)
     // A system without an outdoor unit yet has no row to mark.
     if (!system || system->m_OutUnit.m_szModel.isEmpty())
         return;
+    // The list shows the capacities in the display unit: the unit's is compared as shown.
+    const QString cooling =
+        CapacityToDisplay(system->m_OutUnit.m_szCapacityCoolLoad, DisplayUnitOf(GetCurrentProject()));
     HighlightNearestRow(system->m_OutUnit.m_szModel, kModelNameColumn, kModelCoolColumn, restore,
-                        ParseLeadingNumber(system->m_OutUnit.m_szCapacityCoolLoad), *m_pUnitList);
+                        ParseLeadingNumber(cooling), *m_pUnitList);
 }
 
 bool COUSelectionDlg::eventFilter(QObject* watched, QEvent* event)

@@ -64,6 +64,8 @@ private:
     void FillSeriesCombo(const CUnitSystem* system);
     void OnSeriesChanged();
     void FillSeriesUnitList(const CIndexContent& series);
+    // The models read last, their capacities in the display unit.
+    void ShowModels();
     void AssignOutdoorUnit();
     void UpdateSystemSummary(CUnitSystem* system);
     // Marks (or unmarks) the model of the current outdoor unit in the model list.

@@ -9,6 +9,7 @@
 #include "building/SetTimeDlg.h"
 #include "building/core/LoadItemPages.h"
 #include "foundation/Language.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Project.h"
@@ -251,8 +252,9 @@ void RoomSetDlgTest::addWithThePageDefaults()
     for (int column = 1; column <= 3; ++column)
         filled += row->text(column).isEmpty() ? '-' : columns[column - 1];
     QCOMPARE(filled, columns);
-    QCOMPARE(row->text(1), item.FormatCoolLoad());
-    QCOMPARE(Row(e.dlg)->text(1), e.room->FormatCoolLoad());
+    // Shown in W as every page shows a load: kW to two decimals.
+    QCOMPARE(row->text(1), LoadToCapacityDisplay(item.FormatCoolLoad(), 1));
+    QCOMPARE(Row(e.dlg)->text(1), LoadToCapacityDisplay(e.room->FormatCoolLoad(), 1));
     QVERIFY(e.sink.messages.isEmpty());
 }
 
@@ -448,10 +450,11 @@ void RoomSetDlgTest::loadColumnsFollowTheDisplayUnit_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("kW") << 0 << "1.234" << " kW";
-    QTest::newRow("W") << 1 << "1234" << " W";
-    QTest::newRow("Btu/h") << 2 << "4210.28" << " Btu/h";
-    QTest::newRow("kcal/h") << 3 << "1061.05" << " Kcal/h";
+    // As the selection grids show a room's load: kW to two decimals, Btu/h in whole hundreds.
+    QTest::newRow("kW") << 0 << "1.23" << " kW";
+    QTest::newRow("W") << 1 << "1230" << " W";
+    QTest::newRow("Btu/h") << 2 << "4200" << " Btu/h";
+    QTest::newRow("kcal/h") << 3 << "1057.62" << " Kcal/h";
 }
 
 void RoomSetDlgTest::loadColumnsFollowTheDisplayUnit()

@@ -378,10 +378,12 @@ void OUSelectionDlgTest::unitsAndLanguage()
         QVERIFY(!grid.GetItemText(0, column).contains("Btu/h"));
     QCOMPARE(grid.GetItemText(1, 8), QString("9600"));
     const QStringList lines = LabelTexts(page->Summary());
-    QCOMPARE(lines.mid(2, 3), QStringList({"Total IU cooling capacity: 24906.9 Btu/h", "Total IU heating capacity: 27977.6 Btu/h",
+    QCOMPARE(lines.mid(2, 3), QStringList({"Total IU cooling capacity: 24900 Btu/h", "Total IU heating capacity: 28000 Btu/h",
                                            "Cooling Capacity: 76400 Btu/h"}));
-    // The model list keeps the catalogue's kW.
-    QCOMPARE(page->UnitList().GetItemText(0, 1), QString("22.4"));
+    // The model list too, in whole hundreds, and the unit's model stays marked.
+    QCOMPARE(page->UnitList().GetItemText(0, 1), QString("76400"));
+    QVERIFY2(page->UnitList().headerItem()->text(1).endsWith(" Btu/h"),
+             qPrintable(page->UnitList().headerItem()->text(1)));
 
     SelectionHome german(QStringLiteral("German"));
     page->ApplyLanguageCaptions();

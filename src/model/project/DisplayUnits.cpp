@@ -123,7 +123,37 @@ QString FixedCapacityToDisplay(double kilowatts, int unit)
     return CapacityToDisplay(ParseLeadingNumber(QLatin1StringView(text, end)), unit);
 }
 
+QString LoadToCapacityDisplay(const QString& watts, int unit)
+{
+    return FixedCapacityToDisplay(ParseLeadingNumber(watts) * 0.001, unit);
+}
+
 QString CapacityFromDisplay(const QString& display, int unit)
 {
     return FormatC("%g", ParseLeadingNumber(display) * GetCapacityUnitInverse(unit));
+}
+
+int LengthUnitOf(const CProject* project)
+{
+    return project && project->m_nUnit != 0 ? 1 : 0;
+}
+
+QString GetLengthUnitSymbol(int lengthUnit)
+{
+    return Translate(lengthUnit ? QStringLiteral("ft") : QStringLiteral("m"));
+}
+
+QString LengthToDisplay(double metres, int lengthUnit)
+{
+    return lengthUnit ? FormatC("%.1f", metres * kFeetPerMetre) : FormatC("%g", metres);
+}
+
+QString GetChargeUnitSymbol(int lengthUnit)
+{
+    return Translate(lengthUnit ? QStringLiteral("lb") : QStringLiteral("kg"));
+}
+
+QString ChargeToDisplay(double kilograms, int lengthUnit)
+{
+    return FormatC("%.3f", lengthUnit ? kilograms * kPoundsPerKilogram : kilograms);
 }

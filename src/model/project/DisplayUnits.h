@@ -27,3 +27,21 @@ QString CapacityToDisplay(double kilowatts, int unit);
 // A kW value rounded to two decimals ("%.2f"), then shown in the display unit.
 QString FixedCapacityToDisplay(double kilowatts, int unit);
 QString CapacityFromDisplay(const QString& display, int unit);
+// A load (W text) shown as a capacity: in kW to two decimals, then in the display unit, so a
+// room's load reads the same in every grid.
+QString LoadToCapacityDisplay(const QString& watts, int unit);
+
+// Lengths and refrigerant charges in a project's length system, its choice m_nUnit: 0 metric
+// (m, kg), any other value British (ft, lb). Metres show as "%g", feet to one decimal; charges
+// to three decimals in either.
+inline constexpr double kFeetPerMetre = 3.280839895013099916;
+inline constexpr double kPoundsPerKilogram = 2.2046226218487757;
+
+// The project's length system, 0 or 1; metric without a project.
+int LengthUnitOf(const CProject* project);
+// "m" or "ft", in the current language, without a leading space.
+QString GetLengthUnitSymbol(int lengthUnit);
+QString LengthToDisplay(double metres, int lengthUnit);
+// "kg" or "lb", in the current language, without a leading space.
+QString GetChargeUnitSymbol(int lengthUnit);
+QString ChargeToDisplay(double kilograms, int lengthUnit);

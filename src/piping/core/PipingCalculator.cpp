@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/network/PipeNetwork.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
 #include "model/systems/ProjectSystemList.h"
@@ -67,7 +68,8 @@ int CPipingCalculator::CalculateSystem(int sizePipes)
         [&] { return CheckSeriesShares(system); },
         [&] {
             limits = ReadPermittedLimits(system.m_OutUnit);
-            return CheckPermittedLimits(NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box());
+            return CheckPermittedLimits(NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box(),
+                                        LengthUnitOf(GetCurrentProject()));
         },
         [&] { return CheckRatioOfSystem(system); },
     });
@@ -112,7 +114,8 @@ void CPipingCalculator::OnCalculate()
         },
         [&] {
             limits = ReadPermittedLimits(system.m_OutUnit);
-            return CheckPermittedLimits(NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box());
+            return CheckPermittedLimits(NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box(),
+                                        LengthUnitOf(GetCurrentProject()));
         },
         [&] { return CheckRatioOfSystem(system); },
     });
@@ -159,8 +162,7 @@ int CPipingCalculator::Produce(Sizing sizing, Entry entry, int maxUnits, const P
     if (m_pView)
         m_pView->SetSystemManagerTexts(quantity, ratio);
 
-    const CProject* project = GetCurrentProject();
-    const bool british = project && project->m_nUnit != 0;
+    const bool british = LengthUnitOf(GetCurrentProject()) != 0;
     QStringList lines{quantity, ratio};
     lines << ChargeAndLengthLines(charge, NetworkMeasures::Of(system.m_arEquipment), limits, system.HasMP4Box(),
                                   british);

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "model/network/NetworkNodes.h"
 #include "model/network/PipeNetwork.h"
+#include "model/project/DisplayUnits.h"
 #include "model/systems/CombinationRatioLimit.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/core/PermittedLimits.h"
@@ -141,7 +142,8 @@ PipingCheck CheckSeriesShares(const CUnitSystem& system)
     return PipingStop{exceeded.join('\n')};
 }
 
-PipingCheck CheckPermittedLimits(const NetworkMeasures& measures, const PermittedLimits& limits, bool hasFourWay)
+PipingCheck CheckPermittedLimits(const NetworkMeasures& measures, const PermittedLimits& limits, bool hasFourWay,
+                                 int lengthUnit)
 {
     const LimitRow rows[] = {
         {measures.totalLength, limits.totalLength, "Total pipe length", "Limited length",
@@ -157,12 +159,14 @@ PipingCheck CheckPermittedLimits(const NetworkMeasures& measures, const Permitte
         {std::abs(measures.belowOutdoor), limits.BelowOutdoorLimit(hasFourWay), "OU higher than IU", "Max.drop height",
          nullptr},
     };
+    const QString symbol = GetLengthUnitSymbol(lengthUnit);
     for (const LimitRow& row : rows) {
         if (!IsAbove(row.value, row.limit))
             continue;
-        // The detail always reads in metres, whatever the project's units.
-        QString message = FormatC("%s:%gm\n%s:%gm\n", qUtf8Printable(Translate(QString::fromUtf8(row.measure))),
-                                  row.value, qUtf8Printable(Translate(QString::fromUtf8(row.limitLabel))), row.limit);
+        QString message = FormatC("%s:%s%s\n%s:%s%s\n", qUtf8Printable(Translate(QString::fromUtf8(row.measure))),
+                                  qUtf8Printable(LengthToDisplay(row.value, lengthUnit)), qUtf8Printable(symbol),
+                                  qUtf8Printable(Translate(QString::fromUtf8(row.limitLabel))),
+                                  qUtf8Printable(LengthToDisplay(row.limit, lengthUnit)), qUtf8Printable(symbol));
         if (row.headline)
             message += Translate(QString::fromUtf8(row.headline));
         return PipingStop{message};

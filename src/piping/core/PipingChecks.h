@@ -45,9 +45,10 @@ PipingCheck CheckThreePipeSupport(const CUnitSystem& system);
 PipingCheck CheckIndoorUnitCount(const CUnitSystem& system, int maxCount);
 // Indoor series whose share of the capacity exceeds their largest share.
 PipingCheck CheckSeriesShares(const CUnitSystem& system);
-// A value equal to its limit passes; above it (or not a number) stops.
+// A value equal to its limit passes; above it (or not a number) stops. The message gives both
+// in the length unit (model/project/DisplayUnits.h).
 PipingCheck CheckPermittedLimits(const NetworkMeasures& measures, const PermittedLimits& limits,
-                                 bool hasFourWay);
+                                 bool hasFourWay, int lengthUnit);
 // The ratio (a fraction) within its permitted range (model/systems/CombinationRatioLimit.h).
 PipingCheck CheckRatioOfSystem(const CUnitSystem& system);
 

@@ -11,8 +11,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kFeetPerMetre = 3.280839895013099916;
-
 QString Label(const char* key)
 {
     return Translate(QString::fromUtf8(key));
@@ -20,9 +18,10 @@ QString Label(const char* key)
 
 QString LengthLine(const char* key, double value, double limit, bool british)
 {
-    if (british)
-        return FormatC("%s: %.1fft/%.1fft", qUtf8Printable(Label(key)), value * kFeetPerMetre, limit * kFeetPerMetre);
-    return FormatC("%s: %gm/%gm", qUtf8Printable(Label(key)), value, limit);
+    const int unit = british ? 1 : 0;
+    const QString symbol = GetLengthUnitSymbol(unit);
+    return FormatC("%s: %s%s/%s%s", qUtf8Printable(Label(key)), qUtf8Printable(LengthToDisplay(value, unit)),
+                   qUtf8Printable(symbol), qUtf8Printable(LengthToDisplay(limit, unit)), qUtf8Printable(symbol));
 }
 } // namespace
 
@@ -41,7 +40,9 @@ QStringList ChargeAndLengthLines(double charge, const NetworkMeasures& measures,
                                  bool hasFourWay, bool british)
 {
     QStringList lines;
-    lines << FormatC("%s: %.3fkg", qUtf8Printable(Label("Additional Refrigerant")), charge);
+    const int unit = british ? 1 : 0;
+    lines << FormatC("%s: %s%s", qUtf8Printable(Label("Additional Refrigerant")),
+                     qUtf8Printable(ChargeToDisplay(charge, unit)), qUtf8Printable(GetChargeUnitSymbol(unit)));
     lines << LengthLine("Total pipe length", measures.totalLength, limits.totalLength, british);
     lines << LengthLine("Furthest Actual", measures.farthestActual, limits.farthestActual, british);
     lines << LengthLine("Furthest equivalent", measures.farthestEquivalent, limits.farthestEquivalent, british);

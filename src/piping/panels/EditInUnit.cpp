@@ -63,11 +63,6 @@ QString CapacityCaption(const char* key, const QString& kilowatts)
         + GetLoadUnitSuffix(unit);
 }
 
-QString NumberText(double value)
-{
-    return FormatC("%.15g", value);
-}
-
 // The typed number of the field, or the refusal shown and none.
 std::optional<double> ReadField(const QLineEdit& edit, NumberField field)
 {
@@ -127,8 +122,8 @@ CEditInUnit::CEditInUnit(CInUnitMap* node, QWidget* parent)
     connect(m_pModelList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ChooseModel(m_pModelList->indexOfTopLevelItem(item)); });
 
-    m_pLength->setText(NumberText(node->m_Pipe.m_dbLength));
-    m_pHeight->setText(NumberText(node->m_Coordinate.z));
+    m_Length.Show(*m_pLength, node->m_Pipe.m_dbLength);
+    m_Height.Show(*m_pHeight, node->m_Coordinate.z);
     m_szSelectedProduct = unit.m_szProductName;
     FillProductList();
     ShowUnitPicture(false);
@@ -183,8 +178,8 @@ void CEditInUnit::FillModelList(const QString& table)
     if (table.isEmpty())
         return;
     ReadCatalogueTable(table, [this](CAdoRecordSet& rs) {
-        m_pModelList->AppendItem({FieldText(rs, "Model+Model+Model"), FieldText(rs, "Capacity+Cooling+kW"),
-                                  FieldText(rs, "Capacity+Heating+kW")});
+        AppendModelRow(*m_pModelList, {FieldText(rs, "Model+Model+Model"), FieldText(rs, "Capacity+Cooling+kW"),
+                                       FieldText(rs, "Capacity+Heating+kW")});
     });
     // Cooling-only tables hide the heating column.
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
@@ -196,8 +191,9 @@ void CEditInUnit::ShowCaptions()
     m_pModelCaption->setText(Translate(QStringLiteral("Equipment Model:")) + m_szModel);
     m_pCoolingCaption->setText(CapacityCaption("Cooling Capacity", m_szCoolCapacity));
     m_pHeatingCaption->setText(CapacityCaption("Heating Capacity", m_szHeatCapacity));
-    m_pLengthLabel->setText(Translate(QStringLiteral("Pipe length(m)")));
-    m_pHeightLabel->setText(Translate(QStringLiteral("IU Height")));
+    m_pLengthLabel->setText(Translate(ShownLengthUnit() != 0 ? QStringLiteral("Pipe length(ft)")
+                                                             : QStringLiteral("Pipe length(m)")));
+    m_pHeightLabel->setText(LengthCaption("IU Height"));
     m_pRoomLabel->setText(Translate(QStringLiteral("Room Name")));
 }
 
@@ -225,10 +221,8 @@ void CEditInUnit::Refresh()
     unit.LoadProductData();
     SetTitle(Translate(QStringLiteral("IU Edit")));
     RetranslateProductNames(*m_pProductList);
-    // The list shows the catalogue's figures, which are in kW whatever the project's unit.
-    const QString kilowatts = GetLoadUnitSuffix(0);
-    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")) + kilowatts,
-                                   Translate(QStringLiteral("Capacity Heating")) + kilowatts});
+    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), ModelCapacityTitle("Capacity Cooling"),
+                                   ModelCapacityTitle("Capacity Heating")});
     m_szModel = unit.m_szModel;
     m_szModelProduct = unit.m_szProductName;
     m_szCoolCapacity = unit.m_szCapacityCoolLoad;
@@ -236,8 +230,8 @@ void CEditInUnit::Refresh()
     m_szHeatCapacity = unit.m_szCapacityHeatLoad;
     m_nFanSpeed = unit.m_nFanSpeed;
     ShowCaptions();
-    m_pLength->setText(NumberText(m_pNode->m_Pipe.m_dbLength));
-    m_pHeight->setText(NumberText(m_pNode->m_Coordinate.z));
+    m_Length.Show(*m_pLength, m_pNode->m_Pipe.m_dbLength);
+    m_Height.Show(*m_pHeight, m_pNode->m_Coordinate.z);
     // A unit drawn directly has no room: it is known by the node's own name, as its label is.
     const CRoom* room = unit.m_pRoom;
     if (IsDrawingDirectly() || !room)
@@ -248,7 +242,7 @@ void CEditInUnit::Refresh()
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
     WidenColumnsToTitles(*m_pModelList);
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, false, m_nFanSpeed,
-                            ParseLeadingNumber(m_szCoolCapacity), *m_pModelList);
+                            ShownModelCapacity(m_szCoolCapacity), *m_pModelList);
 }
 
 void CEditInUnit::ChooseModel(int row)
@@ -258,7 +252,7 @@ void CEditInUnit::ChooseModel(int row)
         return;
     }
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, true, m_nFanSpeed,
-                            ParseLeadingNumber(m_szCoolCapacity), *m_pModelList);
+                            ShownModelCapacity(m_szCoolCapacity), *m_pModelList);
     m_szModel = row >= 0 ? m_pModelList->GetItemText(row, kModelColumn) : QString();
     m_szModelProduct = m_szSelectedProduct;
     m_pWorkingUnit->m_szProductName = m_szSelectedProduct;
@@ -305,8 +299,8 @@ bool CEditInUnit::Apply()
     const std::optional<double> height = ReadField(*m_pHeight, NumberField::InstallationHeight);
     if (!height || !CheckCapacityLimits())
         return false;
-    m_pNode->m_Coordinate.z = *height;
-    m_pNode->m_Pipe.m_dbLength = *length;
+    m_pNode->m_Coordinate.z = m_Height.Metres(*m_pHeight, *height, m_pNode->m_Coordinate.z);
+    m_pNode->m_Pipe.m_dbLength = m_Length.Metres(*m_pLength, *length, m_pNode->m_Pipe.m_dbLength);
     const QString roomName = m_pRoomName->text();
     bool modelChanged = false;
     if (IsDrawingDirectly()) {

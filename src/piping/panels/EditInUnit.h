@@ -3,6 +3,7 @@
 // parent, its height and its room name; while units are drawn directly also its product and
 // model, chosen from the catalogue. Apply holds a unit below an MS box to the box's maximum and a
 // unit directly in a four-way distributor of a distributor system to 7.1 kW.
+#include "piping/panels/PanelUnits.h"
 #include "piping/panels/PipingPanel.h"
 
 #include <memory>
@@ -71,6 +72,8 @@ private:
     QLineEdit* m_pLength;
     QLabel* m_pHeightLabel;
     QLineEdit* m_pHeight;
+    CShownLength m_Length;
+    CShownLength m_Height;
     QLabel* m_pRoomLabel;
     QLineEdit* m_pRoomName;
 };

@@ -89,7 +89,7 @@ CEditOutUnit::CEditOutUnit(COutUnitMap* node, QWidget* parent)
         m_szCoolCapacity = m_pUnit->m_szCapacityCoolLoad;
         m_szHeatCapacity = m_pUnit->m_szCapacityHeatLoad;
     }
-    m_pHeight->setText(FormatC("%.15g", node->m_Coordinate.z));
+    m_Height.Show(*m_pHeight, node->m_Coordinate.z);
     Body()->addWidget(m_pPicture, 0, Qt::AlignHCenter);
     Body()->addWidget(m_pDetail, 0, Qt::AlignHCenter);
     Body()->addWidget(m_pModelCaption);
@@ -117,7 +117,7 @@ CEditOutUnit::CEditOutUnit(COutUnitMap* node, QWidget* parent)
     connect(m_pDetail, &QPushButton::clicked, this, &CEditOutUnit::OnDetail);
 
     FillProductList();
-    HighlightNearestRow(m_szModel, kModelColumn, kCoolingColumn, false, ParseLeadingNumber(m_szCoolCapacity),
+    HighlightNearestRow(m_szModel, kModelColumn, kCoolingColumn, false, ShownModelCapacity(m_szCoolCapacity),
                         *m_pModelList);
     if (m_pUnit)
         m_pPicture->ShowFile(m_pUnit->GetBitmapName());
@@ -173,8 +173,8 @@ void CEditOutUnit::FillProductList()
     OnProductChange(0);
     if (m_pModelList->GetItemCount() > 0) {
         m_szModel = m_pModelList->GetItemText(0, kModelColumn);
-        m_szCoolCapacity = m_pModelList->GetItemText(0, kCoolingColumn);
-        m_szHeatCapacity = m_pModelList->GetItemText(0, kHeatingColumn);
+        m_szCoolCapacity = ModelCapacity(*m_pModelList, 0, kCoolingColumn);
+        m_szHeatCapacity = ModelCapacity(*m_pModelList, 0, kHeatingColumn);
         StoreModel();
     }
 }
@@ -194,9 +194,9 @@ void CEditOutUnit::FillModelList(const QString& table)
     if (table.isEmpty())
         return;
     ReadCatalogueTable(CutTableName(table), [this](CAdoRecordSet& rs) {
-        m_pModelList->AppendItem({FieldText(rs, "Model+Model+Model"), FieldText(rs, "Capacity+Cooling+kW"),
-                                  FieldText(rs, "Capacity+Heating+kW"), FieldText(rs, "_BMP"),
-                                  FieldText(rs, "_OUTBMP")});
+        AppendModelRow(*m_pModelList, {FieldText(rs, "Model+Model+Model"), FieldText(rs, "Capacity+Cooling+kW"),
+                                       FieldText(rs, "Capacity+Heating+kW"), FieldText(rs, "_BMP"),
+                                       FieldText(rs, "_OUTBMP")});
     });
     WidenColumnsToTitles(*m_pModelList);
 }
@@ -225,7 +225,7 @@ void CEditOutUnit::ShowCaptions()
     m_pModelCaption->setText(Translate(QStringLiteral("Equipment Model:")) + m_szModel);
     m_pCoolingCaption->setText(CapacityCaption("Cooling Capacity", m_szCoolCapacity));
     m_pHeatingCaption->setText(CapacityCaption("Heating Capacity", m_szHeatCapacity));
-    m_pHeightLabel->setText(Translate(QStringLiteral("OU Height")));
+    m_pHeightLabel->setText(LengthCaption("OU Height"));
     m_pDetail->setText(Translate(QStringLiteral("Detailed")));
     m_pSupport->setText(m_pUnit ? SupportLine(*m_pUnit) : QString());
 }
@@ -236,11 +236,8 @@ void CEditOutUnit::Refresh()
                      qUtf8Printable(m_pUnit ? Translate(m_pUnit->m_szContents) : QString())));
     ShowCaptions();
     RetranslateProductNames(*m_pProductList);
-    // The list shows the catalogue's figures, which are in kW whatever the project's unit.
-    const QString kilowatts = GetLoadUnitSuffix(0);
-    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), Translate(QStringLiteral("Capacity Cooling")) + kilowatts,
-                                   Translate(QStringLiteral("Capacity Heating")) + kilowatts, QStringLiteral("bmp"),
-                                   QStringLiteral("Outbmp")});
+    m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), ModelCapacityTitle("Capacity Cooling"),
+                                   ModelCapacityTitle("Capacity Heating"), QStringLiteral("bmp"), QStringLiteral("Outbmp")});
     WidenColumnsToTitles(*m_pModelList);
 }
 
@@ -253,16 +250,16 @@ void CEditOutUnit::ChooseModel(int row)
     if (m_pProductList->currentIndex() < 0 || !m_pUnit || row < 0)
         return;
     m_szProductName = ProductNameAt(*m_pProductList, m_pProductList->currentIndex());
-    HighlightNearestRow(m_szModel, kModelColumn, kCoolingColumn, true, ParseLeadingNumber(m_szCoolCapacity),
+    HighlightNearestRow(m_szModel, kModelColumn, kCoolingColumn, true, ShownModelCapacity(m_szCoolCapacity),
                         *m_pModelList);
     const auto cell = [this, row](int column) { return m_pModelList->GetItemText(row, column); };
     m_szModel = cell(kModelColumn);
-    m_szCoolCapacity = cell(kCoolingColumn);
-    m_szHeatCapacity = cell(kHeatingColumn);
+    m_szCoolCapacity = ModelCapacity(*m_pModelList, row, kCoolingColumn);
+    m_szHeatCapacity = ModelCapacity(*m_pModelList, row, kHeatingColumn);
     m_pPicture->ShowFile(GetBmpPath(cell(kPictureColumn)));
     const TypedNumber height = ReadTypedNumber(m_pHeight->text(), NumberField::InstallationHeight);
     if (height.verdict == NumberVerdict::Taken)
-        m_pNode->m_Coordinate.z = height.value;
+        m_pNode->m_Coordinate.z = m_Height.Metres(*m_pHeight, height.value, m_pNode->m_Coordinate.z);
     StoreModel();
     ShowCaptions();
 }
@@ -280,7 +277,7 @@ bool CEditOutUnit::Apply()
         StoreModel();
     if (m_pUnit && m_pNode->m_pSystem)
         m_pNode->m_pSystem->m_bIsThree = m_pUnit->IsThreePipeSeries();
-    m_pNode->m_Coordinate.z = height.value;
+    m_pNode->m_Coordinate.z = m_Height.Metres(*m_pHeight, height.value, m_pNode->m_Coordinate.z);
     emit Applied(m_pNode, false);
     return true;
 }

@@ -4,6 +4,7 @@
 // and, while units are drawn directly, its product and model from the catalogue. A model chosen
 // in the list goes into the system at once; its available capacities, which only the piping
 // calculation writes, are emptied then. "Detailed" opens the connection of the unit's modules.
+#include "piping/panels/PanelUnits.h"
 #include "piping/panels/PipingPanel.h"
 
 class COutUnit;
@@ -69,4 +70,5 @@ private:
     CReportCtrl* m_pModelList;
     QLabel* m_pHeightLabel;
     QLineEdit* m_pHeight;
+    CShownLength m_Height;
 };

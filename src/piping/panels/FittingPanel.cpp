@@ -33,8 +33,8 @@ QStringList ModelsAround(const QStringList& offered, const QString& model)
 QString ConnectedCapacityCaption(double kilowatts, int loadUnit)
 {
     // The suffix begins with its own blank: two blanks stand before the unit.
-    return FormatC("%s: %g %s", qUtf8Printable(Translate(QStringLiteral("IU connected capacity"))),
-                   kilowatts * GetCapacityUnitFactor(loadUnit), qUtf8Printable(GetLoadUnitSuffix(loadUnit)));
+    return FormatC("%s: %s %s", qUtf8Printable(Translate(QStringLiteral("IU connected capacity"))),
+                   qUtf8Printable(CapacityToDisplay(kilowatts, loadUnit)), qUtf8Printable(GetLoadUnitSuffix(loadUnit)));
 }
 
 CFittingPanel::CFittingPanel(CEquipmentMap* node, const QStringList& offered, QWidget* parent)

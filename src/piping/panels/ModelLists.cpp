@@ -2,6 +2,8 @@
 
 #include "foundation/Language.h"
 #include "foundation/catalogue/IndexContent.h"
+#include "piping/panels/PanelUnits.h"
+#include "platform/NumberText.h"
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QComboBox>
@@ -37,4 +39,39 @@ void WidenColumnsToTitles(CReportCtrl& list)
         if (width > 0)
             list.SetColumnWidth(column, std::max(width, header.sectionSizeHint(column)));
     }
+}
+
+namespace {
+constexpr int kFirstCapacityColumn = 1;
+constexpr int kLastCapacityColumn = 2;
+constexpr int kCatalogueRole = Qt::UserRole;
+} // namespace
+
+void AppendModelRow(CReportCtrl& list, const QStringList& texts)
+{
+    const int unit = ShownLoadUnit();
+    QStringList shown = texts;
+    for (int column = kFirstCapacityColumn; column <= kLastCapacityColumn && column < texts.size(); ++column)
+        if (!texts[column].isEmpty())
+            shown[column] = CapacityToDisplay(texts[column], unit);
+    const int row = list.AppendItem(shown);
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    for (int column = kFirstCapacityColumn; column <= kLastCapacityColumn && column < texts.size(); ++column)
+        item->setData(column, kCatalogueRole, texts[column]);
+}
+
+QString ModelCapacity(const CReportCtrl& list, int row, int column)
+{
+    const QTreeWidgetItem* item = list.topLevelItem(row);
+    return item ? item->data(column, kCatalogueRole).toString() : QString();
+}
+
+double ShownModelCapacity(const QString& kilowatts)
+{
+    return ParseLeadingNumber(CapacityToDisplay(kilowatts, ShownLoadUnit()));
+}
+
+QString ModelCapacityTitle(const char* key)
+{
+    return Translate(QString::fromLatin1(key)) + GetLoadUnitSuffix(ShownLoadUnit());
 }

@@ -20,3 +20,13 @@ QString ProductNameAt(const QComboBox& list, int index);
 
 // Widens every shown column (a hidden one has no width) to what its title needs.
 void WidenColumnsToTitles(CReportCtrl& list);
+
+// Model rows: the model in column 0, the catalogue's cooling and heating capacities (kW texts) in
+// columns 1 and 2, shown in the project's load unit; each capacity cell keeps its kW text.
+void AppendModelRow(CReportCtrl& list, const QStringList& texts);
+// The kW text of a capacity cell.
+QString ModelCapacity(const CReportCtrl& list, int row, int column);
+// A capacity (kW text) as the list shows it, for finding its row.
+double ShownModelCapacity(const QString& kilowatts);
+// "<title> <unit>", the title translated, the unit the project's load unit.
+QString ModelCapacityTitle(const char* key);

@@ -1,9 +1,29 @@
 #pragma once
 // The units the panels show lengths and capacities in: the current project's choices.
 
-inline constexpr double kFeetPerMetre = 3.280839895013099916;
+#include "model/project/DisplayUnits.h"
+
+#include <QString>
+
+class QLineEdit;
 
 // The project's length system: 0 metric, any other value British; metric without a project.
 int ShownLengthUnit();
 // The project's load unit (0 kW, 1 W, 2 Btu/h, 3 kcal/h); kW without a project.
 int ShownLoadUnit();
+
+// A length edit in the project's length unit: metres as stored, feet rounded as every length is
+// shown. A text left as shown keeps the stored value, so the rounding never moves it.
+class CShownLength {
+public:
+    void Show(QLineEdit& edit, double metres);
+    // The metres the edit stands for: the stored value while it still shows it, else the typed
+    // value read in the length unit.
+    double Metres(const QLineEdit& edit, double typed, double stored) const;
+
+private:
+    QString m_szShown;
+};
+
+// "<title>(m)" or "<title>(ft)", the title translated.
+QString LengthCaption(const char* key);

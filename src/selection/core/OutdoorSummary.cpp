@@ -17,8 +17,7 @@ QString Label(const char* key)
 // The suffix carries its own leading blank (" kW").
 QString LoadLine(const char* key, double kilowatts, int unit)
 {
-    return FormatC("%s: %g", qUtf8Printable(Label(key)), kilowatts * GetCapacityUnitFactor(unit))
-         + GetLoadUnitSuffix(unit);
+    return Label(key) + QStringLiteral(": ") + CapacityToDisplay(kilowatts, unit) + GetLoadUnitSuffix(unit);
 }
 } // namespace
 

@@ -18,12 +18,6 @@ bool RoomHasModel(const CRoom& room)
     return false;
 }
 
-// A room load in W, shown as kW with two decimals in the display unit.
-QString RoomLoadText(const QString& watts, int unit)
-{
-    return FixedCapacityToDisplay(ParseLeadingNumber(watts) * 0.001, unit);
-}
-
 // The texts a room's lines share, made once per room.
 struct RoomTexts {
     QString cool, heat, totalCool, totalHeat;
@@ -32,7 +26,8 @@ struct RoomTexts {
 // The room's figures give its total cooling capacity, read for its rows' checks.
 RoomTexts TextsOfRoom(const CRoom& room, const CRoomLoadFigures& figures, int unit)
 {
-    RoomTexts texts{RoomLoadText(room.m_szLoad, unit), RoomLoadText(room.m_szHeatLoad, unit), QString(), QString()};
+    RoomTexts texts{LoadToCapacityDisplay(room.m_szLoad, unit), LoadToCapacityDisplay(room.m_szHeatLoad, unit),
+                    QString(), QString()};
     if (RoomHasModel(room)) {
         texts.totalCool = FixedCapacityToDisplay(figures.coolCapacity, unit);
         texts.totalHeat = FixedCapacityToDisplay(room.GetHeatCapacity(), unit);

@@ -369,12 +369,12 @@ void PipingChecksTest::limits()
     const double sign = measure == 6 ? -1 : 1;
 
     *values[measure] = limit[measure];
-    QVERIFY(!CheckPermittedLimits(measures, limits, fourWay));
+    QVERIFY(!CheckPermittedLimits(measures, limits, fourWay, 0));
     *values[measure] = limit[measure] + sign * 0.01;
-    const PipingCheck stop = CheckPermittedLimits(measures, limits, fourWay);
+    const PipingCheck stop = CheckPermittedLimits(measures, limits, fourWay, 0);
     QCOMPARE(stop ? stop->message : QString(), message);
     *values[measure] = std::numeric_limits<double>::quiet_NaN();
-    QVERIFY(CheckPermittedLimits(measures, limits, false));
+    QVERIFY(CheckPermittedLimits(measures, limits, false, 0));
 }
 
 void PipingChecksTest::firstLimitInTableOrderWins()
@@ -383,7 +383,7 @@ void PipingChecksTest::firstLimitInTableOrderWins()
     NetworkMeasures measures;
     measures.belowOutdoor = -2000;
     measures.farthestEquivalent = 1000.5;
-    const PipingCheck stop = CheckPermittedLimits(measures, limits, false);
+    const PipingCheck stop = CheckPermittedLimits(measures, limits, false, 0);
     QVERIFY(stop);
     QVERIFY(stop->message.startsWith("Farthest pipe equivalent length:1000.5m\n"));
 }

@@ -92,22 +92,25 @@ void ResultLinesTest::britishLengths()
     limits.totalLength = 300;
     NetworkMeasures measures;
     measures.totalLength = 150;
-    const QStringList lines = ChargeAndLengthLines(0, measures, limits, false, true);
+    const QStringList lines = ChargeAndLengthLines(1.08, measures, limits, false, true);
+    QCOMPARE(lines[0], QString("Additional Refrigerant: 2.381lb"));
     QCOMPARE(lines[1], QString("Total pipe length: 492.1ft/984.3ft"));
     QCOMPARE(lines.last(), QString("Drop height between IU and OU: 0.0ft/3280.8ft"));
     COutUnit outdoor;
     QCOMPARE(CapacityLines(outdoor, true).last(), QString("1 branch = 1.64ft Copper pipe."));
 
-    // A whole run in a British project: lengths in feet, messages of the checks still in metres.
+    // A whole run in a British project: lengths and the charge in feet and pounds, and so is the
+    // message of a limit passed.
     PipingFixture f;
     f.BuildTwoUnitTree();
     f.project.m_nUnit = 1;
     QCOMPARE(CPipingCalculator(f.system).CalculateSystem(1), 1);
+    QCOMPARE(f.system->m_arResultLine[2], QString("Additional Refrigerant: 0.860lb"));
     QCOMPARE(f.system->m_arResultLine[3], QString("Total pipe length: 31.2ft/984.3ft"));
     f.system->m_OutUnit.m_szModel = QStringLiteral("OU-100T");
     f.left->m_Pipe.m_dbLength = 20;
     QCOMPARE(CPipingCalculator(f.system).CalculateSystem(1), 0);
-    QCOMPARE(f.sink.messages, QStringList{"Total pipe length:26.5m\nLimited length:20m\nTotal pipe length exceed the limit"});
+    QCOMPARE(f.sink.messages, QStringList{"Total pipe length:86.9ft\nLimited length:65.6ft\nTotal pipe length exceed the limit"});
 }
 
 void ResultLinesTest::ratioLineByEntryPoint_data()

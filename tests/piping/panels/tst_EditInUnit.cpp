@@ -4,12 +4,14 @@
 #include "PanelFixture.h"
 
 #include "model/network/NetworkNodes.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Floor.h"
 #include "model/project/Room.h"
 #include "piping/panels/EditInUnit.h"
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void roomName();
     void numbers_data();
     void numbers();
+    void lengthsInFeet();
     void modelChoice_data();
     void modelChoice();
     void productGoesWithItsModel_data();
@@ -42,8 +45,12 @@ void EditInUnitTest::listsAndCaptions_data()
     QTest::addColumn<int>("loadUnit");
     QTest::addColumn<QString>("cooling");
     QTest::addColumn<QString>("heating");
-    QTest::newRow("kW") << 0 << "Cooling Capacity:5.6 kW" << "Heating Capacity:6.3 kW";
-    QTest::newRow("W") << 1 << "Cooling Capacity:5600 W" << "Heating Capacity:6300 W";
+    QTest::addColumn<QStringList>("listed");   // the unit's row of the model list
+    QTest::newRow("kW") << 0 << "Cooling Capacity:5.6 kW" << "Heating Capacity:6.3 kW"
+                        << QStringList{"5.6", "6.3"};
+    QTest::newRow("W") << 1 << "Cooling Capacity:5600 W" << "Heating Capacity:6300 W" << QStringList{"5600", "6300"};
+    QTest::newRow("Btu/h") << 2 << "Cooling Capacity:19100 Btu/h" << "Heating Capacity:21500 Btu/h"
+                           << QStringList{"19100", "21500"};
 }
 
 void EditInUnitTest::listsAndCaptions()
@@ -51,6 +58,7 @@ void EditInUnitTest::listsAndCaptions()
     QFETCH(int, loadUnit);
     QFETCH(QString, cooling);
     QFETCH(QString, heating);
+    QFETCH(QStringList, listed);
     PanelFixture f;
     f.project.m_nUnitIndex = loadUnit;
     CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-56");
@@ -67,8 +75,9 @@ void EditInUnitTest::listsAndCaptions()
     QCOMPARE(products->currentText(), QStringLiteral("Duct"));
     const CReportCtrl& models = *panel.GetModelList();
     QCOMPARE(models.GetItemCount(), 6);
-    QCOMPARE(models.GetItemText(1, 1), QStringLiteral("5.6"));
-    QCOMPARE(models.GetItemText(1, 2), QStringLiteral("6.3"));
+    // The catalogue's kW in the project's unit, as the captions.
+    QCOMPARE((QStringList{models.GetItemText(1, 1), models.GetItemText(1, 2)}), listed);
+    QVERIFY(models.headerItem()->text(1).endsWith(GetLoadUnitSuffix(loadUnit)));
     QVERIFY(models.GetColumnWidth(2) > 0);
     // The unit's own model is marked.
     QCOMPARE(models.GetItemBkColor(1, 0), QColor(49, 106, 197));
@@ -245,6 +254,27 @@ void EditInUnitTest::numbers()
     QCOMPARE(f.host.applied.size(), applied ? 1 : 0);
     if (!applied)
         QCOMPARE(panel->GetLengthEdit()->text(), length);
+}
+
+void EditInUnitTest::lengthsInFeet()
+{
+    PanelFixture f;
+    f.project.m_nUnit = 1;
+    CInUnitMap* unit = f.AddUnit(f.outdoor, COutUnitMap::kNext, "IU-28");
+    unit->m_Pipe.m_dbLength = 3.0;
+    unit->m_Coordinate.z = 1.0;
+    CEditInUnit panel(unit);
+    QStringList labels;
+    for (const QLabel* caption : panel.findChildren<QLabel*>())
+        labels << caption->text();
+    QVERIFY2(labels.contains("Pipe length(ft)") && labels.contains("IU Height(ft)"), qPrintable(labels.join(" | ")));
+    QCOMPARE(panel.GetLengthEdit()->text(), QString("9.8"));
+    QCOMPARE(panel.GetHeightEdit()->text(), QString("3.3"));
+    // The height typed in feet is stored in metres; the length left as shown keeps its figures.
+    panel.GetHeightEdit()->setText(QStringLiteral("10"));
+    QVERIFY(panel.Apply());
+    QCOMPARE(unit->m_Pipe.m_dbLength, 3.0);
+    QVERIFY2(qAbs(unit->m_Coordinate.z - 3.048) < 1e-9, qPrintable(QString::number(unit->m_Coordinate.z)));
 }
 
 void EditInUnitTest::modelChoice_data()

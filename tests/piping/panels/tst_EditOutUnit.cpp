@@ -4,12 +4,14 @@
 
 #include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
+#include "model/project/DisplayUnits.h"
 #include "piping/panels/EditOutUnit.h"
 #include "piping/panels/OutUnitDetailDlg.h"
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,8 @@ private slots:
     void modelChoice();
     void applyKeepsAvailableCapacities();
     void refusedHeight();
+    void heightInLengthUnit_data();
+    void heightInLengthUnit();
     void detailRows_data();
     void detailRows();
     void detailRowsTranslated();
@@ -52,17 +56,21 @@ void EditOutUnitTest::listsAndCaptions_data()
 {
     QTest::addColumn<int>("loadUnit");
     QTest::addColumn<QString>("cooling");
-    QTest::newRow("kW") << 0 << "Cooling Capacity: 10 kW";
-    QTest::newRow("W") << 1 << "Cooling Capacity: 10000 W";
+    QTest::addColumn<QString>("listed");   // OU-200's cooling in the model list
+    QTest::newRow("kW") << 0 << "Cooling Capacity: 10 kW" << "20";
+    QTest::newRow("W") << 1 << "Cooling Capacity: 10000 W" << "20000";
+    QTest::newRow("Btu/h") << 2 << "Cooling Capacity: 34100 Btu/h" << "68200";
 }
 
 void EditOutUnitTest::listsAndCaptions()
 {
     QFETCH(int, loadUnit);
     QFETCH(QString, cooling);
+    QFETCH(QString, listed);
     PanelFixture f;
     f.project.m_nUnitIndex = loadUnit;
     f.system->m_OutUnit.m_nStyle = 2;
+    f.SetDrawingDirectly(true);
     CEditOutUnit panel(f.outdoor);
     QCOMPARE(panel.GetTitle(), QStringLiteral("OU Edit(P1)"));
     QCOMPARE(panel.GetModelCaption(), QStringLiteral("Equipment Model:OU-100"));
@@ -72,8 +80,14 @@ void EditOutUnitTest::listsAndCaptions()
     const CReportCtrl& models = *panel.GetModelList();
     QCOMPARE(models.GetItemCount(), 4);
     QCOMPARE(models.GetItemText(3, 0), QStringLiteral("OU-200"));
+    QCOMPARE(models.GetItemText(3, 1), listed);
+    QVERIFY(models.headerItem()->text(1).endsWith(GetLoadUnitSuffix(loadUnit)));
     QCOMPARE(models.GetColumnWidth(3), 0);
     QCOMPARE(models.GetItemBkColor(0, 0), QColor(49, 106, 197));
+    // The model chosen from the list keeps the catalogue's kW.
+    panel.ChooseModel(3);
+    QCOMPARE(f.system->m_OutUnit.m_szCapacityCoolLoad, QStringLiteral("20.0"));
+    QCOMPARE(f.system->m_OutUnit.m_szCapacityHeatLoad, QStringLiteral("22.0"));
 }
 
 void EditOutUnitTest::supportLine_data()
@@ -170,6 +184,42 @@ void EditOutUnitTest::refusedHeight()
     QVERIFY(!panel.Apply());
     QCOMPARE(f.sink.messages, QStringList{"Please enter a number."});
     QCOMPARE(f.outdoor->m_Coordinate.z, 4.0);
+}
+
+void EditOutUnitTest::heightInLengthUnit_data()
+{
+    QTest::addColumn<int>("lengthUnit");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("typedAs");   // metres the text "20" gives
+    QTest::newRow("metres") << 0 << "OU Height(m)" << "3.05" << 20.0;
+    QTest::newRow("feet") << 1 << "OU Height(ft)" << "10.0" << 6.096;
+}
+
+void EditOutUnitTest::heightInLengthUnit()
+{
+    QFETCH(int, lengthUnit);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QFETCH(double, typedAs);
+    PanelFixture f;
+    f.project.m_nUnit = lengthUnit;
+    f.outdoor->m_Coordinate.z = 3.05;
+    {
+        CEditOutUnit panel(f.outdoor);
+        QStringList labels;
+        for (const QLabel* caption : panel.findChildren<QLabel*>())
+            labels << caption->text();
+        QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
+        QCOMPARE(panel.GetHeightEdit()->text(), shown);
+        // Shown and not typed: the height stays as it was, whatever its rounding.
+        QVERIFY(panel.Apply());
+        QCOMPARE(f.outdoor->m_Coordinate.z, 3.05);
+    }
+    CEditOutUnit panel(f.outdoor);
+    panel.GetHeightEdit()->setText(QStringLiteral("20"));
+    QVERIFY(panel.Apply());
+    QVERIFY2(qAbs(f.outdoor->m_Coordinate.z - typedAs) < 1e-9, qPrintable(QString::number(f.outdoor->m_Coordinate.z)));
 }
 
 void EditOutUnitTest::detailRows_data()

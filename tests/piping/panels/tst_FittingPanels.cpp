@@ -69,6 +69,8 @@ void FittingPanelsTest::capacityCaption_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("kW") << 0 << "IU connected capacity: 12.7  kW";
     QTest::newRow("W") << 1 << "IU connected capacity: 12700  W";
+    // Whole hundreds, as every other capacity in Btu/h.
+    QTest::newRow("Btu/h") << 2 << "IU connected capacity: 43300  Btu/h";
 }
 
 void FittingPanelsTest::capacityCaption()

@@ -30,10 +30,10 @@ private slots:
                                            "Cooling Capacity: 22.4 kW", "Maximum number of indoor units:13",
                                            "Refrigerant:R410A", "Combination Ratio:32.6%",
                                            "Power supply:380-415V 3N~ 50Hz"};
-        // 7.3 kW is 24906.87 Btu/h; the outdoor unit's capacity is shown in whole hundreds.
+        // 7.3 kW is 24906.87 Btu/h: every capacity is shown in whole hundreds.
         QTest::newRow("Btu/h") << 2
-                               << QStringList{"LVX-224H", "Total IU cooling capacity: 24906.9 Btu/h",
-                                              "Total IU heating capacity: 27977.6 Btu/h",
+                               << QStringList{"LVX-224H", "Total IU cooling capacity: 24900 Btu/h",
+                                              "Total IU heating capacity: 28000 Btu/h",
                                               "Cooling Capacity: 76400 Btu/h", "Maximum number of indoor units:13",
                                               "Refrigerant:R410A", "Combination Ratio:32.6%",
                                               "Power supply:380-415V 3N~ 50Hz"};
