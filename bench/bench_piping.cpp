@@ -5,6 +5,9 @@
 // (scripts/bench does).
 // Then the piping editor on the same two systems: one layout, and one paint of the whole drawing,
 // of 64 units against 8, each at most ten times the time.
+// Last a chain of joints, one unit at each, of 256 units against one of 64: a chain is drawn in one
+// column, so its layout and the paint of its whole drawing must grow with the units, within five
+// times the time.
 #include "BenchTiming.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
@@ -91,6 +94,25 @@ int main(int argc, char* argv[])
         layout.Interleave(kBenchRounds, [&] { sixtyFour.Layout(); }, [&] { eight.Layout(); });
         CBenchFigure paint("paint of the drawing, 64 units / 8 units", 10);
         paint.Interleave(kBenchRounds, [&] { sixtyFour.Paint(); }, [&] { eight.Paint(); });
+        if (!layout.Report())
+            status = 1;
+        if (!paint.Report())
+            status = 1;
+    }
+    {
+        CProject project;
+        const auto chain = [&](const char* name, int units) {
+            CUnitSystem* system = AddVxSystem(project, QString::fromLatin1(name));
+            FitVxOutdoorUnit(system->m_OutUnit, QStringLiteral("LVX-1680H"), QStringLiteral("168.0"));
+            DrawCassetteChain(project, *system, units);
+            return system;
+        };
+        TimedEditor sixtyFour(*chain("C1", 64));
+        TimedEditor twoHundredFiftySix(*chain("C2", 256));
+        CBenchFigure layout("LayoutSystem of a chain, 256 units / 64 units", 5);
+        layout.Interleave(kBenchRounds, [&] { twoHundredFiftySix.Layout(); }, [&] { sixtyFour.Layout(); });
+        CBenchFigure paint("paint of a chain's drawing, 256 units / 64 units", 5);
+        paint.Interleave(kBenchRounds, [&] { twoHundredFiftySix.Paint(); }, [&] { sixtyFour.Paint(); });
         if (!layout.Report())
             status = 1;
         if (!paint.Report())

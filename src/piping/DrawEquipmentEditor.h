@@ -112,8 +112,6 @@ private:
     void SystemDeleting(CUnitSystem* system) override;
 
     // Layout steps.
-    // Places the node and its subtree; the drawing rows the subtree takes.
-    int PlaceNode(CEquipmentMap* node, QPoint at);
     bool PlaceSymbols();
     void ShowSymbol(CEquipmentMap* node);
     void DropUnusedDistributorSlots();

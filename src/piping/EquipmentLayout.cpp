@@ -11,11 +11,19 @@
 #include "piping/NetworkEdits.h"
 #include "piping/PipeLineEntity.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace {
 constexpr QPoint kOutdoorPosition(50, 80);
 constexpr int kStep = 120;
+// A lower joint stacked under its joint lies this much further down than a branch would, so the
+// pipe across to it has room for its label between the two joints' captions; it goes across this
+// far above the lower joint and comes down a trunk this far left of the column.
+constexpr int kStackedExtraDrop = 20;
+constexpr int kStackedCrossingRise = 43;
+constexpr int kStackedTrunkOffset = 15;
 // Room right of and below the symbols for their captions.
 constexpr QSize kPaperRoom(140, 40);
 
@@ -26,15 +34,103 @@ int LeftBranchDrop(int rightRows)
     return rightRows == 1 ? 69 : 72 * rightRows + 9;
 }
 
-// Whether a pipe through the points, drawn 2 pixels wide, touches the box (zoom 1). The layout's
-// pipes run across and down, so each segment's bounds are the segment.
-bool PolylineCrosses(const QList<QPoint>& points, const QRect& box)
+// The drawing rows each subtree takes, counted once per layout: a joint needs both its branches'
+// rows, and counting them afresh at every joint of a long chain would cost the chain's square.
+class CRowCount {
+public:
+    int Of(const CEquipmentMap* node)
+    {
+        if (!node)
+            return 1;
+        if (const auto known = m_Rows.constFind(node); known != m_Rows.cend())
+            return *known;
+        const int rows = Count(node);
+        m_Rows.insert(node, rows);
+        return rows;
+    }
+
+private:
+    int Count(const CEquipmentMap* node)
+    {
+        switch (node->m_nStyle) {
+        case kTwoWayJointNode:
+            return Of(node->GetSlot(CMP2Map::kRight)) + Of(node->GetSlot(CMP2Map::kLeft));
+        case kMSBoxNode: {
+            // Below an MS box only units, slots, joints and further boxes take rows.
+            const CEquipmentMap* child = node->GetSlot(CMSMap::kNext);
+            return child && child->m_nStyle == kFourWayNode ? 0 : Of(child);
+        }
+        case kFourWayNode:
+            return 4;
+        case kInUnitNode:
+        case kEmptySlotNode:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
+    QHash<const CEquipmentMap*, int> m_Rows;
+};
+
+// Whether the joint's lower joint stands in the joint's own column rather than a step to the
+// right: so when the lower branch takes more than twice the upper branch's rows, which a chain of
+// joints does and a balanced tree never does. Stepped right at every joint, a chain would grow
+// across as far as down, its area with the square of its units.
+bool StacksLowerJoint(const CEquipmentMap* joint, CRowCount& rows)
 {
-    for (int i = 1; i < points.size(); ++i)
-        if (QRect(points.at(i - 1), points.at(i)).normalized().adjusted(-1, -1, 1, 1).intersects(box))
-            return true;
-    return false;
+    const CEquipmentMap* lower = joint->GetSlot(CMP2Map::kLeft);
+    return lower && lower->m_nStyle == kTwoWayJointNode
+           && rows.Of(lower) > 2 * rows.Of(joint->GetSlot(CMP2Map::kRight));
 }
+
+// The pipes' segments by the square cells of the drawing they touch, so that a box is checked
+// against the pipes near it only: checked against every pipe, each fitting's captions would cost
+// the whole drawing, and a large drawing's captions its square.
+class CPipeSegmentGrid {
+public:
+    explicit CPipeSegmentGrid(const QList<CPipeLineEntity*>& lines)
+    {
+        for (const CPipeLineEntity* line : lines) {
+            const QList<QPoint>& points = line->GetPoints();
+            // Drawn 2 pixels wide (zoom 1); the layout's pipes run across and down, so each
+            // segment's bounds are the segment.
+            for (int i = 1; i < points.size(); ++i) {
+                const QRect segment = QRect(points.at(i - 1), points.at(i)).normalized().adjusted(-1, -1, 1, 1);
+                ForEachCell(segment, [&](quint64 cell) { m_Cells[cell].append(segment); });
+            }
+        }
+    }
+
+    // Whether a pipe touches the box.
+    bool Crosses(const QRect& box) const
+    {
+        bool crosses = false;
+        ForEachCell(box, [&](quint64 cell) {
+            const auto found = m_Cells.constFind(cell);
+            if (found == m_Cells.cend())
+                return;
+            for (const QRect& segment : *found)
+                crosses = crosses || segment.intersects(box);
+        });
+        return crosses;
+    }
+
+private:
+    static constexpr int kCell = 128;
+
+    static int CellOf(int v) { return v >= 0 ? v / kCell : -((kCell - 1 - v) / kCell); }
+
+    template <typename Visit>
+    static void ForEachCell(const QRect& box, Visit&& visit)
+    {
+        for (int y = CellOf(box.top()); y <= CellOf(box.bottom()); ++y)
+            for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
+                visit(quint64(quint32(x)) << 32 | quint32(y));
+    }
+
+    QHash<quint64, QList<QRect>> m_Cells;
+};
 
 // The symbol kind that shows the node's kind.
 int EntityKindOf(const CEquipmentMap* node)
@@ -73,6 +169,39 @@ Outlet DistributorOutlet(const CEquipmentMap* distributor, int slot)
     default: return {b.x() - oneAndHalf, QPoint(b.x() + 10 * a - oneAndHalf, b.y() + 21 * a)};
     }
 }
+
+// Places the node and its subtree, depth first.
+void PlaceNode(CEquipmentMap* node, QPoint at, CRowCount& rows)
+{
+    if (!node)
+        return;
+    node->MoveTo(at.x(), at.y());
+    const QPoint r = node->m_RightPt;
+    const QPoint b = node->m_BottomPt;
+    switch (node->m_nStyle) {
+    case kOutUnitNode:
+        PlaceNode(node->GetSlot(COutUnitMap::kNext), QPoint(b.x() + 90, b.y() + 40), rows);
+        return;
+    case kTwoWayJointNode: {
+        CEquipmentMap* right = node->GetSlot(CMP2Map::kRight);
+        PlaceNode(right, QPoint(r.x() + kStep, r.y()), rows);
+        const int drop = LeftBranchDrop(rows.Of(right));
+        const QPoint lower = StacksLowerJoint(node, rows) ? QPoint(at.x(), r.y() + drop + kStackedExtraDrop)
+                                                          : QPoint(r.x() + kStep, r.y() + drop);
+        PlaceNode(node->GetSlot(CMP2Map::kLeft), lower, rows);
+        return;
+    }
+    case kMSBoxNode:
+        PlaceNode(node->GetSlot(CMSMap::kNext), QPoint(r.x() + kStep, r.y()), rows);
+        return;
+    case kFourWayNode:
+        for (int s = 0; s < node->SlotCount(); ++s)
+            PlaceNode(node->GetSlot(s), DistributorOutlet(node, s).slot, rows);
+        return;
+    default:
+        return;
+    }
+}
 } // namespace
 
 void CDrawEquipmentEditor::LayoutSystem()
@@ -84,7 +213,8 @@ void CDrawEquipmentEditor::LayoutSystem()
     CPipeNetwork(m_pSystem->m_arEquipment).NumberNodes();
 
     CEquipmentMap* outdoor = m_pSystem->m_arEquipment.first();
-    PlaceNode(outdoor, kOutdoorPosition);
+    CRowCount rows;
+    PlaceNode(outdoor, kOutdoorPosition, rows);
     if (DrawsInOneColumn()) {
         // Units hanging from joints and MS boxes line up at the rightmost unit's x.
         const int x = m_pSystem->GetMaxIndoorUnitNo();
@@ -108,23 +238,18 @@ void CDrawEquipmentEditor::LayoutSystem()
 void CDrawEquipmentEditor::PlaceFittingCaptions()
 {
     // Chosen at zoom 1: the captions scale with the drawing.
-    const auto crossesPipe = [this](const QRect& box) {
-        for (const CPipeLineEntity* line : std::as_const(m_arPipeLines))
-            if (PolylineCrosses(line->GetPoints(), box))
-                return true;
-        return false;
-    };
+    const CPipeSegmentGrid pipes(m_arPipeLines);
     for (const Shown& shown : std::as_const(m_Symbols)) {
         auto* captions = dynamic_cast<CFittingCaptions*>(shown.symbol);
         if (!captions)
             continue;
         captions->SetModelPlace(CFittingCaptions::ModelPlace::Below);
         const QList<QRect> below = captions->GetCaptionBounds(1.0);
-        if (below.size() < 2 || !crossesPipe(below.last()))
+        if (below.size() < 2 || !pipes.Crosses(below.last()))
             continue;
         captions->SetModelPlace(CFittingCaptions::ModelPlace::Right);
         const QList<QRect> right = captions->GetCaptionBounds(1.0);
-        if (crossesPipe(right.last()))
+        if (pipes.Crosses(right.last()))
             captions->SetModelPlace(CFittingCaptions::ModelPlace::Below);
     }
 }
@@ -137,42 +262,6 @@ void CDrawEquipmentEditor::FitPaper()
     const int width = Truncate(extent.x()) + kPaperRoom.width();
     const int height = Truncate(extent.y()) + kPaperRoom.height();
     SetPaperSize(QSize(width > client.width() ? width : 0, height > client.height() ? height : 0));
-}
-
-int CDrawEquipmentEditor::PlaceNode(CEquipmentMap* node, QPoint at)
-{
-    // Depth first; each subtree's rows come back, so a joint knows where its left branch goes
-    // without counting its right branch again.
-    if (!node)
-        return 1;
-    node->MoveTo(at.x(), at.y());
-    const QPoint r = node->m_RightPt;
-    const QPoint b = node->m_BottomPt;
-    switch (node->m_nStyle) {
-    case kOutUnitNode:
-        PlaceNode(node->GetSlot(COutUnitMap::kNext), QPoint(b.x() + 90, b.y() + 40));
-        return 0;
-    case kTwoWayJointNode: {
-        const int right = PlaceNode(node->GetSlot(CMP2Map::kRight), QPoint(r.x() + kStep, r.y()));
-        const int left = PlaceNode(node->GetSlot(CMP2Map::kLeft), QPoint(r.x() + kStep, r.y() + LeftBranchDrop(right)));
-        return right + left;
-    }
-    case kMSBoxNode: {
-        const CEquipmentMap* child = node->GetSlot(CMSMap::kNext);
-        const int rows = PlaceNode(node->GetSlot(CMSMap::kNext), QPoint(r.x() + kStep, r.y()));
-        // Below an MS box only units, slots, joints and further boxes take rows.
-        return child && child->m_nStyle == kFourWayNode ? 0 : rows;
-    }
-    case kFourWayNode:
-        for (int s = 0; s < node->SlotCount(); ++s)
-            PlaceNode(node->GetSlot(s), DistributorOutlet(node, s).slot);
-        return 4;
-    case kInUnitNode:
-    case kEmptySlotNode:
-        return 1;
-    default:
-        return 0;
-    }
 }
 
 void CDrawEquipmentEditor::DropUnusedDistributorSlots()
@@ -307,9 +396,17 @@ void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node)
         CEquipmentMap* left = node->GetSlot(CMP2Map::kLeft);
         if (!left)
             return;
-        const int y = left->m_LeftPt.y();
-        AddPipe({QPoint(r.x(), r.y() + 9), QPoint(r.x() + 15, r.y() + 9), QPoint(r.x() + 15, y),
-                 QPoint(left->m_LeftPt.x(), y)}, left);
+        const QPoint l = left->m_LeftPt;
+        if (l.x() != node->m_LeftPt.x()) {
+            AddPipe({QPoint(r.x(), r.y() + 9), QPoint(r.x() + 15, r.y() + 9), QPoint(r.x() + 15, l.y()), l}, left);
+            return;
+        }
+        // A lower joint in this joint's column: back across below this joint's model, where the
+        // label goes, and down a trunk left of the column.
+        const int across = l.y() - kStackedCrossingRise;
+        const int trunk = l.x() - kStackedTrunkOffset;
+        AddPipe({QPoint(r.x(), r.y() + 9), QPoint(r.x() + 15, r.y() + 9), QPoint(r.x() + 15, across),
+                 QPoint(trunk, across), QPoint(trunk, l.y()), l}, left);
         return;
     }
     case kMSBoxNode:

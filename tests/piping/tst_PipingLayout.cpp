@@ -18,6 +18,80 @@ const CPipeLineEntity* PipeTo(const CDrawEquipmentEditor& editor, const CEquipme
             return line;
     return nullptr;
 }
+
+// That many units below the slot: a joint with one unit on its upper branch and the rest of the
+// chain on its lower one, down to a joint of two units.
+void HangChain(PipingFixture& f, CEquipmentMap* parent, int slot, int units)
+{
+    for (; units > 1; --units) {
+        CMP2Map* joint = f.AddJoint(parent, slot);
+        f.AddUnit(joint, CMP2Map::kRight);
+        parent = joint;
+        slot = CMP2Map::kLeft;
+    }
+    f.AddUnit(parent, slot);
+}
+
+// That many units below the slot through a balanced tree of joints, the smaller half upper.
+void HangBalanced(PipingFixture& f, CEquipmentMap* parent, int slot, int units)
+{
+    if (units == 1) {
+        f.AddUnit(parent, slot);
+        return;
+    }
+    CMP2Map* joint = f.AddJoint(parent, slot);
+    HangBalanced(f, joint, CMP2Map::kRight, units / 2);
+    HangBalanced(f, joint, CMP2Map::kLeft, units - units / 2);
+}
+
+// Whether a pipe to the child leaves its parent at the outlet for the child's slot: a joint's right
+// point or the start of its lower branch, an outdoor unit's bottom point, or a distributor's
+// bottom edge.
+bool LeavesParentAtOutlet(QPoint first, const CEquipmentMap* parent, const CEquipmentMap* child)
+{
+    const QPoint r = parent->m_RightPt;
+    switch (parent->m_nStyle) {
+    case kOutUnitNode:
+        return first == parent->m_BottomPt;
+    case kFourWayNode:
+        return first.y() == parent->m_BottomPt.y() && first.x() > parent->m_LeftPt.x() && first.x() < r.x();
+    default:
+        return first == (parent->GetSlot(CMP2Map::kLeft) == child ? QPoint(r.x(), r.y() + 9) : r);
+    }
+}
+
+// No two symbols overlap; every pipe runs across and down from its parent's outlet to its node's
+// left point, touching no symbol but those two.
+void CheckDrawingIsClean(const PipingEditorFixture& f)
+{
+    QList<QPair<const CEquipmentMap*, QRect>> symbols;
+    for (const CEquipmentMap* node : std::as_const(f.system->m_arEquipment)) {
+        const DrawRect r = f.SymbolOf(node)->GetRect();
+        symbols.append({node, QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))});
+    }
+    for (int i = 0; i < symbols.size(); ++i)
+        for (int j = i + 1; j < symbols.size(); ++j)
+            QVERIFY2(!symbols.at(i).second.intersects(symbols.at(j).second),
+                     qPrintable(QStringLiteral("symbols of nodes %1 and %2 overlap")
+                                    .arg(symbols.at(i).first->m_nNo).arg(symbols.at(j).first->m_nNo)));
+    QCOMPARE(f.editor.GetPipeLines().size(), f.system->m_arEquipment.size() - 1);
+    for (const CPipeLineEntity* line : f.editor.GetPipeLines()) {
+        const CEquipmentMap* node = line->GetNode();
+        const QList<QPoint> points = line->GetPoints();
+        QVERIFY(LeavesParentAtOutlet(points.first(), node->m_pParent, node));
+        QCOMPARE(points.last(), node->m_LeftPt);
+        for (int i = 1; i < points.size(); ++i) {
+            const QPoint a = points.at(i - 1);
+            const QPoint b = points.at(i);
+            QVERIFY(a.x() == b.x() || a.y() == b.y());
+            const QRect segment = QRect(a, b).normalized();
+            for (const auto& [other, box] : symbols)
+                if (other != node && other != node->m_pParent)
+                    QVERIFY2(!segment.intersects(box),
+                             qPrintable(QStringLiteral("the pipe to node %1 crosses node %2").arg(node->m_nNo).arg(other->m_nNo)));
+        }
+    }
+}
 } // namespace
 
 class PipingLayoutTest : public QObject {
@@ -36,6 +110,10 @@ private slots:
     void selectionForgetsRemovedSymbols();
     void nodesRemovedByTheModelLoseTheirSymbols();
     void deletedSystemTakesItsDrawing();
+    void chainGrowsDownOnly_data();
+    void chainGrowsDownOnly();
+    void balancedTreeStepsRight_data();
+    void balancedTreeStepsRight();
 };
 
 void PipingLayoutTest::newSystemGetsItsOutdoorUnit()
@@ -258,6 +336,59 @@ void PipingLayoutTest::deletedSystemTakesItsDrawing()
     GetSystemFocus().ForgetSystem(f.system);
     QCOMPARE(f.editor.GetCurrentSystem(), nullptr);
     QCOMPARE(f.editor.GetContainer()->GetCount(), 0);
+}
+
+void PipingLayoutTest::chainGrowsDownOnly_data()
+{
+    QTest::addColumn<bool>("distributors");
+    QTest::newRow("a unit at every joint") << false;
+    QTest::newRow("every eighth unit starting a distributor") << true;
+}
+
+void PipingLayoutTest::chainGrowsDownOnly()
+{
+    QFETCH(bool, distributors);
+    const auto drawn = [&](PipingEditorFixture& f, int units) {
+        if (distributors)
+            f.BuildUnits(units);
+        else
+            HangChain(f, f.outdoor, COutUnitMap::kNext, units);
+        f.editor.SetCurrentSystem(f.system);
+        return f.editor.GetDrawingExtent();
+    };
+    PipingEditorFixture small;
+    PipingEditorFixture large;
+    const QPointF sixteen = drawn(small, 16);
+    const QPointF sixtyFour = drawn(large, 64);
+    // Four times the units: four times the height at most, and not a unit wider.
+    QVERIFY2(sixtyFour.y() <= 4 * sixteen.y(), qPrintable(QStringLiteral("%1 against %2").arg(sixtyFour.y()).arg(sixteen.y())));
+    QVERIFY2(sixtyFour.x() <= sixteen.x(), qPrintable(QStringLiteral("%1 against %2").arg(sixtyFour.x()).arg(sixteen.x())));
+    CheckDrawingIsClean(large);
+}
+
+void PipingLayoutTest::balancedTreeStepsRight_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::newRow("3 units") << 3;
+    QTest::newRow("7 units") << 7;
+    QTest::newRow("12 units") << 12;
+    QTest::newRow("64 units") << 64;
+}
+
+void PipingLayoutTest::balancedTreeStepsRight()
+{
+    QFETCH(int, units);
+    PipingEditorFixture f;
+    HangBalanced(f, f.outdoor, COutUnitMap::kNext, units);
+    f.editor.SetCurrentSystem(f.system);
+    // Both branches of every joint a step to its right, however uneven its halves.
+    for (const CEquipmentMap* node : std::as_const(f.system->m_arEquipment)) {
+        if (node->m_nStyle != kTwoWayJointNode)
+            continue;
+        for (int slot : {CMP2Map::kRight, CMP2Map::kLeft})
+            QCOMPARE(node->GetSlot(slot)->m_LeftPt.x(), node->m_RightPt.x() + 120);
+    }
+    CheckDrawingIsClean(f);
 }
 
 QTEST_MAIN(PipingLayoutTest)

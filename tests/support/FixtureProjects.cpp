@@ -82,26 +82,26 @@ COutUnitMap* DrawOutdoorUnit(CUnitSystem& system)
     return outdoor;
 }
 
-void HangRows(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows)
+namespace {
+void HangUnit(CUnitSystem& system, CEquipmentMap* parent, int slot, CRowData& row)
 {
-    if (rows.size() == 1) {
-        auto* node = new CInUnitMap;
-        node->m_pUnit = &rows.first()->m_Unit;
-        parent->SetSlot(slot, node);
-        system.AddEquipmentMap(node);
-        return;
-    }
+    auto* node = new CInUnitMap;
+    node->m_pUnit = &row.m_Unit;
+    parent->SetSlot(slot, node);
+    system.AddEquipmentMap(node);
+}
+
+CMP2Map* HangJoint(CUnitSystem& system, CEquipmentMap* parent, int slot)
+{
     auto* joint = new CMP2Map;
     parent->SetSlot(slot, joint);
     system.AddEquipmentMap(joint);
-    const qsizetype half = rows.size() / 2;
-    HangRows(system, joint, CMP2Map::kRight, rows.mid(0, half));
-    HangRows(system, joint, CMP2Map::kLeft, rows.mid(half));
+    return joint;
 }
 
-void DrawCassetteSystem(CProject& project, CUnitSystem& system, int units)
+// That many new rows of 2.8 kW cassettes, last in the project's and the system's lists.
+QList<CRowData*> AddCassetteRows(CProject& project, CUnitSystem& system, int units)
 {
-    COutUnitMap* outdoor = DrawOutdoorUnit(system);
     QList<CRowData*> rows;
     for (int i = 0; i < units; ++i) {
         auto* row = new CRowData;
@@ -110,5 +110,41 @@ void DrawCassetteSystem(CProject& project, CUnitSystem& system, int units)
         project.m_RowList.append(row);
         rows.append(row);
     }
-    HangRows(system, outdoor, COutUnitMap::kNext, rows);
+    return rows;
+}
+} // namespace
+
+void HangRows(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows)
+{
+    if (rows.size() == 1) {
+        HangUnit(system, parent, slot, *rows.first());
+        return;
+    }
+    CMP2Map* joint = HangJoint(system, parent, slot);
+    const qsizetype half = rows.size() / 2;
+    HangRows(system, joint, CMP2Map::kRight, rows.mid(0, half));
+    HangRows(system, joint, CMP2Map::kLeft, rows.mid(half));
+}
+
+void HangChain(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows)
+{
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        CMP2Map* joint = HangJoint(system, parent, slot);
+        HangUnit(system, joint, CMP2Map::kRight, *rows.at(i));
+        parent = joint;
+        slot = CMP2Map::kLeft;
+    }
+    HangUnit(system, parent, slot, *rows.last());
+}
+
+void DrawCassetteSystem(CProject& project, CUnitSystem& system, int units)
+{
+    COutUnitMap* outdoor = DrawOutdoorUnit(system);
+    HangRows(system, outdoor, COutUnitMap::kNext, AddCassetteRows(project, system, units));
+}
+
+void DrawCassetteChain(CProject& project, CUnitSystem& system, int units)
+{
+    COutUnitMap* outdoor = DrawOutdoorUnit(system);
+    HangChain(system, outdoor, COutUnitMap::kNext, AddCassetteRows(project, system, units));
 }

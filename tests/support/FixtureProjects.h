@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the VX-series projects that the end-to-end fixture writers save and the benchmarks
 // time: rooms with typed loads, indoor units as the selection step stores a chosen model, systems
-// on a VX heat pump outdoor unit and their drawings as balanced trees of two-way joints.
+// on a VX heat pump outdoor unit and their drawings as balanced trees or chains of two-way joints.
 #include <QList>
 #include <QString>
 
@@ -41,3 +41,8 @@ void HangRows(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<
 // The system drawn: its outdoor unit and that many new rows of 2.8 kW cassettes (LV4C-028) below
 // it, the rows last in the project's and the system's lists.
 void DrawCassetteSystem(CProject& project, CUnitSystem& system, int units);
+// The rows' units below the parent's slot through a chain of two-way joints, each with the next
+// row's unit on its right and the rest of the chain on its left.
+void HangChain(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows);
+// The same drawing with its units on a chain.
+void DrawCassetteChain(CProject& project, CUnitSystem& system, int units);
