@@ -14,6 +14,7 @@
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
+#include "model/systems/PerSystemRecords.h"
 #include "model/systems/UnitSystem.h"
 #include "shell/pictures/PrintBitmap.h"
 
@@ -38,34 +39,18 @@ constexpr int kPerRow = 3;
 // A system's written pictures: what its drawing showed and the files' stamps after writing.
 struct WrittenPicture {
     QByteArray drawing;
-    QList<QPair<QDateTime, qint64>> files;
+    QList<FileStamp> files;
 };
 
-QList<QPair<QDateTime, qint64>> WiringPictureStamps(const CUnitSystem& system)
+QList<FileStamp> WiringPictureStamps(const CUnitSystem& system)
 {
-    QList<QPair<QDateTime, qint64>> stamps;
-    for (const QString& path : {GetWiringPicturePath(system), GetWiringBitmapPath(system)}) {
-        const QFileInfo file(path);
-        stamps.append(file.exists() ? qMakePair(file.lastModified(), file.size()) : qMakePair(QDateTime(), qint64(-1)));
-    }
-    return stamps;
+    return FileStamps({GetWiringPicturePath(system), GetWiringBitmapPath(system)});
 }
 
-// Keyed by system; a deleted system's entry goes with it.
-class CWrittenPictures : private CSystemFocusListener {
-public:
-    CWrittenPictures() { GetSystemFocus().AddListener(this); }
-    ~CWrittenPictures() override { GetSystemFocus().RemoveListener(this); }
-    QHash<const CUnitSystem*, WrittenPicture> pictures;
-
-private:
-    void SystemDeleting(CUnitSystem* system) override { pictures.remove(system); }
-};
-
-CWrittenPictures& WrittenPictures()
+QHash<const CUnitSystem*, WrittenPicture>& WrittenPictures()
 {
-    static CWrittenPictures written;
-    return written;
+    static CPerSystemRecords<WrittenPicture> written;
+    return written.records;
 }
 
 } // namespace
@@ -299,8 +284,8 @@ bool CElectricDrawEditor::PicturesAreCurrent() const
 {
     if (!m_pSystem)
         return false;
-    const auto found = WrittenPictures().pictures.constFind(m_pSystem);
-    return found != WrittenPictures().pictures.cend() && found->files == WiringPictureStamps(*m_pSystem)
+    const auto found = WrittenPictures().constFind(m_pSystem);
+    return found != WrittenPictures().cend() && found->files == WiringPictureStamps(*m_pSystem)
            && found->drawing == DrawingState();
 }
 
@@ -315,9 +300,9 @@ bool CElectricDrawEditor::WritePictures(int* error)
     const QByteArray drawing = DrawingState();
     const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path, error);
     if (written)
-        WrittenPictures().pictures.insert(m_pSystem, WrittenPicture{drawing, WiringPictureStamps(*m_pSystem)});
+        WrittenPictures().insert(m_pSystem, WrittenPicture{drawing, WiringPictureStamps(*m_pSystem)});
     else
-        WrittenPictures().pictures.remove(m_pSystem);
+        WrittenPictures().remove(m_pSystem);
     return written;
 }
 

@@ -47,3 +47,13 @@ QString GetBmpPath(const QString& name)
         return {};
     return GetBmpFolder() + name;
 }
+
+QList<FileStamp> FileStamps(const QStringList& paths)
+{
+    QList<FileStamp> stamps;
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        stamps.append(file.exists() ? qMakePair(file.lastModified(), file.size()) : qMakePair(QDateTime(), qint64(-1)));
+    }
+    return stamps;
+}

@@ -1,10 +1,19 @@
 #pragma once
-// File-system questions of the program: existence tests and the picture folder.
+// File-system questions of the program: existence tests, file stamps and the picture folder.
+#include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 // True when the path names an existing file or folder; a last path part with wildcards ("*", "?",
 // "[") is true when anything in its folder matches it.
 bool FileExists(const QString& path);
+
+// What a file is told apart by when it is written again: its modification time and size (a null
+// time and -1 for a missing file).
+using FileStamp = QPair<QDateTime, qint64>;
+QList<FileStamp> FileStamps(const QStringList& paths);
 
 // The folder of the equipment pictures: the program folder followed by "/bmp/" (with its
 // trailing separator, so callers append a file name directly).

@@ -1,7 +1,9 @@
 #include "piping/PipingSystemCalculation.h"
 
 #include "diagram/Container.h"
+#include "foundation/FileSystemHelpers.h"
 #include "model/project/Project.h"
+#include "model/systems/PerSystemRecords.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/DrawEquipmentEditor.h"
@@ -18,37 +20,22 @@ namespace {
 // A passing run: the system's state after it and its pictures' stamps.
 struct PassedRun {
     QByteArray state;
-    QList<QPair<QDateTime, qint64>> pictures;
+    QList<FileStamp> pictures;
     bool sizedEveryPipe = false;
 };
 
-QList<QPair<QDateTime, qint64>> PictureStamps(const CUnitSystem& system)
+QList<FileStamp> PictureStamps(const CUnitSystem& system)
 {
     QString path = GetSystemPicturePath(system);
-    const QFileInfo vector(path);
+    const QString vector = path;
     path.chop(4);
-    const QFileInfo bitmap(path + QStringLiteral(".bmp"));
-    QList<QPair<QDateTime, qint64>> stamps;
-    for (const QFileInfo& file : {vector, bitmap})
-        stamps.append(file.exists() ? qMakePair(file.lastModified(), file.size()) : qMakePair(QDateTime(), qint64(-1)));
-    return stamps;
+    return FileStamps({vector, path + QStringLiteral(".bmp")});
 }
 
-// Keyed by system; a deleted system's entry goes with it.
-class CPassedRuns : private CSystemFocusListener {
-public:
-    CPassedRuns() { GetSystemFocus().AddListener(this); }
-    ~CPassedRuns() override { GetSystemFocus().RemoveListener(this); }
-    QHash<const CUnitSystem*, PassedRun> runs;
-
-private:
-    void SystemDeleting(CUnitSystem* system) override { runs.remove(system); }
-};
-
-CPassedRuns& PassedRuns()
+QHash<const CUnitSystem*, PassedRun>& PassedRuns()
 {
-    static CPassedRuns runs;
-    return runs;
+    static CPerSystemRecords<PassedRun> runs;
+    return runs.records;
 }
 
 bool CalculateIn(CDrawEquipmentEditor& editor, CUnitSystem& system, bool sizePipes)
@@ -81,16 +68,16 @@ bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
         return passed;
     // Only a pass is kept: a failure runs again, so that its message is shown again.
     if (passed)
-        PassedRuns().runs.insert(&system, PassedRun{SystemState(system), PictureStamps(system), sizePipes});
+        PassedRuns().insert(&system, PassedRun{SystemState(system), PictureStamps(system), sizePipes});
     else
-        PassedRuns().runs.remove(&system);
+        PassedRuns().remove(&system);
     return passed;
 }
 
 bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind)
 {
-    const auto found = PassedRuns().runs.constFind(&system);
-    return found != PassedRuns().runs.cend() && (found->sizedEveryPipe || kind == PipingRun::KeepingSizes)
+    const auto found = PassedRuns().constFind(&system);
+    return found != PassedRuns().cend() && (found->sizedEveryPipe || kind == PipingRun::KeepingSizes)
            && system.IsCalculated() && found->pictures == PictureStamps(system)
            && found->state == SystemState(system);
 }
