@@ -165,6 +165,7 @@ void CElectricSelectionDlg::FillListGrid(CGridCtrl* grid, QGroupBox* box, const 
         grid->SetItemText(r, kColNum, QString::number(row.m_nNum));
         SetReadOnly(*grid, r, kColNum, !row.m_bSelect);
     }
+    grid->FitColumnsToTexts();
 }
 
 void CElectricSelectionDlg::FillNetworkGrids()
@@ -203,6 +204,7 @@ void CElectricSelectionDlg::FillControllerGrid()
             ShowControllerColumns(r, indoor->m_szControlModel);
         }
     }
+    grid.FitColumnsToTexts();
 }
 
 void CElectricSelectionDlg::OnPageShown()
@@ -283,6 +285,7 @@ void CElectricSelectionDlg::AssignController(int index, int row)
     node->m_szControlModel = controller.m_szModel;
     node->m_nDrawControl = controller.m_bDraw;
     ShowControllerColumns(row, controller.m_szModel);
+    m_pControllerGrid->FitColumnsToTexts();
 }
 
 bool CElectricSelectionDlg::AskDeleteMenu(QPoint screenPoint)

@@ -218,8 +218,14 @@ const QWidget* WidgetOverPicture(const QLabel& picture, const QWidget& window)
         rect.translate(child->pos());
         for (const QObject* object : parent->children()) {
             const auto* sibling = qobject_cast<const QWidget*>(object);
-            if (sibling && sibling != child && !sibling->isWindow() && sibling->isVisible()
-                && sibling->geometry().intersects(rect))
+            if (!sibling || sibling == child || sibling->isWindow() || !sibling->isVisible())
+                continue;
+            // A caption covers only the part its text takes.
+            const auto* label = qobject_cast<const QLabel*>(sibling);
+            const QRect covers = label && !label->text().isEmpty()
+                ? QRect(label->pos(), NeededSize(*label).boundedTo(label->size()))
+                : sibling->geometry();
+            if (covers.intersects(rect))
                 return sibling;
         }
         rect &= QRect(QPoint(), parent->size());
