@@ -208,8 +208,13 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
             const QStringList parts = row.split(QLatin1Char('\t'));
-            if (parts.size() == 12 && !row.startsWith(QLatin1Char('#')))
-                QVERIFY2(parts[11].isEmpty(), qPrintable(row));
+            if (parts.size() != 12 || row.startsWith(QLatin1Char('#')))
+                continue;
+            QVERIFY2(parts[11].isEmpty(), qPrintable(row));
+            // Grid and list titles, grid texts and pictures have the room they need.
+            static const QStringList kinds = {"header", "cell", "section", "picture"};
+            if (kinds.contains(parts[0]))
+                QVERIFY2(parts[5].toInt() >= parts[7].toInt() && parts[6].toInt() >= parts[8].toInt(), qPrintable(row));
         }
     }
 
