@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextStream>
+#include <QtMath>
 
 namespace {
 // Width of the text on one line, without the mnemonic marker of button captions.
@@ -20,6 +22,26 @@ int TextWidth(const QWidget& widget, QString text)
 {
     text.remove(QLatin1Char('&'));
     return widget.fontMetrics().horizontalAdvance(text);
+}
+
+// The widest piece of a wrapping label's text that its lines cannot break, where Qt breaks them:
+// between words, and after a colon or a hyphen too.
+int LongestUnbrokenWidth(const QLabel& label)
+{
+    QString text = label.text();
+    text.remove(QLatin1Char('&'));
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal longest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        longest = qMax(longest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return qCeil(longest);
 }
 
 // The room the widget's text needs: a label's longest word when it wraps (and its height for its
@@ -35,10 +57,7 @@ QSize NeededSize(const QWidget& widget)
         const int frame = margins.left() + margins.right() + 2 * label->margin();
         if (!label->wordWrap())
             return label->sizeHint();
-        int longest = 0;
-        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = qMax(longest, TextWidth(widget, word));
-        return {longest + frame, label->heightForWidth(label->width())};
+        return {LongestUnbrokenWidth(*label) + frame, label->heightForWidth(label->width())};
     }
     // A button's style knows where it puts the caption and the picture.
     if (qobject_cast<const QAbstractButton*>(&widget))
