@@ -110,6 +110,7 @@ void CLoadEstimateDlg::RefreshGrid()
     grid.SetItemText(1, kEstimateLoad, LoadToDisplayUnit(room.m_szLoad, unit));
     grid.SetItemText(1, kEstimateHeatLoad, LoadToDisplayUnit(room.m_szHeatLoad, unit));
     grid.SetRowHeight(1, kRowHeight);
+    grid.FitColumnsToTexts();
     FitGridHeight();
 
     const QSignalBlocker blocker(m_pDirectEntry);

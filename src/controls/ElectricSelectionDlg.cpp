@@ -25,7 +25,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 40;
@@ -97,6 +100,9 @@ CElectricSelectionDlg::CElectricSelectionDlg(CPagesHost& host, QWidget* parent)
     m_pControllerBox = MakeBox(m_pControllerLabel, m_pControllerGrid, this);
     m_pCCMBox = MakeBox(m_pCCMLabel, m_pCCMGrid, this);
     m_pBMSBox = MakeBox(m_pBMSLabel, m_pBMSGrid, this);
+    m_pControllerGrid->setObjectName(QStringLiteral("controllers"));
+    m_pCCMGrid->setObjectName(QStringLiteral("central controllers"));
+    m_pBMSGrid->setObjectName(QStringLiteral("BMS"));
     auto* lists = new QVBoxLayout;
     lists->addWidget(m_pCCMBox, 1);
     lists->addWidget(m_pBMSBox, 1);
@@ -165,12 +171,26 @@ void CElectricSelectionDlg::FillListGrid(CGridCtrl* grid, QGroupBox* box, const 
         grid->SetItemText(r, kColNum, QString::number(row.m_nNum));
         SetReadOnly(*grid, r, kColNum, !row.m_bSelect);
     }
+    grid->FitColumnsToTexts();
 }
 
 void CElectricSelectionDlg::FillNetworkGrids()
 {
     FillListGrid(m_pCCMGrid, m_pCCMBox, m_Catalogue.m_CentrAr);
     FillListGrid(m_pBMSGrid, m_pBMSBox, m_Catalogue.m_NetWorkAr);
+    // The lists take no more than their columns and titles need: the rest of the page goes to
+    // the controller grid, whose columns are the more and the wider.
+    int width = 0;
+    for (QGroupBox* box : {m_pCCMBox, m_pBMSBox}) {
+        CGridCtrl* grid = box == m_pCCMBox ? m_pCCMGrid : m_pBMSGrid;
+        int columns = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < grid->GetColumnCount(); ++column)
+            columns += grid->GetColumnWidth(column);
+        const QMargins margins = box->contentsMargins() + box->layout()->contentsMargins();
+        width = std::max({width, columns + margins.left() + margins.right(), box->minimumSizeHint().width()});
+    }
+    for (QGroupBox* box : {m_pCCMBox, m_pBMSBox})
+        box->setMaximumWidth(width);
 }
 
 void CElectricSelectionDlg::ShowControllerColumns(int row, const QString& model)
@@ -203,6 +223,7 @@ void CElectricSelectionDlg::FillControllerGrid()
             ShowControllerColumns(r, indoor->m_szControlModel);
         }
     }
+    grid.FitColumnsToTexts();
 }
 
 void CElectricSelectionDlg::OnPageShown()
@@ -283,6 +304,7 @@ void CElectricSelectionDlg::AssignController(int index, int row)
     node->m_szControlModel = controller.m_szModel;
     node->m_nDrawControl = controller.m_bDraw;
     ShowControllerColumns(row, controller.m_szModel);
+    m_pControllerGrid->FitColumnsToTexts();
 }
 
 bool CElectricSelectionDlg::AskDeleteMenu(QPoint screenPoint)

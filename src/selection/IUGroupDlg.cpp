@@ -122,6 +122,7 @@ void CIUGroupDlg::FillGrid()
         }
         m_pGrid->SetItemPicture(gridRow, kGroupTypeColumn, line.m_szPicture);
     }
+    m_pGrid->FitColumnsToTexts();
 }
 
 // ---------------------------------------------------------------- regrouping every row

@@ -224,6 +224,7 @@ void CIUSelectionDlg::FillGrid()
     for (const auto& [first, count] : SharedRoomRuns(lines))
         for (int column : kRoomColumns)
             m_pGrid->MergeCells(first + 1, column, first + count, column);
+    m_pGrid->FitColumnsToTexts();
     CurrentRow();  // forgets a row that is gone
 }
 
@@ -272,6 +273,7 @@ void CIUSelectionDlg::RefreshUnitCells(const CRowData& row)
         m_pGrid->SetItemText(top, kTotalCoolColumn, RoomTotalCoolText(*room, unit));
         m_pGrid->SetItemText(top, kTotalHeatColumn, RoomTotalHeatText(*room, unit));
     }
+    m_pGrid->FitColumnsToTexts();
 }
 
 // ---------------------------------------------------------------- the current row and pop-ups

@@ -242,6 +242,7 @@ void COUSelectionDlg::FillIUGrid(const CUnitSystem* system)
         }
         m_pGrid->SetItemPicture(gridRow, kOutdoorTypeColumn, lines[i].m_szPicture);
     }
+    m_pGrid->FitColumnsToTexts();
 }
 
 // ---------------------------------------------------------------- series and models

@@ -13,6 +13,7 @@ constexpr int kPictureRight = 20;  // from the window's right edge
 constexpr int kPictureTop = 100;
 constexpr int kLineStep = 20;
 constexpr int kPictureGap = 10;  // between the longest line and the picture
+constexpr int kSmallestPicture = 80;  // below the lines: smaller would no longer show the unit
 } // namespace
 
 COutWnd::COutWnd(QWidget* parent) : CMyWnd(parent)
@@ -61,6 +62,7 @@ void COutWnd::ShowUnitPicture(const QString& path)
     m_pPicture = new QLabel(viewport());
     m_pPicture->setObjectName(QStringLiteral("picture"));
     m_pPicture->setAlignment(Qt::AlignCenter);
+    m_unitPicture = picture;
     m_pPicture->setPixmap(picture);
     PlacePicture();
     m_pPicture->show();
@@ -74,15 +76,32 @@ void COutWnd::resizeEvent(QResizeEvent* event)
 
 void COutWnd::PlacePicture()
 {
-    // The picture stands beside the lines, at the right of the visible part when there is room,
-    // else right after the longest line; the window scrolls to whatever goes past its edge.
+    // The picture stands beside the lines, at the right of the visible part when there is room;
+    // else below them, as large as the visible part lets it be; else right after the longest line.
+    // The window scrolls to whatever goes past its edge.
     int right = m_nTextRight;
     int bottom = 35 + kLineStep * int(m_arLines.size());
+    int linesBottom = bottom;
+    for (const QLabel* label : std::as_const(m_arLabels))
+        linesBottom = std::max(linesBottom, label->geometry().bottom() + 1 + GetScrollPosition().y());
     if (m_pPicture) {
-        const int left = std::max(m_nTextRight + kPictureGap, viewport()->width() - kPictureRight - kPictureBox);
-        m_pPicture->setGeometry(QRect(left, kPictureTop, kPictureBox, kPictureBox).translated(-GetScrollPosition()));
-        right = left + kPictureBox + kPictureRight;
-        bottom = std::max(bottom, kPictureTop + kPictureBox);
+        const QSize view = viewport()->size();
+        const int belowTop = linesBottom + kPictureGap;
+        const int below = std::min({kPictureBox, view.height() - belowTop - kPictureGap, view.width() - 2 * kPictureGap});
+        QRect place;
+        if (view.width() - kPictureRight - kPictureBox >= m_nTextRight + kPictureGap || below < kSmallestPicture) {
+            const int left = std::max(m_nTextRight + kPictureGap, view.width() - kPictureRight - kPictureBox);
+            place = QRect(left, kPictureTop, kPictureBox, kPictureBox);
+        } else {
+            place = QRect(kPictureGap, belowTop, below, below);
+        }
+        if (!m_unitPicture.isNull())
+            m_pPicture->setPixmap(place.width() >= kPictureBox
+                                      ? m_unitPicture
+                                      : m_unitPicture.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_pPicture->setGeometry(place.translated(-GetScrollPosition()));
+        right = std::max(right, place.right() + 1 + kPictureRight);
+        bottom = std::max(bottom, place.bottom() + 1);
     }
     SetScrollSizes(QSize(std::max(viewport()->width(), right), bottom));
 }

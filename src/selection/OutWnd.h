@@ -1,9 +1,11 @@
 #pragma once
 // The summary window of the outdoor-unit page: the current system's name and summary lines as
-// labels on white, and its outdoor unit's picture beside them, never over them.
+// labels on white, and its outdoor unit's picture beside them, or below them, made smaller, where
+// the window is too narrow for it beside them; never over them.
 #include "shell/widgets/MyWnd.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,7 @@ private:
     void PlacePicture();
 
     QLabel* m_pPicture = nullptr;
+    QPixmap m_unitPicture;  // at most the picture box's size
     QList<QLabel*> m_arLabels;
     // Where the longest line ends, in content coordinates.
     int m_nTextRight = 0;

@@ -19,6 +19,7 @@ private slots:
     void init();
     void cleanup();
     void gridLayout();
+    void longRoomNameShowsWhole();
     void figuresInTheLoadUnit_data();
     void figuresInTheLoadUnit();
     void directEntryHidesAreaAndIndex();
@@ -93,6 +94,20 @@ void LoadEstimateDlgTest::gridLayout()
     QCOMPARE(m_pane->DirectEntryBox().text(), QString("Input Room Load Directly"));
     // The whole title row shows: the grid is as high as its two rows.
     QVERIFY(grid.height() >= grid.GetRowHeight(0) + grid.GetRowHeight(1));
+}
+
+void LoadEstimateDlgTest::longRoomNameShowsWhole()
+{
+    // Its column widens to the name; every title keeps its words whole.
+    m_room->m_szRoomName = "1001 Reception and waiting area";
+    m_pane->RefreshGrid();
+    const CGridCtrl& grid = m_pane->Grid();
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            if (grid.GetColumnWidth(column) > 0)
+                QVERIFY2(grid.GetColumnWidth(column) >= grid.NeededCellSize(row, column).width()
+                             && grid.GetRowHeight(row) >= grid.NeededCellSize(row, column).height(),
+                         qPrintable(grid.GetItemText(row, column)));
 }
 
 void LoadEstimateDlgTest::figuresInTheLoadUnit_data()

@@ -14,7 +14,7 @@ void RecordingWiringEditor::ExecMenu(QMenu& menu, QPoint)
         menuTexts << action->text();
 }
 
-WiringHome::WiringHome()
+WiringHome::WiringHome(const QString& language) : CatalogueHome(language)
 {
     if (!GetHexlonCore()->LoadProductIndex())
         qFatal("the sample catalogue has no product index");
@@ -25,7 +25,7 @@ WiringHome::WiringHome()
     GetControlCatalogue().Load();
 }
 
-WiringFixture::WiringFixture()
+WiringFixture::WiringFixture(const QString& language) : home(language)
 {
     editor.Create(QRect(0, 0, 1000, 800), nullptr, &container);
     editor.SetPaperSize(QSize(800, 16000));

@@ -19,15 +19,15 @@ protected:
     void ExecMenu(QMenu& menu, QPoint screenPoint) override;
 };
 
-// The catalogue with its product index and the pictures in "bmp/".
+// The catalogue with its product index, the translations of a language and the pictures in "bmp/".
 class WiringHome : public CatalogueHome {
 public:
-    WiringHome();
+    explicit WiringHome(const QString& language = QStringLiteral("English"));
 };
 
 class WiringFixture {
 public:
-    WiringFixture();
+    explicit WiringFixture(const QString& language = QStringLiteral("English"));
     ~WiringFixture();
 
     // A system of the project with its outdoor unit and `units` indoor units below a chain of

@@ -1,19 +1,22 @@
 // The controller page offscreen on the delivered catalogue: grid rows over several systems reach
 // the right node, choosing through the picture pop-up and deleting a controller, ticking and
-// quantities (keyboard moves change nothing), empty lists hidden, and the choices through the
-// project file.
+// quantities (keyboard moves change nothing), empty lists hidden, the grids' titles and texts whole
+// in every language, and the choices through the project file.
 #include "WiringFixture.h"
 
 #include "controls/ControlPicListDlg.h"
 #include "controls/ControlsSubsystem.h"
 #include "controls/ElectricSelectionDlg.h"
 #include "controls/core/ControlCatalogue.h"
+#include "shell/main/GeometryReport.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/PictureStatic.h"
 #include "shell/widgets/GridCtrl.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -38,7 +41,7 @@ protected:
 };
 
 struct PageFixture {
-    PageFixture() : page(host, nullptr)
+    explicit PageFixture(const QString& language = QStringLiteral("English")) : wiring(language), page(host, nullptr)
     {
         GetControlCatalogue().ResetChoices();
         first = wiring.AddSystem(3, "System0", "A");
@@ -222,6 +225,46 @@ private slots:
             QCOMPARE(rows.at(0).m_bSelect, 0);
             QCOMPARE(rows.at(0).m_nNum, after);
         }
+    }
+
+    void titlesAndTextsWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "Russian"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void titlesAndTextsWholeInEveryLanguage()
+    {
+        // The page as a 1024 x 768 window leaves it: titles break between words only, and no title
+        // or text of a grid is cut; the grids scroll to what goes past their edge.
+        QFETCH(QString, language);
+        PageFixture f(language);
+        const CControlStyle& controller = GetControlCatalogue().m_ControllerAr.first();
+        WiringFixture::IndoorNodes(*f.first).first()->m_szControlModel = controller.m_szModel;
+        f.page.resize(814, 610);
+        f.page.OnPageShown();
+        QCoreApplication::processEvents();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+        QVERIFY(CGeometryReport(f.page, path).Write());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int cells = 0;
+        for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList parts = row.split(QLatin1Char('\t'));
+            if (parts.size() != 12 || (parts[0] != QLatin1String("header") && parts[0] != QLatin1String("cell")))
+                continue;
+            ++cells;
+            QVERIFY2(parts[5].toInt() >= parts[7].toInt() && parts[6].toInt() >= parts[8].toInt(), qPrintable(row));
+            QVERIFY2(parts[10] == QLatin1String("0"), qPrintable(row));
+        }
+        QVERIFY(cells > 10);
+        // The lists keep to what they need and leave the rest to the controller grid's columns,
+        // more than a share of 3 to their 2.
+        const int controllers = f.page.ControllerGrid()->parentWidget()->width();
+        const int lists = f.page.CentralBox()->width();
+        QVERIFY2(5 * controllers > 8 * lists, qPrintable(QStringLiteral("%1 : %2").arg(controllers).arg(lists)));
     }
 
     void emptyListsHidden()

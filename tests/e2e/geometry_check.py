@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Reads the geometry report the program writes when LUMRA_GEOMETRY_REPORT names a file: one line
-per visible page, caption, field and list column title, in the window's (logical) pixels.
+per visible page, caption, field, picture, list column title and grid cell in sight (grid titles
+as "header"), in the window's (logical) pixels.
 
-  geometry_check.py REPORT fits        every caption, field and column title has the room its text
-                                       needs, none is cut off by what holds it (a scroll area may
-                                       hide it), no caption's text lies under a sibling caption,
-                                       field or picture, and NEXT lies inside the window, clear of
-                                       every page
+  geometry_check.py REPORT fits        every caption, field, column title and grid cell has the
+                                       room its text needs (a wrapped grid text its longest word on
+                                       a line and all its lines), every picture its whole size, none
+                                       is cut off by what holds it (a scroll area may hide it), no
+                                       caption's text lies under a sibling caption, field or
+                                       picture, no picture under another widget, and NEXT lies
+                                       inside the window, clear of every page
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
 """
@@ -66,9 +69,9 @@ def main(argv):
         problems = fits(window, rows)
         checked = sum(1 for row in rows if row["kind"] != "page")
         if problems:
-            print("%d of %d captions and fields do not fit:\n  %s" % (len(problems), checked, "\n  ".join(problems)))
+            print("%d of %d captions, fields, pictures and cells do not fit:\n  %s" % (len(problems), checked, "\n  ".join(problems)))
             return 1
-        print("all %d captions and fields fit in the window of %dx%d; NEXT is clear" % (checked, *window))
+        print("all %d captions, fields, pictures and cells fit in the window of %dx%d; NEXT is clear" % (checked, *window))
         return 0
     if argv[2] == "centre":
         for row in rows:

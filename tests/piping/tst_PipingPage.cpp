@@ -19,6 +19,7 @@
 #include "shell/pictures/PrintBitmap.h"
 #include "shell/steps/StepPageOf.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -136,6 +137,8 @@ private slots:
     void stripShowsUndrawnRows();
     void roomLabelHoldsItsFont_data();
     void roomLabelHoldsItsFont();
+    void roomLabelBreaksBetweenWords_data();
+    void roomLabelBreaksBetweenWords();
     void dragOfTheRebuiltStripIsForgotten();
     void emptyProjectIsNotComplete();
     void completeSystemPasses();
@@ -243,6 +246,32 @@ void PipingPageTest::roomLabelHoldsItsFont()
     const QRect frame = picture.FrameRect();
     QVERIFY(frame.adjusted(1, 1, -1, -1).contains(label));
     QVERIFY(label.bottom() < frame.bottom() - 1);
+}
+
+void PipingPageTest::roomLabelBreaksBetweenWords_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("lines");  // before a line too wide is cut short with "..."
+    QTest::newRow("short name") << "Office" << QStringList{"Office"};
+    QTest::newRow("two words") << "Meeting room" << QStringList{"Meeting", "room"};
+    QTest::newRow("first words together") << "Big hall west" << QStringList{"Big hall", "west"};
+    QTest::newRow("too long for two lines") << "1001 Reception and waiting area"
+                                            << QStringList{"1001", "Reception and waiting area"};
+    QTest::newRow("one long word") << "Besprechungsraumzone" << QStringList{"Besprechungsraumzone"};
+    QTest::newRow("no name") << "" << QStringList{};
+}
+
+void PipingPageTest::roomLabelBreaksBetweenWords()
+{
+    // As wide as a strip picture's label: "Reception" just fits.
+    QFETCH(QString, name);
+    QFETCH(QStringList, lines);
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("Reception")) + 2;
+    QStringList expected;
+    for (const QString& line : lines)
+        expected << metrics.elidedText(line, Qt::ElideRight, width);
+    QCOMPARE(PaletteLabelLines(name, metrics, width), expected);
 }
 
 void PipingPageTest::dragOfTheRebuiltStripIsForgotten()

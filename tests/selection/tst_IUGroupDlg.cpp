@@ -7,6 +7,7 @@
 #include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
+#include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
 #include "shell/pages/PagesHost.h"
@@ -215,6 +216,24 @@ private slots:
         QCOMPARE(page.dlg->RowOfLine(1), nullptr);
         page.dlg->OnNewGrouping(1);
         QCOMPARE(page.fixture.Groups(), QStringList({"", ""}));
+    }
+
+    void longRoomNamesShowWhole()
+    {
+        // Every title and text has its room: a title its longest word on a line and all its lines.
+        Page page;
+        page.fixture.Row(0).m_pRoom->m_szRoomName = "Open-plan office, west wing";
+        page.fixture.Row(1).m_pRoom->m_szRoomName = "Reception";
+        page.dlg->FillGrid();
+        const CGridCtrl& grid = page.Grid();
+        QCOMPARE(grid.GetItemText(1, kGroupRoomNameColumn), QString("Open-plan office, west wing"));
+        for (int row = 0; row < grid.GetRowCount(); ++row)
+            for (int column = 0; column < grid.GetColumnCount(); ++column) {
+                const QSize needed = grid.NeededCellSize(row, column);
+                if (grid.GetColumnWidth(column) > 0)
+                    QVERIFY2(grid.GetColumnWidth(column) >= needed.width() && grid.GetRowHeight(row) >= needed.height(),
+                             qPrintable(grid.GetItemText(row, column)));
+            }
     }
 
     void germanTitlesAndGroups()

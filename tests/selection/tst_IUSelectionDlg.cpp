@@ -17,6 +17,7 @@
 #include "model/systems/UnitSystem.h"
 #include "selection/ListCtrlDlg.h"
 #include "selection/PicListDlg.h"
+#include "shell/main/GeometryReport.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/PictureStatic.h"
 #include "shell/widgets/GridCtrl.h"
@@ -26,10 +27,12 @@
 #include "support/window/WhenOpened.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -112,6 +115,8 @@ private slots:
     void copyToOtherRooms();
     void rowsGoneWhilePopupsAreOpen();
     void unitsAndLanguage();
+    void longRoomNamesShowWhole_data();
+    void longRoomNamesShowWhole();
     void destroyedPageKeepsTheRows();
 
 private:
@@ -591,6 +596,45 @@ void IUSelectionDlgTest::unitsAndLanguage()
             QVERIFY2(metrics.horizontalAdvance(word) < grid.GetColumnWidth(column), qPrintable(word));
     QVERIFY(grid.GetColumnWidth(6) > 90);
     QVERIFY(page->Hint().text().startsWith(QString::fromUtf8("Doppelklick")));
+}
+
+void IUSelectionDlgTest::longRoomNamesShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"English", "German", "Russian"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void IUSelectionDlgTest::longRoomNamesShowWhole()
+{
+    // Room names and models as long as an office's: the geometry report finds every title and
+    // text of the grid whole, titles broken between words only.
+    QFETCH(QString, language);
+    m_home.reset();
+    m_home = std::make_unique<SelectionHome>(language);
+    Building building({{"6000", 2}, {"2500", 1}});
+    for (int i : {0, 1})
+        building.Row(i).m_szRoomName = "1001 Reception and waiting area";
+    building.Row(2).m_szRoomName = "1002 Open-plan office";
+    ChooseSlimDuct(building.Row(0), "LVSD-022");
+    auto page = ShowPage();
+    page->resize(814, 610);
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("geometry.txt");
+    QVERIFY(CGeometryReport(*page, path).Write());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList rooms;
+    for (const QString& row : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QStringList parts = row.split('\t');
+        if (parts.size() != 12 || (parts[0] != "header" && parts[0] != "cell"))
+            continue;
+        if (parts[2].contains("Reception") || parts[2].contains("Open-plan"))
+            rooms << parts[2];
+        QVERIFY2(parts[5].toInt() >= parts[7].toInt() && parts[6].toInt() >= parts[8].toInt(), qPrintable(row));
+    }
+    QCOMPARE(rooms.size(), 3);
 }
 
 void IUSelectionDlgTest::destroyedPageKeepsTheRows()

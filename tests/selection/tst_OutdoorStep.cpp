@@ -177,8 +177,9 @@ private slots:
 
     void summaryStandsBesideThePicture()
     {
-        // At 1024 x 768 no line of the summary lies under the outdoor unit's picture, and the
-        // geometry report finds no caption covered on the page.
+        // At 1024 x 768 no line of the summary lies under the outdoor unit's picture, the picture
+        // shows whole without scrolling, and the geometry report finds no caption covered on the
+        // page.
         QFETCH(QString, language);
         m_home.reset();  // its end clears the catalogue the next one sets
         m_home = std::make_unique<SelectionHome>(language);
@@ -196,6 +197,9 @@ private slots:
         const COutWnd& summary = window.Page().Summary();
         QVERIFY(summary.Picture());
         const QRect picture = summary.Picture()->geometry();
+        QVERIFY2(QRect(QPoint(), summary.viewport()->size()).contains(picture),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(picture.x()).arg(picture.y()).arg(picture.width())
+                                .arg(picture.height()).arg(summary.viewport()->width()).arg(summary.viewport()->height())));
         QVERIFY(summary.Labels().size() > 5);
         for (const QLabel* label : summary.Labels()) {
             const QRect text(label->pos(), label->sizeHint().boundedTo(label->size()));
@@ -208,8 +212,13 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
             const QStringList parts = row.split(QLatin1Char('\t'));
-            if (parts.size() == 12 && !row.startsWith(QLatin1Char('#')))
-                QVERIFY2(parts[11].isEmpty(), qPrintable(row));
+            if (parts.size() != 12 || row.startsWith(QLatin1Char('#')))
+                continue;
+            QVERIFY2(parts[11].isEmpty(), qPrintable(row));
+            // Grid and list titles, grid texts and pictures have the room they need.
+            static const QStringList kinds = {"header", "cell", "section", "picture"};
+            if (kinds.contains(parts[0]))
+                QVERIFY2(parts[5].toInt() >= parts[7].toInt() && parts[6].toInt() >= parts[8].toInt(), qPrintable(row));
         }
     }
 

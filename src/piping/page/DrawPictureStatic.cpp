@@ -22,6 +22,25 @@ QString FittingBitmap(int kind)
 }
 } // namespace
 
+QStringList PaletteLabelLines(const QString& name, const QFontMetrics& metrics, int width)
+{
+    const QString text = name.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    int split = -1;
+    for (int space = text.indexOf(QLatin1Char(' ')); space >= 0; space = text.indexOf(QLatin1Char(' '), space + 1)) {
+        if (split >= 0 && metrics.horizontalAdvance(text.left(space)) > width)
+            break;
+        split = space;
+    }
+    if (split < 0)
+        return {metrics.elidedText(text, Qt::ElideRight, width)};
+    return {metrics.elidedText(text.left(split).trimmed(), Qt::ElideRight, width),
+            metrics.elidedText(text.mid(split + 1).trimmed(), Qt::ElideRight, width)};
+}
+
 CDrawPictureStatic::CDrawPictureStatic(int kind, CUnit* unit, int index, bool inPopup, CPictureHolder& holder,
                                        QWidget* parent)
     : QWidget(parent), m_nKind(kind), m_pUnit(unit), m_nIndex(index), m_bInPopup(inPopup), m_Holder(holder)
@@ -63,8 +82,13 @@ QRect CDrawPictureStatic::LabelRect() const
 {
     // Inside the frame's 2-px lines.
     const QRect frame = FrameRect();
-    const int height = fontMetrics().height();
+    const int height = fontMetrics().height() * std::max<int>(1, LabelLines().size());
     return QRect(frame.left() + 2, frame.bottom() - 1 - height, frame.width() - 4, height);
+}
+
+QStringList CDrawPictureStatic::LabelLines() const
+{
+    return PaletteLabelLines(LabelText(), fontMetrics(), FrameRect().width() - 4);
 }
 
 QString CDrawPictureStatic::TipText() const
@@ -93,13 +117,11 @@ void CDrawPictureStatic::paintEvent(QPaintEvent*)
         const QRect picture(0, 0, width(), std::max(1, box.top()));
         if (!m_pUnit || !DrawPictureFile(painter, m_pUnit->GetSeriesBitmapName(), picture.adjusted(4, 3, -4, 0)))
             DrawPicture(painter, LoadResourceBitmap(QStringLiteral("IDB_BITMAP_IN")), picture.adjusted(4, 3, -4, 0));
-        if (const QString label = LabelText(); !label.isEmpty()) {
+        if (const QStringList lines = LabelLines(); !lines.isEmpty()) {
             if (m_bPlaced)
                 painter.fillRect(box, QColor(52, 175, 204));
             painter.setPen(m_bPlaced ? QColor(250, 0, 0) : QColor(Qt::black));
-            // A name wider than the picture ends in an ellipsis rather than being cut.
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                             fontMetrics().elidedText(label, Qt::ElideRight, box.width()));
+            painter.drawText(box, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
         }
     } else {
         DrawPicture(painter, LoadResourceBitmap(FittingBitmap(m_nKind)), rect().adjusted(4, 3, -6, -3));

@@ -7,10 +7,17 @@
 #include "piping/PipingPageLink.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 class CDrawPictureStatic;
 class CUnit;
+class QFontMetrics;
+
+// A palette label's lines in the width: the whole name on one line where it fits, else two lines
+// broken at the last space that lets the first fit (at the first space when even the first word is
+// too wide); a line still too wide ends in an ellipsis. Empty for an empty name.
+QStringList PaletteLabelLines(const QString& name, const QFontMetrics& metrics, int width);
 
 class CPictureHolder {
 public:
@@ -44,9 +51,11 @@ public:
     QString LabelText() const;
     // The frame's line: 2 px wide, on this rectangle's edges.
     QRect FrameRect() const;
-    // Where the label is written: along the bottom inside the frame, as high as a line of the
-    // picture's font, so the frame never covers its descenders.
+    // Where the label is written: along the bottom inside the frame, as high as its lines in the
+    // picture's font, so the frame never covers their descenders.
     QRect LabelRect() const;
+    // The label's lines as they are written (PaletteLabelLines).
+    QStringList LabelLines() const;
     // The tooltip text, translated; a unit's starts with its room, whose label may be shortened.
     // Empty for none.
     QString TipText() const;

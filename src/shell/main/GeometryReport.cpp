@@ -1,6 +1,7 @@
 #include "shell/main/GeometryReport.h"
 
 #include "shell/steps/StepPage.h"
+#include "shell/widgets/GridCtrl.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextStream>
+#include <QtMath>
 
 namespace {
 // Width of the text on one line, without the mnemonic marker of button captions.
@@ -21,20 +24,40 @@ int TextWidth(const QWidget& widget, QString text)
     return widget.fontMetrics().horizontalAdvance(text);
 }
 
+// The widest piece of a wrapping label's text that its lines cannot break, where Qt breaks them:
+// between words, and after a colon or a hyphen too.
+int LongestUnbrokenWidth(const QLabel& label)
+{
+    QString text = label.text();
+    text.remove(QLatin1Char('&'));
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal longest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        longest = qMax(longest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return qCeil(longest);
+}
+
 // The room the widget's text needs: a label's longest word when it wraps (and its height for its
-// width), its whole text otherwise; a button's caption with its picture; a field's whole text.
+// width), its whole text or picture otherwise; a button's caption with its picture; a field's whole text.
 QSize NeededSize(const QWidget& widget)
 {
     const QFontMetrics metrics = widget.fontMetrics();
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        // A picture scaled to the label fits whatever its size.
+        if (!label->pixmap().isNull() && label->hasScaledContents())
+            return {};
         const QMargins margins = label->contentsMargins();
         const int frame = margins.left() + margins.right() + 2 * label->margin();
         if (!label->wordWrap())
             return label->sizeHint();
-        int longest = 0;
-        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = qMax(longest, TextWidth(widget, word));
-        return {longest + frame, label->heightForWidth(label->width())};
+        return {LongestUnbrokenWidth(*label) + frame, label->heightForWidth(label->width())};
     }
     // A button's style knows where it puts the caption and the picture.
     if (qobject_cast<const QAbstractButton*>(&widget))
@@ -67,8 +90,8 @@ QString KindOf(const QWidget& widget)
 {
     if (qobject_cast<const CStepPage*>(&widget))
         return QStringLiteral("page");
-    if (qobject_cast<const QLabel*>(&widget))
-        return QStringLiteral("label");
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("picture");
     if (qobject_cast<const QAbstractButton*>(&widget))
         return QStringLiteral("button");
     if (qobject_cast<const QComboBox*>(&widget))
@@ -155,6 +178,83 @@ void WriteSections(QTextStream& out, const QHeaderView& header, const QWidget& w
     }
 }
 
+// Where the widget's point lies in the window; a dialog is a window of its own, placed through the
+// screen.
+QPoint InWindow(const QWidget& widget, const QPoint& point, const QWidget& window)
+{
+    return widget.window() == &window ? widget.mapTo(&window, point)
+                                      : window.mapFromGlobal(widget.mapToGlobal(point));
+}
+
+// A grid's cells in sight, one line each: fixed cells as "header", the others as "cell", with the
+// room their text needs as the grid draws it. A cell partly beyond the part of the viewport it
+// scrolls in is scrolled out of sight, not cut.
+void WriteGridCells(QTextStream& out, const CGridCtrl& grid, const QWidget& window, bool outside)
+{
+    const QRect viewport(QPoint(), grid.viewport()->size());
+    int fixedWidth = 0;
+    for (int column = 0; column < qMin(grid.GetFixedColumnCount(), grid.GetColumnCount()); ++column)
+        fixedWidth += grid.GetColumnWidth(column);
+    int fixedHeight = 0;
+    for (int row = 0; row < qMin(grid.GetFixedRowCount(), grid.GetRowCount()); ++row)
+        fixedHeight += grid.GetRowHeight(row);
+    const QString name = grid.objectName().isEmpty() && grid.parentWidget() ? grid.parentWidget()->objectName()
+                                                                            : grid.objectName();
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+            const QRect merged = grid.GetMergedRange(row, column);
+            if (merged.topLeft() != QPoint(column, row) || grid.GetItemText(row, column).isEmpty())
+                continue;
+            QRect rect = grid.GetCellRect(row, column);
+            if (!rect.isValid() || !rect.intersects(viewport))
+                continue;
+            const bool fixedRow = row < grid.GetFixedRowCount();
+            const bool fixedColumn = column < grid.GetFixedColumnCount();
+            // Scrolling cells go under the fixed ones.
+            QRect scrollsIn = viewport;
+            if (!fixedRow)
+                scrollsIn.setTop(fixedHeight);
+            if (!fixedColumn)
+                scrollsIn.setLeft(fixedWidth);
+            const QSize needed = grid.NeededCellSize(row, column);
+            const QRect place(InWindow(*grid.viewport(), rect.topLeft(), window), rect.size());
+            out << (fixedRow || fixedColumn ? "header" : "cell") << '\t' << name << '\t'
+                << OneLine(grid.GetItemText(row, column)) << '\t' << place.x() << '\t' << place.y() << '\t'
+                << place.width() << '\t' << place.height() << '\t' << needed.width() << '\t' << needed.height()
+                << '\t' << (scrollsIn.contains(rect) ? 0 : 1) << '\t' << (outside ? 1 : 0) << "\t\n";
+        }
+    }
+}
+
+// The first visible widget lying over the part of the window the picture shows, be it a sibling
+// of the picture or of one of the widgets holding it; null for none.
+const QWidget* WidgetOverPicture(const QLabel& picture, const QWidget& window)
+{
+    QSize shown = picture.pixmap().deviceIndependentSize().toSize().boundedTo(picture.contentsRect().size());
+    QRect rect = QStyle::alignedRect(picture.layoutDirection(), picture.alignment(), shown, picture.contentsRect());
+    const QWidget* child = &picture;
+    for (const QWidget* parent = picture.parentWidget(); parent && child != &window; parent = parent->parentWidget()) {
+        rect.translate(child->pos());
+        for (const QObject* object : parent->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(object);
+            if (!sibling || sibling == child || sibling->isWindow() || !sibling->isVisible())
+                continue;
+            // A caption covers only the part its text takes.
+            const auto* label = qobject_cast<const QLabel*>(sibling);
+            const QRect covers = label && !label->text().isEmpty()
+                ? QRect(label->pos(), NeededSize(*label).boundedTo(label->size()))
+                : sibling->geometry();
+            if (covers.intersects(rect))
+                return sibling;
+        }
+        rect &= QRect(QPoint(), parent->size());
+        if (rect.isEmpty())
+            return nullptr;
+        child = parent;
+    }
+    return nullptr;
+}
+
 bool BelongsTo(const QWidget& widget, const QWidget& window)
 {
     for (const QWidget* each = &widget; each; each = each->parentWidget())
@@ -210,6 +310,12 @@ bool CGeometryReport::Write() const
             WriteSections(out, *header, m_window, scrolled, outside);
             continue;
         }
+        if (const auto* grid = qobject_cast<const CGridCtrl*>(widget); grid && grid->isVisible()) {
+            bool scrolled = false;
+            bool outside = false;
+            Clipping(*grid, m_window, scrolled, outside);
+            WriteGridCells(out, *grid, m_window, outside);
+        }
         const QString kind = KindOf(*widget);
         // A combo's own line edit is reported as the combo.
         if (kind.isEmpty() || !widget->isVisible() || qobject_cast<const QComboBox*>(widget->parentWidget()))
@@ -218,16 +324,15 @@ bool CGeometryReport::Write() const
         // Picture buttons have no caption but a name.
         if (kind != QStringLiteral("page") && text.isEmpty() && widget->objectName().isEmpty())
             continue;
-        // A dialog's widgets are placed through the screen, as the dialog is a window of its own.
-        const QPoint at = widget->window() == &m_window ? widget->mapTo(&m_window, QPoint())
-                                                        : m_window.mapFromGlobal(widget->mapToGlobal(QPoint()));
-        const QRect place(at, widget->size());
+        const QRect place(InWindow(*widget, QPoint(), m_window), widget->size());
         const QSize needed = NeededSize(*widget);
         bool scrolled = false;
         bool outside = false;
         Clipping(*widget, m_window, scrolled, outside);
         const auto* label = qobject_cast<const QLabel*>(widget);
-        const QWidget* over = label ? SiblingOverLabel(*label, needed) : nullptr;
+        const QWidget* over = !label ? nullptr
+            : kind == QStringLiteral("picture") ? WidgetOverPicture(*label, m_window)
+                                                : SiblingOverLabel(*label, needed);
         out << kind << '\t' << widget->objectName() << '\t' << OneLine(text) << '\t' << place.x() << '\t'
             << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
             << '\t' << needed.height() << '\t' << (scrolled ? 1 : 0) << '\t' << (outside ? 1 : 0) << '\t'

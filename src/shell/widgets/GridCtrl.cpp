@@ -293,6 +293,53 @@ void CGridCtrl::AutoSizeColumn(int column, int maxWidth)
     SetColumnWidth(column, qMin(width, maxWidth));
 }
 
+QSize CGridCtrl::NeededCellSize(int row, int column) const
+{
+    const CGridCell* cell = m_model->Cell(row, column);
+    if (!cell || cell->text.isEmpty())
+        return {};
+    const QRect merged = GetMergedRange(row, column);
+    int width = 0;
+    for (int each = merged.left(); each <= merged.right(); ++each)
+        width += GetColumnWidth(each);
+    const QRect cellRect(0, 0, qMax(width, 1), 1000);
+    const QRect textRect = CGridDelegate::TextRect(cellRect, cell->kind == GridCellKind::Check);
+    const QSize margins(cellRect.width() - textRect.width(), cellRect.height() - textRect.height());
+    const QFont font = GetItemFont(row, column);
+    if (GetItemFormat(row, column) & Qt::TextWordWrap)
+        return QSize(LongestWordWidth(cell->text, font), WrappedTextHeight(cell->text, font, textRect.width()))
+            + margins;
+    // A pixel to spare for glyphs that reach past their advance.
+    const QFontMetrics metrics(font);
+    return QSize(metrics.horizontalAdvance(cell->text) + 1, metrics.height()) + margins;
+}
+
+void CGridCtrl::FitColumnsToTexts()
+{
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const int width = GetColumnWidth(column);
+        if (width <= 0)
+            continue;
+        int needed = width;
+        for (int row = 0; row < GetRowCount(); ++row)
+            if (GetMergedRange(row, column).size() == QSize(1, 1))
+                needed = qMax(needed, NeededCellSize(row, column).width());
+        if (needed > width)
+            SetColumnWidth(column, needed);
+    }
+    for (int row = 0; row < GetRowCount(); ++row) {
+        const int height = GetRowHeight(row);
+        if (height <= 0)
+            continue;
+        int needed = height;
+        for (int column = 0; column < GetColumnCount(); ++column)
+            if (GetColumnWidth(column) > 0 && GetMergedRange(row, column).size() == QSize(1, 1))
+                needed = qMax(needed, NeededCellSize(row, column).height());
+        if (needed > height)
+            SetRowHeight(row, needed);
+    }
+}
+
 // ---------------------------------------------------------------- cells
 
 bool CGridCtrl::SetItemText(int row, int column, const QString& text)

@@ -52,6 +52,15 @@ public:
     // The column becomes as wide as its widest text needs on one line, but no wider than the
     // limit; cells merged across columns are left out.
     void AutoSizeColumn(int column, int maxWidth = QWIDGETSIZE_MAX);
+    // The size the cell needs to show its whole text as it draws it: a wrapped text its longest
+    // word on a line (breaks fall between words) and all its lines at the cell's width, any other
+    // text one whole line. Empty for a missing cell or one without text.
+    QSize NeededCellSize(int row, int column) const;
+    // Every shown column widens to the room its cells need (a wrapped title its longest word),
+    // then every row grows to the height its wrapped texts need at those widths; nothing narrows,
+    // and the grid scrolls to what goes past its edge. Cells merged across columns or rows are
+    // left out.
+    void FitColumnsToTexts();
 
     // Cells. Operations on a missing cell do nothing and return false; reads give empty values.
     bool SetItemText(int row, int column, const QString& text);

@@ -1,12 +1,16 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
 // sibling caption or picture is named in the report, and the check then fails; so does a list's
-// column title narrower than its text, unless the list scrolls it out of sight. A dialog of the
-// window is reported as soon as it shows, placed relative to the window.
+// column title narrower than its text, unless the list scrolls it out of sight; so do a grid's
+// title broken inside a word or cut short, a grid cell's text cut, and a picture hidden under
+// another widget. A dialog of the window is reported as soon as it shows, placed relative to
+// the window.
 #include "shell/main/GeometryReport.h"
+#include "shell/widgets/GridCtrl.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -21,6 +25,10 @@ private slots:
     void captionUnderASiblingFailsTheCheck();
     void narrowColumnTitleFailsTheCheck_data();
     void narrowColumnTitleFailsTheCheck();
+    void cutGridTextFailsTheCheck_data();
+    void cutGridTextFailsTheCheck();
+    void hiddenPictureFailsTheCheck_data();
+    void hiddenPictureFailsTheCheck();
     void dialogOfTheWindowIsReported();
 };
 
@@ -161,6 +169,127 @@ void GeometryReportTest::narrowColumnTitleFailsTheCheck()
     if (exitCode == -1)
         QSKIP("python3 is missing");
     QCOMPARE(exitCode, fits ? 0 : 1);
+}
+
+void GeometryReportTest::cutGridTextFailsTheCheck_data()
+{
+    QTest::addColumn<QString>("kind");  // of the reported line: "header" or "cell"
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("width");     // of the planted column
+    QTest::addColumn<int>("height");    // of the planted row
+    QTest::addColumn<bool>("fits");
+    // The title wraps: too narrow for its longest word it breaks inside it, too low it loses a line.
+    QTest::newRow("title broken inside a word") << "header" << 0 << 40 << 60 << false;
+    QTest::newRow("title missing a line") << "header" << 0 << 150 << 12 << false;
+    QTest::newRow("title broken between words") << "header" << 0 << 150 << 60 << true;
+    // A cell shows one line, cut with "..." when narrower than its text.
+    QTest::newRow("cell cut") << "cell" << 1 << 60 << 30 << false;
+    QTest::newRow("cell whole") << "cell" << 1 << 150 << 30 << true;
+}
+
+void GeometryReportTest::cutGridTextFailsTheCheck()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* grid = new CGridCtrl(&window);
+    grid->setObjectName(QStringLiteral("controllers"));
+    grid->setGeometry(10, 10, 400, 200);
+    grid->SetRowCount(2);
+    grid->SetColumnCount(2);
+    grid->SetFixedRowCount(1);
+    grid->SetItemText(0, 0, QStringLiteral("Name"));
+    grid->SetItemText(1, 0, QStringLiteral("1"));
+    const QString title = QStringLiteral("Модель внутр. блока");
+    const QString text = QStringLiteral("Wired Controller");
+    grid->SetItemText(0, 1, title);
+    grid->SetItemText(1, 1, text);
+    grid->SetColumnWidth(0, 60);
+    grid->SetColumnWidth(1, kind == QLatin1String("header") ? width : 150);
+    grid->SetRowHeight(0, kind == QLatin1String("header") ? height : 60);
+    grid->SetRowHeight(1, 30);
+    if (kind == QLatin1String("cell"))
+        grid->SetColumnWidth(1, width);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    QStringList planted;
+    for (const QStringList& line : ReportedRows(path, kind))
+        if (line[2] == (row == 0 ? title : text))
+            planted = line;
+    QVERIFY2(!planted.isEmpty(), "the planted cell is not reported");
+    QCOMPARE(planted[1], QStringLiteral("controllers"));
+    QCOMPARE(planted[5].toInt(), width);
+    QCOMPARE(planted[5].toInt() >= planted[7].toInt() && planted[6].toInt() >= planted[8].toInt(), fits);
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QCOMPARE(exitCode, fits ? 0 : 1);
+    QCOMPARE(said.contains(row == 0 ? title : text), !fits);
+}
+
+void GeometryReportTest::hiddenPictureFailsTheCheck_data()
+{
+    QTest::addColumn<QRect>("list");         // where a list stands beside the picture's frame
+    QTest::addColumn<QSize>("pictureSize");  // of the label showing the 100 x 80 picture
+    QTest::addColumn<QString>("problem");    // what the check says, empty when it passes
+    QTest::newRow("list over the picture") << QRect(200, 0, 300, 250) << QSize(100, 80) << "lies under";
+    QTest::newRow("list beside the picture") << QRect(400, 0, 200, 250) << QSize(100, 80) << "";
+    QTest::newRow("label smaller than the picture") << QRect(400, 0, 200, 250) << QSize(60, 80) << "needs 100x80";
+}
+
+void GeometryReportTest::hiddenPictureFailsTheCheck()
+{
+    QFETCH(QRect, list);
+    QFETCH(QSize, pictureSize);
+    QFETCH(QString, problem);
+    QWidget window;
+    window.resize(640, 300);
+    // The picture stands in a frame of its own; the list covering it is the frame's sibling.
+    auto* frame = new QWidget(&window);
+    frame->setGeometry(0, 0, 400, 250);
+    auto* picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("unit picture"));
+    QPixmap pixmap(100, 80);
+    pixmap.fill(Qt::blue);
+    picture->setPixmap(pixmap);
+    picture->setGeometry(QRect(QPoint(250, 20), pictureSize));
+    auto* models = new QTreeWidget(&window);
+    models->setObjectName(QStringLiteral("models"));
+    models->setGeometry(list);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 260, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> pictures = ReportedRows(path, QStringLiteral("picture"));
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0][1], QStringLiteral("unit picture"));
+    QCOMPARE(pictures[0][11], problem == QLatin1String("lies under") ? QStringLiteral("models") : QString());
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QCOMPARE(exitCode, problem.isEmpty() ? 0 : 1);
+    if (!problem.isEmpty())
+        QVERIFY2(said.contains(problem), qPrintable(said));
 }
 
 void GeometryReportTest::dialogOfTheWindowIsReported()

@@ -86,6 +86,7 @@ private slots:
     void wrappedTitlesBreakBetweenWords_data();
     void wrappedTitlesBreakBetweenWords();
     void autoSizedColumnShowsItsTextsWhole();
+    void columnsFittedToTextsShowThemWhole();
     void appearanceReadsBack();
     void listModeSelectsTheRow();
 };
@@ -577,6 +578,42 @@ void GridCtrlTest::autoSizedColumnShowsItsTextsWhole()
     QVERIFY(grid->GetColumnWidth(0) > metrics.horizontalAdvance("MaxIndoorUnitNo"));
     grid->AutoSizeColumn(1, 50);
     QCOMPARE(grid->GetColumnWidth(1), 50);
+}
+
+void GridCtrlTest::columnsFittedToTextsShowThemWhole()
+{
+    // Narrow columns: a wrapped title that would break inside "Controllers", a cut room name, a
+    // hidden column, and a wide column that must keep its width.
+    auto grid = MakeGrid(3, 4);
+    grid->SetColumnWidth(0, 40);
+    grid->SetColumnWidth(1, 40);
+    grid->SetColumnWidth(2, 0);
+    grid->SetColumnWidth(3, 300);
+    grid->SetRowHeight(0, 10);
+    grid->SetItemText(0, 0, "Controllers");
+    grid->SetItemText(0, 1, "Модель внутр. блока");
+    grid->SetItemText(1, 1, "Open-plan office");
+    grid->SetItemText(1, 2, "Meeting room");
+    grid->SetItemText(1, 3, "7");
+    // Merged across columns: its text belongs to both, and widens neither.
+    grid->SetItemText(2, 0, "Reception, waiting area and cloakroom of the ground floor");
+    QVERIFY(grid->MergeCells(2, 0, 2, 1));
+    grid->FitColumnsToTexts();
+    for (int row = 0; row < 2; ++row)
+        for (int column : {0, 1, 3}) {
+            const QSize needed = grid->NeededCellSize(row, column);
+            QVERIFY2(grid->GetColumnWidth(column) >= needed.width() && grid->GetRowHeight(row) >= needed.height(),
+                     qPrintable(grid->GetItemText(row, column)));
+        }
+    // The title's lines end between words.
+    const QFont font = grid->GetItemFont(0, 0);
+    const int textWidth = CGridDelegate::TextRect(QRect(0, 0, grid->GetColumnWidth(0), 100), false).width();
+    QCOMPARE(WrapTextLines("Controllers", font, textWidth), QStringLiteral("Controllers"));
+    QCOMPARE(grid->GetColumnWidth(2), 0);
+    QCOMPARE(grid->GetColumnWidth(3), 300);
+    QVERIFY(grid->GetColumnWidth(0) + grid->GetColumnWidth(1)
+            < QFontMetrics(grid->GetItemFont(2, 0)).horizontalAdvance("Reception, waiting area and cloakroom of the ground floor"));
+    QCOMPARE(grid->GetRowHeight(1), 40);
 }
 
 void GridCtrlTest::appearanceReadsBack()

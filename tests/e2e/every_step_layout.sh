@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Every step of the real program at 1024 x 768 in German and in Russian. A project with one system
+# that passes the real piping calculation (written by the program's own save) is opened and taken
+# with NEXT from the project page to the result. On each page the program's geometry report shows
+# every caption, field, picture, list title, grid title and grid text with the room it needs (grid
+# titles broken between words only), none cut by what holds it, and NEXT clear of the page. Each
+# page is photographed with its report beside it; the run fails at its end, naming every page that
+# does not fit.
+# Usage: every_step_layout.sh <program folder> <output folder for the screenshots> <source folder>
+#        <fixture writer>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+bin_dir=$1
+out_dir=$2
+source_dir=$3
+fixture_writer=$4
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3
+copy_program "$bin_dir"
+LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/steps.csp"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+# drive.sh <language>
+set -euo pipefail
+language=$1
+home=$work/home-$language
+report=$home/geometry.txt
+rm -rf "$home"
+mkdir -p "$home"
+cp -r "$work/home"/. "$home"/
+rm -f "$report" "$home/default.ini"
+export LUMRA_HOME=$home LUMRA_GEOMETRY_REPORT=$report
+check="$python $source_dir/tests/e2e/geometry_check.py"
+cd "$work"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
+source "$source_dir/tests/e2e/x_session.sh"
+
+click_widget() {
+    local x y
+    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
+    click "$x" "$y"
+}
+# The program's title is translated: its windows are known by the process.
+expect_no_message() {
+    [ "$(visible_windows --pid "$pid" | grep -cvx "$window" || true)" = 0 ] \
+        || { shoot "$out_dir/unexpected_message_$language.png"; fail "$1"; }
+}
+misfits=()
+# Photographs the page with its report and checks that it fits; a page that does not is named at
+# the end, after every page has been photographed.
+look_at() {
+    local name=${language}_$1
+    park_pointer
+    shoot "$out_dir/$name.png"
+    cp "$report" "$out_dir/$name.txt"
+    if ! $check "$report" fits > "$out_dir/$name.fits.txt"; then
+        cat "$out_dir/$name.fits.txt"
+        misfits+=("$1")
+    fi
+}
+
+step "the program in $language, the project opened"
+# The settings file in the program folder names the language.
+hex=$(printf '%s' "$language" | od -An -tx1 | tr -d ' \n')
+padding=$(printf '%0*d' $(( (${#language} + 1) * 4 - ${#hex} )) 0)
+printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+    > "$work/settings-$language.json"
+"$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$language.json" "$home/default.ini"
+case $language in
+    German) open_title="Projekt öffnen" ;;
+    Russian) open_title="Открыть проект" ;;
+    *) open_title="Open Project" ;;
+esac
+"$home/lumra" &
+pid=$!
+wait_page start
+window=$(visible_windows --pid "$pid" | head -n1)
+[ -n "$window" ] || fail "the program shows no window"
+WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+click_open
+wait_dialog "^$open_title\$" >/dev/null
+xdotool key ctrl+a
+type_path "$work/projects/steps.csp"
+wait_window_gone "^$open_title\$"
+wait_page "Project Information Setting"
+look_at project
+
+for page in "Room Load Calculation" "IU Selection" "IU Grouping" "OutDoor Unit" \
+            "Refrigerant Piping Drawing" "Controller Selection" "Electrical Drawing" RESULT; do
+    step "NEXT to '$page'"
+    click_widget 1024
+    wait_page "$page"
+    expect_no_message "NEXT to '$page' showed a message"
+    look_at "$(echo "$page" | tr ' ' _)"
+done
+kill $pid 2>/dev/null || true
+pid=
+[ ${#misfits[@]} = 0 ] || fail "in $language these pages do not fit: ${misfits[*]} (see $out_dir)"
+DRIVE
+chmod +x "$work/drive.sh"
+export work out_dir source_dir python
+
+failed=()
+for language in German Russian; do
+    run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" "$language" || failed+=("$language")
+done
+echo "screenshots and geometry reports in $out_dir"
+[ ${#failed[@]} = 0 ] || { echo "FAILED in ${failed[*]}"; exit 1; }
