@@ -12,20 +12,19 @@
 #include <QIODevice>
 
 namespace {
-// Whether a wiring drawing shows the system's boxes at the moment decides whether the file keeps
-// their places, which the piping and the wiring pictures never read: the state leaves them out.
+// Whether a wiring drawing shows the system's boxes at the moment, or still keeps the places read
+// from the file, decides whether the file keeps their places, which the piping and the wiring
+// pictures never read: the state leaves them out.
 class CWiringPlacesLeftOut {
 public:
     explicit CWiringPlacesLeftOut(const CUnitSystem& system)
     {
         for (CEquipmentMap* node : system.m_arEquipment) {
-            if (auto* outdoor = dynamic_cast<COutUnitMap*>(node); outdoor && outdoor->m_bHasWiringBox)
-                m_flags.append(&outdoor->m_bHasWiringBox);
-            else if (auto* indoor = dynamic_cast<CInUnitMap*>(node); indoor && indoor->m_bHasWiringBox)
-                m_flags.append(&indoor->m_bHasWiringBox);
+            if (auto* outdoor = dynamic_cast<COutUnitMap*>(node))
+                LeaveOut({&outdoor->m_bHasWiringBox, &outdoor->m_bKeepsStoredPlace});
+            else if (auto* indoor = dynamic_cast<CInUnitMap*>(node))
+                LeaveOut({&indoor->m_bHasWiringBox, &indoor->m_bKeepsStoredPlace});
         }
-        for (bool* flag : std::as_const(m_flags))
-            *flag = false;
     }
     ~CWiringPlacesLeftOut()
     {
@@ -36,6 +35,15 @@ public:
     CWiringPlacesLeftOut& operator=(const CWiringPlacesLeftOut&) = delete;
 
 private:
+    void LeaveOut(std::initializer_list<bool*> flags)
+    {
+        for (bool* flag : flags)
+            if (*flag) {
+                m_flags.append(flag);
+                *flag = false;
+            }
+    }
+
     QList<bool*> m_flags;
 };
 } // namespace
