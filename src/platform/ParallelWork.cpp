@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <pthread.h>
+#include <sched.h>
 
 namespace {
 // A thread that has run out of pieces looks again a few times before it sleeps, only for as long
@@ -59,7 +60,19 @@ struct Job {
     }
 };
 
-// One thread fewer than the processor has cores: the thread that starts a job takes pieces too.
+// The cores this process may run on: a process held to some cores (taskset, a container's CPU
+// set) that started a thread for every core of the machine would have its own threads take turns
+// on a core, and a job would wait for a piece whose thread is not running.
+unsigned UsableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return unsigned(CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// One thread fewer than the process has cores: the thread that starts a job takes pieces too.
 class CWorkers {
 public:
     static CWorkers& Instance()
@@ -70,7 +83,7 @@ public:
 
     CWorkers()
     {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned cores = UsableCores();
         for (unsigned i = 1; i < cores; ++i)
             m_threads.emplace_back([this] {
                 // Named, so that a list of the program's threads tells them from Qt's.

@@ -13,15 +13,43 @@
 #include <set>
 #include <vector>
 
+#include <sched.h>
+
 class ParallelWorkTest : public QObject {
     Q_OBJECT
 private slots:
+    // First: the work threads start with the first job.
+    void threadsForTheCoresTheProcessMayUse();
     void everyPieceOnceBeforeReturning_data();
     void everyPieceOnceBeforeReturning();
     void sleepingThreadsWakeForTheNextJob();
     void jobsInsidePiecesEnd();
     void idleThreadsLeaveTheProcessor();
 };
+
+// A process held to fewer cores than the machine has (taskset, a container) starts no more
+// threads than it may run at once: more would take turns on a core, and a job would wait for the
+// piece of a thread that is not running.
+void ParallelWorkTest::threadsForTheCoresTheProcessMayUse()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 3)
+        QSKIP("the process may use fewer than three cores");
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0, kept = 0; kept < 2; ++core)
+        if (CPU_ISSET(core, &allowed)) {
+            CPU_SET(core, &two);
+            ++kept;
+        }
+    QCOMPARE(sched_setaffinity(0, sizeof two, &two), 0);
+    const int threads = ParallelWorkThreads();
+    // The rest of the tests run on every core again, with the threads started.
+    QCOMPARE(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    QCOMPARE(threads, 2);
+}
 
 void ParallelWorkTest::everyPieceOnceBeforeReturning_data()
 {

@@ -60,6 +60,9 @@ public:
     const QByteArray& FileImage() const { return m_fileImage; }
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
+    // The same for the bytes of a project file (ProjectImage's, or a file's) that count as read
+    // from `path`.
+    bool LoadProjectImage(QByteArray bytes, const QString& path);
     // The same for the keyed tree of a project file already read from `path`.
     bool LoadProjectTree(const CNodeView& root, const QString& path);
     // Rooms read from a file read their items when first asked for; this reads every room's

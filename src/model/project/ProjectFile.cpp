@@ -233,8 +233,19 @@ bool CProject::LoadProject(const QString& path)
     // The project stays as it was until the file has been read and found whole.
     FileRefusal refusal;
     std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &refusal);
+    if (!bytes) {
+        ShowMessage(OpenFailedText(path, FileRefusalText(refusal)));
+        return false;
+    }
+    return LoadProjectImage(std::move(*bytes), path);
+}
+
+bool CProject::LoadProjectImage(QByteArray bytes, const QString& path)
+{
+    WaitForSaves();
+    FileRefusal refusal;
     CKeyedTreeImage image;
-    if (!bytes || !image.Read(std::move(*bytes), &refusal)) {
+    if (!image.Read(std::move(bytes), &refusal)) {
         ShowMessage(OpenFailedText(path, FileRefusalText(refusal)));
         return false;
     }

@@ -14,10 +14,19 @@
 using namespace KeyedTreeLimits;
 
 namespace {
-// A plain loop over the bytes, which the compiler turns into wide vector steps.
+// Eight bytes a step: at -O2, as the program is built, the compiler keeps a loop over single
+// bytes as it is, eight times slower on a large project.
 void ScrambleBytes(uchar* bytes, qsizetype from, qsizetype to)
 {
-    for (qsizetype i = from; i < to; ++i)
+    constexpr quint64 kEveryByte = 0x0101010101010101ull * KeyedTreeLayout::kScrambleByte;
+    qsizetype i = from;
+    for (; i + qsizetype(sizeof(quint64)) <= to; i += qsizetype(sizeof(quint64))) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word ^= kEveryByte;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < to; ++i)
         bytes[i] ^= KeyedTreeLayout::kScrambleByte;
 }
 } // namespace

@@ -5,7 +5,6 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
-#include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
 #include "foundation/catalogue/UnitConversion.h"
 #include "model/project/Project.h"
@@ -17,15 +16,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
-
-namespace {
-// Through the program's one writer, so that a copy the disk did not take whole is no copy.
-bool WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    return !bytes.isEmpty() && WriteFileAtomically(path, bytes);
-}
-} // namespace
 
 bool CProjectSetDlg::SaveChangesBeforeReplacing(QObject* owner)
 {
@@ -103,18 +93,14 @@ int CProjectSetDlg::OpenProjectFile()
     if (path.isEmpty())
         return 0;
 
-    // A file whose floors, rows or systems turn out damaged leaves the project empty: keep a copy
-    // to put back. A file that cannot be read at all leaves the project as it is.
-    QTemporaryDir folder;
-    const QString keep = folder.filePath(QStringLiteral("open.csp"));
+    // A file whose floors, rows or systems turn out damaged leaves the project empty: keep its
+    // bytes to put back. A file that cannot be read at all leaves the project as it is. Kept in
+    // memory, not saved: a copy is not a save and must not restart the timed save's interval.
     const QString oldPath = project->m_szFilePath;
-    // Written as a plain file, not saved: a copy is not a save and must not restart the timed
-    // save's interval.
-    const bool kept = folder.isValid() && WriteFileBytes(keep, project->ProjectImage());
+    const QByteArray kept = project->ProjectImage();
     if (!project->LoadProject(path)) {
-        if (kept)
-            project->LoadProject(keep);
-        project->m_szFilePath = kept ? oldPath : QString();
+        const bool restored = !kept.isEmpty() && project->LoadProjectImage(kept, oldPath);
+        project->m_szFilePath = restored ? oldPath : QString();
         project->Notices().Tell(ProjectNotice::Opened);
         ShowProjectValues();
         return 0;

@@ -267,7 +267,7 @@ void CProjectSetDlg::BuildControls()
         auto* text = new QLabel(content);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
-        m_labels.append({text, key});
+        m_labels.append({text, key, false, {}, {}});
         return text;
     };
     auto led = [this, content](int id) {
@@ -288,7 +288,7 @@ void CProjectSetDlg::BuildControls()
         auto* title = new QLabel(content);
         title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
-        m_labels.append({title, titleKey});
+        m_labels.append({title, titleKey, false, {}, {}});
         title->setFont(*g_sectionTitleFont);
         auto* box = new QGroupBox(content);
         m_sections.append({box, titleKey});
@@ -376,13 +376,19 @@ void CProjectSetDlg::ApplyLanguageCaptions()
 
 void CProjectSetDlg::ApplyCaptionTexts()
 {
-    for (const auto& [label, key] : m_labels) {
-        label->setText(CaptionText(key));
+    for (Caption& caption : m_labels) {
+        QLabel* label = caption.label;
+        label->setText(CaptionText(caption.key));
+        // Measured again only for a new text or font: the page shows its values again on every
+        // open, New and change of unit, mostly with the same captions.
+        if (caption.measured && label->text() == caption.measuredText && label->font() == caption.measuredFont)
+            continue;
         // A caption wraps between its words, never inside one ("Außen-Trockenkugeltemperatur"):
         // the page scrolls sideways before it cuts a word.
         const QMargins margins = label->contentsMargins();
         label->setMinimumWidth(LongestWordWidth(label->text(), label->font()) + margins.left() + margins.right()
                                + 2 * label->margin());
+        caption = {label, caption.key, true, label->text(), label->font()};
     }
     const QPair<int, const char*> ledKeys[] = {
         {IDC_CELSIUS, "degree Celsius"}, {IDC_FAHRENHEIT, "degree Fahrenheit"},

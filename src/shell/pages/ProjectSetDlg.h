@@ -7,6 +7,7 @@
 #include "foundation/catalogue/Meteorology.h"
 #include "shell/pages/ProjectPageState.h"
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -17,7 +18,6 @@ class CWizardHost;
 class CPickCombo;
 class QAbstractButton;
 class QComboBox;
-class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -165,7 +165,15 @@ private:
     QHash<int, QAbstractButton*> m_leds;
     CPickCombo* m_pNation = nullptr;
     CPickCombo* m_pCity = nullptr;
-    QList<QPair<QLabel*, const char*>> m_labels;
+    // A caption, its key, and the text and font its least width was last worked out for.
+    struct Caption {
+        QLabel* label;
+        const char* key;
+        bool measured = false;
+        QString measuredText;
+        QFont measuredFont;
+    };
+    QList<Caption> m_labels;
     QList<QPair<QGroupBox*, const char*>> m_sections;
     // A number field's stored value from before the edit under way, by control id.
     QHash<int, QString> m_editStart;

@@ -38,9 +38,10 @@ qreal LayOut(QTextLayout& layout, qreal width, Qt::Alignment alignment)
 
 int LongestWordWidth(const QString& text, const QFont& font)
 {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     const QFontMetrics metrics(font);
     int longest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts))
         longest = qMax(longest, metrics.horizontalAdvance(word));
     // Rounding of the advances may ask for a pixel more than their sum.
     return longest + 1;

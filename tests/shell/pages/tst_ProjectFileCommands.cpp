@@ -513,6 +513,43 @@ private slots:
         QVERIFY(!pages.host.calls.contains(QStringLiteral("HideStartPage")));
     }
 
+    // A file that reads as a project file but whose floors are damaged is found out after the
+    // project was cleared for it: the project that was open comes back whole, with its path.
+    void openOfAFileDamagedInsideBringsTheOpenProjectBack()
+    {
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        CProject& project = fixture.Project();
+        project.m_szProjectName = QStringLiteral("Open Work");
+        project.m_szFilePath = fixture.FilePath(QStringLiteral("work.csp"));
+        for (const QString& name : {QStringLiteral("Ground"), QStringLiteral("Roof")}) {
+            auto* floor = new CFloor;
+            floor->m_szName = name;
+            project.m_arFloor.append(floor);
+        }
+        const QByteArray before = project.ProjectImage();
+        const QString damaged = fixture.FilePath(QStringLiteral("damaged.csp"));
+        {
+            CIDPEx file;
+            file.SetString(QStringLiteral("VER"), QStringLiteral("ZT1.0"));
+            file.SetString(QStringLiteral("ProjectName"), QStringLiteral("Intruder"));
+            file.SetInt(QStringLiteral("Building"), -1);
+            QVERIFY(file.Save(damaged));
+        }
+        sink.answers << MessageSink::No;
+        sink.openFiles << damaged;
+        pages.host.calls.clear();
+        pages.start.OnOpen();
+        QCOMPARE(sink.messages, QStringList{QStringLiteral("The file could not be opened:\n") + damaged
+                                            + QStringLiteral("\nThe floors and rooms in it are damaged.")});
+        QCOMPARE(project.m_szFilePath, fixture.FilePath(QStringLiteral("work.csp")));
+        QCOMPARE(project.ProjectImage(), before);
+        QCOMPARE(project.m_arFloor.size(), 2);
+        QCOMPARE(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Open Work"));
+        QVERIFY(!pages.host.calls.contains(QStringLiteral("HideStartPage")));
+    }
+
     void wrongVersionIsReportedAndTheProjectKept()
     {
         PagesFixture fixture;

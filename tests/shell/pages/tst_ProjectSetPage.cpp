@@ -263,18 +263,29 @@ private slots:
 
     void captionsKeepTheirWordsWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << "German";
-        QTest::newRow("Russian") << "Russian";
+        QTest::addColumn<QString>("language");  // the page is made in it
+        QTest::addColumn<QString>("switchedTo");  // then the user picks this one, if any
+        QTest::newRow("German") << "German" << "";
+        QTest::newRow("Russian") << "Russian" << "";
+        // The captions are measured again for their new words, after the page showed its
+        // values again with the old ones.
+        QTest::newRow("English, then German") << "English" << "German";
+        QTest::newRow("English, then Russian") << "English" << "Russian";
     }
     void captionsKeepTheirWordsWhole()
     {
         // At 1024 pixels each caption is as wide as its longest word, so no word is broken.
         QFETCH(QString, language);
+        QFETCH(QString, switchedTo);
         PagesFixture fixture(language);
         RecordingHost host;
         CProjectSetDlg page(host);
         page.ApplyLanguageCaptions();
+        if (!switchedTo.isEmpty()) {
+            page.ShowProjectValues();
+            SetLanguage(switchedTo);
+            page.ApplyLanguageCaptions();
+        }
         page.resize(1000, 560);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
