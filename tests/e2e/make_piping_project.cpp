@@ -5,8 +5,9 @@
 // unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long. With "direct"
 // the project is drawn directly: no rooms, one system made as the system manager makes a new one,
 // its outdoor unit LVX-224H chosen and drawn, no indoor units yet. "layout" writes the project of
-// the page's layout run instead (see WriteLayoutProject).
-// Usage: e2e_make_piping_project <project file> [zero | direct | layout]
+// the page's layout run instead (see WriteLayoutProject); "british" the same project in Btu/h and
+// feet, the pipe up to GROUP2's unit 200 m long, beyond the outdoor unit's length limits.
+// Usage: e2e_make_piping_project <project file> [zero | direct | layout | british]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -54,7 +55,7 @@ void DrawSystem(CUnitSystem& system)
 // and a third room's unit still in the palette; GROUP2 of the VR (three-pipe) series with an MS box
 // below its outdoor unit and a unit below it, a second room's unit still in the palette. The rooms
 // have Russian names whose letters reach below the line.
-bool WriteLayoutProject(const QString& path)
+bool WriteLayoutProject(const QString& path, bool british)
 {
     struct Member {
         const char* room;  // UTF-8
@@ -76,6 +77,10 @@ bool WriteLayoutProject(const QString& path)
                              {"GROUP2", "LUMRA VR", "VR Heat Recovery Outdoor Unit", "LVR-224R", true}};
     CProject project;
     project.m_szProjectName = QStringLiteral("Piping layout");
+    if (british) {
+        project.m_nUnitIndex = 2;
+        project.m_nUnit = 1;
+    }
     CFloor* floor = AddFloor();
     for (const Member& member : members) {
         const QString load = QString::number(int(QByteArray(member.capacity).toDouble() * 900));
@@ -126,7 +131,9 @@ bool WriteLayoutProject(const QString& path)
 
     CUnitSystem& recovery = *systems[1];
     auto* box = Link(recovery, DrawOutdoorUnit(recovery), COutUnitMap::kNext, new CMSMap);
-    Link(recovery, box, CMSMap::kNext, unitNode(recovery, 0));
+    CInUnitMap* farUnit = Link(recovery, box, CMSMap::kNext, unitNode(recovery, 0));
+    if (british)
+        farUnit->m_Pipe.m_dbLength = 200.0;
 
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;
     return project.SaveProject(path);
@@ -155,12 +162,12 @@ bool SaveDirectProject(const QString& path)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[2], "layout") == 0)
-        return WriteLayoutProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (argc == 3 && (qstrcmp(argv[2], "layout") == 0 || qstrcmp(argv[2], "british") == 0))
+        return WriteLayoutProject(QString::fromLocal8Bit(argv[1]), qstrcmp(argv[2], "british") == 0) ? 0 : 1;
     const bool zero = argc == 3 && qstrcmp(argv[2], "zero") == 0;
     const bool direct = argc == 3 && qstrcmp(argv[2], "direct") == 0;
     if (argc != 2 && !zero && !direct) {
-        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero | direct | layout]\n");
+        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero | direct | layout | british]\n");
         return 2;
     }
     if (direct)
