@@ -2,10 +2,12 @@
 # Drives the real program in a virtual display through a project in Btu/h and feet, in English,
 # Russian and German: the indoor-unit selection page (step 4), the outdoor-unit page (step 6), the
 # piping page (step 7) with each property panel in turn (outdoor unit, joint, distributor, indoor
-# unit, pipe, MS box), the message of a system whose pipe is longer than its outdoor unit allows,
-# and the economics window. Each is photographed, and the program's geometry report of it must
-# show no metric unit of load, length or charge (geometry_check.py's metric-free mode); the
-# length message must give its figures in feet.
+# unit, pipe, MS box) and the outdoor unit's module connections, the message of a system whose pipe
+# is longer than its outdoor unit allows, and the economics window. Each is photographed, and the
+# program's geometry report of it must show no metric unit of load, length or charge
+# (geometry_check.py's metric-free mode); the length message must give its figures in feet. The
+# economics report that Calculate writes gives the loads in Btu and no metric unit either (the
+# electricity stays in kWh, the unit it is priced in).
 # Usage: british_figures.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
@@ -84,7 +86,13 @@ has_feet_figure() {
 
 step "a project in Btu/h and feet in $language"
 choose_language "$language"
-start_program
+"$home/lumra" &
+pid=$!
+WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+wait_page start
+# The main window, the program's only one yet; its title is the language's.
+window=$(visible_windows --class "^lumra$" | head -n1)
 click_widget OpenButton
 open_title=$(translated "Open Project")
 wait_dialog "^$open_title$" >/dev/null
@@ -109,6 +117,13 @@ park_pointer
 find_piping_page_corner
 check_metric_free piping
 show_panel outdoor_panel "OU Edit" 78 80
+detail_title=$(translated "OU Edit")
+click_widget "$(translated Detailed)"
+wait_dialog "^$detail_title$" >/dev/null
+wait_widget "$feet"
+check_metric_free outdoor_detail
+xdotool key Escape
+wait_window_gone "^$detail_title$"
 show_panel joint_panel "Distributor Edit" 199 150
 show_panel distributor_panel "Four divergence box Edit" 362 149
 show_panel indoor_panel "IU Edit" 377 447
@@ -136,6 +151,36 @@ wait_window "^$economics_title$" >/dev/null
 wait_widget 1202
 park_pointer
 check_metric_free economics
+economics=$(visible_windows --name "^$economics_title$" | head -n1)
+# Calculate stands under the hour grid, right of the calendar (three quarters of the width).
+read -r ex ey ew eh < <(xdotool getwindowgeometry --shell "$economics" \
+    | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
+grid_x=$(( 10 + (ew - 20) * 3 / 4 + 5 ))
+click $((ex + grid_x + (ew - 10 - grid_x) / 2)) $((ey + eh - 38 + 13))
+# The viewer carries the window's title; the report is read once it has the keyboard.
+viewer() { visible_windows --name "^$economics_title$" | grep -vx "$economics" | head -n1; }
+viewer_has_keyboard() {
+    local id
+    id=$(viewer)
+    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
+}
+viewer_gone() { [ -z "$(viewer)" ]; }
+wait_for "no report viewer took the keyboard" viewer_has_keyboard
+shoot "$out_dir/economics_report_$language.png"
+page="$home/result/Economics Analysis.htm"
+cp "$page" "$out_dir/economics_report_$language.htm"
+grep -q " $(translated Btu)<" "$page" || fail "the economics report gives no load in Btu"
+"$python" - "$source_dir/tests/e2e" "$page" <<'CHECK' || fail "the economics report shows metric units"
+import html, re, sys
+sys.path.insert(0, sys.argv[1])
+from geometry_check import METRIC
+texts = [html.unescape(t).strip() for t in re.split(r"<[^>]*>", open(sys.argv[2], encoding="utf-8").read())]
+found = [t for t in texts if METRIC.search(t)]
+print("\n".join(found))
+sys.exit(1 if found else 0)
+CHECK
+xdotool key Return
+wait_for "the report viewer stayed open" viewer_gone
 xdotool key Escape
 wait_window_gone "^$economics_title$"
 kill $pid
@@ -149,8 +194,8 @@ for language in English Russian German; do
 done
 echo "screenshots, with their geometry reports:"
 for language in English Russian German; do
-    for name in selection outdoor piping outdoor_panel joint_panel distributor_panel indoor_panel pipe_panel \
-        length_limit piping_GROUP2 ms_box_panel economics; do
+    for name in selection outdoor piping outdoor_panel outdoor_detail joint_panel distributor_panel indoor_panel \
+        pipe_panel length_limit piping_GROUP2 ms_box_panel economics economics_report; do
         echo "  $out_dir/${name}_$language.png"
     done
 done

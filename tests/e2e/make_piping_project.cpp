@@ -6,7 +6,8 @@
 // the project is drawn directly: no rooms, one system made as the system manager makes a new one,
 // its outdoor unit LVX-224H chosen and drawn, no indoor units yet. "layout" writes the project of
 // the page's layout run instead (see WriteLayoutProject); "british" the same project in Btu/h and
-// feet, the pipe up to GROUP2's unit 200 m long, beyond the outdoor unit's length limits.
+// feet, GROUP1's outdoor unit the combined LVX-670H over larger units, the pipe up to GROUP2's unit
+// 200 m long, beyond its outdoor unit's length limits.
 // Usage: e2e_make_piping_project <project file> [zero | direct | layout | british]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
@@ -63,7 +64,7 @@ bool WriteLayoutProject(const QString& path, bool british)
         const char* capacity;  // kW
         int system;
     };
-    const Member members[] = {{"Переговорная", "LV4C-112", "11.2", 0}, {"Приёмная", "LV4C-090", "9.0", 0},
+    Member members[] = {{"Переговорная", "LV4C-112", "11.2", 0}, {"Приёмная", "LV4C-090", "9.0", 0},
                               {"Студия", "LV4C-056", "5.6", 0},        {"Кабинет", "LV4C-140", "14.0", 1},
                               {"Душевая", "LV4C-045", "4.5", 1}};
     struct Series {
@@ -75,6 +76,11 @@ bool WriteLayoutProject(const QString& path, bool british)
     };
     const Series series[] = {{"GROUP1", "LUMRA VX", "VX Heat Pump Outdoor Unit", "LVX-224H", false},
                              {"GROUP2", "LUMRA VR", "VR Heat Recovery Outdoor Unit", "LVR-224R", true}};
+    // GROUP1's units large enough for the combined outdoor unit of the British project.
+    if (british) {
+        members[1] = {"Приёмная", "LV4C-140", "14.0", 0};
+        members[2] = {"Студия", "LV4C-112", "11.2", 0};
+    }
     CProject project;
     project.m_szProjectName = QStringLiteral("Piping layout");
     if (british) {
@@ -108,6 +114,14 @@ bool WriteLayoutProject(const QString& path, bool british)
         outdoor.m_nStyle = 2;
         project.m_arSystem.append(system);
         systems.append(system);
+    }
+    // The combined LVX-670H, whose modules are joined by pipes of a length each.
+    if (british) {
+        COutUnit& combined = systems[0]->m_OutUnit;
+        combined.m_szModel = QStringLiteral("LVX-670H");
+        combined.m_szCapacityCoolLoad = QStringLiteral("67.0");
+        combined.m_szCapacityHeatLoad = QStringLiteral("75.0");
+        combined.m_nMaxInUnitCount = 39;
     }
     for (int i = 0; i < int(std::size(members)); ++i) {
         CUnitSystem& system = *systems[members[i].system];
