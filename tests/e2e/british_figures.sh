@@ -2,8 +2,9 @@
 # Drives the real program in a virtual display through a project in Btu/h and feet, in English,
 # Russian and German: the indoor-unit selection page (step 4), the outdoor-unit page (step 6), the
 # piping page (step 7) with each property panel in turn (outdoor unit, joint, distributor, indoor
-# unit, pipe, MS box) and the outdoor unit's module connections, the message of a system whose pipe
-# is longer than its outdoor unit allows, and the economics window. Each is photographed, and the
+# unit, pipe, MS box) and the outdoor unit's module connections, the refusal of a unit too large for
+# its four-way distributor, the message of a system whose pipe is longer than its outdoor unit
+# allows, and the economics window. Each is photographed, and the
 # program's geometry report of it must show no metric unit of load, length or charge
 # (geometry_check.py's metric-free mode); the length message must give its figures in feet. The
 # economics report that Calculate writes gives the loads in Btu and no metric unit either (the
@@ -129,6 +130,33 @@ show_panel distributor_panel "Four divergence box Edit" 362 149
 show_panel indoor_panel "IU Edit" 377 447
 show_panel pipe_panel "Pipe length Edit" 233 297
 
+step "the distributor's unit beyond the four-way limit"
+# The 11.2 kW unit in the distributor's slot: its panel's OK refuses it.
+show_panel distributor_unit_panel "IU Edit" 488 195
+# The panel's OK, right of the middle and above the bottom bar; a longer panel scrolls down to it.
+ok_place() {
+    awk -F'\t' -v ok="$(translated OK)" -v half=$((WIDTH / 2)) -v bottom=$((HEIGHT - 70)) \
+        '$1 == "button" && $3 == ok && $4 > half && $5 + $7 < bottom { print $4 + int($6 / 2), $5 + int($7 / 2); found = 1; exit }
+         END { exit !found }' "$report"
+}
+ok_in_sight() { ok_place >/dev/null; }
+if ! ok_in_sight; then
+    # The wheel over the panel's scroll bar at the page's right edge (over a drop-down list it
+    # would choose another entry).
+    move_pointer $((WIDTH - 22)) $((HEIGHT / 2))
+    xdotool click --repeat 10 5
+    wait_for "the indoor-unit panel did not scroll to its OK" ok_in_sight
+fi
+read -r ox oy < <(ok_place)
+click "$ox" "$oy"
+wait_message Lumra
+refusal=$(translated "The indoor unit capacity can''t exceed 7.1kW")
+wait_for "no refusal of the four-way limit" has_caption "${refusal%%%1*}"
+check_metric_free four_way_limit
+has_caption "${refusal%%%1*}24200 $(translated Btu/h)" || fail "the four-way limit is not given in Btu/h"
+xdotool key Return
+wait_message_gone Lumra
+
 step "GROUP2's pipe beyond its length limits"
 # A double click on GROUP2's row of the system manager shows it and calculates it.
 read -r lx ly < <(awk -F'\t' '$1 == "section" && $2 == "1036" { print $4, $5 + $7; exit }' "$report") \
@@ -195,7 +223,7 @@ done
 echo "screenshots, with their geometry reports:"
 for language in English Russian German; do
     for name in selection outdoor piping outdoor_panel outdoor_detail joint_panel distributor_panel indoor_panel \
-        pipe_panel length_limit piping_GROUP2 ms_box_panel economics economics_report; do
+        pipe_panel distributor_unit_panel four_way_limit length_limit piping_GROUP2 ms_box_panel economics economics_report; do
         echo "  $out_dir/${name}_$language.png"
     done
 done
