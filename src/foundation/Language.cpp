@@ -78,6 +78,14 @@ QString Translate(const QString& key)
     return g_language ? g_language->Lookup(key) : key;
 }
 
+QString TranslateWithFigure(const QString& key, const QString& keyFigure, const QString& figure)
+{
+    QString text = Translate(key);
+    if (text.contains(QLatin1String("%1")))
+        return text.replace(QLatin1String("%1"), figure);
+    return text.replace(keyFigure, figure);
+}
+
 void SetLanguage(const QString& language)
 {
     if (!g_language)

@@ -43,6 +43,10 @@ QString GetLanguageName();
 // The current language's text for the English key; the key itself when there is none or no
 // translation object exists yet.
 QString Translate(const QString& key);
+// The key's text with a figure put in: a translation marks the figure's place with "%1"; a key
+// without a translation has its own figure (keyFigure, as "7.1kW") replaced. The figure is put in
+// as text, so no translation is ever used as a format.
+QString TranslateWithFigure(const QString& key, const QString& keyFigure, const QString& figure);
 
 // Changes the current language and reloads the translations (the unit tables stay).
 void SetLanguage(const QString& language);

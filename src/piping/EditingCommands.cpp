@@ -8,6 +8,7 @@
 #include "foundation/catalogue/PipeCalRule.h"
 #include "model/network/NetworkNodes.h"
 #include "model/network/NetworkTreeQueries.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/DeleteEntityDlg.h"
@@ -26,6 +27,11 @@ bool ExceedsFourWayLimit(const CUnit& unit)
 void Say(const char* message)
 {
     ShowMessage(Translate(QString::fromLatin1(message)));
+}
+
+void SayFourWayUnitLimit()
+{
+    ShowMessage(FourWayUnitLimitText(DisplayUnitOf(GetCurrentProject())));
 }
 
 CEquipmentMap* NodeOf(const CEntity* entity)
@@ -196,7 +202,7 @@ void CDrawEquipmentEditor::InsertEquipment(CEquipmentMap* slot)
                     return;
             } else if (parentKind == kFourWayNode) {
                 while (ExceedsFourWayLimit(*drawn)) {
-                    Say("The indoor unit capacity can't exceed 7.1kW");
+                    SayFourWayUnitLimit();
                     if (!Page().RunIndoorUnitPanel(indoor.get()))
                         return;
                 }
@@ -239,7 +245,7 @@ bool CDrawEquipmentEditor::CheckMSCapacity(const CEquipmentMap* node, double add
     double maximum = 0;
     if (!m_pSystem || !ExceedsMSBoxLimit(node, addedCapacity, *m_pSystem, maximum))
         return true;
-    ShowMSBoxLimitRefusal(maximum);
+    ShowMSBoxLimitRefusal(maximum, DisplayUnitOf(GetCurrentProject()));
     return false;
 }
 
@@ -265,7 +271,7 @@ void CDrawEquipmentEditor::OnPaste()
     switch (m_pSelected->m_nKind) {
     case kEntityEmptySlot:
         if (inFourWay && ExceedsFourWayLimit(*m_pClipboardUnit)) {
-            Say("The indoor unit capacity can't exceed 7.1kW");
+            SayFourWayUnitLimit();
             return;
         }
         PasteIndoorUnit(node, *m_pClipboardUnit);
@@ -273,7 +279,7 @@ void CDrawEquipmentEditor::OnPaste()
     case kEntityInUnit: {
         // The refusal comes first: a refused paste leaves the unit and its wiring alone.
         if (inFourWay && ExceedsFourWayLimit(*m_pClipboardUnit)) {
-            Say("The indoor unit capacity can't exceed 7.1kW");
+            SayFourWayUnitLimit();
             return;
         }
         if (!AskOkCancel(this, Translate(QStringLiteral("Warning")), Translate(QStringLiteral("Delete, Confirm?"))))

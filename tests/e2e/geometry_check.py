@@ -12,8 +12,17 @@ as "header"), in the window's (logical) pixels.
                                        inside the window, clear of every page
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
+  geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
+                                       length or charge (kW, m, kg; Russian кВт, м, кг), as a
+                                       figure's unit or a title's "(m)": what a project in British
+                                       units must never show (kWh, m2 and m3 are other units)
 """
+import re
 import sys
+
+# A metric symbol standing alone: after the start, a blank, a figure or an opening bracket, ":",
+# "/" or ","; not followed by a letter or figure ("kWh", "m2", "mm"), "²", "³" or "·" ("кВт·ч").
+METRIC = re.compile(r"(?:^|(?<=[\s\d(\[:/,]))(kW|KW|кВт|kg|кг|m|м)(?![\w²³·])")
 
 
 def read(path):
@@ -61,6 +70,15 @@ def fits(window, rows):
     return problems
 
 
+def metric_figures(rows):
+    problems = []
+    for row in rows:
+        found = METRIC.search(row["text"])
+        if found:
+            problems.append("%s %r (%s) shows %r" % (row["kind"], row["text"], row["name"], found.group(1)))
+    return problems
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
@@ -79,6 +97,13 @@ def main(argv):
                 print(row["x"] + row["w"] // 2, row["y"] + row["h"] // 2)
                 return 0
         return 1
+    if argv[2] == "metric-free":
+        problems = metric_figures(rows)
+        if problems:
+            print("%d texts show a metric unit:\n  %s" % (len(problems), "\n  ".join(problems)))
+            return 1
+        print("none of the %d texts shows a metric unit" % len(rows))
+        return 0
     if argv[2] == "pages":
         print("\n".join(row["name"] for row in rows if row["kind"] == "page"))
         return 0

@@ -5,8 +5,10 @@
 // unit, a unit in each of its slots) and the pipe up to the first unit is 0 m long. With "direct"
 // the project is drawn directly: no rooms, one system made as the system manager makes a new one,
 // its outdoor unit LVX-224H chosen and drawn, no indoor units yet. "layout" writes the project of
-// the page's layout run instead (see WriteLayoutProject).
-// Usage: e2e_make_piping_project <project file> [zero | direct | layout]
+// the page's layout run instead (see WriteLayoutProject); "british" the same project in Btu/h and
+// feet, GROUP1's outdoor unit the combined LVX-670H over larger units, the pipe up to GROUP2's unit
+// 200 m long, beyond its outdoor unit's length limits.
+// Usage: e2e_make_piping_project <project file> [zero | direct | layout | british]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -54,7 +56,7 @@ void DrawSystem(CUnitSystem& system)
 // and a third room's unit still in the palette; GROUP2 of the VR (three-pipe) series with an MS box
 // below its outdoor unit and a unit below it, a second room's unit still in the palette. The rooms
 // have Russian names whose letters reach below the line.
-bool WriteLayoutProject(const QString& path)
+bool WriteLayoutProject(const QString& path, bool british)
 {
     struct Member {
         const char* room;  // UTF-8
@@ -62,7 +64,7 @@ bool WriteLayoutProject(const QString& path)
         const char* capacity;  // kW
         int system;
     };
-    const Member members[] = {{"Переговорная", "LV4C-112", "11.2", 0}, {"Приёмная", "LV4C-090", "9.0", 0},
+    Member members[] = {{"Переговорная", "LV4C-112", "11.2", 0}, {"Приёмная", "LV4C-090", "9.0", 0},
                               {"Студия", "LV4C-056", "5.6", 0},        {"Кабинет", "LV4C-140", "14.0", 1},
                               {"Душевая", "LV4C-045", "4.5", 1}};
     struct Series {
@@ -74,8 +76,17 @@ bool WriteLayoutProject(const QString& path)
     };
     const Series series[] = {{"GROUP1", "LUMRA VX", "VX Heat Pump Outdoor Unit", "LVX-224H", false},
                              {"GROUP2", "LUMRA VR", "VR Heat Recovery Outdoor Unit", "LVR-224R", true}};
+    // GROUP1's units large enough for the combined outdoor unit of the British project.
+    if (british) {
+        members[1] = {"Приёмная", "LV4C-140", "14.0", 0};
+        members[2] = {"Студия", "LV4C-112", "11.2", 0};
+    }
     CProject project;
     project.m_szProjectName = QStringLiteral("Piping layout");
+    if (british) {
+        project.m_nUnitIndex = 2;
+        project.m_nUnit = 1;
+    }
     CFloor* floor = AddFloor();
     for (const Member& member : members) {
         const QString load = QString::number(int(QByteArray(member.capacity).toDouble() * 900));
@@ -104,6 +115,14 @@ bool WriteLayoutProject(const QString& path)
         project.m_arSystem.append(system);
         systems.append(system);
     }
+    // The combined LVX-670H, whose modules are joined by pipes of a length each.
+    if (british) {
+        COutUnit& combined = systems[0]->m_OutUnit;
+        combined.m_szModel = QStringLiteral("LVX-670H");
+        combined.m_szCapacityCoolLoad = QStringLiteral("67.0");
+        combined.m_szCapacityHeatLoad = QStringLiteral("75.0");
+        combined.m_nMaxInUnitCount = 39;
+    }
     for (int i = 0; i < int(std::size(members)); ++i) {
         CUnitSystem& system = *systems[members[i].system];
         CRowData& row = *project.m_RowList[i];
@@ -126,7 +145,9 @@ bool WriteLayoutProject(const QString& path)
 
     CUnitSystem& recovery = *systems[1];
     auto* box = Link(recovery, DrawOutdoorUnit(recovery), COutUnitMap::kNext, new CMSMap);
-    Link(recovery, box, CMSMap::kNext, unitNode(recovery, 0));
+    CInUnitMap* farUnit = Link(recovery, box, CMSMap::kNext, unitNode(recovery, 0));
+    if (british)
+        farUnit->m_Pipe.m_dbLength = 200.0;
 
     project.m_bLoad = project.m_bSelect = project.m_bIUGroup = project.m_bOUSelect = project.m_bPipeDraw = 1;
     return project.SaveProject(path);
@@ -155,12 +176,12 @@ bool SaveDirectProject(const QString& path)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[2], "layout") == 0)
-        return WriteLayoutProject(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (argc == 3 && (qstrcmp(argv[2], "layout") == 0 || qstrcmp(argv[2], "british") == 0))
+        return WriteLayoutProject(QString::fromLocal8Bit(argv[1]), qstrcmp(argv[2], "british") == 0) ? 0 : 1;
     const bool zero = argc == 3 && qstrcmp(argv[2], "zero") == 0;
     const bool direct = argc == 3 && qstrcmp(argv[2], "direct") == 0;
     if (argc != 2 && !zero && !direct) {
-        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero | direct | layout]\n");
+        std::fprintf(stderr, "usage: e2e_make_piping_project <project file> [zero | direct | layout | british]\n");
         return 2;
     }
     if (direct)

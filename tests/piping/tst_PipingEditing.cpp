@@ -77,6 +77,7 @@ private slots:
     void distributorSlotsTakeIndoorUnitsOnly();
     void drawnUnitPanel_data();
     void drawnUnitPanel();
+    void msBoxCapacity_data();
     void msBoxCapacity();
     void deleteChoices_data();
     void deleteChoices();
@@ -256,7 +257,7 @@ void PipingEditingTest::drawnUnitPanel()
     f.Drop(kPaletteIndoorUnit, distributor->GetSlot(0), &series);
     QCOMPARE(f.sink.messages.size(), messages);
     if (messages)
-        QCOMPARE(f.sink.messages.first(), QStringLiteral("The indoor unit capacity can't exceed 7.1kW"));
+        QCOMPARE(f.sink.messages.first(), QStringLiteral("The indoor unit capacity can't exceed 7.1 kW"));
     CEquipmentMap* slot = distributor->GetSlot(0);
     QCOMPARE(slot->m_nStyle, inserted ? int(kInUnitNode) : int(kEmptySlotNode));
     QCOMPARE(f.project.m_RowList.size(), inserted ? 1 : 0);
@@ -268,9 +269,20 @@ void PipingEditingTest::drawnUnitPanel()
     }
 }
 
+void PipingEditingTest::msBoxCapacity_data()
+{
+    QTest::addColumn<int>("loadUnit");
+    QTest::addColumn<QString>("maximum");  // as the refusal names it
+    QTest::newRow("kW") << 0 << "14 kW";
+    QTest::newRow("Btu/h") << 2 << "47800 Btu/h";
+}
+
 void PipingEditingTest::msBoxCapacity()
 {
+    QFETCH(int, loadUnit);
+    QFETCH(QString, maximum);
     PipingEditorFixture f;
+    f.project.m_nUnitIndex = loadUnit;
     f.MakeThreePipe();
     CMSMap* box = f.AddMSBox(f.outdoor, 0);
     CMP2Map* joint = f.AddJoint(box, 0);
@@ -285,7 +297,7 @@ void PipingEditingTest::msBoxCapacity()
     f.Drop(kPaletteIndoorUnit, inner->GetSlot(CMP2Map::kLeft), &series);
     // 11.2 kW below the box and 3.0 kW more pass the 14 kW the box takes at least.
     QCOMPARE(f.sink.messages, QStringList{"The indoor unit capacitay below the MS exceed the MS maximum capacity "
-                                          "range.\nMax is: 14.0"});
+                                          "range.\nMax is: " + maximum});
     QCOMPARE(inner->GetSlot(CMP2Map::kLeft)->m_nStyle, int(kEmptySlotNode));
     QCOMPARE(int(f.project.m_RowList.size()), rows);
     f.sink.messages.clear();
@@ -434,7 +446,7 @@ void PipingEditingTest::pasteIntoDistributorSlot()
     f.editor.RunCommand(kCmdPaste);
     const int rowsBefore = ontoUnit ? 2 : 1;
     if (!pasted) {
-        QCOMPARE(f.sink.messages, QStringList{"The indoor unit capacity can't exceed 7.1kW"});
+        QCOMPARE(f.sink.messages, QStringList{"The indoor unit capacity can't exceed 7.1 kW"});
         // Refused before the question: the unit in the slot and its wiring stay.
         QCOMPARE(f.sink.questions, QStringList());
         QCOMPARE(f.page.wiringResets, 0);

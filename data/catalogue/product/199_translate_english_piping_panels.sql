@@ -3,5 +3,5 @@
 UPDATE "_TRANSLATE" SET "English" = 'The drawing follows the loads and the selection: the model cannot be changed here.' WHERE "Key" = 'Drawing according to Load and Selection,can''t change.';
 UPDATE "_TRANSLATE" SET "English" = 'Please select the equipment model.' WHERE "Key" = 'Pls select equipment model';
 UPDATE "_TRANSLATE" SET "English" = 'The capacity of the indoor units below the MS box exceeds the box''s maximum capacity.' WHERE "Key" = 'The indoor unit capacitay below the MS exceed the MS maximum capacity range.';
-UPDATE "_TRANSLATE" SET "English" = 'The indoor unit''s capacity cannot exceed 7.1 kW.' WHERE "Key" = 'The indoor unit capacity can''t exceed 7.1kW';
-UPDATE "_TRANSLATE" SET "English" = 'The pipe length must lie between 0 and 1 m.' WHERE "Key" = 'Pipe length between 0-1m';
+UPDATE "_TRANSLATE" SET "English" = 'The indoor unit''s capacity cannot exceed %1.' WHERE "Key" = 'The indoor unit capacity can''t exceed 7.1kW';
+UPDATE "_TRANSLATE" SET "English" = 'The pipe length must lie between 0 and %1.' WHERE "Key" = 'Pipe length between 0-1m';

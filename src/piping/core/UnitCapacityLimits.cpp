@@ -4,13 +4,18 @@
 #include "foundation/Messages.h"
 #include "foundation/catalogue/PipeCalRule.h"
 #include "model/network/NetworkTreeQueries.h"
+#include "model/project/DisplayUnits.h"
 #include "model/systems/UnitSystem.h"
-#include "platform/NumberText.h"
 
 namespace {
 constexpr double kFourWayUnitLimit = 7.1;
 // Sums of catalogue texts are compared with a little room, so a limit reached exactly passes.
 constexpr double kTolerance = 1e-9;
+
+QString CapacityWithUnit(double kilowatts, int loadUnit)
+{
+    return CapacityToDisplay(kilowatts, loadUnit) + GetLoadUnitSuffix(loadUnit);
+}
 } // namespace
 
 bool ExceedsFourWayUnitLimit(double coolingKilowatts)
@@ -30,8 +35,19 @@ bool ExceedsMSBoxLimit(const CEquipmentMap* node, double addedKilowatts, const C
     return maximum < GetMSChildCapacity(box) + addedKilowatts - kTolerance;
 }
 
-void ShowMSBoxLimitRefusal(double maximum)
+QString FourWayUnitLimitText(int loadUnit)
 {
-    ShowMessage(Translate(QStringLiteral("The indoor unit capacitay below the MS exceed the MS maximum capacity range."))
-                + FormatC("\nMax is: %.1f", maximum));
+    return TranslateWithFigure(QStringLiteral("The indoor unit capacity can't exceed 7.1kW"), QStringLiteral("7.1kW"),
+                               CapacityWithUnit(kFourWayUnitLimit, loadUnit));
+}
+
+QString MSBoxLimitText(double maximum, int loadUnit)
+{
+    return Translate(QStringLiteral("The indoor unit capacitay below the MS exceed the MS maximum capacity range."))
+        + QStringLiteral("\nMax is: ") + CapacityWithUnit(maximum, loadUnit);
+}
+
+void ShowMSBoxLimitRefusal(double maximum, int loadUnit)
+{
+    ShowMessage(MSBoxLimitText(maximum, loadUnit));
 }

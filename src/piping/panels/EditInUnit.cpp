@@ -277,11 +277,11 @@ bool CEditInUnit::CheckCapacityLimits() const
     double maximum = 0;
     if (ExceedsMSBoxLimit(m_pNode, chosen - ParseLeadingNumber(m_pNode->m_pUnit->m_szCapacityCoolLoad), *system,
                           maximum)) {
-        ShowMSBoxLimitRefusal(maximum);
+        ShowMSBoxLimitRefusal(maximum, ShownLoadUnit());
         return false;
     }
     if (IsInFourWaySlot(m_pNode) && system->m_bIsMP4 && ExceedsFourWayUnitLimit(chosen)) {
-        ShowMessage(Translate(QStringLiteral("The indoor unit capacity can't exceed 7.1kW")));
+        ShowMessage(FourWayUnitLimitText(ShownLoadUnit()));
         return false;
     }
     return true;

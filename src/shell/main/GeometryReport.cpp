@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QStyle>
 #include <QTextLayout>
@@ -255,12 +256,28 @@ const QWidget* WidgetOverPicture(const QLabel& picture, const QWidget& window)
     return nullptr;
 }
 
-bool BelongsTo(const QWidget& widget, const QWidget& window)
+bool IsInside(const QWidget& widget, const QWidget& window)
 {
     for (const QWidget* each = &widget; each; each = each->parentWidget())
         if (each == &window)
             return true;
     return false;
+}
+
+// Messages may stand on their own, yet a check reads their texts.
+bool BelongsTo(const QWidget& widget, const QWidget& window)
+{
+    return IsInside(widget, window) || qobject_cast<const QMessageBox*>(widget.window());
+}
+
+// The window's widgets, then those of the messages shown outside it.
+QList<QWidget*> ReportedWidgets(const QWidget& window)
+{
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(top) && top->isVisible() && !IsInside(*top, window))
+            widgets << top->findChildren<QWidget*>();
+    return widgets;
 }
 } // namespace
 
@@ -301,7 +318,7 @@ bool CGeometryReport::Write() const
     out << "window\t" << m_window.width() << '\t' << m_window.height() << '\n';
     out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off"
            "\tlabel covered by\n";
-    const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
+    const QList<QWidget*> widgets = ReportedWidgets(m_window);
     for (const QWidget* widget : widgets) {
         if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->isVisible()) {
             bool scrolled = false;

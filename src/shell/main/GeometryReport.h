@@ -4,7 +4,8 @@
 // field, picture, list column title and grid cell in sight, with its place in the window and the
 // room its text or picture needs, so a script can tell a cut label, a title broken inside a word
 // or a covered picture from the widgets' geometry rather than from pixels. The window's own
-// dialogs are reported with it, placed relative to the window.
+// dialogs are reported with it, placed relative to the window, and so are messages shown on their
+// own.
 #include <QObject>
 #include <QString>
 #include <QTimer>

@@ -21,6 +21,10 @@ QStringList Placeholders(const QString& text)
     found.sort();
     return found;
 }
+
+// Keys that hold a figure in the metric units; their texts mark where the program puts the figure
+// in the project's units.
+const QStringList kKeysWithFigure = {"The indoor unit capacity can't exceed 7.1kW", "Pipe length between 0-1m"};
 } // namespace
 
 class TranslationTableTest : public QObject {
@@ -100,7 +104,7 @@ void TranslationTableTest::placeholdersKept()
     QStringList broken;
     while (rows.next()) {
         const QString key = rows.value(QStringLiteral("Key")).toString();
-        const QStringList expected = Placeholders(key);
+        const QStringList expected = kKeysWithFigure.contains(key) ? QStringList{"%1"} : Placeholders(key);
         for (const QString& language : kLanguages) {
             if (Placeholders(rows.value(language).toString()) != expected)
                 broken << key + " / " + language;

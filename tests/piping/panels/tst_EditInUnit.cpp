@@ -92,25 +92,32 @@ void EditInUnitTest::capacityLimits_data()
     QTest::addColumn<QString>("model");      // the unit's model, its capacity from the catalogue
     QTest::addColumn<QString>("chosen");     // model chosen in the panel; empty keeps it
     QTest::addColumn<QString>("refusal");    // empty: applied
-    const QString fourWay = "The indoor unit capacity can't exceed 7.1kW";
-    const QString msBox = "The indoor unit capacitay below the MS exceed the MS maximum capacity range.\nMax is: 14.0";
-    QTest::newRow("7.1 kW in a distributor") << int(kInDistributor) << true << "" << "IU-71" << "" << "";
-    QTest::newRow("7.2 kW in a distributor") << int(kInDistributor) << true << "" << "IU-72" << "" << fourWay;
+    QTest::addColumn<int>("loadUnit");
+    const QString fourWay = "The indoor unit capacity can't exceed 7.1 kW";
+    const QString msBox = "The indoor unit capacitay below the MS exceed the MS maximum capacity range.\nMax is: 14 kW";
+    QTest::newRow("7.1 kW in a distributor") << int(kInDistributor) << true << "" << "IU-71" << "" << "" << 0;
+    QTest::newRow("7.2 kW in a distributor") << int(kInDistributor) << true << "" << "IU-72" << "" << fourWay << 0;
     QTest::newRow("7.2 kW chosen in a distributor") << int(kInDistributor) << true << "" << "IU-28" << "IU-72"
-                                                    << fourWay;
+                                                    << fourWay << 0;
     QTest::newRow("7.2 kW, series without distributors") << int(kInDistributor) << false << "" << "IU-72" << ""
-                                                         << "";
-    QTest::newRow("MS box: 14.0 kW in all") << int(kBelowJointBelowMSBox) << true << "7.0" << "IU-70" << "" << "";
+                                                         << "" << 0;
+    QTest::newRow("MS box: 14.0 kW in all") << int(kBelowJointBelowMSBox) << true << "7.0" << "IU-70" << "" << "" << 0;
     QTest::newRow("MS box: 14.1 kW in all") << int(kBelowJointBelowMSBox) << true << "7.0" << "IU-71" << ""
-                                            << msBox;
+                                            << msBox << 0;
     // The replaced unit's 2.8 kW leaves the sum: 8.4 + 5.6 is 14.0.
     QTest::newRow("MS box: replacing counts the old unit out") << int(kBelowJointBelowMSBox) << true << "8.4"
-                                                               << "IU-28" << "IU-56" << "";
+                                                               << "IU-28" << "IU-56" << "" << 0;
     QTest::newRow("MS box: replacing over the limit") << int(kBelowJointBelowMSBox) << true << "8.5" << "IU-28"
-                                                      << "IU-56" << msBox;
-    QTest::newRow("MS box: the box's only unit") << int(kBelowMSBox) << true << "" << "IU-72" << "" << "";
-    QTest::newRow("no MS box above") << int(kBelowOutdoor) << true << "" << "IU-72" << "" << "";
-    QTest::newRow("a unit being drawn skips the limits") << int(kBeingDrawn) << true << "" << "IU-72" << "" << "";
+                                                      << "IU-56" << msBox << 0;
+    QTest::newRow("MS box: the box's only unit") << int(kBelowMSBox) << true << "" << "IU-72" << "" << "" << 0;
+    QTest::newRow("no MS box above") << int(kBelowOutdoor) << true << "" << "IU-72" << "" << "" << 0;
+    QTest::newRow("a unit being drawn skips the limits") << int(kBeingDrawn) << true << "" << "IU-72" << "" << "" << 0;
+    // The refusals name the limits in the project's load unit.
+    QTest::newRow("Btu/h: 7.2 kW in a distributor") << int(kInDistributor) << true << "" << "IU-72" << ""
+                                                    << "The indoor unit capacity can't exceed 24200 Btu/h" << 2;
+    QTest::newRow("Btu/h: MS box, 14.1 kW in all")
+        << int(kBelowJointBelowMSBox) << true << "7.0" << "IU-71" << ""
+        << "The indoor unit capacitay below the MS exceed the MS maximum capacity range.\nMax is: 47800 Btu/h" << 2;
 }
 
 void EditInUnitTest::capacityLimits()
@@ -121,7 +128,9 @@ void EditInUnitTest::capacityLimits()
     QFETCH(QString, model);
     QFETCH(QString, chosen);
     QFETCH(QString, refusal);
+    QFETCH(int, loadUnit);
     PanelFixture f;
+    f.project.m_nUnitIndex = loadUnit;
     f.SetDrawingDirectly(true);
     f.system->m_bIsMP4 = distributorSystem ? 1 : 0;
     CInUnitMap* unit = nullptr;

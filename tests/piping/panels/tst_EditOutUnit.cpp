@@ -34,6 +34,8 @@ private slots:
     void detailRowsTranslated();
     void detailLengths_data();
     void detailLengths();
+    void detailLengthsTranslated_data();
+    void detailLengthsTranslated();
     void balancePipes_data();
     void balancePipes();
 };
@@ -268,37 +270,80 @@ void EditOutUnitTest::detailRowsTranslated()
 
 void EditOutUnitTest::detailLengths_data()
 {
+    QTest::addColumn<int>("lengthUnit");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("stored");  // connection pipe 1's length afterwards
-    QTest::newRow("0 and 1") << "0" << "1" << true << "0";
-    QTest::newRow("comma") << "0,5" << "0.25" << true << "0.5";
-    QTest::newRow("1.01") << "1.01" << "0.5" << false << "1.0";
-    QTest::newRow("-0.1") << "0.5" << "-0.1" << false << "1.0";
-    QTest::newRow("text") << "short" << "0.5" << false << "1.0";
-    QTest::newRow("empty") << "" << "0.5" << false << "1.0";
+    QTest::addColumn<QString>("stored");  // connection pipe 1's length afterwards (m)
+    // Metres show and are kept as typed.
+    QTest::newRow("m: 0 and 1") << 0 << "0" << "1" << true << "0";
+    QTest::newRow("m: comma") << 0 << "0,5" << "0.25" << true << "0.5";
+    QTest::newRow("m: as shown") << 0 << "1.0" << "1.0" << true << "1.0";
+    QTest::newRow("m: 1.01") << 0 << "1.01" << "0.5" << false << "1.0";
+    QTest::newRow("m: -0.1") << 0 << "0.5" << "-0.1" << false << "1.0";
+    QTest::newRow("m: text") << 0 << "short" << "0.5" << false << "1.0";
+    QTest::newRow("m: empty") << 0 << "" << "0.5" << false << "1.0";
+    // Feet are typed and kept as metres; the limit is 1 m as feet are shown, 3.3 ft.
+    QTest::newRow("ft: 0 and 2") << 1 << "0" << "2" << true << "0";
+    QTest::newRow("ft: comma") << 1 << "1,5" << "1" << true << "0.4572";
+    QTest::newRow("ft: as shown") << 1 << "3.3" << "3.3" << true << "1.0";
+    QTest::newRow("ft: the limit as shown") << 1 << "3.3" << "0" << true << "1.0";
+    QTest::newRow("ft: 3.2") << 1 << "3.2" << "0" << true << "0.97536";
+    QTest::newRow("ft: 3.4") << 1 << "3.4" << "0.5" << false << "1.0";
+    QTest::newRow("ft: a metre too long") << 1 << "1" << "6.6" << false << "1.0";
+    QTest::newRow("ft: -0.1") << 1 << "0.5" << "-0.1" << false << "1.0";
+    QTest::newRow("ft: text") << 1 << "short" << "0.5" << false << "1.0";
 }
 
 void EditOutUnitTest::detailLengths()
 {
+    QFETCH(int, lengthUnit);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, accepted);
     QFETCH(QString, stored);
     PanelFixture f;
+    f.project.m_nUnit = lengthUnit;
     f.UseCombinedUnit();
     COutUnit& unit = f.system->m_OutUnit;
     COutUnitDetailDlg dialog(unit);
-    QCOMPARE(dialog.GetLengthEdit(0)->text(), QStringLiteral("1.0"));
+    const QString symbol = lengthUnit ? "ft" : "m";
+    QCOMPARE(dialog.GetLengthEdit(0)->text(), lengthUnit ? QStringLiteral("3.3") : QStringLiteral("1.0"));
+    QCOMPARE(dialog.GetUnitText(0), symbol);
     dialog.GetLengthEdit(0)->setText(first);
     dialog.GetLengthEdit(1)->setText(second);
     dialog.accept();
     QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(f.sink.messages, accepted ? QStringList() : QStringList{"Pipe length between 0-1m"});
+    const QString limit = lengthUnit ? "3.3 ft" : "1 m";
+    QCOMPARE(f.sink.messages, accepted ? QStringList() : QStringList{"Pipe length between 0-" + limit});
     QCOMPARE(unit.m_szLengthL1, stored);
     // The hidden third row keeps its length and passes.
     QCOMPARE(unit.m_szLengthL3, QStringLiteral("1.0"));
+}
+
+void EditOutUnitTest::detailLengthsTranslated_data()
+{
+    QTest::addColumn<int>("lengthUnit");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("metres") << 0 << "Rohrlänge zwischen 0 und 1 m";
+    QTest::newRow("feet") << 1 << "Rohrlänge zwischen 0 und 3.3 ft";
+}
+
+void EditOutUnitTest::detailLengthsTranslated()
+{
+    QFETCH(int, lengthUnit);
+    QFETCH(QString, refusal);
+    PanelFixture f;
+    f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "German"}, {
+        {1, "Pipe length between 0-1m", "Rohrlänge zwischen 0 und %1"},
+    });
+    SetLanguage(QStringLiteral("German"));
+    f.project.m_nUnit = lengthUnit;
+    f.UseCombinedUnit();
+    COutUnitDetailDlg dialog(f.system->m_OutUnit);
+    dialog.GetLengthEdit(0)->setText("7");
+    dialog.accept();
+    QCOMPARE(f.sink.messages, QStringList{refusal});
 }
 
 void EditOutUnitTest::balancePipes_data()

@@ -3,13 +3,14 @@
 // column title narrower than its text, unless the list scrolls it out of sight; so do a grid's
 // title broken inside a word or cut short, a grid cell's text cut, and a picture hidden under
 // another widget. A dialog of the window is reported as soon as it shows, placed relative to
-// the window.
+// the window, and so is a message shown on its own, while it shows.
 #include "shell/main/GeometryReport.h"
 #include "shell/widgets/GridCtrl.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +31,7 @@ private slots:
     void hiddenPictureFailsTheCheck_data();
     void hiddenPictureFailsTheCheck();
     void dialogOfTheWindowIsReported();
+    void messageOnItsOwnIsReported();
 };
 
 namespace {
@@ -323,6 +325,33 @@ void GeometryReportTest::dialogOfTheWindowIsReported()
         }(),
         5000);
     QCOMPARE(QPoint(found[3].toInt(), found[4].toInt()), expected);
+}
+
+void GeometryReportTest::messageOnItsOwnIsReported()
+{
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    CGeometryReport report(window, path);
+
+    // Messages go up without an owner; only the message's own showing can write the report.
+    QMessageBox message(QMessageBox::Information, QStringLiteral("Lumra"), QStringLiteral("Total pipe length:191.88m"));
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&message));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QStringList& row : ReportedRows(path, QStringLiteral("label")))
+                if (row[2] == QLatin1String("Total pipe length:191.88m"))
+                    return true;
+            return false;
+        }(),
+        5000);
+    message.close();
+    QVERIFY(report.Write());
+    QCOMPARE(ReportedRows(path, QStringLiteral("label")), QList<QStringList>());
 }
 
 QTEST_MAIN(GeometryReportTest)
