@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QtMath>
 
 namespace {
 constexpr int kDefaultColumnWidth = 64;
@@ -338,6 +339,38 @@ void CGridCtrl::FitColumnsToTexts()
         if (needed > height)
             SetRowHeight(row, needed);
     }
+}
+
+int CGridCtrl::NeededColumnWidth(int column) const
+{
+    int needed = 0;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        const int height = GetRowHeight(row);
+        if (height <= 0 || GetMergedRange(row, column).size() != QSize(1, 1))
+            continue;
+        const CGridCell* cell = m_model->Cell(row, column);
+        needed = qMax(needed, NeededCellSize(row, column).width());
+        if (cell->kind == GridCellKind::Check)
+            needed = qMax(needed, CGridDelegate::TextRect(QRect(0, 0, 1000, height), true).left());
+        if (!cell->picture.isEmpty()) {
+            // Narrower, the picture would be scaled down to the cell's width.
+            const QImage& picture = m_pictures.Get(cell->picture);
+            if (!picture.isNull() && picture.height() > 0)
+                needed = qMax(needed, qCeil(double(height) * picture.width() / picture.height()));
+        }
+    }
+    return needed;
+}
+
+void CGridCtrl::FitColumnsToContents()
+{
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        if (GetColumnWidth(column) <= 0)
+            continue;
+        if (const int needed = NeededColumnWidth(column); needed > 0)
+            SetColumnWidth(column, needed);
+    }
+    FitColumnsToTexts();
 }
 
 // ---------------------------------------------------------------- cells
