@@ -364,11 +364,40 @@ int CGridCtrl::NeededColumnWidth(int column) const
 
 void CGridCtrl::FitColumnsToContents()
 {
+    int spare = viewport()->width();
     for (int column = 0; column < GetColumnCount(); ++column) {
         if (GetColumnWidth(column) <= 0)
             continue;
         if (const int needed = NeededColumnWidth(column); needed > 0)
             SetColumnWidth(column, needed);
+        spare -= GetColumnWidth(column);
+    }
+    // What the grid's width leaves puts wrapped titles back on one line, from the first column on.
+    for (int column = 0; column < GetColumnCount() && spare > 0; ++column) {
+        const int width = GetColumnWidth(column);
+        if (width <= 0)
+            continue;
+        int oneLine = width;
+        for (int row = 0; row < GetFixedRowCount(); ++row) {
+            const CGridCell* cell = m_model->Cell(row, column);
+            if (cell->text.isEmpty() || GetMergedRange(row, column).size() != QSize(1, 1))
+                continue;
+            const int margins = width - CGridDelegate::TextRect(QRect(0, 0, width, 100), false).width();
+            oneLine = qMax(oneLine, QFontMetrics(GetItemFont(row, column)).horizontalAdvance(cell->text) + 1 + margins);
+        }
+        if (oneLine - width <= spare) {
+            SetColumnWidth(column, oneLine);
+            spare -= oneLine - width;
+        }
+    }
+    // The title rows take the height their titles need at these widths, fewer lines or more.
+    for (int row = 0; row < GetFixedRowCount(); ++row) {
+        int needed = 0;
+        for (int column = 0; column < GetColumnCount(); ++column)
+            if (GetColumnWidth(column) > 0 && GetMergedRange(row, column).size() == QSize(1, 1))
+                needed = qMax(needed, NeededCellSize(row, column).height());
+        if (needed > 0 && GetRowHeight(row) > 0)
+            SetRowHeight(row, needed);
     }
     FitColumnsToTexts();
 }

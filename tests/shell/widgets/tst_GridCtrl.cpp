@@ -634,12 +634,23 @@ void GridCtrlTest::columnsFittedToContentsNarrowToThem()
     grid->SetCellType(1, 2, GridCellKind::Check);
     grid->SetItemText(1, 4, "hidden");
     QCOMPARE(grid->NeededColumnWidth(3), 0);
+    const QString title = grid->GetItemText(0, 0);
+    const int oneLine = QFontMetrics(grid->GetItemFont(0, 0)).horizontalAdvance(title) + 1
+        + 80 - CGridDelegate::TextRect(QRect(0, 0, 80, 40), false).width();
+    const int lineHeight = QFontMetrics(grid->GetItemFont(0, 0)).height();
+    // Too narrow for the title on one line beside the others: its longest word sets the first
+    // column, under 200 and whole, on three lines.
+    grid->resize(300, 200);
     grid->FitColumnsToContents();
-
-    // The title's longest word sets the first column, under 200 and whole.
     QCOMPARE(grid->GetColumnWidth(0), grid->NeededCellSize(0, 0).width());
     QVERIFY(grid->GetColumnWidth(0) < 100);
-    QVERIFY(grid->GetRowHeight(0) >= grid->NeededCellSize(0, 0).height());
+    QVERIFY(grid->GetRowHeight(0) >= 3 * lineHeight);
+    QCOMPARE(grid->GetRowHeight(0), grid->NeededCellSize(0, 0).height());
+    // Room enough: the title goes back on one line and its row back to one line's height.
+    grid->resize(500, 200);
+    grid->FitColumnsToContents();
+    QCOMPARE(grid->GetColumnWidth(0), oneLine);
+    QVERIFY(grid->GetRowHeight(0) < 2 * lineHeight);
     // The picture keeps the row's height: twice as wide as high.
     QCOMPARE(grid->GetColumnWidth(1), 80);
     const QRect box = CGridDelegate::CheckRect(QRect(0, 0, grid->GetColumnWidth(2), 40));
