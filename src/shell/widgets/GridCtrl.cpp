@@ -364,7 +364,8 @@ int CGridCtrl::NeededColumnWidth(int column) const
 
 void CGridCtrl::FitColumnsToContents()
 {
-    int spare = viewport()->width();
+    // A scroll bar that comes later narrows the viewport: its width is never spare.
+    int spare = viewport()->width() - (verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width());
     for (int column = 0; column < GetColumnCount(); ++column) {
         if (GetColumnWidth(column) <= 0)
             continue;
@@ -389,15 +390,6 @@ void CGridCtrl::FitColumnsToContents()
             SetColumnWidth(column, oneLine);
             spare -= oneLine - width;
         }
-    }
-    // The title rows take the height their titles need at these widths, fewer lines or more.
-    for (int row = 0; row < GetFixedRowCount(); ++row) {
-        int needed = 0;
-        for (int column = 0; column < GetColumnCount(); ++column)
-            if (GetColumnWidth(column) > 0 && GetMergedRange(row, column).size() == QSize(1, 1))
-                needed = qMax(needed, NeededCellSize(row, column).height());
-        if (needed > 0 && GetRowHeight(row) > 0)
-            SetRowHeight(row, needed);
     }
     FitColumnsToTexts();
 }

@@ -68,8 +68,7 @@ public:
     // Every shown column takes the width its cells need, narrower or wider (one with nothing to
     // show keeps its width), so as many columns as their contents allow are in sight; what the
     // grid's width leaves then widens columns, from the first on, whose wrapped titles it puts
-    // back on one line. The title rows take the height their titles need at those widths; other
-    // rows grow as FitColumnsToTexts has them.
+    // back on one line. Rows then grow as FitColumnsToTexts has them.
     void FitColumnsToContents();
 
     // Cells. Operations on a missing cell do nothing and return false; reads give empty values.
