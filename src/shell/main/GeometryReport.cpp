@@ -207,7 +207,7 @@ void WriteListColumns(QTextStream& out, const QHeaderView& header, const QWidget
     int needed = 0;
     int count = 0;
     for (int section = 0; section < header.count(); ++section) {
-        if (header.isSectionHidden(section))
+        if (header.isSectionHidden(section) || header.sectionSize(section) <= 0)
             continue;
         ++count;
         const QString title = header.model()->headerData(section, Qt::Horizontal).toString();

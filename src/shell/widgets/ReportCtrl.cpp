@@ -66,14 +66,20 @@ void CReportCtrl::FitColumnsToView()
     QList<int> widths;
     QList<int> oneLine;
     int spare = viewport()->width();
+    // A hidden column, or one of no width, stays as it is.
+    int last = -1;
     for (int column = 0; column < columnCount(); ++column) {
         const QString title = headerItem()->text(column).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const int least = std::max(sizeHintForColumn(column),
-                                   title.isEmpty() ? 0 : LongestWordWidth(title, font) + 2 * margin);
+        const bool shown = !isColumnHidden(column) && GetColumnWidth(column) > 0;
+        const int least = !shown ? 0
+                                 : std::max(sizeHintForColumn(column),
+                                            title.isEmpty() ? 0 : LongestWordWidth(title, font) + 2 * margin);
         titles << title;
         widths << least;
-        oneLine << std::max(least, metrics.horizontalAdvance(title) + 2 * margin);
+        oneLine << (shown ? std::max(least, metrics.horizontalAdvance(title) + 2 * margin) : 0);
         spare -= least;
+        if (shown)
+            last = column;
     }
     for (int column = 0; column < widths.size(); ++column) {
         const int grow = oneLine[column] - widths[column];
@@ -82,9 +88,11 @@ void CReportCtrl::FitColumnsToView()
             spare -= grow;
         }
     }
-    if (!widths.isEmpty() && spare > 0)
-        widths.last() += spare;
+    if (last >= 0 && spare > 0)
+        widths[last] += spare;
     for (int column = 0; column < widths.size(); ++column) {
+        if (column > last || widths[column] == 0)
+            continue;
         const QString& title = titles[column];
         headerItem()->setText(column, widths[column] >= oneLine[column]
                                           ? title

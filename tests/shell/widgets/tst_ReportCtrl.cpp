@@ -13,6 +13,7 @@ private slots:
     void columnsShareTheWidth_data();
     void columnsShareTheWidth();
     void narrowedListFitsAgain();
+    void hiddenColumnStaysHidden();
 };
 
 namespace {
@@ -95,6 +96,17 @@ void ReportCtrlTest::narrowedListFitsAgain()
     list->resize(250, 200);
     QTRY_COMPARE(ColumnsWidth(*list), list->viewport()->width());
     QVERIFY(list->headerItem()->text(1).contains(QLatin1Char('\n')));
+}
+
+void ReportCtrlTest::hiddenColumnStaysHidden()
+{
+    // A list without heating capacities hides their column: the others share the width.
+    auto list = MakeList(250);
+    list->SetColumnWidth(2, 0);
+    list->FitColumnsToView();
+    QCOMPARE(list->GetColumnWidth(2), 0);
+    QCOMPARE(list->GetColumnWidth(0) + list->GetColumnWidth(1), list->viewport()->width());
+    QVERIFY(!list->headerItem()->text(1).contains(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(ReportCtrlTest)
