@@ -109,9 +109,12 @@ CElectricSelectionDlg::CElectricSelectionDlg(CPagesHost& host, QWidget* parent)
     auto* page = new QHBoxLayout(this);
     page->addWidget(m_pControllerBox, 3);
     page->addLayout(lists, 2);
-    if (const QFont* font = GetSectionTitleFont())
-        for (QLabel* label : {m_pControllerLabel, m_pCCMLabel, m_pBMSLabel})
+    // Titles go on lines broken between words rather than widening the lists past their columns.
+    for (QLabel* label : {m_pControllerLabel, m_pCCMLabel, m_pBMSLabel}) {
+        label->setWordWrap(true);
+        if (const QFont* font = GetSectionTitleFont())
             label->setFont(*font);
+    }
 
     Shape(*m_pControllerGrid, kControllerWidths, 8, 1);
     m_pControllerGrid->SetEditable(false);
@@ -171,7 +174,7 @@ void CElectricSelectionDlg::FillListGrid(CGridCtrl* grid, QGroupBox* box, const 
         grid->SetItemText(r, kColNum, QString::number(row.m_nNum));
         SetReadOnly(*grid, r, kColNum, !row.m_bSelect);
     }
-    grid->FitColumnsToTexts();
+    grid->FitColumnsToContents();
 }
 
 void CElectricSelectionDlg::FillNetworkGrids()
@@ -223,7 +226,7 @@ void CElectricSelectionDlg::FillControllerGrid()
             ShowControllerColumns(r, indoor->m_szControlModel);
         }
     }
-    grid.FitColumnsToTexts();
+    grid.FitColumnsToContents();
 }
 
 void CElectricSelectionDlg::OnPageShown()
@@ -304,7 +307,7 @@ void CElectricSelectionDlg::AssignController(int index, int row)
     node->m_szControlModel = controller.m_szModel;
     node->m_nDrawControl = controller.m_bDraw;
     ShowControllerColumns(row, controller.m_szModel);
-    m_pControllerGrid->FitColumnsToTexts();
+    m_pControllerGrid->FitColumnsToContents();
 }
 
 bool CElectricSelectionDlg::AskDeleteMenu(QPoint screenPoint)
@@ -329,6 +332,7 @@ void CElectricSelectionDlg::DeleteController(int row)
     // The draw flag stays: it only counts with a model.
     node->m_szControlModel.clear();
     ShowControllerColumns(row, QString());
+    m_pControllerGrid->FitColumnsToContents();
 }
 
 void CElectricSelectionDlg::OnListCheckToggled(CGridCtrl* grid, int row)

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -453,11 +454,22 @@ void CEconomicsDlg::resizeEvent(QResizeEvent* event)
     const int w = (right - left) * 3 / 4;
     m_Calendar->setGeometry(left, top, w, std::max(0, bottom - top - 10));
     const int x = left + w + 5;
-    m_Grid->setGeometry(x, top, std::max(0, right - x), std::max(0, bottom - top - 40));
-    const int columnWidth = (right - x) / 3 - 5;
-    if (columnWidth >= 0)
-        for (int column = 0; column < 3; ++column)
-            m_Grid->SetColumnWidth(column, columnWidth);
+    const QSize grid(std::max(0, right - x), std::max(0, bottom - top - 40));
+    m_Grid->setGeometry(QRect(QPoint(x, top), grid));
+    // The hours take what their numbers and title need; the price and the schedule share the rest
+    // of the width inside the frame and beside the scroll bar, when the hours need one, each
+    // with at least what its title and texts need.
+    int room = grid.width() - 2 * m_Grid->frameWidth();
+    int rows = 0;
+    for (int row = 0; row < m_Grid->GetRowCount(); ++row)
+        rows += m_Grid->GetRowHeight(row);
+    if (rows > grid.height() - 2 * m_Grid->frameWidth())
+        room -= m_Grid->verticalScrollBar()->sizeHint().width();
+    const int hours = m_Grid->NeededColumnWidth(kHourColumn);
+    m_Grid->SetColumnWidth(kHourColumn, hours);
+    const int price = std::max((room - hours) / 2, m_Grid->NeededColumnWidth(kPriceColumn));
+    m_Grid->SetColumnWidth(kPriceColumn, price);
+    m_Grid->SetColumnWidth(kScheduleColumn, std::max(room - hours - price, m_Grid->NeededColumnWidth(kScheduleColumn)));
     FitTitleRow();
     m_pCalculate->setGeometry(x, bottom - 38, std::max(0, right - x), 26);
 }

@@ -10,7 +10,8 @@ class CGridCtrl;
 // becomes at least as wide as the title's longest word; a width of 0 keeps the column hidden.
 void SetGridColumnTitle(CGridCtrl& grid, int column, const QString& title, int width);
 
-// A grid column's title key, its least width and whether the load unit follows the title.
+// A grid column's title key, its width until the grid is fitted to its contents (0: hidden) and
+// whether the load unit follows the title.
 struct GridColumnTitle {
     const char* key;
     int width;

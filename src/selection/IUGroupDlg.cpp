@@ -122,7 +122,7 @@ void CIUGroupDlg::FillGrid()
         }
         m_pGrid->SetItemPicture(gridRow, kGroupTypeColumn, line.m_szPicture);
     }
-    m_pGrid->FitColumnsToTexts();
+    m_pGrid->FitColumnsToContents();
 }
 
 // ---------------------------------------------------------------- regrouping every row

@@ -224,7 +224,7 @@ void CIUSelectionDlg::FillGrid()
     for (const auto& [first, count] : SharedRoomRuns(lines))
         for (int column : kRoomColumns)
             m_pGrid->MergeCells(first + 1, column, first + count, column);
-    m_pGrid->FitColumnsToTexts();
+    m_pGrid->FitColumnsToContents();
     CurrentRow();  // forgets a row that is gone
 }
 
@@ -273,7 +273,7 @@ void CIUSelectionDlg::RefreshUnitCells(const CRowData& row)
         m_pGrid->SetItemText(top, kTotalCoolColumn, RoomTotalCoolText(*room, unit));
         m_pGrid->SetItemText(top, kTotalHeatColumn, RoomTotalHeatText(*room, unit));
     }
-    m_pGrid->FitColumnsToTexts();
+    m_pGrid->FitColumnsToContents();
 }
 
 // ---------------------------------------------------------------- the current row and pop-ups

@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -41,7 +40,6 @@ const GridColumnTitle kGridTitles[kOutdoorGridColumns] = {
 };
 const GridColumnTitle kModelTitles[] = {{"Model", 100, false}, {"Capacity Cooling", 80, false}, {"Capacity Heating", 80, false}};
 constexpr int kSystemListWidth = 180;
-constexpr int kHeaderPadding = 16;
 
 // Model list columns.
 constexpr int kModelNameColumn = 0;
@@ -107,12 +105,9 @@ void COUSelectionDlg::SetColumnTitles()
     for (int column = kModelCoolColumn; column < headings.size(); ++column)
         headings[column] += suffix;
     m_pUnitList->setHeaderLabels(headings);
-    // A column is at least as wide as its title.
-    const QFontMetrics metrics(m_pUnitList->header()->font());
-    for (int column = 0; column < headings.size(); ++column)
-        m_pUnitList->SetColumnWidth(column, std::max(kModelTitles[column].width,
-                                                     metrics.horizontalAdvance(headings[column]) + kHeaderPadding));
+    m_pUnitList->FitColumnsToView();
     m_pSystemList->setHeaderLabels({Translate(QStringLiteral("GROUP"))});
+    m_pSystemList->FitColumnsToView();
 }
 
 void COUSelectionDlg::ApplyLanguageCaptions()
@@ -172,6 +167,7 @@ void COUSelectionDlg::FillSystemList()
         const int row = m_pSystemList->AppendItem({system->m_szSystemName});
         m_pSystemList->topLevelItem(row)->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(system)));
     }
+    m_pSystemList->FitColumnsToView();
 }
 
 void COUSelectionDlg::ChooseSystem(CUnitSystem* system)
@@ -242,7 +238,7 @@ void COUSelectionDlg::FillIUGrid(const CUnitSystem* system)
         }
         m_pGrid->SetItemPicture(gridRow, kOutdoorTypeColumn, lines[i].m_szPicture);
     }
-    m_pGrid->FitColumnsToTexts();
+    m_pGrid->FitColumnsToContents();
 }
 
 // ---------------------------------------------------------------- series and models
@@ -290,6 +286,7 @@ void COUSelectionDlg::ShowModels()
     };
     for (const CModelEntry& model : std::as_const(m_arModels))
         m_pUnitList->AppendItem({model.m_szModel, shown(model.m_szCool), shown(model.m_szHeat)});
+    m_pUnitList->FitColumnsToView();
 }
 
 void COUSelectionDlg::MarkOutdoorModel(bool restore)

@@ -129,7 +129,7 @@ void CSystemMangerDlg::ApplyLanguageCaptions()
 {
     m_pTitle->setText(Translate(QStringLiteral("System Manager")));
     m_pList->setHeaderLabels({Translate(QStringLiteral("Group"))});
-    m_pList->SetColumnWidth(0, kListColumnWidth);
+    m_pList->FitColumnsToView();
     m_pCalculate->setText(Translate(QStringLiteral("Calculate")));
     m_pMore->setText(Translate(QStringLiteral("More")));
     ArrangeButtons();
@@ -182,6 +182,7 @@ void CSystemMangerDlg::RefreshSystemList()
             m_pList->topLevelItem(index)->setData(0, Qt::UserRole, QVariant::fromValue<void*>(system));
             MarkItem(index);
         }
+    m_pList->FitColumnsToView();
     if (const int index = IndexOfSystem(selected); index >= 0)
         m_pList->SelectItem(index);
 }

@@ -230,15 +230,21 @@ private slots:
     void titlesAndTextsWholeInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"English", "German", "Russian"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        // German's one-word titles ("Innengerätemodell", "Regelgerätemodell") need more than the
+        // page's width side by side: its controller grid scrolls to its last columns.
+        QTest::addColumn<bool>("allInSight");
+        QTest::newRow("English") << QStringLiteral("English") << true;
+        QTest::newRow("German") << QStringLiteral("German") << false;
+        QTest::newRow("Russian") << QStringLiteral("Russian") << true;
     }
 
     void titlesAndTextsWholeInEveryLanguage()
     {
-        // The page as a 1024 x 768 window leaves it: titles break between words only, and no title
-        // or text of a grid is cut; the grids scroll to what goes past their edge.
+        // The page as a 1024 x 768 window leaves it: titles break between words only, no title
+        // or text of a grid is cut, and every grid's columns are in sight side by side where
+        // columns as narrow as their contents can be.
         QFETCH(QString, language);
+        QFETCH(bool, allInSight);
         PageFixture f(language);
         const CControlStyle& controller = GetControlCatalogue().m_ControllerAr.first();
         WiringFixture::IndoorNodes(*f.first).first()->m_szControlModel = controller.m_szModel;
@@ -251,8 +257,16 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         int cells = 0;
+        int grids = 0;
         for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
             const QStringList parts = row.split(QLatin1Char('\t'));
+            if (parts.size() == 12 && parts[0] == QLatin1String("columns")) {
+                ++grids;
+                const bool contentsFit = parts[7].toInt() <= parts[5].toInt();
+                QVERIFY2(parts[9] == QLatin1String("0") || !contentsFit, qPrintable(row));
+                if (allInSight)
+                    QVERIFY2(parts[9] == QLatin1String("0"), qPrintable(row));
+            }
             if (parts.size() != 12 || (parts[0] != QLatin1String("header") && parts[0] != QLatin1String("cell")))
                 continue;
             ++cells;
@@ -260,6 +274,7 @@ private slots:
             QVERIFY2(parts[10] == QLatin1String("0"), qPrintable(row));
         }
         QVERIFY(cells > 10);
+        QCOMPARE(grids, 3);
         // The lists keep to what they need and leave the rest to the controller grid's columns,
         // more than a share of 3 to their 2.
         const int controllers = f.page.ControllerGrid()->parentWidget()->width();

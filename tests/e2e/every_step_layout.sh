@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Every step of the real program at 1024 x 768 in German and in Russian. A project with one system
+# Every step of the real program on one screen, in each language named. A project with one system
 # that passes the real piping calculation (written by the program's own save) is opened and taken
-# with NEXT from the project page to the result. On each page the program's geometry report shows
-# every caption, field, picture, list title, grid title and grid text with the room it needs (grid
-# titles broken between words only), none cut by what holds it, and NEXT clear of the page. Each
-# page is photographed with its report beside it; the run fails at its end, naming every page that
-# does not fit.
+# with NEXT from the project page to the result, where ECONOMICS opens the economics window. On
+# each page the program's geometry report shows every caption, field, picture, list title, grid
+# title and grid text with the room it needs (grid titles broken between words only), none cut by
+# what holds it, no list or grid pushing columns out of sight that narrower columns would show,
+# and NEXT clear of the page. The report is in the window's logical pixels, as are its needs,
+# whatever the scale; only the clicks are turned into the screen's pixels. Each page is
+# photographed with its report beside it; the run fails at its end, naming every page that does
+# not fit.
 # Usage: every_step_layout.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer>
+#        <fixture writer> <screen, e.g. 1024x768> <scale, e.g. 1 or 1.5> <language>...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
+screen=$5
+scale=$6
+shift 6
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/steps.csp"
@@ -35,12 +41,6 @@ cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
-
-click_widget() {
-    local x y
-    read -r x y < <($check "$report" centre "$1") || fail "no widget '$1' on the screen"
-    click "$x" "$y"
-}
 # The program's title is translated: its windows are known by the process.
 expect_no_message() {
     [ "$(visible_windows --pid "$pid" | grep -cvx "$window" || true)" = 0 ] \
@@ -72,14 +72,14 @@ case $language in
     Russian) open_title="Открыть проект" ;;
     *) open_title="Open Project" ;;
 esac
-"$home/lumra" &
+QT_SCALE_FACTOR=$scale "$home/lumra" &
 pid=$!
 wait_page start
 window=$(visible_windows --pid "$pid" | head -n1)
 [ -n "$window" ] || fail "the program shows no window"
 WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
-click_open
+click_widget OpenButton
 wait_dialog "^$open_title\$" >/dev/null
 xdotool key ctrl+a
 type_path "$work/projects/steps.csp"
@@ -95,16 +95,28 @@ for page in "Room Load Calculation" "IU Selection" "IU Grouping" "OutDoor Unit" 
     expect_no_message "NEXT to '$page' showed a message"
     look_at "$(echo "$page" | tr ' ' _)"
 done
+
+step "ECONOMICS opens the economics window"
+click_widget 1016
+economics_shown() { [ "$(visible_windows --pid "$pid" | grep -cvx "$window" || true)" != 0 ]; }
+wait_for "ECONOMICS opened no window" economics_shown
+# Its hour grid is in the report once the window is laid out.
+wait_widget 1202
+settle_screen
+look_at economics
+xdotool key Escape
+economics_gone() { ! economics_shown; }
+wait_for "the economics window stayed open" economics_gone
 kill $pid 2>/dev/null || true
 pid=
 [ ${#misfits[@]} = 0 ] || fail "in $language these pages do not fit: ${misfits[*]} (see $out_dir)"
 DRIVE
 chmod +x "$work/drive.sh"
-export work out_dir source_dir python
+export work out_dir source_dir python scale
 
 failed=()
-for language in German Russian; do
-    run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" "$language" || failed+=("$language")
+for language in "$@"; do
+    run_in_virtual_display "-screen 0 ${screen}x24" "$work/drive.sh" "$language" || failed+=("$language")
 done
 echo "screenshots and geometry reports in $out_dir"
 [ ${#failed[@]} = 0 ] || { echo "FAILED in ${failed[*]}"; exit 1; }

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Reads the geometry report the program writes when LUMRA_GEOMETRY_REPORT names a file: one line
 per visible page, caption, field, picture, list column title and grid cell in sight (grid titles
-as "header"), in the window's (logical) pixels.
+as "header"), and per list or grid one "columns" line (its viewport, the room its columns'
+contents need side by side, whether the columns go past its edge), in the window's (logical)
+pixels: the places, the window's size and the needs alike, whatever the screen's scale.
 
   geometry_check.py REPORT fits        every caption, field, column title and grid cell has the
                                        room its text needs (a wrapped grid text its longest word on
                                        a line and all its lines), every picture its whole size, none
                                        is cut off by what holds it (a scroll area may hide it), no
                                        caption's text lies under a sibling caption, field or
-                                       picture, no picture under another widget, and NEXT lies
-                                       inside the window, clear of every page
+                                       picture, no picture under another widget, no list or grid
+                                       pushes columns out of sight that its width could show were
+                                       they as narrow as their contents (titles broken between
+                                       words), and NEXT lies inside the window, clear of every page
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
   geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
@@ -51,6 +55,12 @@ def fits(window, rows):
     for row in rows:
         if row["kind"] == "page":
             continue
+        if row["kind"] == "columns":
+            # Columns may go past the edge only where their contents cannot all fit.
+            if row["scrolled"] and row["need_w"] <= row["w"]:
+                problems.append("the %s columns of %r at %d,%d go past its width of %d, though their contents need only %d"
+                                % (row["text"], row["name"], row["x"], row["y"], row["w"], row["need_w"]))
+            continue
         where = "%s %r (%s) at %d,%d %dx%d" % (row["kind"], row["text"], row["name"], row["x"], row["y"], row["w"], row["h"])
         if row["w"] < row["need_w"] or row["h"] < row["need_h"]:
             problems.append("%s needs %dx%d" % (where, row["need_w"], row["need_h"]))
@@ -85,7 +95,7 @@ def main(argv):
     window, rows = read(argv[1])
     if argv[2] == "fits":
         problems = fits(window, rows)
-        checked = sum(1 for row in rows if row["kind"] != "page")
+        checked = sum(1 for row in rows if row["kind"] not in ("page", "columns"))
         if problems:
             print("%d of %d captions, fields, pictures and cells do not fit:\n  %s" % (len(problems), checked, "\n  ".join(problems)))
             return 1

@@ -48,21 +48,29 @@ name_column=542
 area_column=607
 cooling_index_column=697
 heating_index_column=797
-# The selection grid's lines are 40 pixels high, the first centred at 252; the "IU Type" and "IU
-# Model" columns are centred at 650 and 755. The type pop-up opens right of the type cell, level
-# with it, one 68-pixel line per picture: the first is the four-way cassette. The model list opens
-# below the model cell, from x 697.
-selection_line() { echo $((252 + ($1 - 1) * 40)); }
-type_column=650
-model_column=755
-first_type_picture() { echo 748 $(($(selection_line "$1") - 19 + 2 + 34)); }
-model_list_box() { echo 697 $(($(selection_line "$1") + 20)) 560 300; }
-# The outdoor-unit list lies under the series combo: its 18-pixel title row, then one line of 14
-# pixels per model; the first is the smallest.
+# The selection grid fits its columns to what they show: its lines and the "IU Type" and "IU
+# Model" columns are read from the geometry report. The type pop-up opens right of the type cell,
+# level with it, one 68-pixel line per picture: the first is the four-way cassette. The model list
+# opens below the model cell, 2 pixels in.
+selection_line() { line_middle "IU Selection" "$1"; }
+selection_column() { local x w; read -r x w < <(column_box "IU Selection" "$1"); echo "$x $w"; }
+first_type_picture() {
+    local x w
+    read -r x w < <(selection_column "IU Type")
+    echo $((x + w + 53)) $(($(selection_line "$1") - 19 + 2 + 34))
+}
+model_list_box() {
+    local x w
+    read -r x w < <(selection_column "IU Model")
+    echo $((x + 2)) $(($(selection_line "$1") + 20)) 560 300
+}
+# The outdoor-unit list lies under the series combo: its title row (as high as its titles' lines),
+# then one line of 14 pixels per model; the first is the smallest.
 first_outdoor_model() {
-    local x y w h
+    local x y w h title
     read -r x y w h < <(widget_box series)
-    echo $((x + 40)) $((y + h + 2 + 18 + 7))
+    title=$(awk -F'\t' '$1 == "section" && $2 == "outdoor models" { print $7; exit }' "$report")
+    echo $((x + 40)) $((y + h + 2 + ${title:-18} + 7))
 }
 
 # A message box of the program carries the program's title, as the main window does.
@@ -122,14 +130,16 @@ done
 step "NEXT calculates the loads; units chosen by load"
 next_to "IU Selection"
 shoot "$out_dir/selection.png"
+# The middle of the column titled $1, read anew: a chosen type or model may widen the columns.
+column_middle() { local x w; read -r x w < <(selection_column "$1"); echo $((x + w / 2)); }
 for line in 1 2; do
-    click $type_column $(selection_line $line)
+    click $(column_middle "IU Type") $(selection_line $line)
     wait_popup "the type pictures"
     park_pointer
     if [ $line = 1 ]; then shoot "$out_dir/type_pictures.png"; fi
     click $(first_type_picture $line)
     wait_popup_gone "the type pictures"
-    click $model_column $(selection_line $line)
+    click $(column_middle "IU Model") $(selection_line $line)
     wait_popup "the model list"
     park_pointer
     shoot "$out_dir/models_line$line.png"

@@ -92,12 +92,13 @@ fi
 project_file=$work/projects/outdoor.csp
 # The model list lies under the series combo: its title row, then one line per model.
 model_line() {
-    local x y w h
+    local x y w h header
     read -r x y w h < <(widget_box series)
-    echo $((x + 40)) $((y + h + 2 + header + ($1 - 1) * line_height + line_height / 2))
+    # The title row is as high as its titles' lines.
+    header=$(awk -F'\t' '$1 == "section" && $2 == "outdoor models" { print $7; exit }' "$report")
+    echo $((x + 40)) $((y + h + 2 + ${header:-18} + ($1 - 1) * line_height + line_height / 2))
 }
 double_click_model() { double_click $(model_line "$1"); }
-header=18
 line_height=14
 
 step "open the project and show step 6"

@@ -167,10 +167,11 @@ highlight=308CC6
 # and OK applies it. Photographed with the model chosen. Typing goes astray when a busy program
 # takes its keys too far apart (the list then searches each part on its own): typed again.
 # The list's selected row (row, from the list's top), once the screen has settled: the selected
-# row is drawn in the highlight colour across the list.
+# row is drawn in the highlight colour across the list, read near its right end, clear of the
+# texts (the columns keep to their contents) and of the scroll bar.
 selected_row_shown() {
     shoot "$work/panel.png"
-    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + 6))+$top" +repage txt:- \
+    row=$(convert "$work/panel.png" -crop "1x$((bottom - top))+$((px + pw - 20))+$top" +repage txt:- \
               | awk -F'[,:]' -v c="$highlight" 'index($0, c) { sum += $2; n++ } END { if (n) print int(sum / n) }')
     [ -n "$row" ]
 }

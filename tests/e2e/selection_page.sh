@@ -76,26 +76,27 @@ if [ "$mode" = layout ]; then
     exit 0
 fi
 
-# Places on the 1280 x 800 window: the A/C SELECTION step button; NEXT. The selection grid's
-# first line is 40 pixels high with its middle at 252; its columns "No of IU", "IU Type" and
-# "IU Model" are centred at 455, 650 and 755, "Room" at 330.
+# Places on the 1280 x 800 window: the A/C SELECTION step button; NEXT. The selection grid fits
+# its columns to what they show: its lines and columns are read from the geometry report.
 selection_button() { echo 127 224; }
 next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
-line() { echo $((252 + ($1 - 1) * 40)); }
-count_column=455
-type_column=650
-model_column=755
-room_column=330
+line() { line_middle "IU Selection" "$1"; }
+column_middle() { local x w; read -r x w < <(column_box "IU Selection" "$1"); echo $((x + w / 2)); }
+column_left() { local x w; read -r x w < <(column_box "IU Selection" "$1"); echo "$x"; }
+column_right() { local x w; read -r x w < <(column_box "IU Selection" "$1"); echo $((x + w)); }
+# The columns of the English page, read once it shows.
+read_columns() {
+    count_column=$(column_middle "No. of IUs")
+    type_column=$(column_middle "IU Type")
+    model_column=$(column_middle "IU Model")
+    room_column=$(column_middle Room)
+}
 # The type pop-up opens right of the type cell, level with it, one 68-pixel line per picture;
 # the third is the slim duct. The model list opens below the model cell: after its title row,
 # one line of 14 pixels per model; the third is LVSD-028.
-slim_duct_picture() { echo 748 $(($(line 1) - 19 + 2 + 2 * 68 + 34)); }
-third_model() { echo 750 $(($(line 1) + 20 + 27 + 2 * 14)); }
+slim_duct_picture() { echo $(($(column_right "IU Type") + 53)) $(($(line 1) - 19 + 2 + 2 * 68 + 34)); }
+third_model() { echo $(($(column_left "IU Model") + 55)) $(($(line 1) + 20 + 27 + 2 * 14)); }
 grid_region() { echo "800x240+265+173"; }
-# In German the titles take one line less and the columns widen for their longer words.
-german_line_one=224
-german_type_column=666
-german_model_column=780
 
 open_selection_step() {
     click_open
@@ -115,6 +116,7 @@ step "open the project and show step 4"
 start_program
 open_selection_step "Open Project"
 shoot "$out_dir/selection_English.png"
+read_columns
 
 step "a type from the picture pop-up"
 click $type_column $(line 1)
@@ -192,13 +194,14 @@ wait_window "^Lumra Systemauswahl-Software 1.0$" >/dev/null
 open_selection_step "Projekt öffnen"
 shoot_changed "$out_dir/grouping_English.png" "$out_dir/selection_German.png" 10000 \
     "the German run did not show the selection page"
-click $german_type_column $german_line_one
+wait_widget Innengerätetyp
+click $(column_middle Innengerätetyp) $(line 1)
 wait_popup "the type pictures"
 park_pointer
 shoot "$out_dir/types_German.png"
 xdotool key Escape
 wait_popup_gone "the type pictures"
-click $german_model_column $german_line_one
+click $(column_middle Innengerätemodell) $(line 1)
 wait_popup "the model list"
 park_pointer
 shoot "$out_dir/models_German.png"

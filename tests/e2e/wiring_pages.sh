@@ -59,10 +59,9 @@ park_pointer
 shoot "$out_dir/controllers_English.png"
 
 step "the controller pop-up from the first unit's controller cell"
-# The grid lies under its label: a title row of 40, then rows of 40; column 5 starts 310 in.
-read -r lx ly lw lh < <(lowest_label_box "Controller Selection")
-cell_x=$((lx + 310 + 30))
-cell_y=$((ly + lh + 12 + 40 + 20))
+read -r column_x column_w < <(column_box controllers Controllers)
+cell_x=$((column_x + column_w / 2))
+cell_y=$(line_middle controllers 1)
 click "$cell_x" "$cell_y"
 shoot_changed "$out_dir/controllers_English.png" "$out_dir/controller_popup_English.png" 500 "no pop-up opened"
 
@@ -75,7 +74,7 @@ shoot_changed "$out_dir/controllers_English.png" "$out_dir/controller_chosen_Eng
 
 step "the first central controller ticked"
 read -r cx cy cw ch < <(lowest_label_box "CCM & NetWork")
-click $((cx + 14)) $((cy + ch + 12 + 40 + 20))
+click $((cx + 14)) $(line_middle "central controllers" 1)
 park_pointer
 shoot_changed "$out_dir/controller_chosen_English.png" "$out_dir/central_ticked_English.png" 20 \
     "the tick changed nothing"

@@ -399,3 +399,14 @@ widget_box() {
     wait_for "no widget '$1' in the geometry report" box_reported "$1"
     widget_box_of "$1"
 }
+# "x width" (logical pixels) of the column of grid or list $1 titled $2, from its title in the
+# report: the pages fit their columns to what they show, so a column's place is read, not known.
+column_box() {
+    awk -F'\t' -v grid="$1" -v title="$2" '($1 == "header" || $1 == "section") && $2 == grid && $3 == title {
+        print $4, $6; found = 1; exit } END { exit !found }' "$report" || fail "no column '$2' in '$1'"
+}
+# The middle y (logical pixels) of the grid's line $2 (from 1) below its titles.
+line_middle() {
+    awk -F'\t' -v grid="$1" '$1 == "cell" && $2 == grid { print $5 + int($7 / 2) }' "$report" | sort -n | uniq \
+        | sed -n "${2}p" | grep . || fail "no line $2 in '$1'"
+}

@@ -18,12 +18,15 @@
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
 #include "selection/OutWnd.h"
+#include "shell/main/GeometryReport.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
 
@@ -129,6 +132,8 @@ private slots:
     void currentSystemChangedElsewhere();
     void deletedSystemsAreForgotten();
     void unitsAndLanguage();
+    void modelColumnsInSightAt1024_data();
+    void modelColumnsInSightAt1024();
     void completionCheck();
 
 private:
@@ -391,6 +396,47 @@ void OUSelectionDlgTest::unitsAndLanguage()
     QVERIFY(LabelTexts(page->Summary()).contains("Stromversorgung:380-415V 3N~ 50Hz"));
     for (int column : {4, 5, 8, 9})
         QVERIFY(grid.GetItemText(0, column).endsWith(" Btu/h"));
+}
+
+void OUSelectionDlgTest::modelColumnsInSightAt1024_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"English", "German", "Russian"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void OUSelectionDlgTest::modelColumnsInSightAt1024()
+{
+    // The page as a 1024 x 768 window leaves it: the model list's three columns side by side,
+    // their titles broken between words where they must be, each whole.
+    QFETCH(QString, language);
+    TwoSystems systems;
+    SelectionHome home(language);
+    auto page = ShowPage();
+    page->resize(814, 610);
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(*page, path).Write());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    int titles = 0;
+    bool columnsReported = false;
+    for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = row.split(QLatin1Char('\t'));
+        if (parts.size() != 12 || parts[1] != QLatin1String("outdoor models"))
+            continue;
+        if (parts[0] == QLatin1String("columns")) {
+            columnsReported = true;
+            QVERIFY2(parts[9] == QLatin1String("0"), qPrintable(row));
+        } else if (parts[0] == QLatin1String("section")) {
+            ++titles;
+            QVERIFY2(parts[5].toInt() >= parts[7].toInt() && parts[6].toInt() >= parts[8].toInt(), qPrintable(row));
+            QVERIFY2(parts[9] == QLatin1String("0"), qPrintable(row));
+        }
+    }
+    QVERIFY(columnsReported);
+    QCOMPARE(titles, 3);
 }
 
 void OUSelectionDlgTest::completionCheck()

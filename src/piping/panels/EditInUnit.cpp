@@ -183,7 +183,7 @@ void CEditInUnit::FillModelList(const QString& table)
     });
     // Cooling-only tables hide the heating column.
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
-    WidenColumnsToTitles(*m_pModelList);
+    m_pModelList->FitColumnsToView();
 }
 
 void CEditInUnit::ShowCaptions()
@@ -240,7 +240,7 @@ void CEditInUnit::Refresh()
     else
         m_pRoomName->setText(room->m_szRoomName);
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
-    WidenColumnsToTitles(*m_pModelList);
+    m_pModelList->FitColumnsToView();
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, false, m_nFanSpeed,
                             ShownModelCapacity(m_szCoolCapacity), *m_pModelList);
 }

@@ -198,7 +198,7 @@ void CEditOutUnit::FillModelList(const QString& table)
                                        FieldText(rs, "Capacity+Heating+kW"), FieldText(rs, "_BMP"),
                                        FieldText(rs, "_OUTBMP")});
     });
-    WidenColumnsToTitles(*m_pModelList);
+    m_pModelList->FitColumnsToView();
 }
 
 void CEditOutUnit::StoreModel()
@@ -238,7 +238,7 @@ void CEditOutUnit::Refresh()
     RetranslateProductNames(*m_pProductList);
     m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), ModelCapacityTitle("Capacity Cooling"),
                                    ModelCapacityTitle("Capacity Heating"), QStringLiteral("bmp"), QStringLiteral("Outbmp")});
-    WidenColumnsToTitles(*m_pModelList);
+    m_pModelList->FitColumnsToView();
 }
 
 void CEditOutUnit::ChooseModel(int row)

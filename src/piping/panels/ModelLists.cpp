@@ -7,7 +7,6 @@
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 
 void FillProductNames(QComboBox& list, const QList<CIndexContent>& products)
 {
@@ -29,16 +28,6 @@ int FindProductName(const QComboBox& list, const QString& name)
 QString ProductNameAt(const QComboBox& list, int index)
 {
     return index >= 0 && index < list.count() ? list.itemData(index).toString() : QString();
-}
-
-void WidenColumnsToTitles(CReportCtrl& list)
-{
-    const QHeaderView& header = *list.header();
-    for (int column = 0; column < list.GetColumnCount(); ++column) {
-        const int width = list.GetColumnWidth(column);
-        if (width > 0)
-            list.SetColumnWidth(column, std::max(width, header.sectionSizeHint(column)));
-    }
 }
 
 namespace {

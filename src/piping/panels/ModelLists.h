@@ -18,9 +18,6 @@ int FindProductName(const QComboBox& list, const QString& name);
 // The catalogue name of the row; empty for none.
 QString ProductNameAt(const QComboBox& list, int index);
 
-// Widens every shown column (a hidden one has no width) to what its title needs.
-void WidenColumnsToTitles(CReportCtrl& list);
-
 // Model rows: the model in column 0, the catalogue's cooling and heating capacities (kW texts) in
 // columns 1 and 2, shown in the project's load unit; each capacity cell keeps its kW text.
 void AppendModelRow(CReportCtrl& list, const QStringList& texts);

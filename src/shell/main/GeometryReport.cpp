@@ -2,6 +2,7 @@
 
 #include "shell/steps/StepPage.h"
 #include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -171,12 +172,70 @@ void WriteSections(QTextStream& out, const QHeaderView& header, const QWidget& w
             continue;
         const QRect rect(header.sectionViewportPosition(section), 0, header.sectionSize(section), header.height());
         const QRect place(header.viewport()->mapTo(&window, rect.topLeft()), rect.size());
-        const QSize needed(header.fontMetrics().horizontalAdvance(title) + 2 * margin, header.fontMetrics().height());
+        // A title on several lines needs its widest line and all its lines.
+        const QStringList lines = title.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, header.fontMetrics().horizontalAdvance(line));
+        const QSize needed(widest + 2 * margin, header.fontMetrics().height() * int(lines.size()));
         out << "section\t" << header.parentWidget()->objectName() << '\t' << OneLine(title) << '\t' << place.x()
             << '\t' << place.y() << '\t' << place.width() << '\t' << place.height() << '\t' << needed.width()
             << '\t' << needed.height() << '\t' << (scrolled || !shown.contains(rect) ? 1 : 0) << '\t'
             << (outside ? 1 : 0) << "\t\n";
     }
+}
+
+// One line for the columns of a grid or list: its viewport's place, the room the columns' contents
+// need side by side, and whether the columns as they stand go past the viewport's right edge, so
+// that the last of them are reached only by scrolling.
+void WriteColumns(QTextStream& out, const QString& name, const QWidget& viewport, const QWidget& window,
+                  int taken, int needed, int count, bool outside)
+{
+    const QRect place(viewport.mapTo(&window, QPoint()), viewport.size());
+    out << "columns\t" << name << '\t' << count << '\t' << place.x() << '\t' << place.y() << '\t'
+        << place.width() << '\t' << place.height() << '\t' << needed << '\t' << 0 << '\t'
+        << (taken > place.width() ? 1 : 0) << '\t' << (outside ? 1 : 0) << "\t\n";
+}
+
+// A list's columns: a title may go on lines broken between words, so it needs its longest word;
+// the texts under it whole.
+void WriteListColumns(QTextStream& out, const QHeaderView& header, const QWidget& window, bool outside)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(header.parentWidget());
+    if (!view || header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    int needed = 0;
+    int count = 0;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionSize(section) <= 0)
+            continue;
+        ++count;
+        const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
+        const int titleNeeds = title.isEmpty() ? 0 : LongestWordWidth(title, header.font()) + 2 * margin;
+        needed += qMax(titleNeeds, view->sizeHintForColumn(section));
+    }
+    WriteColumns(out, header.parentWidget()->objectName(), *header.viewport(), window, header.length(), needed,
+                 count, outside);
+}
+
+// A grid's columns: each needs what its cells show whole; one with nothing to show keeps its width.
+void WriteGridColumns(QTextStream& out, const CGridCtrl& grid, const QString& name, const QWidget& window,
+                      bool outside)
+{
+    int taken = 0;
+    int needed = 0;
+    int count = 0;
+    for (int column = 0; column < grid.GetColumnCount(); ++column) {
+        const int width = grid.GetColumnWidth(column);
+        if (width <= 0)
+            continue;
+        ++count;
+        taken += width;
+        const int contents = grid.NeededColumnWidth(column);
+        needed += contents > 0 ? contents : width;
+    }
+    WriteColumns(out, name, *grid.viewport(), window, taken, needed, count, outside);
 }
 
 // Where the widget's point lies in the window; a dialog is a window of its own, placed through the
@@ -225,6 +284,7 @@ void WriteGridCells(QTextStream& out, const CGridCtrl& grid, const QWidget& wind
                 << '\t' << (scrollsIn.contains(rect) ? 0 : 1) << '\t' << (outside ? 1 : 0) << "\t\n";
         }
     }
+    WriteGridColumns(out, grid, name, window, outside);
 }
 
 // The first visible widget lying over the part of the window the picture shows, be it a sibling
@@ -325,6 +385,7 @@ bool CGeometryReport::Write() const
             bool outside = false;
             Clipping(*header, m_window, scrolled, outside);
             WriteSections(out, *header, m_window, scrolled, outside);
+            WriteListColumns(out, *header, m_window, outside);
             continue;
         }
         if (const auto* grid = qobject_cast<const CGridCtrl*>(widget); grid && grid->isVisible()) {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QtMath>
 
 namespace {
 constexpr int kDefaultColumnWidth = 64;
@@ -338,6 +339,59 @@ void CGridCtrl::FitColumnsToTexts()
         if (needed > height)
             SetRowHeight(row, needed);
     }
+}
+
+int CGridCtrl::NeededColumnWidth(int column) const
+{
+    int needed = 0;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        const int height = GetRowHeight(row);
+        if (height <= 0 || GetMergedRange(row, column).size() != QSize(1, 1))
+            continue;
+        const CGridCell* cell = m_model->Cell(row, column);
+        needed = qMax(needed, NeededCellSize(row, column).width());
+        if (cell->kind == GridCellKind::Check)
+            needed = qMax(needed, CGridDelegate::TextRect(QRect(0, 0, 1000, height), true).left());
+        if (!cell->picture.isEmpty()) {
+            // Narrower, the picture would be scaled down to the cell's width.
+            const QImage& picture = m_pictures.Get(cell->picture);
+            if (!picture.isNull() && picture.height() > 0)
+                needed = qMax(needed, qCeil(double(height) * picture.width() / picture.height()));
+        }
+    }
+    return needed;
+}
+
+void CGridCtrl::FitColumnsToContents()
+{
+    // A scroll bar that comes later narrows the viewport: its width is never spare.
+    int spare = viewport()->width() - (verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width());
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        if (GetColumnWidth(column) <= 0)
+            continue;
+        if (const int needed = NeededColumnWidth(column); needed > 0)
+            SetColumnWidth(column, needed);
+        spare -= GetColumnWidth(column);
+    }
+    // What the grid's width leaves puts wrapped titles back on one line, from the first column on.
+    for (int column = 0; column < GetColumnCount() && spare > 0; ++column) {
+        const int width = GetColumnWidth(column);
+        if (width <= 0)
+            continue;
+        int oneLine = width;
+        for (int row = 0; row < GetFixedRowCount(); ++row) {
+            const CGridCell* cell = m_model->Cell(row, column);
+            if (cell->text.isEmpty() || GetMergedRange(row, column).size() != QSize(1, 1))
+                continue;
+            const int margins = width - CGridDelegate::TextRect(QRect(0, 0, width, 100), false).width();
+            oneLine = qMax(oneLine, QFontMetrics(GetItemFont(row, column)).horizontalAdvance(cell->text) + 1 + margins);
+        }
+        if (oneLine - width <= spare) {
+            SetColumnWidth(column, oneLine);
+            spare -= oneLine - width;
+        }
+    }
+    FitColumnsToTexts();
 }
 
 // ---------------------------------------------------------------- cells

@@ -61,6 +61,15 @@ public:
     // and the grid scrolls to what goes past its edge. Cells merged across columns or rows are
     // left out.
     void FitColumnsToTexts();
+    // The width the column's cells need to show everything whole: each text as NeededCellSize
+    // has it, each picture at its row's height, each check box with its margins; 0 for a column
+    // with none of these. Cells merged with others are left out.
+    int NeededColumnWidth(int column) const;
+    // Every shown column takes the width its cells need, narrower or wider (one with nothing to
+    // show keeps its width), so as many columns as their contents allow are in sight; what the
+    // grid's width leaves then widens columns, from the first on, whose wrapped titles it puts
+    // back on one line. Rows then grow as FitColumnsToTexts has them.
+    void FitColumnsToContents();
 
     // Cells. Operations on a missing cell do nothing and return false; reads give empty values.
     bool SetItemText(int row, int column, const QString& text);

@@ -1,6 +1,10 @@
 #include "shell/widgets/ReportCtrl.h"
 
+#include "shell/widgets/WrappedText.h"
+
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 
 CReportCtrl::CReportCtrl(QWidget* parent)
     : QTreeWidget(parent)
@@ -49,6 +53,60 @@ void CReportCtrl::InsertColumn(int column, const QString& heading, int width, Qt
     headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
     for (int c = 0; c <= count; ++c)
         SetColumnWidth(c, widths[c]);
+}
+
+void CReportCtrl::FitColumnsToView()
+{
+    m_bFitToView = true;
+    const QFont font = header()->font();
+    const QFontMetrics metrics(font);
+    // The style keeps this margin on either side of a title.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    QStringList titles;
+    QList<int> widths;
+    QList<int> oneLine;
+    int spare = viewport()->width();
+    // A hidden column, or one of no width, stays as it is.
+    int last = -1;
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString title = headerItem()->text(column).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const bool shown = !isColumnHidden(column) && GetColumnWidth(column) > 0;
+        const int least = !shown ? 0
+                                 : std::max(sizeHintForColumn(column),
+                                            title.isEmpty() ? 0 : LongestWordWidth(title, font) + 2 * margin);
+        titles << title;
+        widths << least;
+        oneLine << (shown ? std::max(least, metrics.horizontalAdvance(title) + 2 * margin) : 0);
+        spare -= least;
+        if (shown)
+            last = column;
+    }
+    for (int column = 0; column < widths.size(); ++column) {
+        const int grow = oneLine[column] - widths[column];
+        if (grow <= spare) {
+            widths[column] += grow;
+            spare -= grow;
+        }
+    }
+    if (last >= 0 && spare > 0)
+        widths[last] += spare;
+    for (int column = 0; column < widths.size(); ++column) {
+        if (column > last || widths[column] == 0)
+            continue;
+        const QString& title = titles[column];
+        headerItem()->setText(column, widths[column] >= oneLine[column]
+                                          ? title
+                                          : WrapTextLines(title, font, widths[column] - 2 * margin));
+        SetColumnWidth(column, widths[column]);
+    }
+}
+
+bool CReportCtrl::viewportEvent(QEvent* event)
+{
+    // A scroll bar coming or going changes the width the columns share.
+    if (event->type() == QEvent::Resize && m_bFitToView)
+        FitColumnsToView();
+    return QTreeWidget::viewportEvent(event);
 }
 
 void CReportCtrl::SetColumnWidth(int column, int width)

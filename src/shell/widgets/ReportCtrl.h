@@ -16,6 +16,13 @@ public:
     int GetColumnCount() const { return columnCount(); }
     void SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;
+    // The columns share the list's width, from now on and whenever the width changes: each takes
+    // what its texts and its title's longest word need, titles go back on one line from the first
+    // column on while the width allows (the others break between words), and the last column
+    // takes what is left. Where even that is too wide, the list scrolls. A hidden column, or one
+    // of no width, stays so. Titles are read from the header as set, their line breaks taken for
+    // spaces.
+    void FitColumnsToView();
 
     // Inserts a row before the index (at the end when the index is past it); returns its index.
     int InsertItem(int row, const QStringList& texts);
@@ -33,4 +40,10 @@ public:
     // The selected row, or -1.
     int GetFirstSelectedItem() const;
     void SelectItem(int row);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    bool m_bFitToView = false;
 };

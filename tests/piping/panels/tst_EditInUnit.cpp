@@ -77,7 +77,9 @@ void EditInUnitTest::listsAndCaptions()
     QCOMPARE(models.GetItemCount(), 6);
     // The catalogue's kW in the project's unit, as the captions.
     QCOMPARE((QStringList{models.GetItemText(1, 1), models.GetItemText(1, 2)}), listed);
-    QVERIFY(models.headerItem()->text(1).endsWith(GetLoadUnitSuffix(loadUnit)));
+    // The title may go on lines where the panel is narrow.
+    const QString title = models.headerItem()->text(1);
+    QVERIFY(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(GetLoadUnitSuffix(loadUnit)));
     QVERIFY(models.GetColumnWidth(2) > 0);
     // The unit's own model is marked.
     QCOMPARE(models.GetItemBkColor(1, 0), QColor(49, 106, 197));

@@ -83,7 +83,9 @@ void EditOutUnitTest::listsAndCaptions()
     QCOMPARE(models.GetItemCount(), 4);
     QCOMPARE(models.GetItemText(3, 0), QStringLiteral("OU-200"));
     QCOMPARE(models.GetItemText(3, 1), listed);
-    QVERIFY(models.headerItem()->text(1).endsWith(GetLoadUnitSuffix(loadUnit)));
+    // The title may go on lines where the panel is narrow.
+    const QString title = models.headerItem()->text(1);
+    QVERIFY(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(GetLoadUnitSuffix(loadUnit)));
     QCOMPARE(models.GetColumnWidth(3), 0);
     QCOMPARE(models.GetItemBkColor(0, 0), QColor(49, 106, 197));
     // The model chosen from the list keeps the catalogue's kW.

@@ -1,6 +1,7 @@
 // The unit panels' product and model lists in another language: products shown translated while
 // the unit keeps the catalogue's name, a long product name that leaves the panel's width alone,
-// and every shown model column as wide as its title.
+// and every shown model column as wide as its title's lines (broken between words in a narrow
+// panel).
 #include "PanelFixture.h"
 
 #include "foundation/Language.h"
@@ -144,11 +145,14 @@ void ModelListsTest::columnsHoldTheirTitles()
         if (models.GetColumnWidth(column) == 0)
             continue;
         ++shown;
-        const QString title = models.headerItem()->text(column);
+        // A title too wide for the panel goes on lines broken between words, each within the column.
+        const QString shownTitle = models.headerItem()->text(column);
+        const QString title = QString(shownTitle).replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (column > 0)
             QVERIFY2(title.endsWith(GetLoadUnitSuffix(0)), qPrintable(title));
-        QVERIFY2(models.GetColumnWidth(column) >= metrics.horizontalAdvance(title),
-                 qPrintable(QStringLiteral("%1 is %2 px wide").arg(title).arg(models.GetColumnWidth(column))));
+        for (const QString& line : shownTitle.split(QLatin1Char('\n')))
+            QVERIFY2(models.GetColumnWidth(column) >= metrics.horizontalAdvance(line),
+                     qPrintable(QStringLiteral("%1 is %2 px wide").arg(line).arg(models.GetColumnWidth(column))));
     }
     // Model, cooling and heating; the outdoor list's picture columns stay hidden.
     QCOMPARE(shown, 3);

@@ -1,9 +1,10 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
 // sibling caption or picture is named in the report, and the check then fails; so does a list's
 // column title narrower than its text, unless the list scrolls it out of sight; so do a grid's
-// title broken inside a word or cut short, a grid cell's text cut, and a picture hidden under
-// another widget. A dialog of the window is reported as soon as it shows, placed relative to
-// the window, and so is a message shown on its own, while it shows.
+// title broken inside a word or cut short, a grid cell's text cut, a picture hidden under
+// another widget, and a list or grid whose columns go past its edge where columns as narrow as
+// their contents would all be in sight. A dialog of the window is reported as soon as it shows,
+// placed relative to the window, and so is a message shown on its own, while it shows.
 #include "shell/main/GeometryReport.h"
 #include "shell/widgets/GridCtrl.h"
 
@@ -28,6 +29,8 @@ private slots:
     void narrowColumnTitleFailsTheCheck();
     void cutGridTextFailsTheCheck_data();
     void cutGridTextFailsTheCheck();
+    void gridColumnsPushedOutOfSightFailTheCheck_data();
+    void gridColumnsPushedOutOfSightFailTheCheck();
     void hiddenPictureFailsTheCheck_data();
     void hiddenPictureFailsTheCheck();
     void dialogOfTheWindowIsReported();
@@ -129,8 +132,11 @@ void GeometryReportTest::narrowColumnTitleFailsTheCheck_data()
     QTest::addColumn<bool>("scrolled");  // the title reported as out of sight
     QTest::addColumn<bool>("fits");
     QTest::newRow("narrow column") << 60 << 400 << false << false;
-    QTest::newRow("wide enough") << 250 << 400 << false << true;
+    QTest::newRow("wide enough") << 250 << 460 << false << true;
+    // Past the edge: fine where the three titles' longest words cannot fit side by side, not where
+    // narrower columns would show them all.
     QTest::newRow("beyond the list's right edge") << 250 << 200 << true << true;
+    QTest::newRow("pushed past the edge by a wide column") << 250 << 300 << true << false;
 }
 
 void GeometryReportTest::narrowColumnTitleFailsTheCheck()
@@ -170,7 +176,7 @@ void GeometryReportTest::narrowColumnTitleFailsTheCheck()
     const int exitCode = RunCheck(path, said);
     if (exitCode == -1)
         QSKIP("python3 is missing");
-    QCOMPARE(exitCode, fits ? 0 : 1);
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
 }
 
 void GeometryReportTest::cutGridTextFailsTheCheck_data()
@@ -240,6 +246,66 @@ void GeometryReportTest::cutGridTextFailsTheCheck()
         QSKIP("python3 is missing");
     QCOMPARE(exitCode, fits ? 0 : 1);
     QCOMPARE(said.contains(row == 0 ? title : text), !fits);
+}
+
+void GeometryReportTest::gridColumnsPushedOutOfSightFailTheCheck_data()
+{
+    QTest::addColumn<QString>("text");   // of every cell below the titles
+    QTest::addColumn<bool>("fitted");    // the columns sized to their contents
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("wide columns, short texts") << "7" << false << false;
+    QTest::newRow("fitted to short texts") << "7" << true << true;
+    // Texts that cannot all be in sight side by side: the grid scrolls to them.
+    QTest::newRow("texts wider than the grid") << QString(12, QLatin1Char('W')) << true << true;
+}
+
+void GeometryReportTest::gridColumnsPushedOutOfSightFailTheCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fitted);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* grid = new CGridCtrl(&window);
+    grid->setObjectName(QStringLiteral("controllers"));
+    grid->setGeometry(10, 10, 400, 200);
+    grid->SetRowCount(2);
+    grid->SetColumnCount(4);
+    grid->SetFixedRowCount(1);
+    const QStringList titles = {QStringLiteral("Пульты"), QStringLiteral("Модель внутр. блока"), QStringLiteral("Кол."),
+                                QStringLiteral("№ внутр. блока")};
+    for (int column = 0; column < 4; ++column) {
+        grid->SetItemText(0, column, titles[column]);
+        grid->SetItemText(1, column, text);
+        grid->SetColumnWidth(column, 150);
+    }
+    grid->SetRowHeight(0, 60);
+    grid->SetRowHeight(1, 30);
+    if (fitted)
+        grid->FitColumnsToContents();
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> columns = ReportedRows(path, QStringLiteral("columns"));
+    QCOMPARE(columns.size(), 1);
+    QCOMPARE(columns[0][1], QStringLiteral("controllers"));
+    QCOMPARE(columns[0][2], QStringLiteral("4"));
+    QCOMPARE(columns[0][5].toInt(), grid->viewport()->width());
+    // Past the edge unless fitted to the short texts.
+    QCOMPARE(columns[0][9], QString::number(fitted && text.size() == 1 ? 0 : 1));
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("go past its width")), !fits);
 }
 
 void GeometryReportTest::hiddenPictureFailsTheCheck_data()

@@ -87,6 +87,7 @@ private slots:
     void wrappedTitlesBreakBetweenWords();
     void autoSizedColumnShowsItsTextsWhole();
     void columnsFittedToTextsShowThemWhole();
+    void columnsFittedToContentsNarrowToThem();
     void appearanceReadsBack();
     void listModeSelectsTheRow();
 };
@@ -614,6 +615,47 @@ void GridCtrlTest::columnsFittedToTextsShowThemWhole()
     QVERIFY(grid->GetColumnWidth(0) + grid->GetColumnWidth(1)
             < QFontMetrics(grid->GetItemFont(2, 0)).horizontalAdvance("Reception, waiting area and cloakroom of the ground floor"));
     QCOMPARE(grid->GetRowHeight(1), 40);
+}
+
+void GridCtrlTest::columnsFittedToContentsNarrowToThem()
+{
+    // Wide columns: a title with a short number under it, a 60 x 30 picture in rows of 40, a check
+    // box alone, an empty column, a hidden one.
+    QTemporaryDir dir;
+    const QString picture = WritePicture(dir, "controller.bmp", QSize(60, 30), Qt::blue);
+    QVERIFY(!picture.isEmpty());
+    auto grid = MakeGrid(2, 5);
+    for (int column = 0; column < 4; ++column)
+        grid->SetColumnWidth(column, 200);
+    grid->SetColumnWidth(4, 0);
+    grid->SetItemText(0, 0, "Модель внутр. блока");
+    grid->SetItemText(1, 0, "12");
+    grid->SetItemPicture(1, 1, picture);
+    grid->SetCellType(1, 2, GridCellKind::Check);
+    grid->SetItemText(1, 4, "hidden");
+    QCOMPARE(grid->NeededColumnWidth(3), 0);
+    const QString title = grid->GetItemText(0, 0);
+    const int oneLine = QFontMetrics(grid->GetItemFont(0, 0)).horizontalAdvance(title) + 1
+        + 80 - CGridDelegate::TextRect(QRect(0, 0, 80, 40), false).width();
+    const int lineHeight = QFontMetrics(grid->GetItemFont(0, 0)).height();
+    // Too narrow for the title on one line beside the others: its longest word sets the first
+    // column, under 200 and whole, on three lines.
+    grid->resize(300, 200);
+    grid->FitColumnsToContents();
+    QCOMPARE(grid->GetColumnWidth(0), grid->NeededCellSize(0, 0).width());
+    QVERIFY(grid->GetColumnWidth(0) < 100);
+    QVERIFY(grid->GetRowHeight(0) >= 3 * lineHeight);
+    // Room enough: the title goes back on one line.
+    grid->resize(500, 200);
+    grid->FitColumnsToContents();
+    QCOMPARE(grid->GetColumnWidth(0), oneLine);
+    // The picture keeps the row's height: twice as wide as high.
+    QCOMPARE(grid->GetColumnWidth(1), 80);
+    const QRect box = CGridDelegate::CheckRect(QRect(0, 0, grid->GetColumnWidth(2), 40));
+    QVERIFY(box.right() < grid->GetColumnWidth(2));
+    QVERIFY(grid->GetColumnWidth(2) < 40);
+    QCOMPARE(grid->GetColumnWidth(3), 200);
+    QCOMPARE(grid->GetColumnWidth(4), 0);
 }
 
 void GridCtrlTest::appearanceReadsBack()
