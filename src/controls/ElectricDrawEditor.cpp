@@ -16,6 +16,8 @@
 #include "model/project/ProjectLookups.h"
 #include "model/systems/PerSystemRecords.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/ModelRow.h"
+#include "platform/ParallelWork.h"
 #include "shell/pictures/PrintBitmap.h"
 
 #include <QDataStream>
@@ -24,6 +26,9 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
@@ -75,30 +80,100 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
 }
 
 namespace {
-// The system's drawing laid out by an editor of this call's own, never shown; its pictures are
-// written unless `onlyWhenChanged` and they are those of this drawing already.
-bool WriteHiddenDrawing(CUnitSystem& system, bool onlyWhenChanged, int* error)
+// A system's pictures made and waiting to be written, and how the writing went.
+struct PendingPictures {
+    CUnitSystem* system = nullptr;
+    QByteArray drawing;
+    DrawingPictures pictures;
+    bool written = false;
+    int error = 0;
+};
+
+// Keeps what the written pictures show and the files' stamps, or forgets the system's record.
+void RecordPictures(const CUnitSystem& system, const QByteArray& drawing, bool written)
 {
-    CContainer container;
-    CElectricDrawEditor editor;
-    editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
-    editor.SetCurrentSystem(&system);
-    editor.RebuildDrawing();
-    const bool written = (onlyWhenChanged && editor.PicturesAreCurrent()) || editor.WritePictures(error);
-    // The boxes go with the editor: no node may keep pointing at one.
-    editor.ResetDrawing();
-    return written;
+    if (written)
+        WrittenPictures().insert(&system, WrittenPicture{drawing, WiringPictureStamps(system)});
+    else
+        WrittenPictures().remove(&system);
+}
+
+bool WritePending(PendingPictures& pending)
+{
+    const QString path = GetWiringPicturePath(*pending.system);
+    return QDir().mkpath(QFileInfo(path).absolutePath())
+           && WriteDrawingPictures(path, pending.pictures, &pending.error);
+}
+
+// Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
+// made unless `onlyWhenChanged` and they are those of this drawing already; the pictures made are
+// written on the work threads, a batch at a time, which bounds the images held at once.
+bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChanged, CUnitSystem** failed, int* error)
+{
+    if (failed)
+        *failed = nullptr;
+    if (error)
+        *error = 0;
+    // An outdoor unit's module pictures come from its series table: each table is read once.
+    const CModelRowCache catalogueRows;
+    const int batch = 2 * ParallelWorkThreads();
+    for (qsizetype first = 0; first < systems.size(); first += batch) {
+        std::vector<PendingPictures> pending;
+        CUnitSystem* unmade = nullptr;
+        for (qsizetype i = first; i < std::min(first + batch, systems.size()) && !unmade; ++i) {
+            CUnitSystem* system = systems.at(i);
+            CContainer container;
+            CElectricDrawEditor editor;
+            editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
+            editor.SetCurrentSystem(system);
+            editor.RebuildDrawing();
+            if (!onlyWhenChanged || !editor.PicturesAreCurrent()) {
+                PendingPictures made;
+                made.system = system;
+                if (editor.MakePictures(made.pictures, made.drawing))
+                    pending.push_back(std::move(made));
+                else
+                    unmade = system;
+            }
+            // The boxes go with the editor: no node may keep pointing at one.
+            editor.ResetDrawing();
+        }
+        RunInParallel(int(pending.size()), [&pending](int i) {
+            PendingPictures& one = pending[size_t(i)];
+            one.written = WritePending(one);
+            one.pictures = DrawingPictures();
+        });
+        PendingPictures* firstFailed = nullptr;
+        for (PendingPictures& one : pending) {
+            RecordPictures(*one.system, one.drawing, one.written);
+            if (!one.written && !firstFailed)
+                firstFailed = &one;
+        }
+        if (firstFailed || unmade) {
+            if (failed)
+                *failed = firstFailed ? firstFailed->system : unmade;
+            if (error)
+                *error = firstFailed ? firstFailed->error : 0;
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
 bool WriteWiringPicture(CUnitSystem& system, int* error)
 {
-    return WriteHiddenDrawing(system, false, error);
+    return WriteHiddenDrawings({&system}, false, nullptr, error);
 }
 
 bool EnsureWiringPicture(CUnitSystem& system, int* error)
 {
-    return WriteHiddenDrawing(system, true, error);
+    return WriteHiddenDrawings({&system}, true, nullptr, error);
+}
+
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** failed, int* error)
+{
+    return WriteHiddenDrawings(systems, true, failed, error);
 }
 
 QString WiringCableLabel(int unitChoice)
@@ -299,11 +374,18 @@ bool CElectricDrawEditor::WritePictures(int* error)
     // What the drawing shows before painting it: painting moves the bounds out to the texts.
     const QByteArray drawing = DrawingState();
     const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path, error);
-    if (written)
-        WrittenPictures().insert(m_pSystem, WrittenPicture{drawing, WiringPictureStamps(*m_pSystem)});
-    else
-        WrittenPictures().remove(m_pSystem);
+    RecordPictures(*m_pSystem, drawing, written);
     return written;
+}
+
+bool CElectricDrawEditor::MakePictures(DrawingPictures& pictures, QByteArray& drawing)
+{
+    if (!m_pSystem || !m_pOutBox)
+        return false;
+    // What the drawing shows before painting it: painting moves the bounds out to the texts.
+    drawing = DrawingState();
+    pictures = CDrawEditor::MakePictures(GetWiringPicturePath(*m_pSystem));
+    return true;
 }
 
 void CElectricDrawEditor::RemoveEntity(CEntity* entity)
