@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // One drawing unit is 0.35 mm: the picture's size is given in hundredths of a millimetre.
@@ -136,7 +137,9 @@ DrawingPictures CDrawEditor::MakePictures(const QString& fileName)
     if (width <= 0 || height <= 0)
         return pictures;
     QImage picture(width, height, QImage::Format_RGB888);
-    picture.fill(Qt::white);
+    // White is every byte at its highest: set at once, where filling with a colour goes pixel
+    // by pixel in this format.
+    std::memset(picture.bits(), 0xFF, size_t(picture.sizeInBytes()));
     {
         RedrawOff off(*this);
         QPainter painter(&picture);
