@@ -27,8 +27,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include <algorithm>
-#include <vector>
+#include <deque>
+#include <future>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
@@ -80,15 +80,6 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
 }
 
 namespace {
-// A system's pictures made and waiting to be written, and how the writing went.
-struct PendingPictures {
-    CUnitSystem* system = nullptr;
-    QByteArray drawing;
-    DrawingPictures pictures;
-    bool written = false;
-    int error = 0;
-};
-
 // Keeps what the written pictures show and the files' stamps, or forgets the system's record.
 void RecordPictures(const CUnitSystem& system, const QByteArray& drawing, bool written)
 {
@@ -98,16 +89,34 @@ void RecordPictures(const CUnitSystem& system, const QByteArray& drawing, bool w
         WrittenPictures().remove(&system);
 }
 
-bool WritePending(PendingPictures& pending)
+// How writing a pair of pictures went: written, or the system's error number (0 for none).
+struct PictureWrite {
+    bool written = false;
+    int error = 0;
+};
+
+// A system's pictures being written on a thread of their own.
+struct WritingPictures {
+    CUnitSystem* system = nullptr;
+    QByteArray drawing;
+    std::future<PictureWrite> result;
+};
+
+std::future<PictureWrite> StartWriting(const QString& path, DrawingPictures pictures)
 {
-    const QString path = GetWiringPicturePath(*pending.system);
-    return QDir().mkpath(QFileInfo(path).absolutePath())
-           && WriteDrawingPictures(path, pending.pictures, &pending.error);
+    return std::async(std::launch::async, [path, pictures = std::move(pictures)] {
+        PictureWrite write;
+        write.written = QDir().mkpath(QFileInfo(path).absolutePath())
+                        && WriteDrawingPictures(path, pictures, &write.error);
+        return write;
+    });
 }
 
 // Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
-// made unless `onlyWhenChanged` and they are those of this drawing already; the pictures made are
-// written on the work threads, a batch at a time, which bounds the images held at once.
+// made unless `onlyWhenChanged` and they are those of this drawing already. The pictures are
+// written on threads of their own while the next systems are drawn; a few at most are held at
+// once, and the writes are taken back in the systems' order, so the first failure is the first
+// system's.
 bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChanged, CUnitSystem** failed, int* error)
 {
     if (failed)
@@ -116,48 +125,56 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChange
         *error = 0;
     // An outdoor unit's module pictures come from its series table: each table is read once.
     const CModelRowCache catalogueRows;
-    const int batch = 2 * ParallelWorkThreads();
-    for (qsizetype first = 0; first < systems.size(); first += batch) {
-        std::vector<PendingPictures> pending;
-        CUnitSystem* unmade = nullptr;
-        for (qsizetype i = first; i < std::min(first + batch, systems.size()) && !unmade; ++i) {
-            CUnitSystem* system = systems.at(i);
-            CContainer container;
-            CElectricDrawEditor editor;
-            editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
-            editor.SetCurrentSystem(system);
-            editor.RebuildDrawing();
-            if (!onlyWhenChanged || !editor.PicturesAreCurrent()) {
-                PendingPictures made;
-                made.system = system;
-                if (editor.MakePictures(made.pictures, made.drawing))
-                    pending.push_back(std::move(made));
-                else
-                    unmade = system;
-            }
-            // The boxes go with the editor: no node may keep pointing at one.
-            editor.ResetDrawing();
+    const size_t mostWriting = size_t(ParallelWorkThreads());
+    std::deque<WritingPictures> writing;
+    CUnitSystem* firstFailed = nullptr;
+    int firstError = 0;
+    const auto takeOldest = [&] {
+        WritingPictures oldest = std::move(writing.front());
+        writing.pop_front();
+        const PictureWrite write = oldest.result.get();
+        RecordPictures(*oldest.system, oldest.drawing, write.written);
+        if (!write.written && !firstFailed) {
+            firstFailed = oldest.system;
+            firstError = write.error;
         }
-        RunInParallel(int(pending.size()), [&pending](int i) {
-            PendingPictures& one = pending[size_t(i)];
-            one.written = WritePending(one);
-            one.pictures = DrawingPictures();
-        });
-        PendingPictures* firstFailed = nullptr;
-        for (PendingPictures& one : pending) {
-            RecordPictures(*one.system, one.drawing, one.written);
-            if (!one.written && !firstFailed)
-                firstFailed = &one;
+    };
+    for (CUnitSystem* system : systems) {
+        if (firstFailed)
+            break;
+        CContainer container;
+        CElectricDrawEditor editor;
+        editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
+        editor.SetCurrentSystem(system);
+        editor.RebuildDrawing();
+        bool made = true;
+        if (!onlyWhenChanged || !editor.PicturesAreCurrent()) {
+            DrawingPictures pictures;
+            QByteArray drawing;
+            made = editor.MakePictures(pictures, drawing);
+            if (made)
+                writing.push_back({system, drawing, StartWriting(GetWiringPicturePath(*system), std::move(pictures))});
         }
-        if (firstFailed || unmade) {
-            if (failed)
-                *failed = firstFailed ? firstFailed->system : unmade;
-            if (error)
-                *error = firstFailed ? firstFailed->error : 0;
-            return false;
+        // The boxes go with the editor: no node may keep pointing at one.
+        editor.ResetDrawing();
+        if (!made) {
+            // A system that could not be drawn comes after every one being written.
+            while (!writing.empty())
+                takeOldest();
+            if (!firstFailed)
+                firstFailed = system;
+            break;
         }
+        while (writing.size() >= mostWriting)
+            takeOldest();
     }
-    return true;
+    while (!writing.empty())
+        takeOldest();
+    if (failed)
+        *failed = firstFailed;
+    if (error)
+        *error = firstError;
+    return !firstFailed;
 }
 } // namespace
 

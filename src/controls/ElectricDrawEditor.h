@@ -117,8 +117,8 @@ bool WriteWiringPicture(CUnitSystem& system, int* error = nullptr);
 // The same where the system's pictures are not those of its drawing as it now stands; true when
 // they are.
 bool EnsureWiringPicture(CUnitSystem& system, int* error = nullptr);
-// EnsureWiringPicture for every system in turn, the pictures drawn here and written by the work
-// threads a few systems at a time. False at the first system in that order whose pictures could
+// EnsureWiringPicture for every system in turn, the pictures drawn here and each pair written on a
+// thread of its own while the next systems are drawn, a few at a time. False at the first system in that order whose pictures could
 // not be made; it is put in `failed`, with the system's error number of a failed write in `error`
 // (0 when it had no outdoor unit). Systems after it may have been written.
 bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** failed = nullptr, int* error = nullptr);
