@@ -94,16 +94,15 @@ bool CheckWiringDrawingsSaved()
     const CProject* project = GetCurrentProject();
     if (!project)
         return calculated;
-    for (CUnitSystem* system : project->m_arSystem) {
-        // An opened project has no pictures yet, and a click on the page writes none: a missing
-        // or older one is drawn here, system by system.
-        int error = 0;
-        if (!EnsureWiringPicture(*system, &error)) {
-            const QString text = system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
-            // A write that failed names its file and why; a system without an outdoor unit had none.
-            ShowMessage(error != 0 ? FileNotWrittenText(text, GetWiringPicturePath(*system), error) : text);
-            return false;
-        }
+    // An opened project has no pictures yet, and a click on the page writes none: a missing or
+    // older one is drawn here.
+    CUnitSystem* failed = nullptr;
+    int error = 0;
+    if (!EnsureWiringPictures(project->m_arSystem, &failed, &error)) {
+        const QString text = failed->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
+        // A write that failed names its file and why; a system without an outdoor unit had none.
+        ShowMessage(error != 0 ? FileNotWrittenText(text, GetWiringPicturePath(*failed), error) : text);
+        return false;
     }
     return calculated;
 }

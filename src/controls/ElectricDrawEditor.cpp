@@ -16,6 +16,8 @@
 #include "model/project/ProjectLookups.h"
 #include "model/systems/PerSystemRecords.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/ModelRow.h"
+#include "platform/ParallelWork.h"
 #include "shell/pictures/PrintBitmap.h"
 
 #include <QDataStream>
@@ -24,6 +26,9 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <deque>
+#include <future>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
@@ -75,30 +80,117 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
 }
 
 namespace {
-// The system's drawing laid out by an editor of this call's own, never shown; its pictures are
-// written unless `onlyWhenChanged` and they are those of this drawing already.
-bool WriteHiddenDrawing(CUnitSystem& system, bool onlyWhenChanged, int* error)
+// Keeps what the written pictures show and the files' stamps, or forgets the system's record.
+void RecordPictures(const CUnitSystem& system, const QByteArray& drawing, bool written)
 {
-    CContainer container;
-    CElectricDrawEditor editor;
-    editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
-    editor.SetCurrentSystem(&system);
-    editor.RebuildDrawing();
-    const bool written = (onlyWhenChanged && editor.PicturesAreCurrent()) || editor.WritePictures(error);
-    // The boxes go with the editor: no node may keep pointing at one.
-    editor.ResetDrawing();
-    return written;
+    if (written)
+        WrittenPictures().insert(&system, WrittenPicture{drawing, WiringPictureStamps(system)});
+    else
+        WrittenPictures().remove(&system);
+}
+
+// How writing a pair of pictures went: written, or the system's error number (0 for none).
+struct PictureWrite {
+    bool written = false;
+    int error = 0;
+};
+
+// A system's pictures being written on a thread of their own.
+struct WritingPictures {
+    CUnitSystem* system = nullptr;
+    QByteArray drawing;
+    std::future<PictureWrite> result;
+};
+
+std::future<PictureWrite> StartWriting(const QString& path, DrawingPictures pictures)
+{
+    return std::async(std::launch::async, [path, pictures = std::move(pictures)] {
+        PictureWrite write;
+        write.written = QDir().mkpath(QFileInfo(path).absolutePath())
+                        && WriteDrawingPictures(path, pictures, &write.error);
+        return write;
+    });
+}
+
+// Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
+// made unless `onlyWhenChanged` and they are those of this drawing already. The pictures are
+// written on threads of their own while the next systems are drawn; a few at most are held at
+// once, and the writes are taken back in the systems' order, so the first failure is the first
+// system's.
+bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChanged, CUnitSystem** failed, int* error)
+{
+    if (failed)
+        *failed = nullptr;
+    if (error)
+        *error = 0;
+    // An outdoor unit's module pictures come from its series table: each table is read once.
+    const CModelRowCache catalogueRows;
+    const size_t mostWriting = size_t(ParallelWorkThreads());
+    std::deque<WritingPictures> writing;
+    CUnitSystem* firstFailed = nullptr;
+    int firstError = 0;
+    const auto takeOldest = [&] {
+        WritingPictures oldest = std::move(writing.front());
+        writing.pop_front();
+        const PictureWrite write = oldest.result.get();
+        RecordPictures(*oldest.system, oldest.drawing, write.written);
+        if (!write.written && !firstFailed) {
+            firstFailed = oldest.system;
+            firstError = write.error;
+        }
+    };
+    for (CUnitSystem* system : systems) {
+        if (firstFailed)
+            break;
+        CContainer container;
+        CElectricDrawEditor editor;
+        editor.Create(QRect(0, 0, 800, 600), nullptr, &container);
+        editor.SetCurrentSystem(system);
+        editor.RebuildDrawing();
+        bool made = true;
+        if (!onlyWhenChanged || !editor.PicturesAreCurrent()) {
+            DrawingPictures pictures;
+            QByteArray drawing;
+            made = editor.MakePictures(pictures, drawing);
+            if (made)
+                writing.push_back({system, drawing, StartWriting(GetWiringPicturePath(*system), std::move(pictures))});
+        }
+        // The boxes go with the editor: no node may keep pointing at one.
+        editor.ResetDrawing();
+        if (!made) {
+            // A system that could not be drawn comes after every one being written.
+            while (!writing.empty())
+                takeOldest();
+            if (!firstFailed)
+                firstFailed = system;
+            break;
+        }
+        while (writing.size() >= mostWriting)
+            takeOldest();
+    }
+    while (!writing.empty())
+        takeOldest();
+    if (failed)
+        *failed = firstFailed;
+    if (error)
+        *error = firstError;
+    return !firstFailed;
 }
 } // namespace
 
 bool WriteWiringPicture(CUnitSystem& system, int* error)
 {
-    return WriteHiddenDrawing(system, false, error);
+    return WriteHiddenDrawings({&system}, false, nullptr, error);
 }
 
 bool EnsureWiringPicture(CUnitSystem& system, int* error)
 {
-    return WriteHiddenDrawing(system, true, error);
+    return WriteHiddenDrawings({&system}, true, nullptr, error);
+}
+
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** failed, int* error)
+{
+    return WriteHiddenDrawings(systems, true, failed, error);
 }
 
 QString WiringCableLabel(int unitChoice)
@@ -299,11 +391,18 @@ bool CElectricDrawEditor::WritePictures(int* error)
     // What the drawing shows before painting it: painting moves the bounds out to the texts.
     const QByteArray drawing = DrawingState();
     const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path, error);
-    if (written)
-        WrittenPictures().insert(m_pSystem, WrittenPicture{drawing, WiringPictureStamps(*m_pSystem)});
-    else
-        WrittenPictures().remove(m_pSystem);
+    RecordPictures(*m_pSystem, drawing, written);
     return written;
+}
+
+bool CElectricDrawEditor::MakePictures(DrawingPictures& pictures, QByteArray& drawing)
+{
+    if (!m_pSystem || !m_pOutBox)
+        return false;
+    // What the drawing shows before painting it: painting moves the bounds out to the texts.
+    drawing = DrawingState();
+    pictures = CDrawEditor::MakePictures(GetWiringPicturePath(*m_pSystem));
+    return true;
 }
 
 void CElectricDrawEditor::RemoveEntity(CEntity* entity)

@@ -53,6 +53,9 @@ public:
     // them: a click does not write them. A failed write leaves the system's error number in
     // `error`.
     bool WritePictures(int* error = nullptr);
+    // The pictures WritePictures writes, made but not written, with what the drawing showed
+    // (DrawingState); false without an outdoor box.
+    bool MakePictures(DrawingPictures& pictures, QByteArray& drawing);
     // Whether the current system's pictures were written by this program from a drawing showing
     // what this one shows, and are still as written.
     bool PicturesAreCurrent() const;
@@ -114,6 +117,11 @@ bool WriteWiringPicture(CUnitSystem& system, int* error = nullptr);
 // The same where the system's pictures are not those of its drawing as it now stands; true when
 // they are.
 bool EnsureWiringPicture(CUnitSystem& system, int* error = nullptr);
+// EnsureWiringPicture for every system in turn, the pictures drawn here and each pair written on a
+// thread of its own while the next systems are drawn, a few at a time. False at the first system in that order whose pictures could
+// not be made; it is put in `failed`, with the system's error number of a failed write in `error`
+// (0 when it had no outdoor unit). Systems after it may have been written.
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** failed = nullptr, int* error = nullptr);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

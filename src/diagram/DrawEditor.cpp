@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // One drawing unit is 0.35 mm: the picture's size is given in hundredths of a millimetre.
@@ -36,6 +37,23 @@ bool KeepPairWhole(const QString& drawingPath, bool twinWritten)
     if (!twinWritten)
         QFile::remove(drawingPath);
     return twinWritten;
+}
+
+// Writes the ".svg" alone, any twin of an older picture removed; false (and no file) when it
+// could not be written.
+bool WriteVectorFile(const QString& fileName, const QByteArray& bytes, int* error)
+{
+    int failure = 0;
+    const bool written = WriteFileAtomically(fileName, bytes, &failure);
+    if (error)
+        *error = failure;
+    // An older picture of that name must not pass for this one; the twin is written anew.
+    const QString twin = BitmapTwinOf(fileName);
+    if (!twin.isEmpty())
+        QFile::remove(twin);
+    if (!written)
+        QFile::remove(fileName);
+    return written;
 }
 
 } // namespace
@@ -100,20 +118,28 @@ bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
 
 bool CDrawEditor::ExportPictures(const QString& fileName, int* error)
 {
-    if (!WriteVectorPicture(fileName, error))
-        return false;
-    const QString twin = BitmapTwinOf(fileName);
-    if (twin.isEmpty())
-        return true;
+    return WriteDrawingPictures(fileName, MakePictures(fileName), error);
+}
+
+DrawingPictures CDrawEditor::MakePictures(const QString& fileName)
+{
+    DrawingPictures pictures;
+    if (fileName.isEmpty())
+        return pictures;
+    pictures.vector = MakeVectorPicture();
+    if (BitmapTwinOf(fileName).isEmpty())
+        return pictures;
     // The vector file's own pixel size, and the drawing scaled to it as a renderer of that file
     // would scale its view box.
     const QSizeF units = PictureUnits();
     const int width = int(units.width());
     const int height = int(units.height());
     if (width <= 0 || height <= 0)
-        return true;
+        return pictures;
     QImage picture(width, height, QImage::Format_RGB888);
-    picture.fill(Qt::white);
+    // White is every byte at its highest: set at once, where filling with a colour goes pixel
+    // by pixel in this format.
+    std::memset(picture.bits(), 0xFF, size_t(picture.sizeInBytes()));
     {
         RedrawOff off(*this);
         QPainter painter(&picture);
@@ -122,7 +148,17 @@ bool CDrawEditor::ExportPictures(const QString& fileName, int* error)
         painter.setFont(PictureFont());
         Print(painter, 1.0);
     }
-    return KeepPairWhole(fileName, WriteDIBFile(twin, DDBToDIB(picture), error));
+    pictures.bitmap = picture;
+    return pictures;
+}
+
+bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error)
+{
+    if (fileName.isEmpty() || !WriteVectorFile(fileName, pictures.vector, error))
+        return false;
+    if (pictures.bitmap.isNull())
+        return true;
+    return KeepPairWhole(fileName, WriteDIBFile(BitmapTwinOf(fileName), DDBToDIB(pictures.bitmap), error));
 }
 
 QSizeF CDrawEditor::PictureUnits() const
@@ -139,13 +175,10 @@ QFont CDrawEditor::PictureFont() const
     return font;
 }
 
-bool CDrawEditor::WriteVectorPicture(const QString& fileName, int* error)
+QByteArray CDrawEditor::MakeVectorPicture()
 {
     const QSizeF units = PictureUnits();
     const QSize frame(Truncate(units.width() * kHundredthsMmPerUnit), Truncate(units.height() * kHundredthsMmPerUnit));
-    if (fileName.isEmpty())
-        return false;
-
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
     {
@@ -160,16 +193,10 @@ bool CDrawEditor::WriteVectorPicture(const QString& fileName, int* error)
         painter.setFont(PictureFont());
         Print(painter, 1.0);
     }
+    return svg.data();
+}
 
-    int failure = 0;
-    const bool written = WriteFileAtomically(fileName, svg.data(), &failure);
-    if (error)
-        *error = failure;
-    // An older picture of that name must not pass for this one; the twin is written anew.
-    const QString twin = BitmapTwinOf(fileName);
-    if (!twin.isEmpty())
-        QFile::remove(twin);
-    if (!written)
-        QFile::remove(fileName);
-    return written;
+bool CDrawEditor::WriteVectorPicture(const QString& fileName, int* error)
+{
+    return !fileName.isEmpty() && WriteVectorFile(fileName, MakeVectorPicture(), error);
 }

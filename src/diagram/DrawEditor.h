@@ -4,9 +4,23 @@
 // and the whole drawing for the editors, and writes the drawing as a picture for the reports.
 #include "diagram/DrawEntityWnd.h"
 
+#include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
+
+// A drawing's picture pair made in memory: the vector file's bytes and the image of its bitmap
+// twin (null when the name has no twin or the drawing no size).
+struct DrawingPictures {
+    QByteArray vector;
+    QImage bitmap;
+};
+
+// Writes a pair made by CDrawEditor::MakePictures as ExportPictures writes it, on any thread: the
+// ".svg", then its ".bmp" twin. False, with the system's error number in `error`, when either
+// could not be written; no half of the pair, nor an older twin, is left behind then.
+bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error = nullptr);
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT
@@ -35,11 +49,15 @@ public:
     // from the vector file: the same size and scale, drawn by the painter instead of the file's
     // renderer.
     bool ExportPictures(const QString& fileName, int* error = nullptr);
+    // The pair ExportPictures writes, made but not written, so that another thread can write it.
+    DrawingPictures MakePictures(const QString& fileName);
 
 private:
     // The picture's size in drawing units, its room beside the entities included.
     QSizeF PictureUnits() const;
     QFont PictureFont() const;
+    // The ".svg" file's bytes.
+    QByteArray MakeVectorPicture();
     // The ".svg" alone, any twin of an older picture removed; false (and no file, the system's
     // error number in `error`) when it could not be written.
     bool WriteVectorPicture(const QString& fileName, int* error);

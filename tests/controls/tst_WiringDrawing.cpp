@@ -14,7 +14,9 @@
 #include "controls/ElectricLineEntity.h"
 #include "controls/core/ControlCatalogue.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/PipePolyline.h"
+#include "platform/ParallelWork.h"
 #include "shell/pictures/BitmapFile.h"
 #include "support/FailingDisk.h"
 
@@ -23,6 +25,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 QList<QPoint> Places(const CElectricDrawEditor& editor)
@@ -73,6 +77,7 @@ private slots:
     void checkRedrawsPicturesOfAChangedSystem();
     void checkNamesTheSystemWhoseWiringCannotBeMade();
     void failedPictureWriteNamesFileAndCause();
+    void checkNamesTheFirstSystemWhosePicturesCannotBeWritten();
     void controllersDrawnAfterReopening_data();
     void controllersDrawnAfterReopening();
 };
@@ -435,6 +440,36 @@ void WiringDrawingTest::failedPictureWriteNamesFileAndCause()
                           QStringLiteral("A") + Translate(QStringLiteral("system's wiring drawing could not be made")) + '\n' + where}));
     QVERIFY(f.sink.documents.isEmpty());
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Pictures of many systems are written several at a time: a write that fails is still told once,
+// for the first system in order, and the systems before it have theirs.
+void WiringDrawingTest::checkNamesTheFirstSystemWhosePicturesCannotBeWritten()
+{
+    WiringFixture f;
+    const int count = 2 * ParallelWorkThreads() + 3;
+    for (int i = 0; i < count; ++i)
+        f.AddSystem(2, QStringLiteral("System%1").arg(i), QStringLiteral("S%1").arg(i));
+    // A folder where a system's picture goes: its file cannot be written.
+    const QList<CUnitSystem*> systems = f.project.m_arSystem;
+    for (int blocked : {2, count - 1})
+        QVERIFY(QDir().mkpath(GetWiringPicturePath(*systems.at(blocked))));
+    QVERIFY(!CheckWiringDrawingsSaved());
+    const QString text = QStringLiteral("S2") + Translate(QStringLiteral("system's wiring drawing could not be made"));
+    QCOMPARE(f.sink.messages, QStringList{FileNotWrittenText(text, GetWiringPicturePath(*systems.at(2)), EISDIR)});
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(FileExists(GetWiringPicturePath(*systems.at(i))));
+        QVERIFY(FileExists(GetWiringBitmapPath(*systems.at(i))));
+    }
+    QVERIFY(!FileExists(GetWiringBitmapPath(*systems.at(2))));
+    // The folder gone, the next check writes what is missing and passes.
+    for (int blocked : {2, count - 1})
+        QVERIFY(QDir(GetWiringPicturePath(*systems.at(blocked))).removeRecursively());
+    f.sink.messages.clear();
+    QVERIFY(CheckWiringDrawingsSaved());
+    QVERIFY(f.sink.messages.isEmpty());
+    for (const CUnitSystem* system : systems)
+        QVERIFY(FileExists(GetWiringBitmapPath(*system)));
 }
 
 void WiringDrawingTest::controllersDrawnAfterReopening_data()

@@ -94,7 +94,7 @@ bool COutUnitMap::GetModulePictures(QStringList& pictures) const
     if (seriesTable.indexOf(QLatin1String("COMBINATION")) < 1)
         return false;
     QString modules;
-    const bool read = ReadCatalogueTable(CutTableName(seriesTable), [&](CAdoRecordSet& rs) {
+    const bool read = WalkCatalogueTable(CutTableName(seriesTable), [&](CAdoRecordSet& rs) {
         // The last equal row counts.
         if (FieldText(rs, "Model+Model+Model") == m_pUnit->m_szModel)
             modules = FieldText(rs, "_Model");

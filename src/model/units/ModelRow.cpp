@@ -67,6 +67,16 @@ bool ReadModelRow(const QString& table, const QString& model,
                                 walkErrorKey);
 }
 
+bool WalkCatalogueTable(const QString& table, const CatalogueRowHandler& onRow, const char* walkErrorKey)
+{
+    CHexlonCore* core = GetHexlonCore();
+    if (!core)
+        return false;
+    if (CModelRowCache* cache = CModelRowCache::Active())
+        return cache->Walk(&core->m_Connection, table, onRow, walkErrorKey);
+    return ReadCatalogueTable(&core->m_Connection, table, onRow, walkErrorKey);
+}
+
 QString ReadModelCell(const QString& table, const QString& model, const QString& column,
                       const char* walkErrorKey)
 {

@@ -41,5 +41,9 @@ private:
     std::map<QString, std::unique_ptr<CAdoRecordSet>> m_tables;  // null: missing or empty
 };
 
+// Walks every row of the table in stored order, as ReadCatalogueTable does: from the rows read
+// once when a cache is in use on this thread.
+bool WalkCatalogueTable(const QString& table, const CatalogueRowHandler& onRow, const char* walkErrorKey);
+
 // A series table name cut before its "COMBINATION" tail, without the blank left before it.
 QString CutTableName(const QString& table);
