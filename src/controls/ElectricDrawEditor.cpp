@@ -29,6 +29,7 @@
 
 #include <deque>
 #include <future>
+#include <system_error>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
@@ -102,14 +103,21 @@ struct WritingPictures {
     std::future<PictureWrite> result;
 };
 
-std::future<PictureWrite> StartWriting(const QString& path, DrawingPictures pictures)
+// Where no thread can be started (the process at its limit), the pair is written when its result
+// is taken, on the drawing thread, as before the writes ran beside the drawing.
+std::future<PictureWrite> StartWriting(const QString& path, const DrawingPictures& pictures)
 {
-    return std::async(std::launch::async, [path, pictures = std::move(pictures)] {
-        PictureWrite write;
-        write.written = QDir().mkpath(QFileInfo(path).absolutePath())
-                        && WriteDrawingPictures(path, pictures, &write.error);
-        return write;
-    });
+    const auto write = [path, pictures] {
+        PictureWrite result;
+        result.written = QDir().mkpath(QFileInfo(path).absolutePath())
+                         && WriteDrawingPictures(path, pictures, &result.error);
+        return result;
+    };
+    try {
+        return std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, write);
+    }
 }
 
 // Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
@@ -153,7 +161,7 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChange
             QByteArray drawing;
             made = editor.MakePictures(pictures, drawing);
             if (made)
-                writing.push_back({system, drawing, StartWriting(GetWiringPicturePath(*system), std::move(pictures))});
+                writing.push_back({system, drawing, StartWriting(GetWiringPicturePath(*system), pictures)});
         }
         // The boxes go with the editor: no node may keep pointing at one.
         editor.ResetDrawing();
