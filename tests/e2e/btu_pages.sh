@@ -35,16 +35,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 
 source "$source_dir/tests/e2e/x_session.sh"
 
-# The settings file in the program folder names the language.
-choose_language() {
-    [ "$1" = English ] && return 0
-    local hex padding
-    hex=$(printf '%s' "$1" | od -An -tx1 | tr -d ' \n')
-    padding=$(printf '%0*d' $(( (${#1} + 1) * 4 - ${#hex} )) 0)
-    printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
-        > "$work/settings-$1.json"
-    "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$1.json" "$home/default.ini"
-}
 step_caption() {
     sqlite3 "$bin_dir/Product.db" "select \"$1\" from \"_TRANSLATE\" where \"Key\" = 'OutDoor Unit'"
 }

@@ -61,12 +61,7 @@ look_at() {
 }
 
 step "the program in $language, the project opened"
-# The settings file in the program folder names the language.
-hex=$(printf '%s' "$language" | od -An -tx1 | tr -d ' \n')
-padding=$(printf '%0*d' $(( (${#language} + 1) * 4 - ${#hex} )) 0)
-printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
-    > "$work/settings-$language.json"
-"$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$language.json" "$home/default.ini"
+choose_language "$language"
 case $language in
     German) open_title="Projekt öffnen" ;;
     Russian) open_title="Открыть проект" ;;

@@ -35,7 +35,7 @@ source "$source_dir/tests/e2e/x_session.sh"
 
 # The language dialog offers every language with the current one selected; typing a name
 # moves the selection there and Enter accepts.
-choose_language() {
+choose_language_in_dialog() {
     click 255 $((HEIGHT - 30))
     wait_dialog "^$1$" >/dev/null
     xdotool type --delay 20 "$2"
@@ -54,7 +54,7 @@ park_pointer
 shoot "$out_dir/start_English.png"
 
 step "switch to German"
-choose_language "Select Language" German "Lumra Systemauswahl-Software 1.0"
+choose_language_in_dialog "Select Language" German "Lumra Systemauswahl-Software 1.0"
 park_pointer
 shoot_region_changed "$out_dir/start_English.png" "$out_dir/start_German.png" 200 \
     "the New and Open pictures did not change to German ones" "$(start_buttons)"
@@ -71,7 +71,7 @@ click $((WIDTH - 267)) $((HEIGHT - 30))
 wait_page start
 park_pointer
 shoot_matching "$out_dir/start_German.png" "$work/start_again.png" 100 "PREVIOUS did not lead back to the start page"
-choose_language "Sprache auswählen" English "Lumra System Selection Software 1.0"
+choose_language_in_dialog "Sprache auswählen" English "Lumra System Selection Software 1.0"
 park_pointer
 shoot_matching "$out_dir/start_English.png" "$work/start_English_again.png" 100 \
     "the start page is not the English one again"

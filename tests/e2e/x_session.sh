@@ -410,3 +410,15 @@ line_middle() {
     awk -F'\t' -v grid="$1" '$1 == "cell" && $2 == grid { print $5 + int($7 / 2) }' "$report" | sort -n | uniq \
         | sed -n "${2}p" | grep . || fail "no line $2 in '$1'"
 }
+
+# Names the language in the settings file of the program folder ($home); without it the program
+# starts in English.
+choose_language() {
+    [ "$1" = English ] && return 0
+    local hex padding
+    hex=$(printf '%s' "$1" | od -An -tx1 | tr -d ' \n')
+    padding=$(printf '%0*d' $(( (${#1} + 1) * 4 - ${#hex} )) 0)
+    printf '{"value": "", "children": [["Language", {"value": "%s%s", "children": []}]]}' "$hex" "$padding" \
+        > "$work/settings-$1.json"
+    "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$1.json" "$home/default.ini"
+}
