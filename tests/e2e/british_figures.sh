@@ -176,14 +176,7 @@ read -r ex ey ew eh < <(xdotool getwindowgeometry --shell "$economics" \
 grid_x=$(( 10 + (ew - 20) * 3 / 4 + 5 ))
 click $((ex + grid_x + (ew - 10 - grid_x) / 2)) $((ey + eh - 38 + 13))
 # The viewer carries the window's title; the report is read once it has the keyboard.
-viewer() { visible_windows --name "^$economics_title$" | grep -vx "$economics" | head -n1; }
-viewer_has_keyboard() {
-    local id
-    id=$(viewer)
-    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
-}
-viewer_gone() { [ -z "$(viewer)" ]; }
-wait_for "no report viewer took the keyboard" viewer_has_keyboard
+wait_for "no report viewer took the keyboard" twin_has_keyboard "$economics_title" "$economics"
 shoot "$out_dir/economics_report_$language.png"
 page="$home/result/Economics Analysis.htm"
 cp "$page" "$out_dir/economics_report_$language.htm"
@@ -198,7 +191,7 @@ print("\n".join(found))
 sys.exit(1 if found else 0)
 CHECK
 xdotool key Return
-wait_for "the report viewer stayed open" viewer_gone
+wait_for "the report viewer stayed open" twin_gone "$economics_title" "$economics"
 xdotool key Escape
 wait_window_gone "^$economics_title$"
 kill $pid

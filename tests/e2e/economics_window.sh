@@ -102,14 +102,7 @@ shoot_changed "$out_dir/economics_day.png" "$out_dir/economics_day_edited.png" 5
 step "Calculate shows the report in the viewer"
 click $((ex + grid_x + (ew - 10 - grid_x) / 2)) $((ey + eh - 38 + 13))
 # The viewer carries the window's title; it is photographed once it has the keyboard.
-viewer() { visible_windows --name "^Economics Analysis$" | grep -vx "$economics" | head -n1; }
-viewer_has_keyboard() {
-    local id
-    id=$(viewer)
-    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
-}
-viewer_gone() { [ -z "$(viewer)" ]; }
-wait_for "no report viewer took the keyboard" viewer_has_keyboard
+wait_for "no report viewer took the keyboard" twin_has_keyboard "Economics Analysis" "$economics"
 shoot "$out_dir/economics_report.png"
 page="$work/home/result/Economics Analysis.htm"
 grep -q "1.GROUP1:" "$page" || fail "the report names no GROUP1"
@@ -120,7 +113,7 @@ cp "$page" "$out_dir/economics_report.txt"
 step "close the viewer and the window, save the project"
 xdotool key Return
 # Escape then reaches the economics window, under the pointer.
-wait_for "the report viewer stayed open" viewer_gone
+wait_for "the report viewer stayed open" twin_gone "Economics Analysis" "$economics"
 xdotool key Escape
 wait_window_gone "^Economics Analysis$"
 save_project_again "$work/projects/economics.csp"

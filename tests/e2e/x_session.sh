@@ -422,3 +422,13 @@ choose_language() {
         > "$work/settings-$1.json"
     "$python" "$source_dir/tests/model/keyed_tree_codec.py" encode "$work/settings-$1.json" "$home/default.ini"
 }
+
+# A second window titled $1 beside the window $2 of the same title (the economics window's report
+# viewer): its id, whether it has the keyboard, whether it is gone.
+twin_window() { visible_windows --name "^$1\$" | grep -vx "$2" | head -n1; }
+twin_has_keyboard() {
+    local id
+    id=$(twin_window "$1" "$2")
+    [ -n "$id" ] && has_keyboard "$id"
+}
+twin_gone() { [ -z "$(twin_window "$1" "$2")" ]; }
