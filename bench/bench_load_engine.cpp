@@ -197,7 +197,8 @@ struct RoomLoads {
     double sensible[24];
 };
 
-// The floor: each room's profiles from its recipes, summed.
+// The floor: each room's profiles from its recipes, summed. Every load but the people's latent
+// part is sensible.
 void FloorLoop(const std::vector<std::vector<Recipe>>& rooms, const HarmonicTable& table,
                std::vector<RoomLoads>& loads)
 {
@@ -212,23 +213,28 @@ void FloorLoop(const std::vector<std::vector<Recipe>>& rooms, const HarmonicTabl
                 Convolve(r.gains, r.response, a);
                 for (int h = 0; h < 24; ++h)
                     cool[h] += a[h];
-                if (r.sensibleToo) {
+                if (r.sensibleToo)
                     Convolve(r.sensibleGains, r.response, a);
-                    for (int h = 0; h < 24; ++h)
-                        sensible[h] += a[h];
-                }
+                for (int h = 0; h < 24; ++h)
+                    sensible[h] += a[h];
             } else if (r.cool.size() == 3) {
                 double direct[24];
                 double diffuse[24];
                 Synthesize(r.cool[0], table, a);
                 Synthesize(r.cool[1], table, direct);
                 Synthesize(r.cool[2], table, diffuse);
-                for (int h = 0; h < 24; ++h)
-                    cool[h] += a[h] + r.solarShare * ((direct[h] + diffuse[h]) * r.sunlit[h] + diffuse[h] * r.shaded[h]);
+                for (int h = 0; h < 24; ++h) {
+                    const double load =
+                        a[h] + r.solarShare * ((direct[h] + diffuse[h]) * r.sunlit[h] + diffuse[h] * r.shaded[h]);
+                    cool[h] += load;
+                    sensible[h] += load;
+                }
             } else if (r.cool.size() == 1) {
                 Synthesize(r.cool[0], table, a);
-                for (int h = 0; h < 24; ++h)
+                for (int h = 0; h < 24; ++h) {
                     cool[h] += a[h];
+                    sensible[h] += a[h];
+                }
             } else {
                 for (int h = 0; h < 24; ++h) {
                     cool[h] += r.constantCool;
