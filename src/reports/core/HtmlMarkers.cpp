@@ -40,9 +40,30 @@ QString ReplacePercentMarker(const QString& text, const QString& marker, int num
 
 QString EscapeHtmlText(const QString& text)
 {
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(QLatin1Char('^'), QLatin1String("&#94;"));
+    QString escaped;
+    AppendEscapedHtmlText(escaped, text);
     return escaped;
+}
+
+void AppendEscapedHtmlText(QString& out, QStringView text)
+{
+    // Most texts need no reference: they are copied whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char* reference = c == u'<'   ? "&lt;"
+                                : c == u'>' ? "&gt;"
+                                : c == u'&' ? "&amp;"
+                                : c == u'"' ? "&quot;"
+                                : c == u'^' ? "&#94;"
+                                            : nullptr;
+        if (!reference)
+            continue;
+        out.append(text.mid(plain, i - plain));
+        out.append(QLatin1String(reference));
+        plain = i + 1;
+    }
+    out.append(text.mid(plain));
 }
 
 QString ReplaceDataMarker(const QString& text, const QString& marker, const QString& value)

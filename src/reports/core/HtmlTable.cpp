@@ -24,6 +24,62 @@ QString WithoutLink(QString cell)
         cell.remove(close, 4);
     return cell;
 }
+
+// A cell template with its borders filled, cut where the text goes. A grid's cells differ only in
+// their template, whether they draw the top edge and whether they end the row, so each such frame
+// is filled once per table and every cell text is put between its two halves.
+struct CellFrame {
+    QString before;
+    QString after;
+    bool takesText = false;  // false: the template has no text marker and the text is dropped
+
+    void AppendFilled(QString& out, const QString& text) const
+    {
+        out += before;
+        if (!takesText)
+            return;
+        if (text.isEmpty())
+            out += QStringLiteral("&nbsp;");
+        else
+            AppendEscapedHtmlText(out, text);
+        out += after;
+    }
+};
+
+class CellFrames {
+public:
+    explicit CellFrames(const CHtmlTable& table) : m_table(table) {}
+
+    // The frame of a cell at the row and column made from the template (one of the table's own).
+    const CellFrame& Get(const QString& cell, int row, int column)
+    {
+        const bool top = row == 0;
+        const bool last = column == m_table.m_nCols - 1;
+        for (const Entry& entry : m_frames)
+            if (entry.cell == &cell && entry.top == top && entry.last == last)
+                return entry.frame;
+        // The borders are the template's; the text goes in last, so it is never read as a marker.
+        const QString bordered = m_table.ApplyCellBorders(cell, row, column);
+        CellFrame frame;
+        const qsizetype at = bordered.indexOf(kData);
+        frame.takesText = at >= 0;
+        frame.before = frame.takesText ? bordered.left(at) : bordered;
+        if (frame.takesText)
+            frame.after = bordered.mid(at + kData.size());
+        m_frames.append({&cell, top, last, frame});
+        return m_frames.last().frame;
+    }
+
+private:
+    struct Entry {
+        const QString* cell;
+        bool top;
+        bool last;
+        CellFrame frame;
+    };
+    const CHtmlTable& m_table;
+    QList<Entry> m_frames;
+};
 } // namespace
 
 CHtmlTable::CHtmlTable() : m_szTemplatePath(GetHtmlTemplatePath()) {}
@@ -109,13 +165,14 @@ void CHtmlTable::BuildHtml()
 
 QString CHtmlTable::BuildGridRows() const
 {
+    CellFrames frames(*this);
     QString rows;
     if (!m_arHeader.isEmpty() && m_arHeader.size() == qsizetype(m_nHeaderRows) * m_nCols) {
         for (int row = 0; row < m_nHeaderRows; ++row) {
             rows += QStringLiteral("<TR>");
             // Every header row draws its top edge.
             for (int column = 0; column < m_nCols; ++column)
-                rows += FilledCell(m_szHeaderCell, m_arHeader[row * m_nCols + column], 0, column);
+                frames.Get(m_szHeaderCell, 0, column).AppendFilled(rows, m_arHeader[row * m_nCols + column]);
             rows += QStringLiteral("</TR>");
         }
     }
@@ -129,7 +186,8 @@ QString CHtmlTable::BuildGridRows() const
     for (int row = 0; row < dataRows; ++row) {
         rows += QStringLiteral("<TR>");
         for (int column = 0; column < m_nCols; ++column)
-            rows += FilledCell(DataCellFor(column), m_arData[row * m_nCols + column], m_nHeaderRows + row, column);
+            frames.Get(DataCellFor(column), m_nHeaderRows + row, column)
+                .AppendFilled(rows, m_arData[row * m_nCols + column]);
         rows += QStringLiteral("</TR>");
     }
     return rows;
@@ -157,10 +215,4 @@ const QString& CHtmlTable::DataCellFor(int column) const
     if (column == 1 && m_nDataHeaderCols >= 2 && !m_szDataHeader2Cell.isEmpty())
         return m_szDataHeader2Cell;
     return m_szDataCell;
-}
-
-QString CHtmlTable::FilledCell(const QString& cell, const QString& text, int row, int column) const
-{
-    // The borders are the template's; the text goes in last, so it is never read as a marker.
-    return ReplaceDataMarker(ApplyCellBorders(cell, row, column), kData, text);
 }

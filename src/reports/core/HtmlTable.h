@@ -48,7 +48,6 @@ private:
     QString BuildPictureRow() const;
     // The cell template for a data column.
     const QString& DataCellFor(int column) const;
-    QString FilledCell(const QString& cell, const QString& text, int row, int column) const;
 
     QString m_szTemplatePath;
     QString m_szTemplateText;
