@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -32,26 +31,54 @@ int OpenError(const QString& filePath, int error)
 
 bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* error)
 {
-    const auto fail = [error](int number) {
+    CAtomicFileWriter file(filePath);
+    file.Write(bytes);
+    return file.Commit(error);
+}
+
+CAtomicFileWriter::CAtomicFileWriter(const QString& filePath) : m_file(filePath)
+{
+    errno = 0;
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        m_failed = true;
+        m_error = OpenError(filePath, errno);
+    }
+}
+
+void CAtomicFileWriter::Write(const char* bytes, qsizetype size)
+{
+    if (m_failed)
+        return;
+    errno = 0;
+    if (m_file.write(bytes, size) != size) {
+        m_failed = true;
+        m_error = errno;
+        m_file.cancelWriting();
+    }
+}
+
+bool CAtomicFileWriter::Commit(int* error)
+{
+    const auto fail = [this, error](int number) {
+        m_failed = true;
+        m_error = number;
         if (error)
             *error = number;
         return false;
     };
-    errno = 0;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(OpenError(filePath, errno));
+    if (m_failed)
+        return fail(m_error);
     // An uncommitted QSaveFile removes its temporary file and leaves the old file alone. Its own
     // sync at the commit ignores failures, and its commit reports success when only its last
     // flush failed: a disk that could not take the bytes is found here.
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush() || !SyncStep()(file.handle())) {
+    if (!m_file.flush() || !SyncStep()(m_file.handle())) {
         const int number = errno;
-        file.cancelWriting();
+        m_file.cancelWriting();
         return fail(number);
     }
     errno = 0;
-    if (!file.commit())
+    if (!m_file.commit())
         return fail(errno);
     if (error)
         *error = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The one atomic file write of the program: every file it writes goes through it.
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,28 @@
 // behind and puts the system's error number (errno) of the step that failed in `error`, 0 when
 // the step gave none.
 bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* error = nullptr);
+
+// The same write given in pieces, for a file made as it is written (a long report needs no copy
+// of itself in memory). Nothing replaces the old file before Commit; a writer destroyed without
+// a Commit leaves the old file as it was and no temporary behind.
+class CAtomicFileWriter {
+public:
+    explicit CAtomicFileWriter(const QString& filePath);
+    CAtomicFileWriter(const CAtomicFileWriter&) = delete;
+    CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
+
+    // Appends the bytes; once a step has failed, nothing more is written.
+    void Write(const char* bytes, qsizetype size);
+    void Write(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
+    // Puts the file in place as WriteFileAtomically does, with the error of the first step that
+    // failed, opening included.
+    bool Commit(int* error = nullptr);
+
+private:
+    QSaveFile m_file;
+    bool m_failed = false;
+    int m_error = 0;
+};
 
 // The step that brings a written file's bytes to the disk: fdatasync on the open descriptor,
 // false with errno set when it fails. A test puts in a step of its own, to fail as a full or

@@ -1,5 +1,5 @@
 // A write that fails at any step leaves the older file as it was, no temporary beside it, and
-// says why with the system's error number.
+// says why with the system's error number, whether its bytes come whole or in pieces.
 #include "platform/AtomicFile.h"
 
 #include <QDir>
@@ -16,7 +16,23 @@ private slots:
     void failures_data();
     void failures();
     void successClearsTheError();
+    void piecesJoined();
+    void uncommittedPiecesLeaveTheOldFile();
 };
+
+namespace {
+// The folder's entries, hidden ones included.
+QStringList Entries(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+} // namespace
 
 void TestAtomicFile::failures_data()
 {
@@ -47,14 +63,20 @@ void TestAtomicFile::failures()
         return false;
     });
     auto restore = qScopeGuard([&] { SetFileSyncStep(normal); });
-    int failure = -1;
-    QVERIFY(!WriteFileAtomically(folder.filePath(target), "new", &failure));
-    QCOMPARE(failure, error);
-    QFile old(folder.filePath(QStringLiteral("old.htm")));
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("old"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({QStringLiteral("folder"), QStringLiteral("old.htm")}));
+    for (const bool pieces : {false, true}) {
+        int failure = -1;
+        if (pieces) {
+            CAtomicFileWriter file(folder.filePath(target));
+            file.Write("ne");
+            file.Write("w");
+            QVERIFY(!file.Commit(&failure));
+        } else {
+            QVERIFY(!WriteFileAtomically(folder.filePath(target), "new", &failure));
+        }
+        QCOMPARE(failure, error);
+        QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("old.htm"))), QByteArray("old"));
+        QCOMPARE(Entries(folder), QStringList({QStringLiteral("folder"), QStringLiteral("old.htm")}));
+    }
 }
 
 void TestAtomicFile::successClearsTheError()
@@ -63,6 +85,38 @@ void TestAtomicFile::successClearsTheError()
     int failure = -1;
     QVERIFY(WriteFileAtomically(folder.filePath(QStringLiteral("new.htm")), "new", &failure));
     QCOMPARE(failure, 0);
+}
+
+void TestAtomicFile::piecesJoined()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("new.htm"));
+    QVERIFY(WriteFileAtomically(path, "old"));
+    CAtomicFileWriter file(path);
+    // Larger than any buffer on the way, between two small pieces.
+    const QByteArray middle(300 * 1024, 'm');
+    file.Write("<");
+    file.Write(middle);
+    file.Write(QByteArray());
+    file.Write(">");
+    int failure = -1;
+    QVERIFY(file.Commit(&failure));
+    QCOMPARE(failure, 0);
+    QCOMPARE(ReadBytes(path), "<" + middle + ">");
+    QCOMPARE(Entries(folder), QStringList{QStringLiteral("new.htm")});
+}
+
+void TestAtomicFile::uncommittedPiecesLeaveTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.htm"));
+    QVERIFY(WriteFileAtomically(path, "old"));
+    {
+        CAtomicFileWriter file(path);
+        file.Write("new");
+    }
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
+    QCOMPARE(Entries(folder), QStringList{QStringLiteral("old.htm")});
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

@@ -57,7 +57,7 @@ int CHtmlFile::Open(const QString& path, const QString& title)
         ShowNotWritten(folder.exists() ? ENOTDIR : ENOENT);
         return 0;
     }
-    m_page.emplace();
+    m_page = std::make_unique<CAtomicFileWriter>(path);
     Write(m_szHead);
     return 1;
 }
@@ -89,7 +89,7 @@ int CHtmlFile::Close()
         return 0;
     Write(QStringLiteral("</html>"));
     int error = 0;
-    const bool written = WriteFileAtomically(m_szPath, *m_page, &error);
+    const bool written = m_page->Commit(&error);
     m_page.reset();
     if (!written) {
         ShowNotWritten(error);
@@ -101,7 +101,7 @@ int CHtmlFile::Close()
 void CHtmlFile::Write(const QString& text)
 {
     if (m_page)
-        m_page->append(text.toUtf8());
+        m_page->Write(text.toUtf8());
 }
 
 void CHtmlFile::ShowNotWritten(int error) const

@@ -1,13 +1,13 @@
 #pragma once
 // One HTML page written from the report template: the template's head, then headings,
 // paragraphs and tables in the order the report writes them, then the closing tag. The page is
-// gathered in UTF-8 and replaces the file atomically when Close succeeds, so an unfinished page
-// never takes the place of the last complete one.
-#include <QByteArray>
+// written in UTF-8 as it is made, beside the file, and replaces it atomically when Close
+// succeeds, so an unfinished page never takes the place of the last complete one.
 #include <QString>
 
-#include <optional>
+#include <memory>
 
+class CAtomicFileWriter;
 class CHtmlTable;
 
 class CHtmlFile {
@@ -49,7 +49,7 @@ private:
     void Write(const QString& text);
     void ShowNotWritten(int error) const;
 
-    std::optional<QByteArray> m_page;  // while the page is open
+    std::unique_ptr<CAtomicFileWriter> m_page;  // while the page is open
     QString m_szTemplatePath;
     QString m_szTemplateText;
     bool m_bTemplateTried = false;

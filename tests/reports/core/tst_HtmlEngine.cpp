@@ -398,6 +398,9 @@ void HtmlEngineTest::unclosedPageLeavesOldFile()
         page.WriteHeading(QStringLiteral("H"), 4, QStringLiteral("left"));
     }
     QCOMPARE(ReadBytes(path), QByteArray("old"));
+    // The page written so far goes with it.
+    QCOMPARE(QDir(folder.Path(QString())).entryList({QStringLiteral("page.htm*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("page.htm")});
 }
 
 void HtmlEngineTest::shippedTemplates_data()
