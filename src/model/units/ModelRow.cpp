@@ -5,6 +5,8 @@
 #include "platform/AdoRecordSet.h"
 
 namespace {
+const QString kModelColumn = QStringLiteral("Model+Model+Model");
+
 // The rows the comparison below can match, in stored order: every row whose model is stored as
 // text equal to the wanted one (or equal under the column's own collation), and every row whose
 // model is stored otherwise (a number reads as its digits), which only the comparison can judge.
@@ -38,13 +40,51 @@ CModelRowCache* CModelRowCache::Active()
     return t_activeCache;
 }
 
-bool CModelRowCache::Walk(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
-                          const char* walkErrorKey)
+CModelRowCache::Table& CModelRowCache::Read(CAdoConnection* connection, const QString& table)
 {
     auto [entry, added] = m_tables.try_emplace(table);
     if (added)
-        entry->second = ReadCatalogueRows(connection, table);
-    return entry->second && WalkCatalogueRows(connection, *entry->second, onRow, walkErrorKey);
+        entry->second.rows = ReadCatalogueRows(connection, table);
+    return entry->second;
+}
+
+bool CModelRowCache::Walk(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
+                          const char* walkErrorKey)
+{
+    Table& read = Read(connection, table);
+    return read.rows && WalkCatalogueRows(connection, *read.rows, onRow, walkErrorKey);
+}
+
+bool CModelRowCache::ReadModelRow(CAdoConnection* connection, const QString& table, const QString& model,
+                                  const CatalogueRowHandler& onModelRow, const char* walkErrorKey)
+{
+    Table& read = Read(connection, table);
+    if (!read.rows)
+        return false;
+    if (!read.modelsNoted) {
+        // One walk notes where each model first stands; a failed walk is tried again next time.
+        QHash<QString, int> firstRows;
+        int position = 0;
+        const auto note = [&](CAdoRecordSet& rs) {
+            const QString rowModel = FieldText(rs, kModelColumn);
+            if (!firstRows.contains(rowModel))
+                firstRows.insert(rowModel, position);
+            ++position;
+        };
+        if (!WalkCatalogueRows(connection, *read.rows, note, walkErrorKey))
+            return false;
+        read.firstRowOfModel = std::move(firstRows);
+        read.modelsNoted = true;
+    }
+    const auto found = read.firstRowOfModel.constFind(model);
+    if (found == read.firstRowOfModel.cend())
+        return true;
+    CAdoRecordSet& rs = *read.rows;
+    rs.MoveFirst();
+    for (int i = 0; i < *found; ++i)
+        rs.MoveNext();
+    onModelRow(rs);
+    return true;
 }
 
 bool ReadModelRow(const QString& table, const QString& model,
@@ -53,16 +93,16 @@ bool ReadModelRow(const QString& table, const QString& model,
     CHexlonCore* core = GetHexlonCore();
     if (!core)
         return false;
+    if (CModelRowCache* cache = CModelRowCache::Active())
+        return cache->ReadModelRow(&core->m_Connection, table, model, onModelRow, walkErrorKey);
     bool matched = false;
     // Only the first equal row counts; later ones are passed over.
     const auto onRow = [&](CAdoRecordSet& rs) {
-        if (matched || FieldText(rs, "Model+Model+Model") != model)
+        if (matched || FieldText(rs, kModelColumn) != model)
             return;
         matched = true;
         onModelRow(rs);
     };
-    if (CModelRowCache* cache = CModelRowCache::Active())
-        return cache->Walk(&core->m_Connection, table, onRow, walkErrorKey);
     return ReadCatalogueMatches(&core->m_Connection, table, kModelCandidates, {BoundText(model)}, onRow,
                                 walkErrorKey);
 }

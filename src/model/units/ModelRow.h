@@ -3,6 +3,7 @@
 // exactly. Every look-up of a unit's catalogue data reads through here.
 #include "foundation/CatalogueReader.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -21,8 +22,9 @@ QString ReadModelCell(const QString& table, const QString& model, const QString&
                       const char* walkErrorKey);
 
 // While one lives, model look-ups on this thread read each series table once and find their rows
-// in what was read, by the same rule: for a report or a check that looks up many units on a
-// catalogue that does not change meanwhile. Scopes inside it use the outermost one.
+// in what was read, by the same rule, through the first row of each model noted at the first
+// look-up: for a report or a check that looks up many units on a catalogue that does not change
+// meanwhile. Scopes inside it use the outermost one.
 class CModelRowCache {
 public:
     CModelRowCache();
@@ -35,10 +37,20 @@ public:
     // Walks the table's rows read once, as ReadCatalogueTable would walk the table.
     bool Walk(CAdoConnection* connection, const QString& table, const CatalogueRowHandler& onRow,
               const char* walkErrorKey);
+    // ReadModelRow on the rows read once.
+    bool ReadModelRow(CAdoConnection* connection, const QString& table, const QString& model,
+                      const CatalogueRowHandler& onModelRow, const char* walkErrorKey);
 
 private:
+    struct Table {
+        std::unique_ptr<CAdoRecordSet> rows;  // null: missing or empty
+        QHash<QString, int> firstRowOfModel;  // walk position of each model's first row
+        bool modelsNoted = false;
+    };
+    Table& Read(CAdoConnection* connection, const QString& table);
+
     bool m_outermost;
-    std::map<QString, std::unique_ptr<CAdoRecordSet>> m_tables;  // null: missing or empty
+    std::map<QString, Table> m_tables;
 };
 
 // Walks every row of the table in stored order, as ReadCatalogueTable does: from the rows read
