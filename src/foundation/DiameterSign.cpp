@@ -13,10 +13,12 @@ bool IsDiameterSign(QChar c)
 
 QString ReplaceSigns(const QString& size, QChar sign)
 {
+    // A size that already carries the sign is shared, not copied: the material lists normalise
+    // every pipe of every system.
     QString result = size;
-    for (QChar& c : result)
-        if (IsDiameterSign(c))
-            c = sign;
+    for (qsizetype i = 0; i < result.size(); ++i)
+        if (result.at(i) != sign && IsDiameterSign(result.at(i)))
+            result[i] = sign;
     return result;
 }
 } // namespace

@@ -329,8 +329,7 @@ SystemReport System(const CProject& project, CUnitSystem& system, const Units& u
     SystemReport part;
     part.name = system.m_szSystemName;
     part.materials = MaterialGrid();
-    system.m_Material.m_pSystem = &system;
-    system.m_Material.BuildMaterialList();
+    // The project's total has just built the system's list.
     AppendMaterials(part.materials, system.m_Material, true, units);
     part.hasNodes = !system.m_arEquipment.isEmpty();
     if (!part.hasNodes)
@@ -384,6 +383,7 @@ ResultReport BuildResultReport(CProject& project, QChar gasSeparator)
     report.materials = MaterialGrid();
     if (!project.m_MaterialTotal)
         project.m_MaterialTotal = std::make_unique<CMaterialTotal>();
+    // Builds every system's list as well, which their chapters show.
     project.m_MaterialTotal->Rebuild(project.m_arSystem);
     AppendMaterials(report.materials, *project.m_MaterialTotal, false, units);
     const QList<QStringList> controllers = ControllerMaterialRows(project);
