@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "reports/core/HtmlMarkers.h"
 #include "reports/core/HtmlTable.h"
+#include "reports/core/HtmlTableCache.h"
 #include "reports/core/HtmlTemplate.h"
 
 #include <QFileInfo>
@@ -29,7 +30,9 @@ CHtmlFile::~CHtmlFile() = default;
 int CHtmlFile::ReadTemplate()
 {
     m_bTemplateTried = true;
-    if (!ReadHtmlTemplate(m_szTemplatePath, m_szTemplateText))
+    const bool read = ReadHtmlTemplate(m_szTemplatePath, m_szTemplateText);
+    m_tableCache = std::make_shared<CHtmlTableCache>(m_szTemplateText);
+    if (!read)
         return 0;
     m_szPageTemplate = HtmlPageSection(m_szTemplateText);
     return 1;

@@ -9,6 +9,7 @@
 
 class CAtomicFileWriter;
 class CHtmlTable;
+class CHtmlTableCache;
 
 class CHtmlFile {
 public:
@@ -39,6 +40,8 @@ public:
     const QString& TemplatePath() const { return m_szTemplatePath; }
     // Whether the template has been read (or tried): its tables then never read it again.
     bool TemplateTried() const { return m_bTemplateTried; }
+    // The sections and cell frames the page's tables share; null before the template is read.
+    std::shared_ptr<CHtmlTableCache> TableCache() const { return m_tableCache; }
 
     QString m_szHead;
     QString m_szPageTemplate;
@@ -53,4 +56,5 @@ private:
     QString m_szTemplatePath;
     QString m_szTemplateText;
     bool m_bTemplateTried = false;
+    std::shared_ptr<CHtmlTableCache> m_tableCache;
 };

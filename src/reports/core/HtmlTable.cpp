@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "reports/core/HtmlFile.h"
 #include "reports/core/HtmlMarkers.h"
+#include "reports/core/HtmlTableCache.h"
 #include "reports/core/HtmlTemplate.h"
 #include "reports/core/Table.h"
 
@@ -25,48 +26,19 @@ QString WithoutLink(QString cell)
     return cell;
 }
 
-// A cell template with its borders filled, cut where the text goes. A grid's cells differ only in
-// their template, whether they draw the top edge and whether they end the row, so each such frame
-// is filled once per table and every cell text is put between its two halves.
-struct CellFrame {
-    QString before;
-    QString after;
-    bool takesText = false;  // false: the template has no text marker and the text is dropped
-
-    void AppendFilled(QString& out, const QString& text) const
-    {
-        out += before;
-        if (!takesText)
-            return;
-        if (text.isEmpty())
-            out += QStringLiteral("&nbsp;");
-        else
-            AppendEscapedHtmlText(out, text);
-        out += after;
-    }
-};
-
+// The frames of one table's cells, each taken once from the page's or made here.
 class CellFrames {
 public:
-    explicit CellFrames(const CHtmlTable& table) : m_table(table) {}
+    explicit CellFrames(CHtmlTableCache* page) : m_page(page) {}
 
-    // The frame of a cell at the row and column made from the template (one of the table's own).
-    const CellFrame& Get(const QString& cell, int row, int column)
+    // The frame of a cell made from the template (one of the table's own).
+    const CHtmlCellFrame& Get(const QString& cell, bool top, bool last)
     {
-        const bool top = row == 0;
-        const bool last = column == m_table.m_nCols - 1;
         for (const Entry& entry : m_frames)
             if (entry.cell == &cell && entry.top == top && entry.last == last)
                 return entry.frame;
-        // The borders are the template's; the text goes in last, so it is never read as a marker.
-        const QString bordered = m_table.ApplyCellBorders(cell, row, column);
-        CellFrame frame;
-        const qsizetype at = bordered.indexOf(kData);
-        frame.takesText = at >= 0;
-        frame.before = frame.takesText ? bordered.left(at) : bordered;
-        if (frame.takesText)
-            frame.after = bordered.mid(at + kData.size());
-        m_frames.append({&cell, top, last, frame});
+        m_frames.append(
+            {&cell, top, last, m_page ? m_page->Frame(cell, top, last) : CHtmlCellFrame::Fill(cell, top, last)});
         return m_frames.last().frame;
     }
 
@@ -75,9 +47,9 @@ private:
         const QString* cell;
         bool top;
         bool last;
-        CellFrame frame;
+        CHtmlCellFrame frame;
     };
-    const CHtmlTable& m_table;
+    CHtmlTableCache* m_page;
     QList<Entry> m_frames;
 };
 } // namespace
@@ -86,7 +58,7 @@ CHtmlTable::CHtmlTable() : m_szTemplatePath(GetHtmlTemplatePath()) {}
 
 CHtmlTable::CHtmlTable(const CHtmlFile& page)
     : m_szTemplatePath(page.TemplatePath()), m_szTemplateText(page.TemplateText()),
-      m_bTemplateRead(page.TemplateTried())
+      m_bTemplateRead(page.TemplateTried()), m_pageCache(page.TableCache())
 {
 }
 
@@ -121,24 +93,24 @@ int CHtmlTable::LoadTemplate(int number)
     }
     HtmlTableSection section{m_szTableHead, m_szHeaderCell, m_szDataCell, m_szDataHeader1Cell,
                              m_szDataHeader2Cell};
-    if (!FindHtmlTableSection(m_szTemplateText, number, section))
+    // A table that holds no piece yet takes the section the page has found; one that does keeps
+    // the pieces its section lacks.
+    const bool empty = m_szTableHead.isEmpty() && m_szHeaderCell.isEmpty() && m_szDataCell.isEmpty()
+                       && m_szDataHeader1Cell.isEmpty() && m_szDataHeader2Cell.isEmpty();
+    if (m_pageCache && empty) {
+        const HtmlTableSection* found = m_pageCache->Section(number);
+        if (!found)
+            return 0;
+        section = *found;
+    } else if (!FindHtmlTableSection(m_szTemplateText, number, section)) {
         return 0;
+    }
     m_szTableHead = section.tableHead;
     m_szHeaderCell = section.headerCell;
     m_szDataCell = section.dataCell;
     m_szDataHeader1Cell = section.dataHeader1Cell;
     m_szDataHeader2Cell = section.dataHeader2Cell;
     return 1;
-}
-
-QString CHtmlTable::ApplyCellBorders(const QString& cell, int row, int column) const
-{
-    const QString solid = QStringLiteral("solid");
-    const QString none = QStringLiteral("none");
-    QString text = ReplaceCellMarker(cell, QStringLiteral("^LEFT_SOLID^"), solid);
-    text = ReplaceCellMarker(text, QStringLiteral("^RIGHT_SOLID^"), column == m_nCols - 1 ? solid : none);
-    text = ReplaceCellMarker(text, QStringLiteral("^TOP_SOLID^"), row == 0 ? solid : none);
-    return ReplaceCellMarker(text, QStringLiteral("^BOTTOM_SOLID^"), solid);
 }
 
 void CHtmlTable::BuildHtml()
@@ -165,14 +137,15 @@ void CHtmlTable::BuildHtml()
 
 QString CHtmlTable::BuildGridRows() const
 {
-    CellFrames frames(*this);
+    CellFrames frames(m_pageCache.get());
     QString rows;
     if (!m_arHeader.isEmpty() && m_arHeader.size() == qsizetype(m_nHeaderRows) * m_nCols) {
         for (int row = 0; row < m_nHeaderRows; ++row) {
             rows += QStringLiteral("<TR>");
             // Every header row draws its top edge.
             for (int column = 0; column < m_nCols; ++column)
-                frames.Get(m_szHeaderCell, 0, column).AppendFilled(rows, m_arHeader[row * m_nCols + column]);
+                frames.Get(m_szHeaderCell, true, column == m_nCols - 1)
+                    .AppendFilled(rows, m_arHeader[row * m_nCols + column]);
             rows += QStringLiteral("</TR>");
         }
     }
@@ -186,7 +159,7 @@ QString CHtmlTable::BuildGridRows() const
     for (int row = 0; row < dataRows; ++row) {
         rows += QStringLiteral("<TR>");
         for (int column = 0; column < m_nCols; ++column)
-            frames.Get(DataCellFor(column), m_nHeaderRows + row, column)
+            frames.Get(DataCellFor(column), m_nHeaderRows + row == 0, column == m_nCols - 1)
                 .AppendFilled(rows, m_arData[row * m_nCols + column]);
         rows += QStringLiteral("</TR>");
     }

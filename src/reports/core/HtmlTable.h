@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CHtmlFile;
+class CHtmlTableCache;
 class CTable;
 
 class CHtmlTable {
@@ -20,9 +23,6 @@ public:
     int SetData(const CTable& grid, int headerRows);
     // Takes the pieces of section n; 0 (nothing taken) when the template has no such section.
     int LoadTemplate(int number);
-    // The cell template with its four border markers filled: every cell draws its left and
-    // bottom edge, the last column its right edge and row 0 its top edge.
-    QString ApplyCellBorders(const QString& cell, int row, int column) const;
     // Builds m_szHtml from the section's pieces, the numbers and the texts.
     void BuildHtml();
 
@@ -52,4 +52,5 @@ private:
     QString m_szTemplatePath;
     QString m_szTemplateText;
     bool m_bTemplateRead = false;
+    std::shared_ptr<CHtmlTableCache> m_pageCache;  // null for a table made without a page
 };

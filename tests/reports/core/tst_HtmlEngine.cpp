@@ -67,6 +67,7 @@ private slots:
     void markerFilledOnce_data();
     void markerFilledOnce();
     void pageBytes();
+    void pageTablesMatchLoneTables();
     void languageTemplateChosen();
     void missingTemplate();
     void failedOpen();
@@ -301,6 +302,44 @@ void HtmlEngineTest::pageBytes()
     QVERIFY(page.m_szHead.contains(QStringLiteral("<title>&nbsp</title>")));
     QCOMPARE(page.Open(path, QStringLiteral("none")), 1);
     QVERIFY(page.m_szHead.contains(QStringLiteral("<title>none</title>")));
+}
+
+// The tables of a page share its sections and cell frames: each comes out as a table made alone
+// from the same template, the second time as the first, and a page opened again on a changed
+// template gives its tables the new one.
+void HtmlEngineTest::pageTablesMatchLoneTables()
+{
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    const QString path = folder.Path(QStringLiteral("page.htm"));
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    const QStringList texts = {"a", "", "<b>", "^DATA^", "Блок "};
+    for (int columns = 1; columns <= 3; ++columns) {
+        for (int headerRows = 0; headerRows <= 2; ++headerRows) {
+            CTable grid(columns, 3);
+            for (int i = 0; i < 3 * columns; ++i)
+                grid.SetCell(i / columns, i % columns, texts[i % texts.size()]);
+            CHtmlTable alone;
+            alone.SetData(grid, headerRows);
+            for (int round = 0; round < 2; ++round) {
+                CHtmlTable shared(page);
+                shared.SetData(grid, headerRows);
+                QCOMPARE(shared.m_szHtml, alone.m_szHtml);
+            }
+        }
+    }
+
+    folder.WriteTemplate(QStringLiteral("Html.dat"),
+                         TemplateFolder::CompactTemplate().replace("[DATA]<td ", "[DATA]<td new "));
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    CTable grid(2, 1);
+    CHtmlTable table(page);
+    table.SetData(grid, 0);
+    QCOMPARE(table.m_szHtml, QStringLiteral("<table width=\"100%\"><TR><td class=\"h\" b=\"solid//solid/solid\">&nbsp;</td>"
+                                            "<td new b=\"solid/solid/solid/solid\">&nbsp;</td></TR></table>"));
+    QCOMPARE(page.Close(), 1);
+    QCOMPARE(sink.messages, QStringList());
 }
 
 void HtmlEngineTest::languageTemplateChosen()

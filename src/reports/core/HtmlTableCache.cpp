@@ -1,0 +1,59 @@
+#include "reports/core/HtmlTableCache.h"
+
+#include "reports/core/HtmlMarkers.h"
+
+namespace {
+const QString kData = QStringLiteral("^DATA^");
+} // namespace
+
+CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last)
+{
+    const QString solid = QStringLiteral("solid");
+    const QString none = QStringLiteral("none");
+    QString text = ReplaceCellMarker(cell, QStringLiteral("^LEFT_SOLID^"), solid);
+    text = ReplaceCellMarker(text, QStringLiteral("^RIGHT_SOLID^"), last ? solid : none);
+    text = ReplaceCellMarker(text, QStringLiteral("^TOP_SOLID^"), top ? solid : none);
+    text = ReplaceCellMarker(text, QStringLiteral("^BOTTOM_SOLID^"), solid);
+    // The borders are the template's; the text goes in last, so it is never read as a marker.
+    CHtmlCellFrame frame;
+    const qsizetype at = text.indexOf(kData);
+    frame.takesText = at >= 0;
+    frame.before = frame.takesText ? text.left(at) : text;
+    if (frame.takesText)
+        frame.after = text.mid(at + kData.size());
+    return frame;
+}
+
+void CHtmlCellFrame::AppendFilled(QString& out, const QString& text) const
+{
+    out += before;
+    if (!takesText)
+        return;
+    if (text.isEmpty())
+        out += QStringLiteral("&nbsp;");
+    else
+        AppendEscapedHtmlText(out, text);
+    out += after;
+}
+
+const HtmlTableSection* CHtmlTableCache::Section(int number)
+{
+    auto [entry, added] = m_sections.try_emplace(number);
+    if (added) {
+        HtmlTableSection section;
+        if (FindHtmlTableSection(m_templateText, number, section))
+            entry->second = section;
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+const CHtmlCellFrame& CHtmlTableCache::Frame(const QString& cell, bool top, bool last)
+{
+    // The tables' templates are copies of the sections here: the same text, not just equal text.
+    for (const auto& known : m_frames)
+        if (known.top == top && known.last == last && known.cell.constData() == cell.constData()
+            && known.cell.size() == cell.size())
+            return known.frame;
+    m_frames.append({cell, top, last, CHtmlCellFrame::Fill(cell, top, last)});
+    return m_frames.last().frame;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the tables of one page take from its template again and again, made once: the table
+// sections, and the grid cells' frames. A grid's cells differ only in their template, whether
+// they draw the top edge and whether they end the row: each such template is filled once and cut
+// where the text goes, and every cell's text is put between the two halves.
+#include "reports/core/HtmlTemplate.h"
+
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+// A cell template with its borders filled, cut at its first "^DATA^".
+struct CHtmlCellFrame {
+    QString before;
+    QString after;
+    bool takesText = false;  // false: the template has no text marker and the text is dropped
+
+    // The cell template with its four border markers filled: every cell draws its left and bottom
+    // edge, the row's last cell its right edge and a cell of the top row its top edge.
+    static CHtmlCellFrame Fill(const QString& cell, bool top, bool last);
+    // The text, escaped, between the halves; an empty text shows as "&nbsp;".
+    void AppendFilled(QString& out, const QString& text) const;
+};
+
+class CHtmlTableCache {
+public:
+    explicit CHtmlTableCache(const QString& templateText) : m_templateText(templateText) {}
+
+    // Section n as FindHtmlTableSection finds it from an empty section; null when there is none.
+    const HtmlTableSection* Section(int number);
+    // The frame of the cell template with those edges.
+    const CHtmlCellFrame& Frame(const QString& cell, bool top, bool last);
+
+private:
+    struct KnownFrame {
+        QString cell;  // held, so that a template sharing its text is this one
+        bool top;
+        bool last;
+        CHtmlCellFrame frame;
+    };
+    QString m_templateText;
+    std::map<int, std::optional<HtmlTableSection>> m_sections;
+    QList<KnownFrame> m_frames;
+};
