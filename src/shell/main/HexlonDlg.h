@@ -6,6 +6,7 @@
 #include "model/project/Project.h"
 #include "model/project/ProjectNotices.h"
 #include "shell/pages/WizardHost.h"
+#include "shell/pictures/ScaledPicture.h"
 #include "shell/steps/Step.h"
 #include "shell/steps/SubsystemRegistry.h"
 
@@ -226,8 +227,8 @@ private:
     qint64 m_tLastSave = 0;
     Step m_nStep = Step::Start;
     QFont m_stepFont;
-    // A screen bitmap drawn from the file's own pages (no decoding, no fresh memory).
-    QImage m_background;
+    // A screen bitmap read from the file's own pages (no decoding), kept stretched to the window.
+    CScaledPicture m_background;
     // The background picture's file, read when the window first paints around a page.
     QString m_backgroundFile;
     QRect m_rcSidePanel;

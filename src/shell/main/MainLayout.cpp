@@ -216,7 +216,7 @@ void CHexlonDlg::resizeEvent(QResizeEvent* event)
     FitEconomicsButton(m_buttons[IDC_ECONOMICS], m_buttons[IDC_PREVIOUS]);
     for (int id : {IDC_SAVE, IDC_DATABASE})
         m_buttons[id]->hide();
-    if (!m_background.isNull() || !m_backgroundFile.isEmpty())
+    if (!m_background.IsNull() || !m_backgroundFile.isEmpty())
         update();
 }
 
@@ -247,14 +247,14 @@ void CHexlonDlg::ToggleMaximize()
 void CHexlonDlg::paintEvent(QPaintEvent*)
 {
     if (!m_backgroundFile.isEmpty()) {
-        m_background = LoadBitmapFile(m_backgroundFile);
+        m_background.SetPicture(LoadBitmapFile(m_backgroundFile));
         m_backgroundFile.clear();
     }
     QPainter painter(this);
-    if (m_background.isNull())
+    if (m_background.IsNull())
         painter.fillRect(rect(), QColor(230, 235, 238));
     else
-        painter.drawImage(rect(), m_background);
+        m_background.Paint(painter, rect());
 }
 
 void CHexlonDlg::showEvent(QShowEvent* event)

@@ -71,8 +71,9 @@ COpenDialog::COpenDialog(CWizardHost& host, std::function<CProjectSetDlg&()> pro
 
 void COpenDialog::SetPicture(QToolButton* button, const QString& name)
 {
-    const QSize size = GetResourcePictureSize(name);
     button->setIcon(LoadResourceIcon(name));
+    // Read once the icon is in hand: its size is kept beside it.
+    const QSize size = GetResourcePictureSize(name);
     if (!size.isEmpty())
         button->setIconSize(size);
 }

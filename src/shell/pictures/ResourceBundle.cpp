@@ -2,12 +2,12 @@
 
 #include "foundation/AppFolder.h"
 #include "foundation/Messages.h"
+#include "shell/pictures/IconScales.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QSvgRenderer>
@@ -23,12 +23,41 @@ QString& LoadedBundle()
 }
 
 // Pictures are kept as drawings, so they stay crisp at any size.
-QString PicturePath(const QString& name)
+QString PicturePath(const QString& name, const char* ending = ".svg")
 {
     if (LoadedBundle().isEmpty() || name.isEmpty() || name.contains('/'))
         return {};
-    const QString path = ":" + kMountPoint + "/" + name + ".svg";
+    const QString path = ":" + kMountPoint + "/" + name + QLatin1String(ending);
     return QFile::exists(path) ? path : QString();
+}
+
+// The picture as the build rendered it beside its drawing; nothing where it did not.
+QList<QImage> RenderedScales(const QString& name)
+{
+    const QString path = PicturePath(name, ".icon");
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return DecodeIconScales(file.readAll());
+}
+
+// The picture at its own size and twice it: as the build rendered it, or drawn now.
+QList<QImage> IconScales(const QString& name)
+{
+    if (QList<QImage> rendered = RenderedScales(name); !rendered.isEmpty())
+        return rendered;
+    const QString path = PicturePath(name);
+    if (path.isEmpty())
+        return {};
+    QSvgRenderer renderer(path);
+    return renderer.isValid() ? RenderIconScales(renderer) : QList<QImage>();
+}
+
+// The icons' own sizes, kept beside them.
+QHash<QString, QSize>& IconSizes()
+{
+    static QHash<QString, QSize> sizes;
+    return sizes;
 }
 
 // Icons rendered so far from the loaded bundle: each picture is drawn once. They go with the
@@ -37,21 +66,14 @@ QHash<QString, QIcon>& RenderedIcons()
 {
     static QHash<QString, QIcon> icons;
     static const bool cleared = [] {
-        qAddPostRoutine([] { RenderedIcons().clear(); });
+        qAddPostRoutine([] {
+            RenderedIcons().clear();
+            IconSizes().clear();
+        });
         return true;
     }();
     (void)cleared;
     return icons;
-}
-
-QImage Render(QSvgRenderer& renderer, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    return image;
 }
 
 }  // namespace
@@ -59,6 +81,7 @@ QImage Render(QSvgRenderer& renderer, QSize size)
 bool LoadResourceLibrary(const QString& bundlePath)
 {
     RenderedIcons().clear();
+    IconSizes().clear();
     if (!LoadedBundle().isEmpty()) {
         QResource::unregisterResource(LoadedBundle(), kMountPoint);
         LoadedBundle().clear();
@@ -83,6 +106,10 @@ bool IsResourceBundleLoaded()
 
 QSize GetResourcePictureSize(const QString& name)
 {
+    if (const auto known = IconSizes().constFind(name); known != IconSizes().cend())
+        return *known;
+    if (const QList<QImage> rendered = RenderedScales(name); !rendered.isEmpty())
+        return rendered.first().size();
     const QString path = PicturePath(name);
     if (path.isEmpty())
         return {0, 0};
@@ -94,24 +121,24 @@ QIcon LoadResourceIcon(const QString& name)
 {
     if (const auto rendered = RenderedIcons().constFind(name); rendered != RenderedIcons().cend())
         return *rendered;
-    const QString path = PicturePath(name);
-    if (path.isEmpty())
-        return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    const QList<QImage> scales = IconScales(name);
+    if (scales.isEmpty())
         return {};
     QIcon icon;
-    for (int scale = 1; scale <= 2; ++scale)
-        icon.addPixmap(QPixmap::fromImage(Render(renderer, renderer.defaultSize() * scale)));
+    for (const QImage& scale : scales)
+        icon.addPixmap(QPixmap::fromImage(scale));
     RenderedIcons().insert(name, icon);
+    IconSizes().insert(name, scales.first().size());
     return icon;
 }
 
 QImage LoadResourceBitmap(const QString& name)
 {
+    if (const QList<QImage> rendered = RenderedScales(name); !rendered.isEmpty())
+        return rendered.first();
     const QString path = PicturePath(name);
     if (path.isEmpty())
         return {};
     QSvgRenderer renderer(path);
-    return renderer.isValid() ? Render(renderer, renderer.defaultSize()) : QImage();
+    return renderer.isValid() ? RenderIconScale(renderer, 1) : QImage();
 }

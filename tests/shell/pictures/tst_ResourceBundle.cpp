@@ -1,7 +1,9 @@
 #include "shell/pictures/BitmapFile.h"
+#include "shell/pictures/IconScales.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "support/ScriptedMessageSink.h"
 
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +14,8 @@ private slots:
     void damagedBundleGivesItsMessage();
     void everyNameGivesAPicture_data();
     void everyNameGivesAPicture();
+    void bundledRenderingsAreTheDrawingsDrawnNow_data();
+    void bundledRenderingsAreTheDrawingsDrawnNow();
     void unknownNamesGiveNothing();
     void backgroundBitmapsBesideTheProgram_data();
     void backgroundBitmapsBesideTheProgram();
@@ -98,6 +102,30 @@ void ResourceBundleTest::everyNameGivesAPicture()
         for (int x = 0; x < bitmap.width(); ++x)
             opaque += qAlpha(bitmap.pixel(x, y)) > 0;
     QVERIFY(opaque > bitmap.width() * bitmap.height() / 10);
+}
+
+void ResourceBundleTest::bundledRenderingsAreTheDrawingsDrawnNow_data()
+{
+    everyNameGivesAPicture_data();
+}
+
+void ResourceBundleTest::bundledRenderingsAreTheDrawingsDrawnNow()
+{
+    // The build renders every picture beside its drawing; start-up takes those pixels, which
+    // must be the ones drawing the picture now gives.
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QVERIFY(LoadResourceLibrary(QString(LUMRA_BIN_DIR) + "/Resource.rcc"));
+    QVERIFY(QFile::exists(":/lumra-resources/" + name + ".icon"));
+    QSvgRenderer drawing(":/lumra-resources/" + name + ".svg");
+    QVERIFY(drawing.isValid());
+    const QList<QImage> drawn = RenderIconScales(drawing);
+    QCOMPARE(drawn.size(), 2);
+    const QIcon icon = LoadResourceIcon(name);
+    QCOMPARE(icon.pixmap(size).toImage(), drawn[0]);
+    QCOMPARE(icon.pixmap(size * 2).toImage(), drawn[1]);
+    QCOMPARE(LoadResourceBitmap(name), drawn[0]);
+    QCOMPARE(GetResourcePictureSize(name), size);
 }
 
 void ResourceBundleTest::unknownNamesGiveNothing()
