@@ -28,6 +28,18 @@ int OpenError(const QString& filePath, int error)
         return EACCES;
     return error;
 }
+// One write of megabytes costs the kernel several times what the same bytes cost in pieces of a
+// megabyte (Linux 6.1 measured: the result step writes a few hundred such pictures).
+bool WriteInPieces(QSaveFile& file, const QByteArray& bytes)
+{
+    constexpr qsizetype kPiece = qsizetype(1) << 20;
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+        const qsizetype size = qMin(kPiece, bytes.size() - at);
+        if (file.write(bytes.constData() + at, size) != size)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* error)
@@ -45,7 +57,7 @@ bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* 
     // sync at the commit ignores failures, and its commit reports success when only its last
     // flush failed: a disk that could not take the bytes is found here.
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush() || !SyncStep()(file.handle())) {
+    if (!WriteInPieces(file, bytes) || !file.flush() || !SyncStep()(file.handle())) {
         const int number = errno;
         file.cancelWriting();
         return fail(number);
