@@ -2,6 +2,7 @@
 
 #include "diagram/Container.h"
 #include "diagram/Entity.h"
+#include "diagram/SvgPictureStandIns.h"
 #include "platform/AtomicFile.h"
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/DrawingBitmap.h"
@@ -181,19 +182,20 @@ QByteArray CDrawEditor::MakeVectorPicture()
     const QSize frame(Truncate(units.width() * kHundredthsMmPerUnit), Truncate(units.height() * kHundredthsMmPerUnit));
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setResolution(kHundredthsMmDpi);
+    generator.setSize(frame);
+    generator.setViewBox(QRectF(QPointF(0, 0), units));
+    generator.setDescription(QStringLiteral("BMP"));
+    const CSvgPictureStandIns standIns(&generator);
     {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&svg);
-        generator.setResolution(kHundredthsMmDpi);
-        generator.setSize(frame);
-        generator.setViewBox(QRectF(QPointF(0, 0), units));
-        generator.setDescription(QStringLiteral("BMP"));
         RedrawOff off(*this);
         QPainter painter(&generator);
         painter.setFont(PictureFont());
         Print(painter, 1.0);
     }
-    return svg.data();
+    return standIns.Restore(svg.data());
 }
 
 bool CDrawEditor::WriteVectorPicture(const QString& fileName, int* error)

@@ -1,6 +1,7 @@
 #include "piping/SymbolPainting.h"
 
 #include "diagram/DrawRect.h"
+#include "diagram/SvgPictureStandIns.h"
 #include "foundation/FileSystemHelpers.h"
 #include "shell/pictures/FitRect.h"
 
@@ -52,6 +53,6 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& rect)
     const QRect target = FitRectKeepAspect(picture.width(), picture.height(), rect);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
+    painter.drawImage(target, CSvgPictureStandIns::ToDraw(painter, picture));
     painter.restore();
 }

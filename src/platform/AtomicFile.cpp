@@ -27,6 +27,10 @@ int OpenError(const QString& filePath, int error)
         return EACCES;
     return error;
 }
+
+// One write of megabytes costs the kernel several times what the same bytes cost in pieces of a
+// megabyte (Linux 6.1 measured: the result step writes a few hundred such pictures).
+constexpr qsizetype kPiece = qsizetype(1) << 20;
 } // namespace
 
 bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* error)
@@ -49,11 +53,15 @@ void CAtomicFileWriter::Write(const char* bytes, qsizetype size)
 {
     if (m_failed)
         return;
-    errno = 0;
-    if (m_file.write(bytes, size) != size) {
-        m_failed = true;
-        m_error = errno;
-        m_file.cancelWriting();
+    for (qsizetype at = 0; at < size; at += kPiece) {
+        const qsizetype piece = qMin(kPiece, size - at);
+        errno = 0;
+        if (m_file.write(bytes + at, piece) != piece) {
+            m_failed = true;
+            m_error = errno;
+            m_file.cancelWriting();
+            return;
+        }
     }
 }
 

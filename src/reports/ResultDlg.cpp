@@ -49,6 +49,11 @@ void CResultDlg::OnPageShown()
     m_pBrowser->setPlainText(Translate(QStringLiteral("No report has been written for this project.")));
 }
 
+void CResultDlg::OnPageHidden()
+{
+    m_pBrowser->ShowPage(QString());
+}
+
 void CResultDlg::ApplyLanguageCaptions()
 {
     m_pPrintButton->setText(Translate(QStringLiteral("Print")));

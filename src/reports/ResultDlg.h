@@ -15,6 +15,9 @@ public:
     // Writes the current project's report, then shows it; without a written report the browser
     // says so rather than show a page of an earlier run.
     void OnPageShown();
+    // Lets the shown report go: a hidden page keeps no document laying itself out and reading
+    // its pictures, and holds none of their memory.
+    void OnPageHidden();
     void ApplyLanguageCaptions();
     // The browser's print preview.
     void OnPrint();

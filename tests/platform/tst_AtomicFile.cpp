@@ -1,5 +1,6 @@
 // A write that fails at any step leaves the older file as it was, no temporary beside it, and
-// says why with the system's error number, whether its bytes come whole or in pieces.
+// says why with the system's error number, whether its bytes come whole or in pieces; one that
+// succeeds leaves every byte, however many.
 #include "platform/AtomicFile.h"
 
 #include <QDir>
@@ -8,7 +9,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
+
+namespace {
+QByteArray Bytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+} // namespace
 
 class TestAtomicFile : public QObject {
     Q_OBJECT
@@ -18,6 +32,9 @@ private slots:
     void successClearsTheError();
     void piecesJoined();
     void uncommittedPiecesLeaveTheOldFile();
+    void everyByteWritten_data();
+    void everyByteWritten();
+    void failureAfterTheFirstMegabyte();
 };
 
 namespace {
@@ -117,6 +134,52 @@ void TestAtomicFile::uncommittedPiecesLeaveTheOldFile()
     }
     QCOMPARE(ReadBytes(path), QByteArray("old"));
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("old.htm")});
+}
+
+void TestAtomicFile::everyByteWritten_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    constexpr qsizetype megabyte = 1 << 20;
+    QTest::newRow("nothing") << qsizetype(0);
+    QTest::newRow("a few bytes") << qsizetype(3);
+    QTest::newRow("a megabyte") << megabyte;
+    QTest::newRow("a byte past a megabyte") << megabyte + 1;
+    QTest::newRow("a picture's megabytes") << qsizetype(2330214);
+}
+
+void TestAtomicFile::everyByteWritten()
+{
+    QFETCH(qsizetype, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("new.bmp"));
+    QVERIFY(WriteFileAtomically(path, "an older and longer file"));
+    const QByteArray bytes = Bytes(size);
+    QVERIFY(WriteFileAtomically(path, bytes));
+    QVERIFY(ReadBytes(path) == bytes);
+}
+
+void TestAtomicFile::failureAfterTheFirstMegabyte()
+{
+    // A file size limit lets the first megabyte through and stops a later one (EFBIG, the signal
+    // ignored).
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit normal = limit;
+    limit.rlim_cur = 3 << 19;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &normal);
+        std::signal(SIGXFSZ, previous);
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.bmp"));
+    QVERIFY(WriteFileAtomically(path, "old"));
+    int failure = -1;
+    QVERIFY(!WriteFileAtomically(path, Bytes(3 << 20), &failure));
+    QCOMPARE(failure, EFBIG);
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
+    QCOMPARE(Entries(folder), QStringList{QStringLiteral("old.bmp")});
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

@@ -1,6 +1,6 @@
 // The result page: its layout, captions in the language, the report written and shown at every
-// show (pictures read again), no page of an earlier run shown when none could be written, and no
-// price list loaded by showing or hiding it.
+// show (pictures read again), let go when the page is hidden, no page of an earlier run shown when
+// none could be written, and no price list loaded by showing or hiding it.
 #include "reports/ReportBrowser.h"
 #include "reports/ResultDlg.h"
 #include "reports/core/WriteResultReport.h"
@@ -11,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 // The page fixture with the delivered templates in its program folder.
@@ -34,6 +37,9 @@ private slots:
     void captionsInTheLanguage_data();
     void captionsInTheLanguage();
     void reportWrittenAtEachShow();
+    void reportLetGoWhenHidden();
+    void pictureReadAgainAtEachShow_data();
+    void pictureReadAgainAtEachShow();
     void noStalePageWhenNotWritten();
     void pricesLeftAlone();
 };
@@ -106,6 +112,66 @@ void ResultPageTest::reportWrittenAtEachShow()
     QVERIFY(inner.m_pBrowser->toPlainText().contains(QStringLiteral("Second")));
     QVERIFY(!inner.m_pBrowser->toPlainText().contains(QStringLiteral("First")));
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+}
+
+void ResultPageTest::reportLetGoWhenHidden()
+{
+    ResultPageFixture f;
+    ScriptedMessageSink sink;
+    CStepPageOf<CResultDlg> page(nullptr);
+    page.SetPageVisible(true);
+    CResultDlg& inner = page.Inner();
+    QVERIFY(!inner.m_pBrowser->document()->isEmpty());
+    // Hidden, the page keeps no report that would go on being laid out, its pictures read.
+    page.SetPageVisible(false);
+    QVERIFY(inner.m_pBrowser->document()->isEmpty());
+    page.SetPageVisible(true);
+    QVERIFY(inner.m_pBrowser->toPlainText().contains(f.Project().m_szProjectName));
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+}
+
+void ResultPageTest::pictureReadAgainAtEachShow_data()
+{
+    QTest::addColumn<bool>("clearedBetween");
+    QTest::newRow("shown again at once") << false;
+    QTest::newRow("cleared between the shows") << true;
+}
+
+// A page rewritten under the same name, with a picture of the same name drawn anew, shows the new
+// text and the new picture.
+void ResultPageTest::pictureReadAgainAtEachShow()
+{
+    QFETCH(bool, clearedBetween);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("image")));
+    const QString pagePath = dir.filePath(QStringLiteral("page.htm"));
+    const QUrl pictureName(QStringLiteral("image/drawing.bmp"));
+    const auto write = [&](const char* text, Qt::GlobalColor colour) {
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(dir.filePath(pictureName.toString()), "BMP"));
+        QFile page(pagePath);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(QByteArray("<html><body><p>") + text + "</p><img src=\"image/drawing.bmp\"></body></html>");
+    };
+    const auto shownText = [](const CReportBrowser& browser) {
+        return browser.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
+    };
+    const auto shownPicture = [&](const CReportBrowser& browser) {
+        const QVariant picture = browser.document()->resource(QTextDocument::ImageResource, pictureName);
+        return picture.value<QImage>().pixelColor(0, 0);
+    };
+    CReportBrowser browser;
+    write("First", Qt::red);
+    QVERIFY(browser.ShowPage(pagePath));
+    QCOMPARE(shownText(browser), QStringLiteral("First"));
+    QCOMPARE(shownPicture(browser), QColor(Qt::red));
+    if (clearedBetween)
+        QVERIFY(!browser.ShowPage(QString()));
+    write("Second", Qt::blue);
+    QVERIFY(browser.ShowPage(pagePath));
+    QCOMPARE(shownText(browser), QStringLiteral("Second"));
+    QCOMPARE(shownPicture(browser), QColor(Qt::blue));
 }
 
 void ResultPageTest::noStalePageWhenNotWritten()
