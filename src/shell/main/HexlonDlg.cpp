@@ -243,7 +243,12 @@ void CHexlonDlg::CreateStepPages()
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
-        auto* page = new CStepPageOf<COpenDialog>(this, host, [this]() -> CProjectSetDlg& { return *ProjectPage(); });
+        // The start page asks for the project page as it is about to go: the background it
+        // covered is made ready on another core while the page is built.
+        auto* page = new CStepPageOf<COpenDialog>(this, host, [this]() -> CProjectSetDlg& {
+            PrepareBackground();
+            return *ProjectPage();
+        });
         page->setObjectName(QStringLiteral("start"));
         page->layout()->setContentsMargins(QMargins());
         page->layout()->setSpacing(0);

@@ -20,7 +20,9 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CLanguage;
@@ -165,6 +167,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Starts reading and stretching the background picture beside the main thread's work.
+    void PrepareBackground();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -231,6 +235,9 @@ private:
     CScaledPicture m_background;
     // The background picture's file, read when the window first paints around a page.
     QString m_backgroundFile;
+    // The background picture read and stretched on a thread of its own while the start page
+    // still covers it; taken by the first paint around a page.
+    std::future<std::pair<QImage, QImage>> m_preparedBackground;
     QRect m_rcSidePanel;
     QString m_strTitle;
     QIcon m_hIcon;
