@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+struct BarDefinition;
 class CLanguage;
 class COpenDialog;
 class CProjectPageState;
@@ -188,7 +189,7 @@ private:
     void FitStepCaptions();
     // The step button of the step on screen looks pressed; 0 marks none.
     void MarkCurrentStepButton(int id);
-    void CreateSubStepBars();
+    void CreateSubStepBar(const BarDefinition& definition);
     // Shows one step's bar and page and hides the others.
     void ShowStep(Step step);
     // Whether the steps the step needs are complete, asking their pages; a failing one has told

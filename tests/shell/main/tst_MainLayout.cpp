@@ -44,6 +44,7 @@ private slots:
     void hoveredStepButtonIsReadable();
     void stepCaptionsFitTheirButtons();
     void pagesAreMadeWhenFirstNeeded();
+    void barsAreMadeWhenFirstNeeded();
     void backgroundIsStretchedAroundThePage_data();
     void backgroundIsStretchedAroundThePage();
 };
@@ -441,6 +442,37 @@ void MainLayoutTest::pagesAreMadeWhenFirstNeeded()
     dlg.GoToStep(Step::PipingDrawing);
     QVERIFY(dlg.SidePanel()->isVisible());
     QCOMPARE(dlg.SidePanel()->geometry(), dlg.SidePanelRect());
+}
+
+void MainLayoutTest::barsAreMadeWhenFirstNeeded()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    auto barsMade = [&dlg] {
+        QStringList names;
+        for (const CSubStepBar* bar : dlg.findChildren<CSubStepBar*>(Qt::FindDirectChildrenOnly))
+            names << bar->objectName();
+        names.sort();
+        return names;
+    };
+    // The start page shows no bar; the project step its own only.
+    QVERIFY(barsMade().isEmpty());
+    dlg.StartPage()->OnNew();
+    const QStringList projectBar = barsMade();
+    QCOMPARE(projectBar.size(), 1);
+    QVERIFY(dlg.Bar(Step::Project)->isVisible());
+    // A later step's bar is made as it is entered, in the bar's place, and shown alone.
+    SetFlags(dlg, "L");
+    dlg.GoToStep(Step::Load);
+    QCOMPARE(barsMade().size(), 2);
+    CSubStepBar* load = dlg.Bar(Step::Load);
+    QVERIFY(load->isVisible());
+    QVERIFY(!dlg.Bar(Step::Project)->isVisible());
+    QCOMPARE(load->geometry(), dlg.Bar(Step::Project)->geometry());
 }
 
 void MainLayoutTest::backgroundIsStretchedAroundThePage_data()
