@@ -5,6 +5,7 @@
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyTable.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/KeyedTreeView.h"
 
 
 namespace {
@@ -43,6 +44,9 @@ bool CFloor::LoadFloor(const CNodeView& node, QStringList* told)
     const std::optional<std::vector<CNodeView>> roomNodes = EntriesMatchingCount(rooms, QByteArrayView());
     if (!roomNodes)
         return false;
+    // The rooms keep their items' bytes until the items are first asked for: one copy for the
+    // floor's rooms instead of one each.
+    const CSharedFileBytes kept(rooms);
     for (size_t i = 0; i < roomNodes->size(); ++i) {
         const CNodeView& roomNode = (*roomNodes)[i];
         // The next room comes in while this one is read.
@@ -53,7 +57,7 @@ bool CFloor::LoadFloor(const CNodeView& node, QStringList* told)
         auto* room = new CRoom;
         room->m_pFloor = this;
         m_RoomList.append(room);
-        if (!room->LoadRoom(roomNode, told))
+        if (!room->LoadRoom(roomNode, told, &kept))
             return false;
     }
     return true;

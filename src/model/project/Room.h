@@ -16,6 +16,7 @@ class CRowData;
 class CUnit;
 class CKeyedTreeWriter;
 class CNodeView;
+struct CSharedFileBytes;
 class CProjectLoadConditions;
 template <typename Owner>
 class CKeyTable;
@@ -60,8 +61,10 @@ public:
     // The room's node in the project file being written, the text as its value.
     void SaveRoom(CKeyedTreeWriter& file, QLatin1StringView text) const;
     // False when the node holds an unsound count (a damaged file). Items left out or given the
-    // default schedule are named in `told`, one translated line for each kind of damage.
-    bool LoadRoom(const CNodeView& node, QStringList* told = nullptr);
+    // default schedule are named in `told`, one translated line for each kind of damage. `shared`
+    // is a copy of file bytes holding the node, made once for several rooms, whose items then
+    // keep their bytes in it instead of in a copy of their own.
+    bool LoadRoom(const CNodeView& node, QStringList* told = nullptr, const CSharedFileBytes* shared = nullptr);
 
     CFloor* m_pFloor = nullptr;
     int m_nRoomNo = 0;
@@ -80,7 +83,9 @@ public:
 private:
     // The items' node of the file the room was read from, kept until they are first asked for.
     struct StoredItems {
-        QByteArray detail;
+        QByteArray bytes; // holding the node, from `offset` on
+        qsizetype offset = 0;
+        qsizetype size = 0;
         QString language; // the texts' language when the file was read
         std::once_flag read;
     };

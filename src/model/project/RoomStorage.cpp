@@ -88,7 +88,7 @@ bool CRoom::ReadItems(const CNodeView& detail, QStringList* told)
     return true;
 }
 
-bool CRoom::LoadRoom(const CNodeView& node, QStringList* told)
+bool CRoom::LoadRoom(const CNodeView& node, QStringList* told, const CSharedFileBytes* shared)
 {
     ClearRowList();
     Keys().Read(*this, node);
@@ -109,7 +109,13 @@ bool CRoom::LoadRoom(const CNodeView& node, QStringList* told)
         return ReadItems(detail, told);
     }
     m_storedItems = std::make_unique<StoredItems>();
-    m_storedItems->detail = detail.Bytes().toByteArray();
+    m_storedItems->size = detail.Bytes().size();
+    if (shared && shared->Holds(detail.Bytes())) {
+        m_storedItems->bytes = shared->bytes;
+        m_storedItems->offset = shared->OffsetOf(detail.Bytes());
+    } else {
+        m_storedItems->bytes = detail.Bytes().toByteArray();
+    }
     m_storedItems->language = GetLanguageName();
     return true;
 }
@@ -120,7 +126,7 @@ void CRoom::ReadStoredItems()
         StoredItems& stored = *m_storedItems;
         const CStoredTextLanguage language(stored.language);
         // The bytes were checked with their file.
-        ReadItems(CNodeView(stored.detail.constData(), stored.detail.size()));
-        stored.detail = QByteArray();
+        ReadItems(CNodeView(stored.bytes.constData() + stored.offset, stored.size));
+        stored.bytes = QByteArray();
     });
 }

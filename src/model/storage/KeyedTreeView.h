@@ -71,6 +71,24 @@ private:
     Iterator m_begin;
 };
 
+// A copy of part of a checked file's bytes, made once and shared by several owners of nodes in
+// that part, each keeping its node without a copy of its own.
+struct CSharedFileBytes {
+    CSharedFileBytes() = default;
+    // A copy of the node's bytes.
+    explicit CSharedFileBytes(const CNodeView& node) : bytes(node.Bytes().toByteArray()), origin(node.Bytes().data()) {}
+    // Whether the copy holds the bytes of `node`, which lie in the file it was copied from.
+    bool Holds(QByteArrayView node) const
+    {
+        return origin && node.data() >= origin && node.data() + node.size() <= origin + bytes.size();
+    }
+    // Where the bytes of a node it holds start in the copy.
+    qsizetype OffsetOf(QByteArrayView node) const { return node.data() - origin; }
+
+    QByteArray bytes;
+    const char* origin = nullptr; // where the copied bytes start in the file
+};
+
 // The checked body of a keyed tree file.
 class CKeyedTreeImage {
 public:

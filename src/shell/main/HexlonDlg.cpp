@@ -181,42 +181,40 @@ CStepPage* CHexlonDlg::SidePanel() const
 
 CSubStepBar* CHexlonDlg::Bar(Step step) const
 {
-    // The bars are made together when one is first needed: the start page shows none.
-    if (!Slot(Step::Project).bar && StepPagesExist())
-        const_cast<CHexlonDlg*>(this)->CreateSubStepBars();
+    // A bar is made when one of its steps first needs it: the start page shows none, and the
+    // project step only its own.
+    const StepBar barId = DefineStep(step).bar;
+    if (!Slot(step).bar && barId != StepBar::None && StepPagesExist())
+        const_cast<CHexlonDlg*>(this)->CreateSubStepBar(DefineBar(barId));
     return Slot(step).bar;
 }
 
-void CHexlonDlg::CreateSubStepBars()
+void CHexlonDlg::CreateSubStepBar(const BarDefinition& definition)
 {
-    if (Slot(Step::Project).bar)
-        return;
-    for (const BarDefinition& definition : BarTable()) {
-        // A button that names a step carries that step's title.
-        QString captions[3];
-        for (int button = 0; button < 3; ++button) {
-            const Step named = StepOfBarButton(definition.bar, button);
-            captions[button] = QString::fromLatin1(named != Step::Start ? DefineStep(named).titleKey
-                                                                        : definition.captions[button]);
-        }
-        // The selection bar's arrows follow the steps reached.
-        CSubStepBar* bar = definition.bar == StepBar::Selection
-            ? new CSelectionDlg(captions[0], captions[1], captions[2], definition.margin, this)
-            : new CSubStepBar(captions[0], captions[1], captions[2], definition.margin, this);
-        bar->setObjectName(QString::fromLatin1(definition.objectName));
-        bar->setGeometry(BarRect());
-        if (CStepPage* start = Slot(Step::Start).page)
-            bar->stackUnder(start);
-        Step first = Step::Start;
-        for (const StepDefinition& step : StepTable()) {
-            if (step.bar != definition.bar)
-                continue;
-            Slot(step.step).bar = bar;
-            if (first == Step::Start)
-                first = step.step;
-        }
-        connect(bar, &CSubStepBar::buttonClicked, this, [this, first](int button) { OnSubStepBarButton(first, button); });
+    // A button that names a step carries that step's title.
+    QString captions[3];
+    for (int button = 0; button < 3; ++button) {
+        const Step named = StepOfBarButton(definition.bar, button);
+        captions[button] = QString::fromLatin1(named != Step::Start ? DefineStep(named).titleKey
+                                                                    : definition.captions[button]);
     }
+    // The selection bar's arrows follow the steps reached.
+    CSubStepBar* bar = definition.bar == StepBar::Selection
+        ? new CSelectionDlg(captions[0], captions[1], captions[2], definition.margin, this)
+        : new CSubStepBar(captions[0], captions[1], captions[2], definition.margin, this);
+    bar->setObjectName(QString::fromLatin1(definition.objectName));
+    bar->setGeometry(BarRect());
+    if (CStepPage* start = Slot(Step::Start).page)
+        bar->stackUnder(start);
+    Step first = Step::Start;
+    for (const StepDefinition& step : StepTable()) {
+        if (step.bar != definition.bar)
+            continue;
+        Slot(step.step).bar = bar;
+        if (first == Step::Start)
+            first = step.step;
+    }
+    connect(bar, &CSubStepBar::buttonClicked, this, [this, first](int button) { OnSubStepBarButton(first, button); });
 }
 
 void CHexlonDlg::CreateStepPages()
@@ -243,7 +241,12 @@ void CHexlonDlg::CreateStepPages()
         ToggleMaximize();
     if (!m_pStartPage) {
         // The start page covers the whole window, without the margins of the other pages.
-        auto* page = new CStepPageOf<COpenDialog>(this, host, [this]() -> CProjectSetDlg& { return *ProjectPage(); });
+        // The start page asks for the project page as it is about to go: the background it
+        // covered is made ready on another core while the page is built.
+        auto* page = new CStepPageOf<COpenDialog>(this, host, [this]() -> CProjectSetDlg& {
+            PrepareBackground();
+            return *ProjectPage();
+        });
         page->setObjectName(QStringLiteral("start"));
         page->layout()->setContentsMargins(QMargins());
         page->layout()->setSpacing(0);

@@ -20,9 +20,12 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
+struct BarDefinition;
 class CLanguage;
 class COpenDialog;
 class CProjectPageState;
@@ -165,6 +168,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Starts reading and stretching the background picture beside the main thread's work.
+    void PrepareBackground();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -184,7 +189,7 @@ private:
     void FitStepCaptions();
     // The step button of the step on screen looks pressed; 0 marks none.
     void MarkCurrentStepButton(int id);
-    void CreateSubStepBars();
+    void CreateSubStepBar(const BarDefinition& definition);
     // Shows one step's bar and page and hides the others.
     void ShowStep(Step step);
     // Whether the steps the step needs are complete, asking their pages; a failing one has told
@@ -231,6 +236,9 @@ private:
     CScaledPicture m_background;
     // The background picture's file, read when the window first paints around a page.
     QString m_backgroundFile;
+    // The background picture read and stretched on a thread of its own while the start page
+    // still covers it; taken by the first paint around a page.
+    std::future<std::pair<QImage, QImage>> m_preparedBackground;
     QRect m_rcSidePanel;
     QString m_strTitle;
     QIcon m_hIcon;

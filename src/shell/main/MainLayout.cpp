@@ -244,10 +244,29 @@ void CHexlonDlg::ToggleMaximize()
         start->setGeometry(rect());
 }
 
+void CHexlonDlg::PrepareBackground()
+{
+    if (m_backgroundFile.isEmpty() || m_preparedBackground.valid())
+        return;
+    m_preparedBackground = std::async(std::launch::async, [path = m_backgroundFile, size = size(),
+                                                           ratio = devicePixelRatioF()] {
+        QImage picture = LoadBitmapFile(path);
+        QImage stretched = picture.isNull() || picture.hasAlphaChannel()
+            ? QImage()
+            : CScaledPicture::Stretched(picture, size, ratio);
+        return std::make_pair(std::move(picture), std::move(stretched));
+    });
+}
+
 void CHexlonDlg::paintEvent(QPaintEvent*)
 {
     if (!m_backgroundFile.isEmpty()) {
-        m_background.SetPicture(LoadBitmapFile(m_backgroundFile));
+        if (m_preparedBackground.valid()) {
+            auto [picture, stretched] = m_preparedBackground.get();
+            m_background.SetPicture(std::move(picture), std::move(stretched));
+        } else {
+            m_background.SetPicture(LoadBitmapFile(m_backgroundFile));
+        }
         m_backgroundFile.clear();
     }
     QPainter painter(this);

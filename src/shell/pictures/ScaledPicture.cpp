@@ -17,6 +17,21 @@ void CScaledPicture::SetPicture(QImage picture)
     m_stretched = QImage();
 }
 
+void CScaledPicture::SetPicture(QImage picture, QImage stretched)
+{
+    m_picture = std::move(picture);
+    m_stretched = std::move(stretched);
+}
+
+QImage CScaledPicture::Stretched(const QImage& picture, QSize targetSize, qreal ratio)
+{
+    QImage stretched((QSizeF(targetSize) * ratio).toSize(), QImage::Format_RGB32);
+    stretched.setDevicePixelRatio(ratio);
+    QPainter stretch(&stretched);
+    stretch.drawImage(QRect(QPoint(), targetSize), picture);
+    return stretched;
+}
+
 void CScaledPicture::Paint(QPainter& painter, const QRect& target)
 {
     if (m_picture.isNull())
@@ -34,11 +49,7 @@ void CScaledPicture::Paint(QPainter& painter, const QRect& target)
         return;
     }
     const QSize size = pixels.toSize();
-    if (m_stretched.size() != size || m_stretched.devicePixelRatio() != ratio) {
-        m_stretched = QImage(size, QImage::Format_RGB32);
-        m_stretched.setDevicePixelRatio(ratio);
-        QPainter stretch(&m_stretched);
-        stretch.drawImage(QRect(QPoint(), target.size()), m_picture);
-    }
+    if (m_stretched.size() != size || m_stretched.devicePixelRatio() != ratio)
+        m_stretched = Stretched(m_picture, target.size(), ratio);
     painter.drawImage(target.topLeft(), m_stretched);
 }

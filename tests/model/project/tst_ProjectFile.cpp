@@ -335,6 +335,7 @@ private slots:
     void damagedPartsAreNamedInOneMessage_data();
     void damagedPartsAreNamedInOneMessage();
     void itemsKeptUnreadReadAsWhenOpened();
+    void unreadItemsOutliveTheFloorsOtherRooms();
     void itemsAskedForOnManyThreadsAtOnce();
     void unwritableFileIsReported();
     void legacyTextsAreReadInTheCodePage();
@@ -983,6 +984,33 @@ void ProjectFileTest::itemsKeptUnreadReadAsWhenOpened()
     QVERIFY(opened);
     QCOMPARE(items.size(), 12);
     QCOMPARE(static_cast<const CParameterWall*>(items[0])->m_szDirection, QString::fromUtf8("Süd"));
+}
+
+// A floor's rooms keep their unread items in one copy of the floor's bytes: a room whose
+// neighbours are gone, unread, still reads its items as the file has them.
+void ProjectFileTest::unreadItemsOutliveTheFloorsOtherRooms()
+{
+    const QString path = Path("shared.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    const auto withoutFirstRooms = [](CProject& project, bool readFirst) {
+        if (readFirst)
+            project.ReadKeptItems();
+        CFloor& floor = *project.m_arFloor[0];
+        while (floor.m_RoomList.size() > 1)
+            floor.DeleteRoom(floor.m_RoomList[0]->m_szRoomNo);
+        return DumpProject(project);
+    };
+    QStringList expected;
+    {
+        CProject project;
+        QVERIFY(project.LoadProject(path));
+        QVERIFY(project.m_arFloor[0]->m_RoomList.size() > 1);
+        expected = withoutFirstRooms(project, true);
+    }
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(withoutFirstRooms(project, false), expected);
+    QVERIFY(!project.m_arFloor[0]->m_RoomList[0]->Items().isEmpty());
 }
 
 // Several threads asking for one room's items at once find one list, read once.

@@ -5,6 +5,7 @@
 #include "foundation/PlainToolTip.h"
 #include "platform/AdoConnection.h"
 #include "shell/pages/OpenDialog.h"
+#include "shell/pictures/BitmapFile.h"
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBar.h"
 #include "support/FixtureDatabase.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QToolButton>
 
 #include <QTest>
@@ -41,6 +44,9 @@ private slots:
     void hoveredStepButtonIsReadable();
     void stepCaptionsFitTheirButtons();
     void pagesAreMadeWhenFirstNeeded();
+    void barsAreMadeWhenFirstNeeded();
+    void backgroundIsStretchedAroundThePage_data();
+    void backgroundIsStretchedAroundThePage();
 };
 
 void MainLayoutTest::layout_data()
@@ -436,6 +442,82 @@ void MainLayoutTest::pagesAreMadeWhenFirstNeeded()
     dlg.GoToStep(Step::PipingDrawing);
     QVERIFY(dlg.SidePanel()->isVisible());
     QCOMPARE(dlg.SidePanel()->geometry(), dlg.SidePanelRect());
+}
+
+void MainLayoutTest::barsAreMadeWhenFirstNeeded()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    ScriptedStepServices services;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    auto barsMade = [&dlg] {
+        QStringList names;
+        for (const CSubStepBar* bar : dlg.findChildren<CSubStepBar*>(Qt::FindDirectChildrenOnly))
+            names << bar->objectName();
+        names.sort();
+        return names;
+    };
+    // The start page shows no bar; the project step its own only.
+    QVERIFY(barsMade().isEmpty());
+    dlg.StartPage()->OnNew();
+    const QStringList projectBar = barsMade();
+    QCOMPARE(projectBar.size(), 1);
+    QVERIFY(dlg.Bar(Step::Project)->isVisible());
+    // A later step's bar is made as it is entered, in the bar's place, and shown alone.
+    SetFlags(dlg, "L");
+    dlg.GoToStep(Step::Load);
+    QCOMPARE(barsMade().size(), 2);
+    CSubStepBar* load = dlg.Bar(Step::Load);
+    QVERIFY(load->isVisible());
+    QVERIFY(!dlg.Bar(Step::Project)->isVisible());
+    QCOMPARE(load->geometry(), dlg.Bar(Step::Project)->geometry());
+}
+
+void MainLayoutTest::backgroundIsStretchedAroundThePage_data()
+{
+    QTest::addColumn<bool>("fromStartPage");
+    QTest::addColumn<QSize>("shownSize");
+    // The start page's New makes the picture ready beside the project page.
+    QTest::newRow("left by New") << true << QSize(700, 500);
+    QTest::newRow("window resized after New") << true << QSize(650, 530);
+    QTest::newRow("start page hidden directly") << false << QSize(700, 500);
+}
+
+void MainLayoutTest::backgroundIsStretchedAroundThePage()
+{
+    QFETCH(bool, fromStartPage);
+    QFETCH(QSize, shownSize);
+    ProgramFolder folder;
+    // Random pixels show any pixel taken from the wrong place.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000u);
+    QVERIFY(WriteScreenBitmapFile(folder.filePath("setup.bmp"), picture));
+    ScriptedMessageSink sink;
+    MainWindow window;
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.show();
+    dlg.resize(700, 500);
+    if (fromStartPage) {
+        dlg.StartPage()->OnNew();
+    } else {
+        dlg.HideStartPage();
+        dlg.GoToStep(Step::Project);
+    }
+    dlg.resize(shownSize);
+    QVERIFY(dlg.Page(Step::Project)->isVisible());
+    const QImage shown = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shownSize, QImage::Format_RGB32);
+    QPainter(&expected).drawImage(QRect(QPoint(), shownSize), picture);
+    // Left of the step buttons the window shows nothing but its background.
+    QCOMPARE(shown.size(), shownSize);
+    const QRect strip(0, 0, dlg.Button(CHexlonDlg::IDC_PROJECT)->x(), shownSize.height());
+    QVERIFY(strip.width() >= 10);
+    QCOMPARE(shown.copy(strip), expected.copy(strip));
 }
 
 void MainLayoutTest::currentStepButtonIsMarked()
