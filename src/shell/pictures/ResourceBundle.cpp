@@ -60,6 +60,14 @@ QHash<QString, QSize>& IconSizes()
     return sizes;
 }
 
+// Bitmaps read so far from the loaded bundle: the drawings paint them box by box, each read once
+// (and one picture, one image, so that a drawing's file encodes it once).
+QHash<QString, QImage>& LoadedBitmaps()
+{
+    static QHash<QString, QImage> bitmaps;
+    return bitmaps;
+}
+
 // Icons rendered so far from the loaded bundle: each picture is drawn once. They go with the
 // application, before the pictures' painting system does.
 QHash<QString, QIcon>& RenderedIcons()
@@ -69,6 +77,7 @@ QHash<QString, QIcon>& RenderedIcons()
         qAddPostRoutine([] {
             RenderedIcons().clear();
             IconSizes().clear();
+            LoadedBitmaps().clear();
         });
         return true;
     }();
@@ -82,6 +91,7 @@ bool LoadResourceLibrary(const QString& bundlePath)
 {
     RenderedIcons().clear();
     IconSizes().clear();
+    LoadedBitmaps().clear();
     if (!LoadedBundle().isEmpty()) {
         QResource::unregisterResource(LoadedBundle(), kMountPoint);
         LoadedBundle().clear();
@@ -108,13 +118,9 @@ QSize GetResourcePictureSize(const QString& name)
 {
     if (const auto known = IconSizes().constFind(name); known != IconSizes().cend())
         return *known;
-    if (const QList<QImage> rendered = RenderedScales(name); !rendered.isEmpty())
-        return rendered.first().size();
-    const QString path = PicturePath(name);
-    if (path.isEmpty())
-        return {0, 0};
-    QSvgRenderer renderer(path);
-    return renderer.isValid() ? renderer.defaultSize() : QSize(0, 0);
+    // A drawing's own size is its bitmap's; nothing for a missing one.
+    const QImage bitmap = LoadResourceBitmap(name);
+    return bitmap.isNull() ? QSize(0, 0) : bitmap.size();
 }
 
 QIcon LoadResourceIcon(const QString& name)
@@ -134,11 +140,17 @@ QIcon LoadResourceIcon(const QString& name)
 
 QImage LoadResourceBitmap(const QString& name)
 {
-    if (const QList<QImage> rendered = RenderedScales(name); !rendered.isEmpty())
-        return rendered.first();
-    const QString path = PicturePath(name);
-    if (path.isEmpty())
-        return {};
-    QSvgRenderer renderer(path);
-    return renderer.isValid() ? RenderIconScale(renderer, 1) : QImage();
+    if (const auto loaded = LoadedBitmaps().constFind(name); loaded != LoadedBitmaps().cend())
+        return *loaded;
+    QImage bitmap;
+    if (const QList<QImage> rendered = RenderedScales(name); !rendered.isEmpty()) {
+        bitmap = rendered.first();
+    } else if (const QString path = PicturePath(name); !path.isEmpty()) {
+        QSvgRenderer renderer(path);
+        if (renderer.isValid())
+            bitmap = RenderIconScale(renderer, 1);
+    }
+    if (!bitmap.isNull())
+        LoadedBitmaps().insert(name, bitmap);
+    return bitmap;
 }

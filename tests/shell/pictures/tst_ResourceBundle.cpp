@@ -96,6 +96,8 @@ void ResourceBundleTest::everyNameGivesAPicture()
     QCOMPARE(icon.pixmap(size).size(), size);
     const QImage bitmap = LoadResourceBitmap(name);
     QCOMPARE(bitmap.size(), size);
+    // Read once: a drawing painting it in many boxes hands one image to its file.
+    QCOMPARE(LoadResourceBitmap(name).cacheKey(), bitmap.cacheKey());
     // Something is drawn: the picture is not empty.
     int opaque = 0;
     for (int y = 0; y < bitmap.height(); ++y)
