@@ -2,9 +2,10 @@
 // of eight indoor units each, against opening the same project to its painted project page, both
 // in the program with the subsystems' pages registered as the program registers them. The piping
 // and wiring steps are entered first, as a user reaches the wiring step (entering it calculates
-// every system); NEXT then checks the systems, writes the wiring pictures and the report. A round
-// takes minutes, so there are three. The step is wanted within 3 seconds; this project opens in
-// about 40 ms, hence the limit of 75 times its open. Run with LUMRA_HOME naming a program folder
+// every system); NEXT then checks the systems, writes the wiring pictures and the report, whose
+// beginning the page shows at once. A round takes minutes, so there are three. The step is wanted
+// within 3 seconds; this project opens in about 40 ms, hence the limit of 75 times its open. The
+// time until the page holds the whole report, read on a thread of its own, is shown beside it. Run with LUMRA_HOME naming a program folder
 // (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
@@ -12,6 +13,7 @@
 #include "app/Subsystems.h"
 #include "foundation/MessageSink.h"
 #include "model/project/Project.h"
+#include "reports/ReportBrowser.h"
 #include "shell/main/HexlonDlg.h"
 #include "shell/pages/OpenDialog.h"
 #include "shell/steps/StepPage.h"
@@ -89,6 +91,8 @@ int main(int argc, char* argv[])
     MessageSink* previous = SetMessageSink(&sink);
 
     CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 75);
+    CBenchFigure whole("NEXT from the wiring step to the whole report in the result page / opening the project",
+                       CBenchFigure::kNoLimit);
     bool ok = true;
     // The first round warms the caches and is not counted.
     for (int round = 0; round <= kRounds && ok; ++round) {
@@ -112,14 +116,23 @@ int main(int argc, char* argv[])
         window->OnNext();
         ok = ok && Painted(*window, Step::Result);
         const double next = Milliseconds(timer);
+        const CReportBrowser* browser = window->findChild<CReportBrowser*>();
+        ok = ok && browser;
+        while (ok && browser->IsReadingPage())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double wholePage = Milliseconds(timer);
         ok = ok && sink.Messages() == 0;
-        if (ok && round > 0)
+        if (ok && round > 0) {
             figure.AddRound(next, open);
+            whole.AddRound(wholePage, open);
+        }
     }
     SetMessageSink(previous);
     if (!ok) {
         std::fprintf(stderr, "opening, the wiring step or the result step failed: is LUMRA_HOME a program folder?\n");
         return 1;
     }
-    return figure.Report() ? 0 : 1;
+    const bool inTime = figure.Report();
+    whole.Report();
+    return inTime ? 0 : 1;
 }

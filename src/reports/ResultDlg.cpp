@@ -70,6 +70,8 @@ void CResultDlg::ApplyLanguageCaptions()
 
 void CResultDlg::OnPrint()
 {
+    // The whole report is printed, not only the beginning shown while the rest is read.
+    m_pBrowser->ShowWholePage();
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, m_pBrowser,
