@@ -4,6 +4,7 @@
 #include "foundation/Language.h"
 #include "foundation/ProgramName.h"
 #include "shell/main/DeleteFolderTree.h"
+#include "shell/main/FontListAhead.h"
 #include "shell/main/MainWindowProjectShell.h"
 #include "model/project/RoomLoadCheck.h"
 #include "shell/main/SettingsFile.h"
@@ -64,6 +65,7 @@ CHexlonDlg::~CHexlonDlg()
 
 bool CHexlonDlg::OnInitDialog()
 {
+    m_fontListRead = ReadFontListAhead();
     LoadResourceBundle();
     m_hIcon = LoadResourceIcon(QStringLiteral("ICON_Karvo"));
 

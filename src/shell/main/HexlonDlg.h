@@ -239,6 +239,8 @@ private:
     // The background picture read and stretched on a thread of its own while the start page
     // still covers it; taken by the first paint around a page.
     std::future<std::pair<QImage, QImage>> m_preparedBackground;
+    // Waited for, if still read, when the window goes.
+    std::future<void> m_fontListRead;
     QRect m_rcSidePanel;
     QString m_strTitle;
     QIcon m_hIcon;
