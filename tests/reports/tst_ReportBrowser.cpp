@@ -53,6 +53,18 @@ void WritePage(const QDir& folder, const QString& html)
     page.write(html.toUtf8());
 }
 
+// A page long enough to be read on a thread, written in the folder; its path.
+QString WriteLongPage(const QTemporaryDir& dir)
+{
+    WritePage(QDir(dir.path()), ReportLikePage(CReportBrowser::kReadAtOnce + 100000));
+    return dir.filePath(QStringLiteral("page.htm"));
+}
+
+bool ShowsWholePage(const CReportBrowser& browser)
+{
+    return browser.toPlainText().trimmed().endsWith(QStringLiteral("End of page"));
+}
+
 // The page as a plain browser shows it, at the size the browser under test has.
 struct PlainBrowser {
     QTextBrowser browser;
@@ -122,9 +134,7 @@ void ReportBrowserTest::shortPageAsAPlainBrowserShowsIt()
 void ReportBrowserTest::longPageBeginningThenWhole()
 {
     QTemporaryDir dir;
-    const QString html = ReportLikePage(CReportBrowser::kReadAtOnce + 100000);
-    WritePage(QDir(dir.path()), html);
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    const QString path = WriteLongPage(dir);
     // The plain browser first: nothing may let the thread's notice in before the beginning is
     // looked at.
     PlainBrowser plain(path, QSize(700, 500));
@@ -173,8 +183,7 @@ void ReportBrowserTest::longPageBeginningThenWhole()
 void ReportBrowserTest::pageGivenUpWhileReadNeverShown()
 {
     QTemporaryDir dir;
-    WritePage(QDir(dir.path()), ReportLikePage(CReportBrowser::kReadAtOnce + 100000));
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    const QString path = WriteLongPage(dir);
     CReportBrowser browser;
     QSignalSpy whole(&browser, &CReportBrowser::WholePageShown);
     QVERIFY(browser.ShowPage(path));
@@ -190,7 +199,7 @@ void ReportBrowserTest::pageGivenUpWhileReadNeverShown()
     QVERIFY(browser.ShowPage(path));
     QVERIFY(QTest::qWaitFor([&] { return browser.PagesBeingRead() == 0; }, 60000));
     QCOMPARE(whole.size(), 1);
-    QVERIFY2(browser.toPlainText().trimmed().endsWith(QStringLiteral("End of page")), qPrintable(browser.toPlainText().right(40)));
+    QVERIFY(ShowsWholePage(browser));
     QVERIFY(!browser.ShowPage(QString()));
     QVERIFY(browser.document()->isEmpty());
 }
@@ -198,8 +207,7 @@ void ReportBrowserTest::pageGivenUpWhileReadNeverShown()
 void ReportBrowserTest::wholePageWaitedFor()
 {
     QTemporaryDir dir;
-    WritePage(QDir(dir.path()), ReportLikePage(CReportBrowser::kReadAtOnce + 100000));
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    const QString path = WriteLongPage(dir);
     {
         CReportBrowser browser;
         QSignalSpy whole(&browser, &CReportBrowser::WholePageShown);
@@ -208,7 +216,7 @@ void ReportBrowserTest::wholePageWaitedFor()
         browser.ShowWholePage();
         QVERIFY(!browser.IsReadingPage());
         QCOMPARE(whole.size(), 1);
-        QVERIFY2(browser.toPlainText().trimmed().endsWith(QStringLiteral("End of page")), qPrintable(browser.toPlainText().right(40)));
+        QVERIFY(ShowsWholePage(browser));
         // The thread's own notice, already on its way, changes nothing.
         QCoreApplication::processEvents();
         QCOMPARE(whole.size(), 1);
