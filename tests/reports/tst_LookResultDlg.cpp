@@ -87,6 +87,7 @@ void LookResultDlgTest::linksLeadNowhere()
     QTest::keyClick(dialog.m_pBrowser, Qt::Key_Tab);
     QTest::keyClick(dialog.m_pBrowser, Qt::Key_Return);
     QCOMPARE(dialog.m_pBrowser->source(), shown);
+    QVERIFY(dialog.m_pBrowser->toPlainText().contains(QStringLiteral("Economics")));
     QVERIFY(sink.documents.isEmpty());
 }
 
