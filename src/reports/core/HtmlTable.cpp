@@ -7,6 +7,8 @@
 #include "reports/core/HtmlTemplate.h"
 #include "reports/core/Table.h"
 
+#include <optional>
+
 namespace {
 const QString kData = QStringLiteral("^DATA^");
 
@@ -25,33 +27,6 @@ QString WithoutLink(QString cell)
         cell.remove(close, 4);
     return cell;
 }
-
-// The frames of one table's cells, each taken once from the page's or made here.
-class CellFrames {
-public:
-    explicit CellFrames(CHtmlTableCache* page) : m_page(page) {}
-
-    // The frame of a cell made from the template (one of the table's own).
-    const CHtmlCellFrame& Get(const QString& cell, bool top, bool last)
-    {
-        for (const Entry& entry : m_frames)
-            if (entry.cell == &cell && entry.top == top && entry.last == last)
-                return entry.frame;
-        m_frames.append(
-            {&cell, top, last, m_page ? m_page->Frame(cell, top, last) : CHtmlCellFrame::Fill(cell, top, last)});
-        return m_frames.last().frame;
-    }
-
-private:
-    struct Entry {
-        const QString* cell;
-        bool top;
-        bool last;
-        CHtmlCellFrame frame;
-    };
-    CHtmlTableCache* m_page;
-    QList<Entry> m_frames;
-};
 } // namespace
 
 CHtmlTable::CHtmlTable() : m_szTemplatePath(GetHtmlTemplatePath()) {}
@@ -137,14 +112,16 @@ void CHtmlTable::BuildHtml()
 
 QString CHtmlTable::BuildGridRows() const
 {
-    CellFrames frames(m_pageCache.get());
+    // A table made without a page fills its own cells' frames, each once.
+    std::optional<CHtmlTableCache> own;
+    CHtmlTableCache& frames = m_pageCache ? *m_pageCache : own.emplace(m_szTemplateText);
     QString rows;
     if (!m_arHeader.isEmpty() && m_arHeader.size() == qsizetype(m_nHeaderRows) * m_nCols) {
         for (int row = 0; row < m_nHeaderRows; ++row) {
             rows += QStringLiteral("<TR>");
             // Every header row draws its top edge.
             for (int column = 0; column < m_nCols; ++column)
-                frames.Get(m_szHeaderCell, true, column == m_nCols - 1)
+                frames.Frame(m_szHeaderCell, true, column == m_nCols - 1)
                     .AppendFilled(rows, m_arHeader[row * m_nCols + column]);
             rows += QStringLiteral("</TR>");
         }
@@ -159,7 +136,7 @@ QString CHtmlTable::BuildGridRows() const
     for (int row = 0; row < dataRows; ++row) {
         rows += QStringLiteral("<TR>");
         for (int column = 0; column < m_nCols; ++column)
-            frames.Get(DataCellFor(column), m_nHeaderRows + row == 0, column == m_nCols - 1)
+            frames.Frame(DataCellFor(column), m_nHeaderRows + row == 0, column == m_nCols - 1)
                 .AppendFilled(rows, m_arData[row * m_nCols + column]);
         rows += QStringLiteral("</TR>");
     }

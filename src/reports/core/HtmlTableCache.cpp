@@ -49,11 +49,9 @@ const HtmlTableSection* CHtmlTableCache::Section(int number)
 
 const CHtmlCellFrame& CHtmlTableCache::Frame(const QString& cell, bool top, bool last)
 {
-    // The tables' templates are copies of the sections here: the same text, not just equal text.
-    for (const auto& known : m_frames)
-        if (known.top == top && known.last == last && known.cell.constData() == cell.constData()
-            && known.cell.size() == cell.size())
-            return known.frame;
-    m_frames.append({cell, top, last, CHtmlCellFrame::Fill(cell, top, last)});
-    return m_frames.last().frame;
+    const FrameKey key{cell.constData(), cell.size(), top, last};
+    auto known = m_frames.find(key);
+    if (known == m_frames.end())
+        known = m_frames.insert(key, {cell, CHtmlCellFrame::Fill(cell, top, last)});
+    return known->frame;
 }

@@ -5,7 +5,7 @@
 // where the text goes, and every cell's text is put between the two halves.
 #include "reports/core/HtmlTemplate.h"
 
-#include <QList>
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -30,17 +30,27 @@ public:
 
     // Section n as FindHtmlTableSection finds it from an empty section; null when there is none.
     const HtmlTableSection* Section(int number);
-    // The frame of the cell template with those edges.
+    // The frame of the cell template with those edges. The tables' templates are copies of the
+    // sections here, so a template is known by its text's storage, not compared letter by letter.
     const CHtmlCellFrame& Frame(const QString& cell, bool top, bool last);
 
 private:
-    struct KnownFrame {
-        QString cell;  // held, so that a template sharing its text is this one
+    struct FrameKey {
+        const QChar* text;
+        qsizetype size;
         bool top;
         bool last;
+        bool operator==(const FrameKey&) const = default;
+        friend size_t qHash(const FrameKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.size, key.top, key.last);
+        }
+    };
+    struct KnownFrame {
+        QString cell;  // held, so that its storage stays this template's
         CHtmlCellFrame frame;
     };
     QString m_templateText;
     std::map<int, std::optional<HtmlTableSection>> m_sections;
-    QList<KnownFrame> m_frames;
+    QHash<FrameKey, KnownFrame> m_frames;
 };
