@@ -15,36 +15,45 @@ using namespace KeyedTreeLimits;
 
 namespace {
 // Eight bytes a step: at -O2, as the program is built, the compiler keeps a loop over single
-// bytes as it is, eight times slower on a large project.
-void ScrambleBytes(uchar* bytes, qsizetype from, qsizetype to)
+// bytes as it is, eight times slower on a large project. `source` may be `target`.
+void ScrambleBytes(const uchar* source, uchar* target, qsizetype from, qsizetype to)
 {
     constexpr quint64 kEveryByte = 0x0101010101010101ull * KeyedTreeLayout::kScrambleByte;
     qsizetype i = from;
     for (; i + qsizetype(sizeof(quint64)) <= to; i += qsizetype(sizeof(quint64))) {
         quint64 word;
-        std::memcpy(&word, bytes + i, sizeof word);
+        std::memcpy(&word, source + i, sizeof word);
         word ^= kEveryByte;
-        std::memcpy(bytes + i, &word, sizeof word);
+        std::memcpy(target + i, &word, sizeof word);
     }
     for (; i < to; ++i)
-        bytes[i] ^= KeyedTreeLayout::kScrambleByte;
+        target[i] = source[i] ^ KeyedTreeLayout::kScrambleByte;
 }
 } // namespace
 
 void KeyedTreeLayout::Scramble(QByteArray& data, qsizetype from, qsizetype to)
 {
+    // Bytes shared with another array are scrambled into a copy of this one's own, in the same
+    // pass that copies them.
+    const uchar* source = reinterpret_cast<const uchar*>(data.constData());
+    if (!data.isDetached()) {
+        QByteArray own(data.size(), Qt::Uninitialized);
+        std::memcpy(own.data(), source, size_t(from));
+        std::memcpy(own.data() + to, source + to, size_t(data.size() - to));
+        data = std::move(own);
+    }
+    uchar* target = reinterpret_cast<uchar*>(data.data());
     // A large project's bytes in slices on several threads: after a read spread over threads,
     // each holds some of them in its cache.
     constexpr qsizetype kSlice = 1024 * 1024;
-    uchar* bytes = reinterpret_cast<uchar*>(data.data());
     const qsizetype slices = (to - from + kSlice - 1) / kSlice;
     if (slices <= 1) {
-        ScrambleBytes(bytes, from, to);
+        ScrambleBytes(source, target, from, to);
         return;
     }
-    RunInParallel(int(slices), [bytes, from, to](int slice) {
+    RunInParallel(int(slices), [source, target, from, to](int slice) {
         const qsizetype start = from + slice * kSlice;
-        ScrambleBytes(bytes, start, std::min(to, start + kSlice));
+        ScrambleBytes(source, target, start, std::min(to, start + kSlice));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "model/storage/FileBytes.h"
 
 #include "model/storage/KeyedTreeLayout.h"
+#include "platform/ParallelWork.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace {
 // Six letters of either case, as the save's temporaries are named, but not the word a person
@@ -48,6 +50,47 @@ void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
         file.close();
         file.remove();
     }
+}
+struct BytesRead {
+    bool failed = false;
+    qint64 endedAt = 0;  // the first byte the file did not give
+};
+
+// Bytes [from, to) of the file into the same places of `bytes`.
+BytesRead ReadSlice(int descriptor, char* bytes, qint64 from, qint64 to)
+{
+    qint64 offset = from;
+    while (offset < to) {
+        const ssize_t read = pread(descriptor, bytes + offset, size_t(to - offset), off_t(offset));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return {true, offset};
+        if (read == 0)
+            break;
+        offset += read;
+    }
+    return {false, offset};
+}
+
+// The body of a file of `size` bytes, in slices read side by side: most of a large file's read
+// is copying from the system's cache, and the slices are copied on several cores.
+BytesRead ReadBody(int descriptor, char* bytes, qint64 size)
+{
+    using namespace KeyedTreeLayout;
+    constexpr qint64 kSlice = 512 * 1024;
+    const int slices = int((size - kBodyOffset + kSlice - 1) / kSlice);
+    std::vector<BytesRead> read(size_t(std::max(slices, 0)));
+    RunInParallel(slices, [&](int slice) {
+        const qint64 from = kBodyOffset + slice * kSlice;
+        read[size_t(slice)] = ReadSlice(descriptor, bytes, from, std::min(size, from + kSlice));
+    });
+    for (int slice = 0; slice < slices; ++slice) {
+        const BytesRead& each = read[size_t(slice)];
+        if (each.failed || each.endedAt < std::min(size, kBodyOffset + (slice + 1) * kSlice))
+            return each;
+    }
+    return {false, size};
 }
 } // namespace
 
@@ -87,35 +130,37 @@ std::optional<QByteArray> ReadKeyedTreeFile(const QString& filePath, FileRefusal
     const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0)
         return failed(errno);
-    QFile file;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
+    const struct Closer {
+        int descriptor;
+        ~Closer() { close(descriptor); }
+    } closer{descriptor};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
         return refuse({FileRefusal::NotRegular});
-    }
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(descriptor);
-        return refuse({FileRefusal::Unreadable});
-    }
     // The size and the header first: a file that is too large or not ours is refused before its
     // body is read.
     const qint64 size = info.st_size;
     if (size > kMaxFileSize)
         return refuse({FileRefusal::TooLarge});
     QByteArray bytes(size, Qt::Uninitialized);
-    const qint64 head = file.read(bytes.data(), std::min<qint64>(size, kBodyOffset));
-    if (head < 0)
+    const qint64 headSize = std::min<qint64>(size, kBodyOffset);
+    const BytesRead head = ReadSlice(descriptor, bytes.data(), 0, headSize);
+    if (head.failed)
         return refuse({FileRefusal::Unreadable});
-    if (head != std::min<qint64>(size, kBodyOffset))
-        return refuse({FileRefusal::Damaged, head});
+    if (head.endedAt != headSize)
+        return refuse({FileRefusal::Damaged, head.endedAt});
     if (const FileRefusal refusal = HeaderRefusal(bytes.constData(), size); refusal.reason != FileRefusal::None)
         return refuse(refusal);
-    const qint64 body = file.read(bytes.data() + kBodyOffset, size - kBodyOffset);
-    if (body < 0)
+    const BytesRead body = ReadBody(descriptor, bytes.data(), size);
+    if (body.failed)
         return refuse({FileRefusal::Unreadable});
     // A file that shrank or grew while it was read is not the file whose size was taken.
-    if (body != size - kBodyOffset)
-        return refuse({FileRefusal::Damaged, kBodyOffset + body});
-    if (!file.atEnd())
+    if (body.endedAt < size)
+        return refuse({FileRefusal::Damaged, body.endedAt});
+    char beyond;
+    const ssize_t grown = pread(descriptor, &beyond, 1, off_t(size));
+    if (grown < 0)
+        return refuse({FileRefusal::Unreadable});
+    if (grown > 0)
         return refuse({FileRefusal::Damaged, size});
     return bytes;
 }

@@ -17,7 +17,8 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // Every byte except the version word is XOR-ed with this byte, both ways.
 constexpr unsigned char kScrambleByte = 0xB7;
 
-// Scrambles or unscrambles bytes [from, to) of data in place.
+// Scrambles or unscrambles bytes [from, to) of data: in place, or, when data shares its bytes,
+// in a copy of its own.
 void Scramble(QByteArray& data, qsizetype from, qsizetype to);
 // True when the file's first kBodyOffset bytes are the scrambled header and this version.
 bool IsSoundHeader(const char* head);

@@ -1,4 +1,5 @@
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/FileBytes.h"
 #include "model/storage/KeyedTreeLayout.h"
 
 #include <QTest>
@@ -131,6 +132,10 @@ private slots:
     void unopenableFiles();
     void sizeLimit_data();
     void sizeLimit();
+    void bytesReadAreTheFile_data();
+    void bytesReadAreTheFile();
+    void scramblingSharedBytesLeavesTheirOtherOwnerAlone_data();
+    void scramblingSharedBytesLeavesTheirOtherOwnerAlone();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -623,6 +628,56 @@ void KeyedTreeFileTest::sizeLimit()
     // The writer keeps to the same limit: nothing is written that could not be read.
     QCOMPARE(store.Save(Path("saved.csp")), accepted);
     QCOMPARE(QFile::exists(Path("saved.csp")), accepted == 1);
+}
+
+void KeyedTreeFileTest::bytesReadAreTheFile_data()
+{
+    // Large bodies are read in slices of 512 KiB side by side.
+    QTest::addColumn<int>("bodySize");
+    QTest::newRow("one byte") << 1;
+    QTest::newRow("one slice") << 512 * 1024;
+    QTest::newRow("a slice and a byte") << 512 * 1024 + 1;
+    QTest::newRow("several slices, the last short") << 3 * 512 * 1024 + 4099;
+}
+
+void KeyedTreeFileTest::bytesReadAreTheFile()
+{
+    QFETCH(int, bodySize);
+    QByteArray body(bodySize, Qt::Uninitialized);
+    for (int i = 0; i < bodySize; ++i)
+        body[i] = char((i * 7919) >> 3);
+    const QByteArray file = FileWithBody(body);
+    WriteAll(Path("slices.csp"), file);
+    const std::optional<QByteArray> read = ReadKeyedTreeFile(Path("slices.csp"));
+    QVERIFY(read.has_value());
+    QVERIFY(*read == file);
+}
+
+void KeyedTreeFileTest::scramblingSharedBytesLeavesTheirOtherOwnerAlone_data()
+{
+    // Above a MiB the bytes are scrambled in slices side by side.
+    QTest::addColumn<int>("size");
+    QTest::newRow("small") << 40;
+    QTest::newRow("several slices") << 3 * 1024 * 1024 + 17;
+}
+
+void KeyedTreeFileTest::scramblingSharedBytesLeavesTheirOtherOwnerAlone()
+{
+    QFETCH(int, size);
+    QByteArray original(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        original[i] = char(i * 31 + (i >> 9));
+    const QByteArray kept = original;
+    QByteArray shared = original;
+    KeyedTreeLayout::Scramble(shared, 5, size - 3);
+    QVERIFY(original == kept);
+    for (int i : {0, 4, 5, size / 2, size - 4, size - 3, size - 1}) {
+        const bool inside = i >= 5 && i < size - 3;
+        QCOMPARE(uchar(shared[i]), uchar(inside ? kept[i] ^ KeyedTreeLayout::kScrambleByte : kept[i]));
+    }
+    // Scrambled twice, in place now, the bytes are back.
+    KeyedTreeLayout::Scramble(shared, 5, size - 3);
+    QVERIFY(shared == kept);
 }
 
 QTEST_GUILESS_MAIN(KeyedTreeFileTest)
