@@ -7,6 +7,7 @@
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
 #include "model/storage/BackgroundFileWriter.h"
+#include "model/storage/KeyedTreeFileAhead.h"
 #include "model/systems/MaterialTotal.h"
 // Complete here, so the destructor deletes the systems with their own destructors.
 #include "model/systems/SystemFocus.h"

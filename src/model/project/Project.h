@@ -15,6 +15,8 @@
 
 class CBackgroundFileWriter;
 class CFloor;
+class CKeyedTreeFileAhead;
+class CKeyedTreeImage;
 class CMaterialTotal;
 class CRoom;
 class CRowData;
@@ -60,6 +62,13 @@ public:
     const QByteArray& FileImage() const { return m_fileImage; }
     // Reads a project file into this project; false (after its message) when it cannot.
     virtual bool LoadProject(const QString& path);
+    // Starts reading and checking the project file on a thread of its own, for an open whose
+    // file is known before other work the open does anyway: the LoadProject of that path that
+    // follows takes what it read. Touches nothing of the project.
+    void ReadFileAhead(const QString& path);
+    // Forgets a file read ahead, after waiting for its reading: for an open given up, and at
+    // every save (the file saved may be the one read).
+    void DropFileReadAhead();
     // The same for the bytes of a project file (ProjectImage's, or a file's) that count as read
     // from `path`.
     bool LoadProjectImage(QByteArray bytes, const QString& path);
@@ -147,11 +156,15 @@ private:
     // load items left out or replaced are named in `itemsLeftOut`.
     const char* LoadFloorsAndRows(const CNodeView& root, QStringList& itemsLeftOut);
     bool LoadSystems(const CNodeView& root, QStringList& damage);
+    // The tree of the checked image of a file read from `path`; the file's bytes are kept, as
+    // given or else taken back from the image.
+    bool LoadCheckedImage(CKeyedTreeImage& image, const QString& path, QByteArray file = {});
 
     bool m_roomsKeepItems = false;
     QByteArray m_fileImage;
     int m_lastSaveError = 0;
     std::unique_ptr<CBackgroundFileWriter> m_writer;
+    std::unique_ptr<CKeyedTreeFileAhead> m_readAhead;
     std::unique_ptr<CProjectParts> m_parts;
     std::unique_ptr<CProjectNotices> m_notices;
 };

@@ -16,6 +16,7 @@
 #include "model/storage/BackgroundFileWriter.h"
 #include "model/storage/FileBytes.h"
 #include "model/storage/KeyTable.h"
+#include "model/storage/KeyedTreeFileAhead.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/ParallelRead.h"
@@ -174,6 +175,7 @@ void WriteProjectFile(const CProject& project, CKeyedTreeWriter& file)
 
 bool CProject::SaveProject(const QString& path)
 {
+    DropFileReadAhead();
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
@@ -186,6 +188,7 @@ bool CProject::SaveProject(const QString& path)
 
 void CProject::SaveProjectInBackground(const QString& path, std::function<void(bool)> done)
 {
+    DropFileReadAhead();
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
@@ -228,16 +231,37 @@ bool CProject::LoadProject(const QString& path)
 {
     // A file still being written is read whole.
     WaitForSaves();
-    // The file is read on several threads, which wake while its bytes come in.
-    WakeParallelWork();
     // The project stays as it was until the file has been read and found whole.
     FileRefusal refusal;
-    std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &refusal);
-    if (!bytes) {
+    CKeyedTreeImage image;
+    QByteArray file;
+    bool read = false;
+    if (const std::unique_ptr<CKeyedTreeFileAhead> ahead = std::move(m_readAhead); ahead && ahead->Path() == path) {
+        read = ahead->Take(image, file, refusal);
+    } else {
+        // The file is read on several threads, which wake while its bytes come in.
+        WakeParallelWork();
+        std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &refusal);
+        read = bytes && image.Read(std::move(*bytes), &refusal);
+    }
+    if (!read) {
         ShowMessage(OpenFailedText(path, FileRefusalText(refusal)));
         return false;
     }
-    return LoadProjectImage(std::move(*bytes), path);
+    return LoadCheckedImage(image, path, std::move(file));
+}
+
+void CProject::ReadFileAhead(const QString& path)
+{
+    // A file still being written is read whole.
+    WaitForSaves();
+    WakeParallelWork();
+    m_readAhead = std::make_unique<CKeyedTreeFileAhead>(path);
+}
+
+void CProject::DropFileReadAhead()
+{
+    m_readAhead.reset();
 }
 
 bool CProject::LoadProjectImage(QByteArray bytes, const QString& path)
@@ -249,9 +273,14 @@ bool CProject::LoadProjectImage(QByteArray bytes, const QString& path)
         ShowMessage(OpenFailedText(path, FileRefusalText(refusal)));
         return false;
     }
+    return LoadCheckedImage(image, path);
+}
+
+bool CProject::LoadCheckedImage(CKeyedTreeImage& image, const QString& path, QByteArray file)
+{
     if (!LoadProjectTree(image.Root(), path))
         return false;
-    m_fileImage = image.TakeFile();
+    m_fileImage = file.isEmpty() ? image.TakeFile() : std::move(file);
     return true;
 }
 

@@ -128,6 +128,7 @@ public:
     void ClearReachedSteps(const QList<Step>& steps) override;
     void MarkSubStep(Step step, int button) override;
     bool StepPagesExist() const override { return m_pProjectState != nullptr; }
+    bool ProjectPageMade() const override { return ProjectPageIfMade() != nullptr; }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
     void ToggleSidePanel() override;
     // The real start and project pages inside their steps; null before the pages exist. The

@@ -8,6 +8,7 @@
 #include "model/project/ProjectNotices.h"
 #include "shell/pages/HelpDialog.h"
 #include "shell/pages/LanguageSelectionDlg.h"
+#include "shell/pages/ProjectFileDialogs.h"
 #include "shell/pages/WizardHost.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/StartMenu.h"
@@ -157,10 +158,26 @@ void COpenDialog::OnNew()
 
 void COpenDialog::OnOpen()
 {
+    // Before the project page is made nothing of the project was edited, so the file can be
+    // chosen first and read while the page is made. Should there be something to save after
+    // all, the question still comes before the project is replaced.
+    QString path;
+    if (!m_host.ProjectPageMade()) {
+        CProject* project = GetCurrentProject();
+        if (!project || !m_host.StepPagesExist())
+            return;
+        path = AskProjectFileToOpen(this, project->m_szFilePath);
+        if (path.isEmpty())
+            return;
+        project->ReadFileAhead(path);
+    }
     CProjectSetDlg& page = m_projectPage();
-    if (!page.SaveChangesBeforeReplacing(this))
+    if (!page.SaveChangesBeforeReplacing(this)) {
+        if (CProject* project = GetCurrentProject())
+            project->DropFileReadAhead();
         return;
-    if (page.OpenProjectFile() != 1)
+    }
+    if ((path.isEmpty() ? page.OpenProjectFile() : page.OpenProjectFile(path)) != 1)
         return;
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);

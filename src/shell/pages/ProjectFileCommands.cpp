@@ -87,10 +87,14 @@ int CProjectSetDlg::OpenProjectFile()
     CProject* project = GetCurrentProject();
     if (!project || !m_host.StepPagesExist())
         return 0;
-    const QString path = GetMessageSink().GetOpenFileName(this, Translate(QStringLiteral("Open Project")),
-                                                          ProjectFileFolder(project->m_szFilePath),
-                                                          ProjectFileFilter(QStringLiteral("datafile")));
-    if (path.isEmpty())
+    const QString path = AskProjectFileToOpen(this, project->m_szFilePath);
+    return path.isEmpty() ? 0 : OpenProjectFile(path);
+}
+
+int CProjectSetDlg::OpenProjectFile(const QString& path)
+{
+    CProject* project = GetCurrentProject();
+    if (!project || !m_host.StepPagesExist())
         return 0;
 
     // A file whose floors, rows or systems turn out damaged leaves the project empty: keep its

@@ -2,6 +2,7 @@
 
 #include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
+#include "foundation/MessageSink.h"
 #include "model/project/Project.h"
 
 #include <QDir>
@@ -25,6 +26,12 @@ QString SaveFailureText(CProject& project, const QString& lead, const QString& p
     if (!key.isEmpty())
         text += QLatin1Char('\n') + Translate(QStringLiteral("The value of \"%1\" is too long for the project file.")).arg(key);
     return text;
+}
+
+QString AskProjectFileToOpen(QObject* owner, const QString& projectPath)
+{
+    return GetMessageSink().GetOpenFileName(owner, Translate(QStringLiteral("Open Project")),
+                                            ProjectFileFolder(projectPath), ProjectFileFilter(QStringLiteral("datafile")));
 }
 
 QString ProjectFileFolder(const QString& projectPath)

@@ -84,6 +84,8 @@ public:
     // 1 when a file was chosen and read; 0 when nothing changed (cancelled, or the file could
     // not be read and the project that was open is back).
     int OpenProjectFile();
+    // The same for a file already chosen.
+    int OpenProjectFile(const QString& path);
     void ResetForNewProject();
     // The name field takes the keyboard with its text selected, so typing replaces the default.
     void FocusProjectName();

@@ -26,4 +26,7 @@ public:
     virtual bool RunCommand(const QString& name) { (void)name; return false; }
     // Whether the step pages exist (project files are opened only then).
     virtual bool StepPagesExist() const { return true; }
+    // Whether the project page's controls are made yet (the main window makes them when first
+    // needed).
+    virtual bool ProjectPageMade() const { return true; }
 };

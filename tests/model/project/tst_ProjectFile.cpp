@@ -328,6 +328,8 @@ private slots:
     void damagedFile();
     void refusedFileKeepsTheProject_data();
     void refusedFileKeepsTheProject();
+    void fileReadAheadLoadsAsTheFileReadAtOnce();
+    void saveAfterAReadAheadIsWhatLoads();
     void damagedProjectNumbersAreReplaced_data();
     void damagedProjectNumbersAreReplaced();
     void textsTooLongForTheFileAreCut();
@@ -764,15 +766,75 @@ void ProjectFileTest::refusedFileKeepsTheProject()
         write(bytes + QByteArray(5, char(0xB7)));
         reason = reason.arg(bytes.size());
     }
-    CProject project;
-    project.m_szProjectName = "Unsaved Work";
-    project.m_arFloor.append(new CFloor);
+    // Read at once, and read ahead on a thread of its own.
+    for (const bool ahead : {false, true}) {
+        CProject project;
+        project.m_szProjectName = "Unsaved Work";
+        project.m_arFloor.append(new CFloor);
+        ScriptedMessageSink sink;
+        if (ahead)
+            project.ReadFileAhead(path);
+        QVERIFY(!project.LoadProject(path));
+        QCOMPARE(sink.messages, QStringList({"File open failed\n" + path + "\n" + reason}));
+        // Nothing of the open project was given up for a file that could not be read.
+        QCOMPARE(project.m_szProjectName, QString("Unsaved Work"));
+        QCOMPARE(project.m_arFloor.size(), 1);
+    }
+}
+
+void ProjectFileTest::fileReadAheadLoadsAsTheFileReadAtOnce()
+{
+    const QString path = Path("sample.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    CProject atOnce;
+    QVERIFY(atOnce.LoadProject(path));
+    atOnce.SortRowList();
+
+    CProject ahead;
     ScriptedMessageSink sink;
-    QVERIFY(!project.LoadProject(path));
-    QCOMPARE(sink.messages, QStringList({"File open failed\n" + path + "\n" + reason}));
-    // Nothing of the open project was given up for a file that could not be read.
-    QCOMPARE(project.m_szProjectName, QString("Unsaved Work"));
-    QCOMPARE(project.m_arFloor.size(), 1);
+    ahead.ReadFileAhead(path);
+    QVERIFY(ahead.LoadProject(path));
+    QVERIFY(sink.messages.isEmpty());
+    ahead.SortRowList();
+    QCOMPARE(DumpProject(ahead), DumpProject(atOnce));
+    QCOMPARE(ahead.FileImage(), atOnce.FileImage());
+    QCOMPARE(ahead.ProjectImage(), atOnce.ProjectImage());
+
+    // A file read ahead under another name is not the one asked for.
+    const QString other = Path("other.csp");
+    CProject empty;
+    QVERIFY(empty.SaveProject(other));
+    CProject asked;
+    asked.ReadFileAhead(other);
+    QVERIFY(asked.LoadProject(path));
+    QCOMPARE(asked.m_szProjectName, QStringLiteral("Harbour Office"));
+    QCOMPARE(asked.m_arFloor.size(), 2);
+}
+
+// A save between the reading ahead and the load may write that very file: the load reads what
+// the save wrote.
+void ProjectFileTest::saveAfterAReadAheadIsWhatLoads()
+{
+    const QString path = Path("sample.csp");
+    QVERIFY(!SaveSample(path).isEmpty());
+    CProject project;
+    QVERIFY(project.LoadProject(path));
+    for (const bool background : {false, true}) {
+        const QString name = background ? QStringLiteral("Saved Behind") : QStringLiteral("Saved");
+        project.ReadFileAhead(path);
+        project.m_szProjectName = name;
+        if (background) {
+            bool written = false;
+            project.SaveProjectInBackground(path, [&written](bool ok) { written = ok; });
+            project.WaitForSaves();
+            QVERIFY(written);
+        } else {
+            QVERIFY(project.SaveProject(path));
+        }
+        project.m_szProjectName = QStringLiteral("Edited after");
+        QVERIFY(project.LoadProject(path));
+        QCOMPARE(project.m_szProjectName, name);
+    }
 }
 
 void ProjectFileTest::damagedProjectNumbersAreReplaced_data()

@@ -5,8 +5,10 @@
 #include "support/window/MainWindowFixture.h"
 
 #include "foundation/Language.h"
+#include "model/project/Floor.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "shell/pages/OpenDialog.h"
+#include "shell/pages/ProjectPageState.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/SettingsPath.h"
 #include "support/ScriptedMessageSink.h"
@@ -63,6 +65,8 @@ private slots:
     void closingAsksOnlyForAChangedProject();
     void pageMadeLaterShowsTheStartedProject_data();
     void pageMadeLaterShowsTheStartedProject();
+    void openBeforeThePageIsMade();
+    void openBeforeThePageIsMadeSavesFirst();
 };
 
 void ProjectPageAtStartTest::startedProjectHoldsTheStoredDefaults()
@@ -179,6 +183,86 @@ void ProjectPageAtStartTest::pageMadeLaterShowsTheStartedProject()
     // Making the page changed nothing in the project.
     QVERIFY(!page.HasUnsavedChanges());
     SetLanguage(QStringLiteral("English"));
+}
+
+// Before the project page is made, the start page's Open asks for the file first and reads it
+// while the page is made.
+void ProjectPageAtStartTest::openBeforeThePageIsMade()
+{
+    CatalogueHome home;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    CProject& project = dlg.Project();
+    const QString path = home.FilePath(QStringLiteral("harbour.csp"));
+    project.m_szProjectName = QStringLiteral("Harbour Office");
+    project.m_arFloor.append(new CFloor);
+    QVERIFY(project.SaveProject(path));
+    project.Clear();
+    project.m_szProjectName = QStringLiteral("Started");
+    dlg.ProjectState()->TakeBaseline();
+
+    // Cancelled: nothing asked, read or made.
+    dlg.StartPage()->OnOpen();
+    QVERIFY(!dlg.ProjectPageIfMade());
+    QCOMPARE(project.m_szProjectName, QStringLiteral("Started"));
+    QCOMPARE(ShownPage(dlg), QStringLiteral("start"));
+
+    sink.openFiles << path;
+    dlg.StartPage()->OnOpen();
+    QVERIFY(sink.questions.isEmpty());
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(project.m_szFilePath, path);
+    QCOMPARE(project.m_arFloor.size(), 1);
+    QVERIFY(dlg.ProjectPageIfMade());
+    QCOMPARE(dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Harbour Office"));
+    QCOMPARE(dlg.CurrentStep(), Step::Project);
+    QVERIFY(!dlg.ProjectPage()->HasUnsavedChanges());
+}
+
+// A project changed before the page was made (by no control of the page) is still offered a
+// save before it is replaced; saved into the file chosen, that file opens as saved.
+void ProjectPageAtStartTest::openBeforeThePageIsMadeSavesFirst()
+{
+    CatalogueHome home;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    CProject& project = dlg.Project();
+    const QString path = home.FilePath(QStringLiteral("tower.csp"));
+    QVERIFY(project.SaveProject(path));
+    project.m_szFilePath = path;
+    project.m_szProjectName = QStringLiteral("Tower B");
+
+    // The question cancelled: the open is given up, and what was read of the file with it, so a
+    // later open reads the file as it is then.
+    sink.openFiles << path;
+    dlg.StartPage()->OnOpen();
+    QCOMPARE(sink.questions.size(), 1);
+    QCOMPARE(project.m_szProjectName, QStringLiteral("Tower B"));
+    {
+        CIDPEx file;
+        file.SetString(QStringLiteral("VER"), QStringLiteral("ZT1.0"));
+        file.SetString(QStringLiteral("ProjectName"), QStringLiteral("Written Elsewhere"));
+        QVERIFY(file.Save(home.FilePath(QStringLiteral("elsewhere.csp"))));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(home.FilePath(QStringLiteral("elsewhere.csp")), path));
+    }
+    sink.openFiles << path;
+    sink.answers << MessageSink::No;
+    dlg.StartPage()->OnOpen();
+    QCOMPARE(project.m_szProjectName, QStringLiteral("Written Elsewhere"));
+
+    // Saved into the file chosen, that file opens as saved.
+    project.m_szProjectName = QStringLiteral("Tower B");
+    sink.questions.clear();
+    sink.openFiles << path;
+    sink.answers << MessageSink::Yes;
+    dlg.StartPage()->OnOpen();
+    QCOMPARE(sink.questions, QStringList{Translate(QStringLiteral("The current project have't been saved,save?"))});
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(project.m_szProjectName, QStringLiteral("Tower B"));
+    QCOMPARE(dlg.ProjectPage()->Edit(CProjectSetDlg::IDC_PROJECT_NAME)->text(), QStringLiteral("Tower B"));
 }
 
 QTEST_MAIN(ProjectPageAtStartTest)
