@@ -221,7 +221,8 @@ void ProjectPageAtStartTest::openBeforeThePageIsMade()
 }
 
 // A project changed before the page was made (by no control of the page) is still offered a
-// save before it is replaced; saved into the file chosen, that file opens as saved.
+// save before it is replaced: cancelled, what was read of the file goes with the open; saved
+// into the file chosen, that file opens as saved.
 void ProjectPageAtStartTest::openBeforeThePageIsMadeSavesFirst()
 {
     CatalogueHome home;
@@ -234,8 +235,7 @@ void ProjectPageAtStartTest::openBeforeThePageIsMadeSavesFirst()
     project.m_szFilePath = path;
     project.m_szProjectName = QStringLiteral("Tower B");
 
-    // The question cancelled: the open is given up, and what was read of the file with it, so a
-    // later open reads the file as it is then.
+    // Cancelled: a later open reads the file as it is then.
     sink.openFiles << path;
     dlg.StartPage()->OnOpen();
     QCOMPARE(sink.questions.size(), 1);
