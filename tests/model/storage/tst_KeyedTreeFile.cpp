@@ -645,7 +645,7 @@ void KeyedTreeFileTest::bytesReadAreTheFile()
     QFETCH(int, bodySize);
     QByteArray body(bodySize, Qt::Uninitialized);
     for (int i = 0; i < bodySize; ++i)
-        body[i] = char((i * 7919) >> 3);
+        body[i] = char((quint32(i) * 7919u) >> 3);
     const QByteArray file = FileWithBody(body);
     WriteAll(Path("slices.csp"), file);
     const std::optional<QByteArray> read = ReadKeyedTreeFile(Path("slices.csp"));
