@@ -51,6 +51,7 @@ void RemoveStaleTemporaries(const QString& filePath, const QDateTime& saveStart)
         file.remove();
     }
 }
+
 struct BytesRead {
     bool failed = false;
     qint64 endedAt = 0;  // the first byte the file did not give
