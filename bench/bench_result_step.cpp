@@ -4,7 +4,7 @@
 // and wiring steps are entered first, as a user reaches the wiring step (entering it calculates
 // every system); NEXT then checks the systems, writes the wiring pictures and the report, whose
 // beginning the page shows at once. A round takes minutes, so there are three. The step is wanted
-// within 3 seconds; this project opens in about 40 ms, hence the limit of 75 times its open. The
+// within 3 seconds; this project opens in about 16 ms, hence the limit of 180 times its open. The
 // time until the page holds the whole report, read on a thread of its own, is shown beside it. Run with LUMRA_HOME naming a program folder
 // (scripts/bench does).
 #include "BenchTiming.h"
@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
     OpenFileSink sink(path);
     MessageSink* previous = SetMessageSink(&sink);
 
-    CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 75);
+    CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 180);
     CBenchFigure whole("NEXT from the wiring step to the whole report in the result page / opening the project",
                        CBenchFigure::kNoLimit);
     bool ok = true;
