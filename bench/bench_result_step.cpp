@@ -5,8 +5,8 @@
 // every system); NEXT then checks the systems, writes the wiring pictures and the report, whose
 // beginning the page shows at once. A round takes minutes, so there are three. The step is wanted
 // within 3 seconds; this project opens in about 16 ms, hence the limit of 180 times its open. The
-// time until the page holds the whole report, read on a thread of its own, is shown beside it. Run with LUMRA_HOME naming a program folder
-// (scripts/bench does).
+// time until the page holds the whole report, read on a thread of its own, is shown beside it.
+// Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
 

@@ -99,12 +99,14 @@ bool CReportBrowser::ShowPage(const QString& path)
     Reading* read = reading.get();
     read->serial = ++m_nLastReading;
     read->html = std::move(html);
-    QThread* browserThread = thread();
-    read->thread = QThread::create([read, settings, browserThread] {
-        QTextDocument* document = ReadDocument(settings, read->html);
+    const auto readWhole = [read, settings] {
+        read->document = ReadDocument(settings, read->html);
         read->html = QString();
-        document->moveToThread(browserThread);
-        read->document = document;
+    };
+    QThread* browserThread = thread();
+    read->thread = QThread::create([read, readWhole, browserThread] {
+        readWhole();
+        read->document->moveToThread(browserThread);
     });
     const quint64 serial = read->serial;
     connect(read->thread, &QThread::finished, this, [this, serial] { ReadingFinished(serial); });
@@ -113,8 +115,7 @@ bool CReportBrowser::ShowPage(const QString& path)
     read->thread->start();
     // Where no thread can be started (the process at its limit), the page is read here and now.
     if (!read->thread->isRunning() && !read->thread->isFinished()) {
-        read->document = ReadDocument(settings, read->html);
-        read->html = QString();
+        readWhole();
         ShowRead(*read);
     }
     return true;
@@ -127,12 +128,10 @@ bool CReportBrowser::IsReadingPage() const
 
 void CReportBrowser::ShowWholePage()
 {
-    for (const std::unique_ptr<Reading>& reading : m_readings)
-        if (reading->serial == m_nShownReading) {
-            reading->thread->wait();
-            ShowRead(*reading);
-            return;
-        }
+    if (Reading* reading = Find(m_nShownReading)) {
+        reading->thread->wait();
+        ShowRead(*reading);
+    }
 }
 
 QVariant CReportBrowser::loadResource(int type, const QUrl& name)
@@ -151,14 +150,10 @@ void CReportBrowser::ShowDocument(QTextDocument* page)
 
 void CReportBrowser::ReadingFinished(quint64 serial)
 {
-    if (serial == m_nShownReading) {
-        for (const std::unique_ptr<Reading>& reading : m_readings)
-            if (reading->serial == serial) {
-                ShowRead(*reading);
-                return;
-            }
-    }
-    Forget(serial);
+    if (Reading* reading = serial == m_nShownReading ? Find(serial) : nullptr)
+        ShowRead(*reading);
+    else
+        Forget(serial);
 }
 
 void CReportBrowser::ShowRead(Reading& reading)
@@ -181,6 +176,14 @@ void CReportBrowser::ShowRead(Reading& reading)
     verticalScrollBar()->setValue(vertical);
     Forget(serial);
     emit WholePageShown();
+}
+
+CReportBrowser::Reading* CReportBrowser::Find(quint64 serial) const
+{
+    for (const std::unique_ptr<Reading>& reading : m_readings)
+        if (reading->serial == serial)
+            return reading.get();
+    return nullptr;
 }
 
 void CReportBrowser::Forget(quint64 serial)

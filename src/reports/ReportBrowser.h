@@ -42,11 +42,11 @@ protected:
 
 private:
     struct Reading;
-    // A document for the page's HTML, set up as the browser's own document is.
-    QTextDocument* NewPageDocument() const;
     void ShowDocument(QTextDocument* document);
     void ReadingFinished(quint64 serial);
     void ShowRead(Reading& reading);
+    // The reading of that serial number; null when it ended.
+    Reading* Find(quint64 serial) const;
     void Forget(quint64 serial);
 
     QUrl m_pageUrl;

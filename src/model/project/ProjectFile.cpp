@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -256,7 +257,12 @@ void CProject::ReadFileAhead(const QString& path)
     // A file still being written is read whole.
     WaitForSaves();
     WakeParallelWork();
-    m_readAhead = std::make_unique<CKeyedTreeFileAhead>(path);
+    try {
+        m_readAhead = std::make_unique<CKeyedTreeFileAhead>(path);
+    } catch (const std::system_error&) {
+        // No thread to be had: the load reads the file itself.
+        m_readAhead.reset();
+    }
 }
 
 void CProject::DropFileReadAhead()
