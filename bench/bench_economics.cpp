@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
         status = 1;
 
     CEconomicsDlg window;
-    window.SetReportViewer([](QWidget*, const QString&) {});
+    window.SetReportViewer([](QWidget*, const QString&, const DocumentWriter&) {});
     window.resize(1024, 700);
     window.Refresh();
     window.show();
