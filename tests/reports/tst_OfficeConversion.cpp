@@ -1,7 +1,8 @@
 // The Word report, the quotation and the capacity tables converted by LibreOffice without a
-// window: to PDF, whose pages are counted and read back as text (pdftotext) and the drawing's page
-// as pixels (pdftoppm), and the workbook to CSV with the total the program computed. Skipped
-// (exit code 77) where LibreOffice is not installed.
+// window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure of a
+// table may stand broken across two lines, and the drawing's page as pixels (pdftoppm), and the
+// workbook to CSV with the total the program computed. Skipped (exit code 77) where LibreOffice
+// is not installed.
 #include "piping/core/PipingFixture.h"
 
 #include "controls/core/ControlCatalogue.h"
