@@ -160,6 +160,12 @@ bool IsOccupied(const QString& cellText)
 CXmlElement* AppendRun(CXmlElement* paragraph, const QString& text)
 {
     CXmlElement* run = paragraph->Append(QStringLiteral("w:r"));
+    if (!text.contains(QLatin1Char('\t'))) {
+        CXmlElement* textElement = run->Append(QStringLiteral("w:t"));
+        textElement->SetAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        textElement->SetText(text);
+        return run;
+    }
     const QStringList pieces = text.split(QLatin1Char('\t'));
     for (int i = 0; i < pieces.size(); ++i) {
         if (i > 0)
@@ -247,7 +253,10 @@ bool CWordTable::SetCellText(int row, int column, const QString& text)
         if (cell->Child(i)->Name() != QLatin1String("w:tcPr"))
             cell->Take(i);
     }
-    const QStringList lines = ReplaceXmlForbidden(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    QString allowed = ReplaceXmlForbidden(text);
+    if (allowed.contains(QLatin1Char('\r')))
+        allowed.remove(QLatin1Char('\r'));
+    const QStringList lines = allowed.contains(QLatin1Char('\n')) ? allowed.split(QLatin1Char('\n')) : QStringList{allowed};
     for (const QString& line : lines) {
         CXmlElement* paragraph = cell->Append(QStringLiteral("w:p"));
         if (paragraphFormat)
@@ -389,15 +398,18 @@ void CWordTable::FitColumnsToText()
         used += widths[column];
     widths[columns - 1] = total - used;
 
+    QStringList widthTexts;
+    for (const int width : widths)
+        widthTexts << QString::number(width);
     const QList<CXmlElement*> grid = m_pTable->FirstChild(QStringLiteral("w:tblGrid"))->Children(QStringLiteral("w:gridCol"));
     for (int column = 0; column < columns; ++column)
-        grid[column]->SetAttribute(QStringLiteral("w:w"), QString::number(widths[column]));
+        grid[column]->SetAttribute(QStringLiteral("w:w"), widthTexts[column]);
     for (CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
         const QList<CXmlElement*> cells = row->Children(QStringLiteral("w:tc"));
         for (int column = 0; column < columns && column < cells.size(); ++column) {
             CXmlElement* cellFormat = cells[column]->Ensure(QStringLiteral("w:tcPr"), 0);
             CXmlElement* cellWidth = cellFormat->Ensure(QStringLiteral("w:tcW"), 0);
-            cellWidth->SetAttribute(QStringLiteral("w:w"), QString::number(widths[column]));
+            cellWidth->SetAttribute(QStringLiteral("w:w"), widthTexts[column]);
             cellWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
         }
     }
