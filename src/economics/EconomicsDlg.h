@@ -6,8 +6,8 @@
 // system, which ends with the economics report.
 #include "economics/core/DegreeHourLoadSource.h"
 #include "model/project/ProjectNotices.h"
-#include "reports/core/DocumentWriter.h"
 #include "model/systems/SystemFocus.h"
+#include "reports/core/DocumentWriter.h"
 #include "shell/widgets/MyDialog.h"
 
 #include <functional>
