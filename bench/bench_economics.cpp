@@ -1,7 +1,8 @@
 // The yearly energy of 100 systems, each of eight cassettes drawn directly, against a floor: the
 // same year worked out in one tight loop over waves tabulated once a system (temperature, load,
 // energy and cost of every hour). Two figures: the calculation alone, and the economics window's
-// Calculate, its progress window and report included. Run with LUMRA_HOME naming a program folder
+// Calculate, its progress window and report page included (the page's Word copy is written only
+// when the viewer's Word button asks for it). Run with LUMRA_HOME naming a program folder
 // (scripts/bench does).
 #include "BenchTiming.h"
 
@@ -140,7 +141,7 @@ int main(int argc, char* argv[])
         status = 1;
 
     CEconomicsDlg window;
-    window.SetReportViewer([](QWidget*, const QString&) {});
+    window.SetReportViewer([](QWidget*, const QString&, const DocumentWriter&) {});
     window.resize(1024, 700);
     window.Refresh();
     window.show();

@@ -35,7 +35,7 @@ public:
     Answer AskYesNoCancel(QObject*, const QString&, const QString&) override { return No; }
     QString GetOpenFileName(QObject*, const QString&, const QString&, const QString&) override { return m_path; }
     QString GetSaveFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
-    void OpenDocument(const QUrl&) override {}
+    bool OpenDocument(const QUrl&) override { return true; }
 
 private:
     QString m_path;

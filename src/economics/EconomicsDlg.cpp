@@ -126,7 +126,7 @@ CEconomicsDlg::~CEconomicsDlg()
     disconnect(m_pEditEER, nullptr, this, nullptr);
 }
 
-void CEconomicsDlg::SetReportViewer(std::function<void(QWidget*, const QString&)> viewer)
+void CEconomicsDlg::SetReportViewer(ReportViewer viewer)
 {
     m_viewer = viewer ? std::move(viewer) : ShowEconomicsReport;
 }
@@ -439,8 +439,9 @@ void CEconomicsDlg::OnCalculate()
     }
     progress.close();
     const QString path = EconomicsReportPath();
-    if (WriteEconomicsReport(*project, path, outcomes))
-        m_viewer(this, path);
+    DocumentWriter document;
+    if (WriteEconomicsReport(*project, path, outcomes, &document))
+        m_viewer(this, path, document);
 }
 
 void CEconomicsDlg::resizeEvent(QResizeEvent* event)

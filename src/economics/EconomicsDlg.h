@@ -7,6 +7,7 @@
 #include "economics/core/DegreeHourLoadSource.h"
 #include "model/project/ProjectNotices.h"
 #include "model/systems/SystemFocus.h"
+#include "reports/core/DocumentWriter.h"
 #include "shell/widgets/MyDialog.h"
 
 #include <functional>
@@ -53,8 +54,10 @@ public:
 
     // Where the calculation takes the hourly loads (not owned); the degree-hour model by default.
     void SetLoadSource(HourlyLoadSource* source) { m_pSource = source ? source : &m_degreeHours; }
-    // What shows the written report; the result viewer by default.
-    void SetReportViewer(std::function<void(QWidget* owner, const QString& path)> viewer);
+    // What shows the written report, with what writes its Word copy when asked (none without the
+    // template); the result viewer by default.
+    using ReportViewer = std::function<void(QWidget* owner, const QString& path, const DocumentWriter& document)>;
+    void SetReportViewer(ReportViewer viewer);
 
     CUnitSystem* System() const { return m_pSystem; }
     CWVCellData* SelectedDay() const { return m_pSelectedDay; }
@@ -111,6 +114,6 @@ private:
 
     CDegreeHourLoadSource m_degreeHours;
     HourlyLoadSource* m_pSource = &m_degreeHours;
-    std::function<void(QWidget*, const QString&)> m_viewer;
+    ReportViewer m_viewer;
     CProjectNotices::Subscription m_projectNotices;
 };

@@ -1,11 +1,10 @@
 #include "economics/EconomicsReportViewer.h"
 
-#include "economics/core/EconomicsReport.h"
 #include "reports/LookResultDlg.h"
 
-void ShowEconomicsReport(QWidget* owner, const QString& path)
+void ShowEconomicsReport(QWidget* owner, const QString& path, const DocumentWriter& document)
 {
-    CLookResultDlg viewer(path, EconomicsWordPath(path), owner);
+    CLookResultDlg viewer(path, QStringLiteral("Economics Analysis"), document, owner);
     viewer.setObjectName(QStringLiteral("EconomicsReportViewer"));
     viewer.exec();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Shows the written economics report to the user.
+// Shows the written economics report to the user, with what writes its Word copy when asked.
+#include "reports/core/DocumentWriter.h"
+
 #include <QString>
 
 class QWidget;
 
-void ShowEconomicsReport(QWidget* owner, const QString& path);
+void ShowEconomicsReport(QWidget* owner, const QString& path, const DocumentWriter& document);

@@ -1,5 +1,9 @@
 #include "foundation/MessageSink.h"
 
+#include "foundation/Language.h"
+#include "foundation/ProgramName.h"
+
+#include <QDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -24,10 +28,7 @@ public:
     QString GetOpenFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
     QString GetSaveFileName(QObject*, const QString&, const QString&, const QString&) override { return {}; }
     // Without a desktop nothing is opened; the file stays where it was written.
-    void OpenDocument(const QUrl& target) override
-    {
-        std::fprintf(stderr, "written: %s\n", qUtf8Printable(target.toDisplayString()));
-    }
+    bool OpenDocument(const QUrl&) override { return false; }
 };
 
 StandardErrorSink g_defaultSink;
@@ -48,5 +49,12 @@ MessageSink* SetMessageSink(MessageSink* sink)
 
 void OpenDocument(const QString& path)
 {
-    GetMessageSink().OpenDocument(QUrl::fromLocalFile(path));
+    if (!GetMessageSink().OpenDocument(QUrl::fromLocalFile(path)))
+        GetMessageSink().ShowMessage(ProgramName(), NoOpenerText(path));
+}
+
+QString NoOpenerText(const QString& path)
+{
+    return Translate(QStringLiteral("No program of this desktop opens the file. It was written to:")) + QLatin1Char('\n')
+        + QDir::toNativeSeparators(path);
 }

@@ -30,12 +30,15 @@ public:
     virtual QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,
                                     const QString& filter) = 0;
     // Hands a written file (a file URL) or a web address to the desktop's program for it; the
-    // only way the program opens anything outside itself.
-    virtual void OpenDocument(const QUrl& target) = 0;
+    // only way the program opens anything outside itself. False when no program took it.
+    virtual bool OpenDocument(const QUrl& target) = 0;
 };
 
-// Opens a file the program has written with the desktop's program for its kind.
+// Opens a file the program has written with the desktop's program for its kind; where no
+// program takes it, a message says where the file is.
 void OpenDocument(const QString& path);
+// That message: the file no program took, named so the user can find it.
+QString NoOpenerText(const QString& path);
 
 // The sink in force. Until the shell installs its dialogs, messages go to standard error and
 // every question is answered with Cancel.

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 // File systems take 255 bytes a name; the time stamp, a number, the suffix and the atomic
@@ -68,7 +69,8 @@ QString NewReportFilePath(const QString& projectName, const QString& suffix, con
 
 void HandOverWrittenDocument(const QString& path)
 {
-    OpenDocument(path);
-    GetMessageSink().ShowNote(ProgramName(), Translate(QStringLiteral("The document was written to:"))
-                                                 + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    const bool opened = GetMessageSink().OpenDocument(QUrl::fromLocalFile(path));
+    GetMessageSink().ShowNote(ProgramName(), opened ? Translate(QStringLiteral("The document was written to:"))
+                                                          + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+                                                    : NoOpenerText(path));
 }

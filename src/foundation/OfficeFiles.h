@@ -19,7 +19,7 @@ QString SafeFileName(const QString& name);
 QString NewReportFilePath(const QString& projectName, const QString& suffix,
                           const QDateTime& when = QDateTime::currentDateTime());
 
-// Hands a document just written to the desktop's program for it, then names the file in a note
-// (a path the user can copy) that holds nothing up: a desktop whose opener fails quietly still
-// tells where the file went.
+// Hands a document just written to the desktop's program for it, then names the file in one note
+// (a path the user can copy) that holds nothing up, saying in the same note when no program took
+// it; a desktop whose opener fails quietly still tells where the file went.
 void HandOverWrittenDocument(const QString& path);

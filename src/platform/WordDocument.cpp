@@ -1,5 +1,6 @@
 #include "platform/WordDocument.h"
 
+#include "platform/TextWidth.h"
 #include "platform/XmlElement.h"
 #include "platform/XmlText.h"
 
@@ -32,27 +33,6 @@ constexpr int kHeadingRoom = 1440;
 // Space left and right of a cell's text: narrow, so tables of many figures keep them whole.
 constexpr int kCellMargin = 57;
 
-// Width in twips of a text at 10 points in Arial, on the safe side: narrow marks, digits (0.556
-// em), other letters, capitals and wide letters, and CJK and other wide characters at a whole em.
-int TextTwips(QStringView text)
-{
-    static const QString narrow = QStringLiteral(".,:;'!|ijlfrtI -()[]");
-    int width = 0;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x1100)
-            width += 200;
-        else if (narrow.contains(c))
-            width += 67;
-        else if (c.isDigit() || (c.isLower() && c != QLatin1Char('m') && c != QLatin1Char('w')))
-            width += 111;
-        else if (c == QLatin1Char('W') || c == QLatin1Char('@') || c == QLatin1Char('%'))
-            width += 204;
-        else
-            width += 167;
-    }
-    return width;
-}
-
 // The font size of the table's runs in half points; 20 (10 points) where none is set.
 int TableFontSize(const CXmlElement& table)
 {
@@ -65,6 +45,80 @@ int TableFontSize(const CXmlElement& table)
             pending.append(element->Child(i));
     }
     return 20;
+}
+
+// The smallest size a table shrinks to so that its words stay whole: 7 points.
+constexpr int kSmallestFontSize = 14;
+
+// The widest texts of a column, in thousandths of an em.
+struct ColumnText {
+    int longestWord = 0;
+    int longestFigure = 0;  // of the words with a digit: figures, models, dimensions
+    int longestLine = 0;
+};
+
+bool IsBold(const CXmlElement& run)
+{
+    const CXmlElement* format = run.FirstChild(QStringLiteral("w:rPr"));
+    const CXmlElement* bold = format ? format->FirstChild(QStringLiteral("w:b")) : nullptr;
+    if (!bold)
+        return false;
+    const QString value = bold->Attribute(QStringLiteral("w:val"));
+    return value != QLatin1String("0") && value != QLatin1String("false");
+}
+
+// The paragraph's words (between blanks; each CJK character on its own) and the whole line.
+void MeasureParagraph(const CXmlElement& paragraph, ColumnText& column)
+{
+    int word = 0;
+    int line = 0;
+    bool figure = false;
+    const auto endWord = [&] {
+        column.longestWord = qMax(column.longestWord, word);
+        if (figure)
+            column.longestFigure = qMax(column.longestFigure, word);
+        word = 0;
+        figure = false;
+    };
+    for (int i = 0; i < paragraph.ChildCount(); ++i) {
+        const CXmlElement* run = paragraph.Child(i);
+        if (run->Name() != QLatin1String("w:r"))
+            continue;
+        const bool bold = IsBold(*run);
+        for (int j = 0; j < run->ChildCount(); ++j) {
+            const CXmlElement* piece = run->Child(j);
+            if (piece->Name() == QLatin1String("w:tab")) {
+                endWord();
+                line += 4 * TextWidthMillis(u" ", bold);
+                continue;
+            }
+            if (piece->Name() != QLatin1String("w:t"))
+                continue;
+            for (const QChar c : piece->Text()) {
+                const int width = TextWidthMillis(QStringView(&c, 1), bold);
+                line += width;
+                if (c.isSpace()) {
+                    endWord();
+                } else if (BreaksAnywhere(c)) {
+                    endWord();
+                    word = width;
+                    endWord();
+                } else {
+                    word += width;
+                    figure = figure || c.isDigit();
+                }
+            }
+        }
+    }
+    endWord();
+    column.longestLine = qMax(column.longestLine, line);
+}
+
+// The cell width in twips that holds the text at the size (half points), with a tenth more for
+// renderers whose metrics or rounding differ from Arial's.
+int CellTwips(int millis, int halfPoints)
+{
+    return int(qint64(millis) * halfPoints * 11 / 1000) + 2 * kCellMargin;
 }
 
 // A4 portrait with 2 cm margins, for a template without section properties.
@@ -80,6 +134,23 @@ std::unique_ptr<CXmlElement> DefaultSection()
     return section;
 }
 
+// The n-th child (from 1) of that name, without listing them all; null when there are fewer.
+CXmlElement* NthChild(const CXmlElement& element, const QString& name, int n)
+{
+    for (int i = 0; i < element.ChildCount() && n >= 1; ++i)
+        if (element.Child(i)->Name() == name && --n == 0)
+            return element.Child(i);
+    return nullptr;
+}
+
+int CountChildren(const CXmlElement& element, const QString& name)
+{
+    int count = 0;
+    for (int i = 0; i < element.ChildCount(); ++i)
+        count += element.Child(i)->Name() == name ? 1 : 0;
+    return count;
+}
+
 bool IsOccupied(const QString& cellText)
 {
     const QString trimmed = cellText.trimmed();
@@ -89,6 +160,12 @@ bool IsOccupied(const QString& cellText)
 CXmlElement* AppendRun(CXmlElement* paragraph, const QString& text)
 {
     CXmlElement* run = paragraph->Append(QStringLiteral("w:r"));
+    if (!text.contains(QLatin1Char('\t'))) {
+        CXmlElement* textElement = run->Append(QStringLiteral("w:t"));
+        textElement->SetAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        textElement->SetText(text);
+        return run;
+    }
     const QStringList pieces = text.split(QLatin1Char('\t'));
     for (int i = 0; i < pieces.size(); ++i) {
         if (i > 0)
@@ -132,7 +209,7 @@ bool ReadPngSize(const QByteArray& png, int* width, int* height, double* dpi)
 
 int CWordTable::RowCount() const
 {
-    return m_pTable ? int(m_pTable->Children(QStringLiteral("w:tr")).size()) : 0;
+    return m_pTable ? CountChildren(*m_pTable, QStringLiteral("w:tr")) : 0;
 }
 
 int CWordTable::ColumnCount() const
@@ -140,18 +217,15 @@ int CWordTable::ColumnCount() const
     if (!m_pTable)
         return 0;
     const CXmlElement* grid = m_pTable->FirstChild(QStringLiteral("w:tblGrid"));
-    return grid ? int(grid->Children(QStringLiteral("w:gridCol")).size()) : 0;
+    return grid ? CountChildren(*grid, QStringLiteral("w:gridCol")) : 0;
 }
 
 CXmlElement* CWordTable::Cell(int row, int column) const
 {
     if (!m_pTable || row < 1 || column < 1)
         return nullptr;
-    const QList<CXmlElement*> rows = m_pTable->Children(QStringLiteral("w:tr"));
-    if (row > rows.size())
-        return nullptr;
-    const QList<CXmlElement*> cells = rows[row - 1]->Children(QStringLiteral("w:tc"));
-    return column <= cells.size() ? cells[column - 1] : nullptr;
+    const CXmlElement* tableRow = NthChild(*m_pTable, QStringLiteral("w:tr"), row);
+    return tableRow ? NthChild(*tableRow, QStringLiteral("w:tc"), column) : nullptr;
 }
 
 QString CWordTable::CellText(int row, int column) const
@@ -179,7 +253,10 @@ bool CWordTable::SetCellText(int row, int column, const QString& text)
         if (cell->Child(i)->Name() != QLatin1String("w:tcPr"))
             cell->Take(i);
     }
-    const QStringList lines = ReplaceXmlForbidden(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    QString allowed = ReplaceXmlForbidden(text);
+    if (allowed.contains(QLatin1Char('\r')))
+        allowed.remove(QLatin1Char('\r'));
+    const QStringList lines = allowed.contains(QLatin1Char('\n')) ? allowed.split(QLatin1Char('\n')) : QStringList{allowed};
     for (const QString& line : lines) {
         CXmlElement* paragraph = cell->Append(QStringLiteral("w:p"));
         if (paragraphFormat)
@@ -230,57 +307,88 @@ QList<int> CWordTable::ColumnWidths() const
 void CWordTable::FitColumnsToText()
 {
     const int columns = ColumnCount();
-    const CXmlElement* format = m_pTable ? m_pTable->FirstChild(QStringLiteral("w:tblPr")) : nullptr;
-    const CXmlElement* tableWidth = format ? format->FirstChild(QStringLiteral("w:tblW")) : nullptr;
+    CXmlElement* format = m_pTable ? m_pTable->FirstChild(QStringLiteral("w:tblPr")) : nullptr;
+    CXmlElement* tableWidth = format ? format->FirstChild(QStringLiteral("w:tblW")) : nullptr;
     if (columns < 1 || !tableWidth)
         return;
-    const int total = tableWidth->Attribute(QStringLiteral("w:w")).toInt();
-    const int fontSize = TableFontSize(*m_pTable);
-    const auto twips = [fontSize](const QString& text) { return TextTwips(text) * fontSize / 20 + 2 * kCellMargin; };
-    QList<int> least(columns, 2 * kCellMargin);  // the longest word
-    QList<int> most(columns, 2 * kCellMargin);   // the longest line
-    for (int row = 1; row <= RowCount(); ++row) {
-        for (int column = 1; column <= columns; ++column) {
-            for (const QString& line : CellText(row, column).split(QLatin1Char('\r'))) {
-                most[column - 1] = qMax(most[column - 1], twips(line));
-                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    least[column - 1] = qMax(least[column - 1], twips(word));
-            }
+    int total = tableWidth->Attribute(QStringLiteral("w:w")).toInt();
+    QList<ColumnText> texts(columns);
+    for (const CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
+        int column = 0;
+        for (int i = 0; i < row->ChildCount() && column < columns; ++i) {
+            const CXmlElement* cell = row->Child(i);
+            if (cell->Name() != QLatin1String("w:tc"))
+                continue;
+            for (int j = 0; j < cell->ChildCount(); ++j)
+                if (cell->Child(j)->Name() == QLatin1String("w:p"))
+                    MeasureParagraph(*cell->Child(j), texts[column]);
+            ++column;
         }
     }
-    // When the longest words do not all fit, the columns with the longest ones give way (their
-    // words wrap) down to the width that lets every other column keep its words whole.
-    int leastSum = 0;
-    for (const int width : least)
-        leastSum += width;
-    if (leastSum > total) {
-        QList<int> sorted = least;
-        std::sort(sorted.begin(), sorted.end());
-        int cap = total / columns;
-        int below = 0;  // the sum of the columns narrower than the cap
-        for (int i = 0; i < columns; ++i) {
-            const int candidate = (total - below) / (columns - i);
-            if (sorted[i] > candidate) {
-                cap = candidate;
-                break;
-            }
-            below += sorted[i];
-        }
-        for (int& width : least)
-            width = qMin(width, cap);
+
+    // A smaller size before any word breaks; where no size keeps every word whole, the largest
+    // that keeps the figures whole.
+    const int size = TableFontSize(*m_pTable);
+    const auto sum = [&texts](int halfPoints, int ColumnText::*longest) {
+        int twips = 0;
+        for (const ColumnText& text : texts)
+            twips += CellTwips(text.*longest, halfPoints);
+        return twips;
+    };
+    const auto leastSum = [&sum](int halfPoints) { return sum(halfPoints, &ColumnText::longestWord); };
+    int fitted = size;
+    while (fitted > kSmallestFontSize && leastSum(fitted) > total)
+        --fitted;
+    if (leastSum(fitted) > total) {
+        fitted = size;
+        while (fitted > kSmallestFontSize && sum(fitted, &ColumnText::longestFigure) > total)
+            --fitted;
     }
-    leastSum = 0;
+    if (fitted != size)
+        SetFontSize(fitted);
+    QList<int> least(columns);   // the longest word
+    QList<int> figures(columns); // the longest word with a digit: never broken
+    QList<int> most(columns);    // the longest line
+    for (int column = 0; column < columns; ++column) {
+        least[column] = CellTwips(texts[column].longestWord, fitted);
+        figures[column] = CellTwips(texts[column].longestFigure, fitted);
+        most[column] = CellTwips(texts[column].longestLine, fitted);
+    }
+    int leastTotal = leastSum(fitted);
+    if (leastTotal > total) {
+        // Words without a digit give way, the longest first, down to the widest cap that fits;
+        // figures, models and dimensions never do.
+        const auto capped = [&](int cap) {
+            int sum = 0;
+            for (int column = 0; column < columns; ++column)
+                sum += qMax(figures[column], qMin(least[column], cap));
+            return sum;
+        };
+        int low = 0;
+        int high = *std::max_element(least.begin(), least.end());
+        while (low < high) {
+            const int cap = (low + high + 1) / 2;
+            if (capped(cap) <= total)
+                low = cap;
+            else
+                high = cap - 1;
+        }
+        for (int column = 0; column < columns; ++column)
+            least[column] = qMax(figures[column], qMin(least[column], low));
+        leastTotal = capped(low);
+        // whole figures rather than a table within the margins
+        if (leastTotal > total) {
+            total = leastTotal;
+            tableWidth->SetAttribute(QStringLiteral("w:w"), QString::number(total));
+        }
+    }
     int wantSum = 0;
-    for (int column = 0; column < columns; ++column) {
-        leastSum += least[column];
+    for (int column = 0; column < columns; ++column)
         wantSum += most[column] - least[column];
-    }
     QList<int> widths(columns);
-    const int extra = total - leastSum;
+    const int extra = total - leastTotal;
     for (int column = 0; column < columns; ++column) {
-        if (extra <= 0)
-            widths[column] = int(qint64(least[column]) * total / leastSum);
-        else if (wantSum <= extra)
+        if (wantSum <= extra)
             widths[column] = most[column] + (extra - wantSum) / columns;
         else
             widths[column] = least[column] + int(qint64(extra) * (most[column] - least[column]) / wantSum);
@@ -290,15 +398,18 @@ void CWordTable::FitColumnsToText()
         used += widths[column];
     widths[columns - 1] = total - used;
 
+    QStringList widthTexts;
+    for (const int width : widths)
+        widthTexts << QString::number(width);
     const QList<CXmlElement*> grid = m_pTable->FirstChild(QStringLiteral("w:tblGrid"))->Children(QStringLiteral("w:gridCol"));
     for (int column = 0; column < columns; ++column)
-        grid[column]->SetAttribute(QStringLiteral("w:w"), QString::number(widths[column]));
+        grid[column]->SetAttribute(QStringLiteral("w:w"), widthTexts[column]);
     for (CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
         const QList<CXmlElement*> cells = row->Children(QStringLiteral("w:tc"));
         for (int column = 0; column < columns && column < cells.size(); ++column) {
             CXmlElement* cellFormat = cells[column]->Ensure(QStringLiteral("w:tcPr"), 0);
             CXmlElement* cellWidth = cellFormat->Ensure(QStringLiteral("w:tcW"), 0);
-            cellWidth->SetAttribute(QStringLiteral("w:w"), QString::number(widths[column]));
+            cellWidth->SetAttribute(QStringLiteral("w:w"), widthTexts[column]);
             cellWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
         }
     }
@@ -415,8 +526,9 @@ void CWordDocument::EndParagraph()
         copy->RemoveChildren(QStringLiteral("w:sectPr"));
         next->Append(std::move(copy));
     }
+    // the current paragraph stands just before the body's section properties
     CXmlElement* body = Body();
-    body->Insert(body->IndexOf(current) + 1, std::move(next));
+    body->Insert(body->ChildCount() - 1, std::move(next));
 }
 
 void CWordDocument::TypeText(const QString& text, const QString& styleName)
@@ -478,15 +590,12 @@ int CWordDocument::TextWidth() const
 
 int CWordDocument::TableCount() const
 {
-    return Body() ? int(Body()->Children(QStringLiteral("w:tbl")).size()) : 0;
+    return Body() ? CountChildren(*Body(), QStringLiteral("w:tbl")) : 0;
 }
 
 CWordTable CWordDocument::Table(int index) const
 {
-    if (!Body())
-        return CWordTable();
-    const QList<CXmlElement*> tables = Body()->Children(QStringLiteral("w:tbl"));
-    return index >= 1 && index <= tables.size() ? CWordTable(tables[index - 1]) : CWordTable();
+    return Body() ? CWordTable(NthChild(*Body(), QStringLiteral("w:tbl"), index)) : CWordTable();
 }
 
 CWordTable CWordDocument::AddTable(int rows, int columns)
@@ -550,8 +659,9 @@ CWordTable CWordDocument::AddTable(int rows, int columns)
             cell->Append(QStringLiteral("w:p"));
         }
     }
+    // before the current paragraph, which stands just before the body's section properties
     CXmlElement* body = Body();
-    return CWordTable(body->Insert(body->IndexOf(CurrentParagraph()), std::move(table)));
+    return CWordTable(body->Insert(body->ChildCount() - 2, std::move(table)));
 }
 
 QString CWordDocument::AddRelationship(const QString& type, const QString& target)

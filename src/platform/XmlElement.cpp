@@ -1,7 +1,6 @@
 #include "platform/XmlElement.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 CXmlElement::CXmlElement(const QString& name) : m_name(name) {}
 
@@ -51,35 +50,89 @@ std::unique_ptr<CXmlElement> CXmlElement::Parse(const QByteArray& xml, QString* 
 }
 
 namespace {
-void WriteElement(QXmlStreamWriter& writer, const CXmlElement& element);
+// Appends the text with the markup characters as entities (and, in an attribute, the blanks a
+// reader would fold); false at a character XML 1.0 does not allow.
+bool AppendEscaped(QString& out, QStringView text, bool attribute)
+{
+    const QChar* data = text.data();
+    const qsizetype size = text.size();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x3F && c < 0xD800)
+            continue;
+        QLatin1String entity;
+        if (c == u'&')
+            entity = QLatin1String("&amp;");
+        else if (c == u'<')
+            entity = QLatin1String("&lt;");
+        else if (c == u'>')
+            entity = QLatin1String("&gt;");
+        else if (c == u'"' && attribute)
+            entity = QLatin1String("&quot;");
+        else if (c == u'\r')
+            entity = QLatin1String("&#13;");
+        else if (c == u'\n' && attribute)
+            entity = QLatin1String("&#10;");
+        else if (c == u'\t' && attribute)
+            entity = QLatin1String("&#9;");
+        else if (c < 0x20 && c != u'\n' && c != u'\t')
+            return false;
+        else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= size || !data[i + 1].isLowSurrogate())
+                return false;
+            ++i;
+            continue;
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            return false;
+        else
+            continue;
+        out.append(data + from, i - from);
+        out.append(entity);
+        from = i + 1;
+    }
+    out.append(data + from, size - from);
+    return true;
 }
+
+bool WriteElement(QString& out, const CXmlElement& element)
+{
+    bool ok = true;
+    out.append(QLatin1Char('<'));
+    out.append(element.Name());
+    // attributes are written through the element's own accessors to keep their order
+    element.ForEachAttribute([&](const QString& name, const QString& value) {
+        out.append(QLatin1Char(' '));
+        out.append(name);
+        out.append(QLatin1String("=\""));
+        ok = AppendEscaped(out, value, true) && ok;
+        out.append(QLatin1Char('"'));
+    });
+    if (element.ChildCount() == 0 && element.Text().isEmpty()) {
+        out.append(QLatin1String("/>"));
+        return ok;
+    }
+    out.append(QLatin1Char('>'));
+    if (element.ChildCount() == 0)
+        ok = AppendEscaped(out, element.Text(), false) && ok;
+    for (int i = 0; i < element.ChildCount(); ++i)
+        ok = WriteElement(out, *element.Child(i)) && ok;
+    out.append(QLatin1String("</"));
+    out.append(element.Name());
+    out.append(QLatin1Char('>'));
+    return ok;
+}
+} // namespace
 
 bool CXmlElement::Write(QByteArray* xml) const
 {
-    xml->clear();
-    QXmlStreamWriter writer(xml);
-    writer.writeStartDocument(QStringLiteral("1.0"), true);
-    WriteElement(writer, *this);
-    writer.writeEndDocument();
-    return !writer.hasError();
+    // Written by hand rather than through QXmlStreamWriter: a report's document is megabytes of
+    // small elements, and one conversion to UTF-8 at the end is several times quicker.
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    const bool ok = WriteElement(text, *this);
+    *xml = text.toUtf8();
+    return ok;
 }
-
-namespace {
-void WriteElement(QXmlStreamWriter& writer, const CXmlElement& element)
-{
-    writer.writeStartElement(element.Name());
-    // attributes are written through the element's own accessors to keep their order
-    element.ForEachAttribute([&](const QString& name, const QString& value) { writer.writeAttribute(name, value); });
-    if (element.ChildCount() == 0) {
-        if (!element.Text().isEmpty())
-            writer.writeCharacters(element.Text());
-    } else {
-        for (int i = 0; i < element.ChildCount(); ++i)
-            WriteElement(writer, *element.Child(i));
-    }
-    writer.writeEndElement();
-}
-}  // namespace
 
 std::unique_ptr<CXmlElement> CXmlElement::Clone() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A small element tree for the parts of an office package: read with QXmlStreamReader, written
-// back with QXmlStreamWriter. Names are kept as written (prefix included), namespace
+// back as UTF-8. Names are kept as written (prefix included), namespace
 // declarations as "xmlns" attributes, so a part comes back as it went in.
 #include <QByteArray>
 #include <QList>
@@ -17,7 +17,8 @@ public:
 
     // The root of the text, or null with the reader's message in *error.
     static std::unique_ptr<CXmlElement> Parse(const QByteArray& xml, QString* error);
-    // The element as a standalone document; false when the writer reports an error.
+    // The element as a standalone document in UTF-8; false when a text holds a character XML 1.0
+    // does not allow.
     bool Write(QByteArray* xml) const;
 
     std::unique_ptr<CXmlElement> Clone() const;

@@ -10,6 +10,12 @@ bool IsAllowed(char32_t c)
 
 QString ReplaceXmlForbidden(const QString& text)
 {
+    // most texts need nothing replaced: they are returned as they are, without a copy
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).unicode() >= 0x20 && text.at(first).unicode() < 0xD800)
+        ++first;
+    if (first == text.size())
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

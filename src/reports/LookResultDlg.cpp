@@ -1,23 +1,21 @@
 #include "reports/LookResultDlg.h"
 
-#include "foundation/FileWriteFailure.h"
+#include "foundation/AppFolder.h"
 #include "foundation/Language.h"
-#include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
-#include "platform/AtomicFile.h"
 #include "reports/ReportBrowser.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CLookResultDlg::CLookResultDlg(const QString& pagePath, const QString& documentPath, QWidget* parent)
+CLookResultDlg::CLookResultDlg(const QString& pagePath, const QString& documentName, DocumentWriter writeDocument,
+                               QWidget* parent)
     : CMyDialog(parent, true), m_pBrowser(new CReportBrowser(this)),
       m_pWordButton(new QPushButton(this)), m_pCloseButton(new QPushButton(this)),
-      m_szPagePath(pagePath), m_szDocumentPath(documentPath)
+      m_szPagePath(pagePath), m_szDocumentName(documentName), m_writeDocument(std::move(writeDocument))
 {
     setWindowTitle(Translate(QStringLiteral("Economics Analysis")));
     m_pWordButton->setText(Translate(QStringLiteral("Word")));
@@ -36,22 +34,20 @@ CLookResultDlg::CLookResultDlg(const QString& pagePath, const QString& documentP
 
     connect(m_pWordButton, &QPushButton::clicked, this, &CLookResultDlg::OnWord);
     connect(m_pCloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    m_pWordButton->setVisible(QFileInfo(m_szDocumentPath).isFile());
+    m_pWordButton->setVisible(bool(m_writeDocument));
     m_pBrowser->ShowPage(m_szPagePath);
 }
 
 void CLookResultDlg::OnWord()
 {
-    const QFileInfo document(m_szDocumentPath);
-    if (!document.isFile())
+    if (!m_writeDocument)
         return;
-    const QString target = NewReportFilePath(document.completeBaseName(), QStringLiteral(".") + document.suffix());
-    // The copy is written as every other file is: whole or not at all, a failure with its cause.
-    QFile source(m_szDocumentPath);
-    int error = 0;
-    if (target.isEmpty() || !source.open(QIODevice::ReadOnly) || !WriteFileAtomically(target, source.readAll(), &error)) {
-        ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The copy could not be written:")),
-                                       target.isEmpty() ? document.absolutePath() : target, error));
+    const QString target = NewReportFilePath(m_szDocumentName, QStringLiteral(".docx"));
+    QString error;
+    if (target.isEmpty() || !m_writeDocument(target, &error)) {
+        ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
+                    + QDir::toNativeSeparators(target.isEmpty() ? GetWritableFolder() + QStringLiteral("/result") : target)
+                    + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
         return;
     }
     HandOverWrittenDocument(target);

@@ -384,7 +384,7 @@ void EconomicsDlgTest::calculateShowsTheReport()
     QStringList shown;
     Window w;
     w.dlg.SetLoadSource(&source);
-    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path) { shown << path; });
+    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path, const DocumentWriter&) { shown << path; });
     w.dlg.OnCalculate();
     QCOMPARE(f.system->m_szYearPower, QString("912.5"));
     QCOMPARE(f.system->m_szYearCost, QString("639"));
@@ -430,7 +430,7 @@ void EconomicsDlgTest::noProgressWindowAppearsOverAMessage()
     WaitingSink sink;
     Window w;
     w.dlg.SetLoadSource(&source);
-    w.dlg.SetReportViewer([](QWidget*, const QString&) {});
+    w.dlg.SetReportViewer([](QWidget*, const QString&, const DocumentWriter&) {});
     w.dlg.OnCalculate();
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(!sink.appeared);
@@ -491,7 +491,7 @@ void EconomicsDlgTest::reportNotWrittenIsNamed()
     QStringList shown;
     Window w;
     w.dlg.SetLoadSource(&source);
-    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path) { shown << path; });
+    w.dlg.SetReportViewer([&shown](QWidget*, const QString& path, const DocumentWriter&) { shown << path; });
     w.dlg.OnCalculate();
     QCOMPARE(shown, QStringList());
     QCOMPARE(f.sink.messages, QStringList{"The report could not be written:\n" + EconomicsReportPath()

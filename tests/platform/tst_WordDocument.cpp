@@ -396,6 +396,58 @@ private slots:
         }
     }
 
+    // A portrait table whose words do not fit at 10 points: the text gets smaller until they
+    // do, never below 7 points; where even that is not enough, the words without a digit break
+    // and the figures stay whole, at the largest size that holds them.
+    void tableTextShrinksBeforeAWordBreaks_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("size");      // half points the table ends at
+        QTest::addColumn<int>("breaking");  // the column whose word breaks; -1 none
+        const QString figure = QStringLiteral("1234567890");
+        QTest::newRow("eight ten-digit figures") << QStringList(8, figure) << 17 << -1;
+        QTest::newRow("seven fit at 10 points") << QStringList(7, figure) << 20 << -1;
+        QStringList withName(6, figure);
+        withName.prepend(QString(300, QLatin1Char('W')));
+        QTest::newRow("an overlong name beside six figures") << withName << 20 << 0;
+        QStringList crowded(9, figure);
+        crowded.prepend(QString(300, QLatin1Char('W')));
+        QTest::newRow("an overlong name beside nine figures") << crowded << 15 << 0;
+    }
+
+    void tableTextShrinksBeforeAWordBreaks()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, size);
+        QFETCH(int, breaking);
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        CWordTable table = document.AddTable(2, int(texts.size()));
+        for (int column = 0; column < texts.size(); ++column) {
+            table.SetCellText(1, column + 1, texts[column]);
+            table.SetCellText(2, column + 1, QStringLiteral("No %1").arg(column + 1));
+        }
+        table.FitColumnsToText();
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        // the template's size, 10 points, unless the table's runs were given a smaller one
+        const QList<const CXmlElement*> sizes = FindAll(*written.document, QStringLiteral("w:sz"));
+        QCOMPARE(sizes.isEmpty(), size == 20);
+        for (const CXmlElement* fontSize : sizes)
+            QCOMPARE(fontSize->Attribute(QStringLiteral("w:val")).toInt(), size);
+        const QList<const CXmlElement*> columns = FindAll(*written.document, QStringLiteral("w:gridCol"));
+        QCOMPARE(columns.size(), texts.size());
+        int sum = 0;
+        for (int column = 0; column < columns.size(); ++column) {
+            const int width = columns[column]->Attribute(QStringLiteral("w:w")).toInt();
+            sum += width;
+            const int needed = ArialTwips(texts[column]) * size / 20 + 114;
+            QVERIFY2(column == breaking ? width < needed : width >= needed,
+                     qPrintable(QStringLiteral("column %1: %2 of %3").arg(column).arg(width).arg(needed)));
+        }
+        QCOMPARE(sum, 11906 - 2268);
+    }
+
     void orientationTurnsTheCurrentPage()
     {
         CWordDocument document;

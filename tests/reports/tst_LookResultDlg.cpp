@@ -1,8 +1,10 @@
 // The report viewer: captions in the current language, no link followed out of the page, and the
-// Word copy (a new file in the result folder each time, named in a message and opened through
-// the document opener; no button without a document; a failed copy reported with its cause and
-// leaving no file).
+// Word document (written when asked to a new file in the result folder each time, named in a
+// message and opened through the document opener; no button without a document; a document not
+// written reported with its cause and leaving no file).
 #include "foundation/AppFolder.h"
+#include "foundation/FileWriteFailure.h"
+#include "platform/AtomicFile.h"
 #include "reports/LookResultDlg.h"
 #include "reports/ReportBrowser.h"
 #include "support/FailingDisk.h"
@@ -32,6 +34,19 @@ QByteArray ReadAll(const QString& path)
 }
 
 const QByteArray kPage = "<html><body><p>Economics</p><a href=\"https://example.org/\">away</a></body></html>";
+
+// Writes "the document" as the reports write theirs, counting its calls.
+DocumentWriter CountingWriter(int* calls)
+{
+    return [calls](const QString& path, QString* error) {
+        ++*calls;
+        int failure = 0;
+        if (WriteFileAtomically(path, "the document", &failure))
+            return true;
+        *error = FileWriteFailureText(failure);
+        return false;
+    };
+}
 } // namespace
 
 class LookResultDlgTest : public QObject {
@@ -41,10 +56,10 @@ private slots:
     void captionsInTheLanguage();
     void linksLeadNowhere();
     void longWordsWrapInTheirCells();
-    void wordCopyIsANewFileNamedAndOpened();
+    void wordDocumentIsANewFileNamedAndOpened();
     void withoutDocumentNoWordButton();
-    void failedCopyIsReported();
-    void fullDiskLeavesNoCopy();
+    void unwrittenDocumentIsReported();
+    void fullDiskLeavesNoDocument();
 };
 
 void LookResultDlgTest::captionsInTheLanguage_data()
@@ -64,7 +79,7 @@ void LookResultDlgTest::captionsInTheLanguage()
     QFETCH(QString, word);
     QFETCH(QString, close);
     CatalogueHome home(language);
-    CLookResultDlg dialog(home.FilePath(QStringLiteral("missing.htm")), QString());
+    CLookResultDlg dialog(home.FilePath(QStringLiteral("missing.htm")), QString(), {});
     QCOMPARE(dialog.windowTitle(), title);
     QCOMPARE(dialog.m_pWordButton->text(), word);
     QCOMPARE(dialog.m_pCloseButton->text(), close);
@@ -77,7 +92,7 @@ void LookResultDlgTest::linksLeadNowhere()
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     WriteFile(page, kPage);
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page, QString());
+    CLookResultDlg dialog(page, QString(), {});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QUrl shown = dialog.m_pBrowser->source();
@@ -99,7 +114,7 @@ void LookResultDlgTest::longWordsWrapInTheirCells()
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     WriteFile(page, "<html><body><table width=\"100%\" border=\"1\"><tr><td>" + QByteArray(200, 'W')
                         + "</td><td>5.60</td></tr></table></body></html>");
-    CLookResultDlg dialog(page, QString());
+    CLookResultDlg dialog(page, QString(), {});
     dialog.resize(640, 620);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -116,21 +131,23 @@ void LookResultDlgTest::longWordsWrapInTheirCells()
     }
 }
 
-void LookResultDlgTest::wordCopyIsANewFileNamedAndOpened()
+void LookResultDlgTest::wordDocumentIsANewFileNamedAndOpened()
 {
     QTemporaryDir dir;
     qputenv("LUMRA_HOME", dir.path().toUtf8());
     const QString page = dir.filePath(QStringLiteral("Economics Analysis.htm"));
-    const QString document = dir.filePath(QStringLiteral("Economics Analysis.docx"));
     WriteFile(page, kPage);
-    WriteFile(document, "the document");
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page, document);
+    int calls = 0;
+    CLookResultDlg dialog(page, QStringLiteral("Economics Analysis"), CountingWriter(&calls));
     QVERIFY(!dialog.m_pWordButton->isHidden());
+    QCOMPARE(calls, 0);
     QTest::mouseClick(dialog.m_pWordButton, Qt::LeftButton);
     QTest::mouseClick(dialog.m_pWordButton, Qt::LeftButton);
+    QCOMPARE(calls, 2);
     QCOMPARE(sink.documents.size(), 2);
     QVERIFY(sink.documents[0] != sink.documents[1]);
+    QCOMPARE(sink.messages.size(), 2);
     for (int i = 0; i < 2; ++i) {
         const QString copy = sink.documents[i].toLocalFile();
         QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(GetWritableFolder() + QStringLiteral("/result")).absoluteFilePath());
@@ -148,7 +165,7 @@ void LookResultDlgTest::withoutDocumentNoWordButton()
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     WriteFile(page, kPage);
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page, dir.filePath(QStringLiteral("page.docx")));
+    CLookResultDlg dialog(page, QStringLiteral("page"), {});
     QVERIFY(dialog.m_pWordButton->isHidden());
     dialog.OnWord();
     QVERIFY(sink.documents.isEmpty());
@@ -156,45 +173,46 @@ void LookResultDlgTest::withoutDocumentNoWordButton()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")});
 }
 
-void LookResultDlgTest::failedCopyIsReported()
+void LookResultDlgTest::unwrittenDocumentIsReported()
 {
     QTemporaryDir dir;
     qputenv("LUMRA_HOME", dir.path().toUtf8());
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    const QString document = dir.filePath(QStringLiteral("page.docx"));
     WriteFile(page, kPage);
-    WriteFile(document, "the document");
-    // A file where the result folder belongs: no copy can be made there.
+    // A file where the result folder belongs: no document can be written there.
     WriteFile(dir.filePath(QStringLiteral("result")), "");
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page, document);
+    int calls = 0;
+    CLookResultDlg dialog(page, QStringLiteral("page"), CountingWriter(&calls));
     dialog.OnWord();
-    QCOMPARE(sink.messages.size(), 1);
-    QVERIFY(sink.messages.first().startsWith(QStringLiteral("The copy could not be written:")));
+    QCOMPARE(calls, 0);
+    QCOMPARE(sink.warnings.size(), 1);
+    QCOMPARE(sink.warnings.first(), QStringLiteral("The document could not be written:\n")
+                                        + QDir::toNativeSeparators(dir.filePath(QStringLiteral("result"))));
     QVERIFY(sink.documents.isEmpty());
     qunsetenv("LUMRA_HOME");
 }
 
-void LookResultDlgTest::fullDiskLeavesNoCopy()
+void LookResultDlgTest::fullDiskLeavesNoDocument()
 {
     QTemporaryDir dir;
     qputenv("LUMRA_HOME", dir.path().toUtf8());
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    const QString document = dir.filePath(QStringLiteral("page.docx"));
     WriteFile(page, kPage);
-    WriteFile(document, "the document");
     ScriptedMessageSink sink;
-    CLookResultDlg dialog(page, document);
+    int calls = 0;
+    CLookResultDlg dialog(page, QStringLiteral("page"), CountingWriter(&calls));
     {
         FailingDisk disk(ENOSPC);
         dialog.OnWord();
     }
+    QCOMPARE(calls, 1);
     const QString result = GetWritableFolder() + QStringLiteral("/result");
     QCOMPARE(QDir(result).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(sink.messages.size(), 1);
-    const QStringList lines = sink.messages.first().split(QLatin1Char('\n'));
+    QCOMPARE(sink.warnings.size(), 1);
+    const QStringList lines = sink.warnings.first().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("The copy could not be written:"));
+    QCOMPARE(lines[0], QStringLiteral("The document could not be written:"));
     QVERIFY2(lines[1].startsWith(QDir::toNativeSeparators(result + QStringLiteral("/page_"))) && lines[1].endsWith(".docx"),
              qPrintable(lines[1]));
     QCOMPARE(lines[2], QStringLiteral("The disk is full."));

@@ -1,23 +1,28 @@
 // The Word report, the quotation and the capacity tables converted by LibreOffice without a
-// window: to PDF, whose pages are counted and read back as text (pdftotext) and the drawing's page
-// as pixels (pdftoppm), and the workbook to CSV with the total the program computed. Skipped
-// (exit code 77) where LibreOffice is not installed.
+// window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure of a
+// table may stand broken across two lines, and the drawing's page as pixels (pdftoppm), and the
+// workbook to CSV with the total the program computed. Skipped (exit code 77) where LibreOffice
+// is not installed.
 #include "piping/core/PipingFixture.h"
 
 #include "controls/core/ControlCatalogue.h"
 #include "foundation/AppFolder.h"
 #include "foundation/OfficeFiles.h"
+#include "model/systems/UnitSystem.h"
 #include "piping/core/PipingCalculator.h"
+#include "platform/WordDocument.h"
 #include "reports/SvgPicture.h"
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
 #include "reports/core/WordReport.h"
 #include "selection/core/CapacityTable.h"
 #include "selection/core/CapacityTableDocument.h"
+#include "support/FixtureProjects.h"
 #include "support/window/CatalogueHome.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QDir>
 #include <QFile>
@@ -68,6 +73,47 @@ class OfficeConversionTest : public QObject {
         if (!draw.waitForFinished(120000) || draw.exitCode() != 0)
             return {};
         return QImage(stem + QStringLiteral(".png"));
+    }
+
+    // The words of the document's tables that hold a digit (figures, models, dimensions), in
+    // ASCII, as often as they stand there.
+    static QStringList TableFigures(const QString& docx)
+    {
+        CWordDocument document;
+        if (!document.Open(docx))
+            return {};
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        static const QRegularExpression figure(QStringLiteral("^[!-~]*[0-9][!-~]*$"));
+        QStringList figures;
+        for (int index = 1; index <= document.TableCount(); ++index) {
+            const CWordTable table = document.Table(index);
+            for (int row = 1; row <= table.RowCount(); ++row)
+                for (int column = 1; column <= table.ColumnCount(); ++column)
+                    for (const QString& word : table.CellText(row, column).split(blanks, Qt::SkipEmptyParts))
+                        if (word.size() >= 2 && figure.match(word).hasMatch())
+                            figures << word;
+        }
+        return figures;
+    }
+
+    // The figures that the pages' text holds whole less often than the tables do: a figure
+    // broken across two lines ("10650" over "0") leaves only its halves.
+    static QStringList BrokenFigures(const QStringList& figures, const QString& text)
+    {
+        QMap<QString, int> wanted;
+        for (const QString& figure : figures)
+            ++wanted[figure];
+        QStringList broken;
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            const QRegularExpression whole(QStringLiteral("(?<![0-9A-Za-z.])") + QRegularExpression::escape(it.key())
+                                           + QStringLiteral("(?![0-9A-Za-z])"));
+            int found = 0;
+            for (auto match = whole.globalMatch(text); match.hasNext(); match.next())
+                ++found;
+            if (found < it.value())
+                broken << QStringLiteral("%1 (%2 of %3)").arg(it.key()).arg(found).arg(it.value());
+        }
+        return broken;
     }
 
     static bool Landscape(const QByteArray& pdf)
@@ -143,6 +189,54 @@ private slots:
         QVERIFY2(page.width() > page.height(), "the drawing's page is landscape");
     }
 
+    // Every figure, model and dimension of the report's tables stands whole on a line of the
+    // converted pages: a British project of three systems whose outdoor rows hold six-digit Btu/h
+    // figures, and a metric one.
+    void reportFiguresStayWhole_data()
+    {
+        QTest::addColumn<bool>("british");
+        QTest::newRow("British, Btu/h") << true;
+        QTest::newRow("metric, kW") << false;
+    }
+
+    void reportFiguresStayWhole()
+    {
+        QFETCH(bool, british);
+        CatalogueHome home;
+        QVERIFY(GetHexlonCore()->LoadProductIndex());
+        CProject project;
+        project.m_szProjectName = QStringLiteral("Figures");
+        project.m_nSelection = 1;  // capacities of the units drawn: the outdoor rows' sums are figures
+        project.m_nUnit = british ? 1 : 0;
+        project.m_nUnitIndex = british ? 2 : 0;
+        for (int i = 0; i < 3; ++i) {
+            CUnitSystem* system = AddVxSystem(project, QStringLiteral("S%1").arg(i + 1));
+            FitVxOutdoorUnit(system->m_OutUnit, QStringLiteral("LVX-335H"), QStringLiteral("33.5"));
+            system->m_szSystemLabel = QStringLiteral("System%1").arg(i);
+            DrawCassetteSystem(project, *system, 12 - i);
+            CPipingCalculator calculator(system);
+            QCOMPARE(calculator.CalculateSystem(1), 1);
+        }
+        QVERIFY(QDir().mkpath(GetAppFolder() + QStringLiteral("/templates")));
+        QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/templates/Calculate And Selection Result.dotx"),
+                            GetAppFolder() + QStringLiteral("/templates/Calculate And Selection Result.dotx")));
+        const QString stem = british ? QStringLiteral("british") : QStringLiteral("metric");
+        const QString report = m_folder.filePath(stem + QStringLiteral(".docx"));
+        QString error;
+        QVERIFY2(WriteWordReport(project, FindWordTemplate(QStringLiteral("Calculate And Selection Result")), report,
+                                 {}, {}, &error),
+                 qPrintable(error));
+        const QStringList figures = TableFigures(report);
+        if (british)
+            QVERIFY2(figures.contains(QStringLiteral("114600")) || figures.contains(QStringLiteral("114700")),
+                     qPrintable(figures.join(QLatin1Char(' '))));
+        QVERIFY(Convert(report, QStringLiteral("pdf")));
+        const QString text = PdfPages(m_folder.filePath(stem + QStringLiteral(".pdf"))).join(QLatin1Char('\n'));
+        QVERIFY(!text.isEmpty());
+        const QStringList broken = BrokenFigures(figures, text);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
+    }
+
     // The quotation prints on one landscape page: every column head and the total on it.
     void quotationPrintsOnePageWide()
     {
@@ -205,6 +299,8 @@ private slots:
                 for (const QString& figure : row)
                     QVERIFY2(text.contains(figure), qPrintable(entry + QStringLiteral(": ") + figure));
         }
+        const QStringList broken = BrokenFigures(TableFigures(document), text);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
     }
 
     void quotationConvertsToCsvWithItsTotal()

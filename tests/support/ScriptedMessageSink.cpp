@@ -43,7 +43,8 @@ QString ScriptedMessageSink::GetSaveFileName(QObject*, const QString&, const QSt
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
 }
 
-void ScriptedMessageSink::OpenDocument(const QUrl& target)
+bool ScriptedMessageSink::OpenDocument(const QUrl& target)
 {
     documents << target;
+    return opener;
 }

@@ -22,6 +22,7 @@ public:
     QQueue<QString> openFiles;  // answers to GetOpenFileName; cancelled when empty
     QQueue<QString> saveFiles;  // answers to GetSaveFileName; cancelled when empty
     QList<QUrl> documents;      // what was handed to the desktop to open, in order
+    bool opener = true;         // whether a program of the desktop takes what it is handed
 
     void ShowMessage(const QString& caption, const QString& text) override;
     void ShowWarning(const QString& caption, const QString& text) override;
@@ -31,7 +32,7 @@ public:
                             const QString& filter) override;
     QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,
                             const QString& filter) override;
-    void OpenDocument(const QUrl& target) override;
+    bool OpenDocument(const QUrl& target) override;
 
 private:
     MessageSink* m_previous;

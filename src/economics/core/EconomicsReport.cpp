@@ -3,7 +3,6 @@
 #include "foundation/AppFolder.h"
 #include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
 #include "foundation/NumberRules.h"
 #include "foundation/OfficeFiles.h"
 #include "model/project/DisplayUnits.h"
@@ -16,7 +15,6 @@
 #include "reports/core/Table.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -108,12 +106,6 @@ QString EconomicsReportPath()
     return GetWritableFolder() + QStringLiteral("/result/Economics Analysis.htm");
 }
 
-QString EconomicsWordPath(const QString& pagePath)
-{
-    const QFileInfo page(pagePath);
-    return page.dir().filePath(page.completeBaseName() + QStringLiteral(".docx"));
-}
-
 QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome)
 {
     switch (outcome) {
@@ -132,14 +124,13 @@ QString AnnualEnergyOutcomeText(AnnualEnergyOutcome outcome)
 }
 
 bool WriteEconomicsReport(const CProject& project, const QString& path,
-                          const QHash<const CUnitSystem*, AnnualEnergyOutcome>& outcomes)
+                          const QHash<const CUnitSystem*, AnnualEnergyOutcome>& outcomes, DocumentWriter* document)
 {
     QDir().mkpath(QFileInfo(path).path());
     const QString title = Translate(QStringLiteral("Economics Analysis"));
     const QList<EconomicsSection> sections = BuildSections(project, outcomes);
-    // an older twin must not stand for this page
-    const QString twin = EconomicsWordPath(path);
-    QFile::remove(twin);
+    if (document)
+        *document = nullptr;
     CHtmlFile page;
     if (!page.Open(path, title))
         return false;
@@ -160,11 +151,12 @@ bool WriteEconomicsReport(const CProject& project, const QString& path,
     }
     if (page.Close() != 1)
         return false;
-    // an installation without the template has no Word copy, and its viewer no Word button
+    // Written when asked for, from this page's texts: most Calculates never want it. An
+    // installation without the template has no Word copy, and its viewer no Word button.
     const QString templatePath = FindWordTemplate(QStringLiteral("Economics Analysis"));
-    QString error;
-    if (!templatePath.isEmpty() && !WriteEconomicsDocument(templatePath, title, sections, twin, &error))
-        ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(twin) + QLatin1Char('\n') + error);
+    if (document && !templatePath.isEmpty())
+        *document = [templatePath, title, sections](const QString& target, QString* error) {
+            return WriteEconomicsDocument(templatePath, title, sections, target, error);
+        };
     return true;
 }

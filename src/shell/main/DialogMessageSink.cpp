@@ -1,11 +1,7 @@
 #include "shell/main/DialogMessageSink.h"
 
-#include "foundation/Language.h"
-#include "foundation/Messages.h"
-
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -93,10 +89,7 @@ QString DialogMessageSink::GetSaveFileName(QObject* owner, const QString& captio
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-void DialogMessageSink::OpenDocument(const QUrl& target)
+bool DialogMessageSink::OpenDocument(const QUrl& target)
 {
-    // A desktop without a program for the kind still has the file: say where it is.
-    if (!QDesktopServices::openUrl(target) && target.isLocalFile())
-        ::ShowMessage(Translate(QStringLiteral("No program of this desktop opens the file. It was written to:"))
-                      + QLatin1Char('\n') + QDir::toNativeSeparators(target.toLocalFile()));
+    return QDesktopServices::openUrl(target);
 }

@@ -14,5 +14,5 @@ public:
                             const QString& filter) override;
     QString GetSaveFileName(QObject* owner, const QString& caption, const QString& folder,
                             const QString& filter) override;
-    void OpenDocument(const QUrl& target) override;
+    bool OpenDocument(const QUrl& target) override;
 };

@@ -60,7 +60,7 @@ class EconomicsReportTest : public QObject {
 private slots:
     void yearlyFigures_data();
     void yearlyFigures();
-    void wordTwinHoldsTitleAndTable();
+    void wordCopyHoldsTitleAndTable();
     void costLabelReadsWellInEnglish();
     void reasonInsteadOfFigures();
     void resultFolderMade();
@@ -110,7 +110,7 @@ void EconomicsReportTest::yearlyFigures()
     QVERIFY(page.endsWith("</table></html>"));
 }
 
-void EconomicsReportTest::wordTwinHoldsTitleAndTable()
+void EconomicsReportTest::wordCopyHoldsTitleAndTable()
 {
     TemplateFolder folder;
     EconomicsFixture f;
@@ -119,29 +119,32 @@ void EconomicsReportTest::wordTwinHoldsTitleAndTable()
     CUnitSystem* failed = f.AddSystem("<R&D>");
     SetCalculated(*f.system);
     const QString path = folder.Path("result/Economics Analysis.htm");
+    DocumentWriter document;
     QVERIFY(WriteEconomicsReport(f.project, path, {{f.system, AnnualEnergyOutcome::Calculated},
-                                                   {failed, AnnualEnergyOutcome::SourceFailed}}));
-    const QString twin = EconomicsWordPath(path);
-    QCOMPARE(twin, folder.Path("result/Economics Analysis.docx"));
-    const QStringList texts = DocumentTexts(twin);
+                                                   {failed, AnnualEnergyOutcome::SourceFailed}},
+                                 &document));
+    QVERIFY(document);
+    // nothing more is written until the copy is asked for, then from the page's texts
+    QCOMPARE(QDir(folder.Path("result")).entryList(QDir::Files), QStringList{"Economics Analysis.htm"});
+    f.system->m_szSystemName = QStringLiteral("renamed since");
+    const QString copy = folder.Path("result/copy.docx");
+    QString error;
+    QVERIFY2(document(copy, &error), qPrintable(error));
+    const QStringList texts = DocumentTexts(copy);
     QCOMPARE(texts, QStringList({"Economics Analysis", "1.S1:", "Power kWH", "912", "CoolLoad kWh", "8,760",
                                  "HeatLoad kWh", "0", "Electric power changes", "1,234,567", "2.<R&D>:",
                                  "Not calculated: the hourly loads could not be worked out."}));
     QCOMPARE(f.sink.messages, QStringList());
-    // a twin that cannot be written is reported, and an older one does not stay for the new page
-    QVERIFY(QFile::remove(twin));
-    QVERIFY(QDir().mkpath(twin + "/inside"));
-    QVERIFY(WriteEconomicsReport(f.project, path, {}));
-    QCOMPARE(f.sink.messages,
-             QStringList{"The document could not be written:\n" + QDir::toNativeSeparators(twin) + "\nA folder has that name."});
-    QVERIFY(QDir(twin).removeRecursively());
-    // without the template: the page alone, no older twin, nothing said
-    QVERIFY(WriteEconomicsReport(f.project, path, {{f.system, AnnualEnergyOutcome::Calculated}}));
-    QVERIFY(QFile::exists(twin));
+    // a copy that cannot be written says why
+    const QString blocked = folder.Path("result/blocked.docx");
+    QVERIFY(QDir().mkpath(blocked + "/inside"));
+    QVERIFY(!document(blocked, &error));
+    QCOMPARE(error, QStringLiteral("A folder has that name."));
+    // without the template there is no copy to ask for
     QVERIFY(QFile::remove(GetAppFolder() + "/templates/Economics Analysis.dotx"));
-    QVERIFY(WriteEconomicsReport(f.project, path, {}));
-    QVERIFY(!QFile::exists(twin));
-    QCOMPARE(f.sink.messages.size(), 1);
+    QVERIFY(WriteEconomicsReport(f.project, path, {}, &document));
+    QVERIFY(!document);
+    QCOMPARE(f.sink.messages, QStringList());
 }
 
 void EconomicsReportTest::costLabelReadsWellInEnglish()

@@ -1,5 +1,7 @@
 // The running program's sink hands a written file to the desktop as a file address, whatever
-// characters its path holds, and names where a file went in one note that holds nothing up.
+// characters its path holds, and names where a file went in one note that holds nothing up, also
+// when no program of the desktop takes the file.
+#include "foundation/OfficeFiles.h"
 #include "shell/main/DialogMessageSink.h"
 
 #include <QApplication>
@@ -14,7 +16,11 @@ namespace {
 class DesktopRecorder : public QObject {
     Q_OBJECT
 public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    // A handler the desktop cannot call stands for a desktop without a program for the file.
+    explicit DesktopRecorder(const char* handler = "open")
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, handler);
+    }
     ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     QList<QUrl> opened;
 public slots:
@@ -43,6 +49,35 @@ private slots:
         QCOMPARE(desktop.opened.size(), 1);
         QVERIFY(desktop.opened.first().isLocalFile());
         QCOMPARE(desktop.opened.first().toLocalFile(), path);
+    }
+
+    void writtenDocumentIsNamedInOneNote_data()
+    {
+        QTest::addColumn<bool>("opener");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("a program opens it") << true << QStringLiteral("The document was written to:");
+        QTest::newRow("no program opens it")
+            << false << QStringLiteral("No program of this desktop opens the file. It was written to:");
+    }
+    void writtenDocumentIsNamedInOneNote()
+    {
+        QFETCH(bool, opener);
+        QFETCH(QString, lead);
+        DesktopRecorder desktop(opener ? "open" : "missing");
+        DialogMessageSink sink;
+        MessageSink* previous = SetMessageSink(&sink);
+        // returns at once: a message box waiting for an answer would hold the test here
+        HandOverWrittenDocument(QStringLiteral("/tmp/result/report.docx"));
+        SetMessageSink(previous);
+        QCOMPARE(desktop.opened.size(), opener ? 1 : 0);
+        QList<QMessageBox*> notes;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                notes << box;
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0]->text(), lead + QStringLiteral("\n/tmp/result/report.docx"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        notes[0]->close();
     }
 
     void notesBlockNothingAndReplaceEachOther()
