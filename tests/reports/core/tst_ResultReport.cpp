@@ -284,17 +284,20 @@ void ResultReportTest::reopenedProjectReportsTheSame_data()
 {
     QTest::addColumn<int>("method");
     QTest::addColumn<QByteArray>("sensible");
-    // Loads worked out from the rooms' items, which opening can work out again; loads kept as
-    // typed, whose sensible part only the file can give back. Either way the rows share the
-    // rooms' figures out, and the report shows them under "Required".
-    QTest::newRow("load items") << 0 << QByteArray(">0.3<");
-    QTest::newRow("typed loads") << 1 << QByteArray(">1.8<");
+    QTest::addColumn<bool>("shown");
+    // Loads worked out from the rooms' items, which opening can work out again, their sensible
+    // part shown under "Required"; loads kept as typed, whose rooms keep in the file the sensible
+    // load their items once gave, which the estimate neither uses nor shows. Either way the
+    // reopened project reports the same.
+    QTest::newRow("load items") << 0 << QByteArray(">0.3<") << true;
+    QTest::newRow("typed loads") << 1 << QByteArray(">1.8<") << false;
 }
 
 void ResultReportTest::reopenedProjectReportsTheSame()
 {
     QFETCH(int, method);
     QFETCH(QByteArray, sensible);
+    QFETCH(bool, shown);
     ReportFixture f;
     f.project.m_nLoadCalculation = method;
     auto* floor = new CFloor;
@@ -327,7 +330,7 @@ void ResultReportTest::reopenedProjectReportsTheSame()
     CheckEveryRowAgainstLoad(f.project);
     QCOMPARE(CPipingCalculator(f.system).CalculateSystem(0), 1);
     const QByteArray before = f.Write();
-    QVERIFY(before.contains(sensible));
+    QCOMPARE(before.contains(sensible), shown);
 
     const QString path = ReportFixture::GetPath(QStringLiteral("reopened.csp"));
     QVERIFY(f.project.SaveProject(path));
