@@ -75,7 +75,7 @@ void CalculateRooms(const QList<RoomPart>& rooms, const CProject& project)
         p.room->CalculateFor(conditions);
 }
 
-// The rooms calculated.
+// Of rooms already calculated.
 double CoolLoadOf(const QList<RoomPart>& rooms, const CProject& project)
 {
     if (project.m_nLoadCalculation != 0) {
