@@ -202,9 +202,12 @@ void CRoomSetDlg::RefreshLoadTree()
         row->setSelected(item == selectedItem);
     }
     roomRow->setSelected(roomSelected);
-    roomRow->setText(1, shown(m_pRoom->FormatCoolLoad()));
+    // The room's figures as its calculation left them: the pane is refreshed under the estimate
+    // too, where the hourly profiles still hold the items' figures.
+    roomRow->setText(1, shown(m_pRoom->m_szLoad));
     roomRow->setText(2, shown(m_pRoom->m_szHeatLoad));
-    roomRow->setText(3, shown(m_pRoom->FormatSensibleLoad()));
+    if (m_pRoom->LoadsFromItems(GetCurrentProject()))
+        roomRow->setText(3, shown(m_pRoom->m_szSensibleLoad));
     roomRow->setExpanded(true);
     // Loads right-aligned; the first column as wide as its longest row ("SOUTHWEST Window").
     int widest = m_pLoadTree->columnWidth(0);

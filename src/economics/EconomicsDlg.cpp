@@ -3,6 +3,7 @@
 #include "economics/EconomicsReportViewer.h"
 #include "economics/WMDateCtrl.h"
 #include "economics/core/AnnualEnergy.h"
+#include "economics/core/CalendarTexts.h"
 #include "economics/core/EconomicsReport.h"
 #include "economics/core/ProgressPace.h"
 #include "foundation/CalendarHours.h"
@@ -19,7 +20,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -86,9 +86,9 @@ CEconomicsDlg::CEconomicsDlg(QWidget* parent)
     m_pEERLabel->setGeometry(505, 13, 80, 20);
     m_pEditEER->setGeometry(592, 10, 136, 24);
 
-    // Month names as the C library writes them, untranslated.
+    // Named with the other captions, in the language of the moment.
     for (int month = 1; month <= 12; ++month)
-        m_cbMonth->addItem(QLocale::c().monthName(month, QLocale::LongFormat));
+        m_cbMonth->addItem(QString());
     m_cbMonth->setCurrentIndex(0);
     const QDate today = QDate::currentDate();
     m_Calendar->SetShownDate(today);
@@ -160,6 +160,9 @@ void CEconomicsDlg::ApplyCaptions()
     m_Grid->SetItemText(0, kHourColumn, Translate(QStringLiteral("Time")));
     m_Grid->SetItemText(0, kPriceColumn, Translate(QStringLiteral("Electrovalency")));
     m_Grid->SetItemText(0, kScheduleColumn, Translate(QStringLiteral("Operating schedule")));
+    for (int month = 1; month <= 12; ++month)
+        m_cbMonth->setItemText(month - 1, CalendarMonthName(month));
+    m_Calendar->update();
     FitTitleRow();
 }
 

@@ -1,7 +1,8 @@
 #include "economics/WMDateCtrl.h"
 
+#include "economics/core/CalendarTexts.h"
+
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -30,22 +31,19 @@ QDate MondayOnOrBefore(const QDate& date)
     return date.addDays(1 - date.dayOfWeek());
 }
 
-// Month names and weekday names as the C library writes them ("%B", "%A").
 QString DayLabel(const CWVCellData& cell)
 {
-    if (cell.m_nIndex == 1 || cell.m_date.day() == 1)
-        return QLocale::c().monthName(cell.m_date.month(), QLocale::LongFormat) + QLatin1Char(' ')
-               + QString::number(cell.m_date.day());
-    return QString::number(cell.m_date.day());
+    return CalendarDayLabel(cell.m_date, cell.m_nIndex == 1 || cell.m_date.day() == 1);
 }
 
-void DrawChart(QPainter& painter, int x0, int x1, int base, const QString& caption, int captionWidth,
-               const QList<int>& heights)
+// A caption takes the cell's width: a translation is longer than the English words.
+void DrawChart(QPainter& painter, int x0, int x1, int base, const QString& caption, const QList<int>& heights)
 {
     painter.drawLine(x0 + 10, base, x1 - 10, base);
     painter.drawLine(x0 + 10, base, x0 + 10, base - 20);
-    painter.drawText(Edges(x0, base - 32, x0 + captionWidth, base - 20), Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
-                     caption);
+    const QRect place = Edges(x0, base - 32, std::max(x1, x0 + 1), base - 20);
+    painter.drawText(place, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(caption, Qt::ElideRight, place.width()));
     for (int k = 0; k < heights.size(); ++k)
         if (heights[k] > 0)
             painter.drawLine(x0 + 13 + 3 * k, base, x0 + 13 + 3 * k, base - heights[k]);
@@ -62,8 +60,8 @@ void DrawDayCharts(QPainter& painter, const CWVCellData& cell, int h)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(8);
     painter.setFont(font);
-    DrawChart(painter, x0, x1, y1, QStringLiteral("On/Shut"), 40, OnOffBarHeights(cell));
-    DrawChart(painter, x0, x1, y1 + 30, QStringLiteral("Electric Charge"), 60, PriceBarHeights(cell));
+    DrawChart(painter, x0, x1, y1, CalendarOnOffCaption(), OnOffBarHeights(cell));
+    DrawChart(painter, x0, x1, y1 + 30, CalendarPriceCaption(), PriceBarHeights(cell));
     painter.restore();
 }
 } // namespace
@@ -213,7 +211,7 @@ void CWMDateCtrl::paintEvent(QPaintEvent*)
     QRect name = Edges(2, 2, cw - 1, h - 1);
     for (int d = 0; d < kColumns; ++d) {
         painter.setPen(Qt::black);
-        const QString text = QLocale::c().dayName(monday.addDays(d).dayOfWeek(), QLocale::LongFormat);
+        const QString text = CalendarWeekdayName(monday.addDays(d).dayOfWeek());
         painter.drawText(name, Qt::AlignCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(text, Qt::ElideRight, name.width()));
         const int edge = name.right() + 1;

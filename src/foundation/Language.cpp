@@ -73,6 +73,22 @@ QString GetLanguageName()
     return g_language ? g_language->m_szLanguage : QStringLiteral("English");
 }
 
+QLocale LocaleOfLanguage(const QString& language)
+{
+    static const QPair<const char*, QLocale::Language> languages[] = {
+        {"Italian", QLocale::Italian}, {"Russian", QLocale::Russian}, {"Spanish", QLocale::Spanish},
+        {"German", QLocale::German},   {"French", QLocale::French},   {"Korean", QLocale::Korean},
+        {"Turkish", QLocale::Turkish}, {"Polish", QLocale::Polish}};
+    for (const auto& [name, locale] : languages)
+        if (language == QLatin1String(name))
+            return QLocale(locale);
+    if (language == QLatin1String("Chinese"))
+        return QLocale(QLocale::Chinese, QLocale::China);
+    if (language == QLatin1String("Portuguese"))
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return QLocale(QLocale::English);
+}
+
 QString Translate(const QString& key)
 {
     return g_language ? g_language->Lookup(key) : key;

@@ -4,6 +4,7 @@
 #include "foundation/catalogue/Metric.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QString>
 
 class CAdoConnection;
@@ -39,6 +40,9 @@ CLanguage* GetLanguageObject();
 void SetLanguageObject(CLanguage* language);
 // The current language's name; "English" while no translation object exists.
 QString GetLanguageName();
+// The locale of one of the program's languages (Qt's Chinese and Portuguese come for one country
+// each); English for a name it does not know. Names of days and months come from it.
+QLocale LocaleOfLanguage(const QString& language);
 
 // The current language's text for the English key; the key itself when there is none or no
 // translation object exists yet.

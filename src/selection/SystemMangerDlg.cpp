@@ -389,6 +389,10 @@ void CSystemMangerDlg::CalculateAll()
     progress.setMinimumDuration(0);
     progress.setAutoClose(true);
     CSystemFocus& focus = GetSystemFocus();
+    // The drawings show afterwards the system the list highlights, else the one they showed.
+    CUnitSystem* shown = GetSelectedSystem();
+    if (!shown)
+        shown = focus.Current();
     for (int i = 0; i < systems.size(); ++i) {
         CUnitSystem* system = systems[i];
         // Cancel stops before the next system; a system the calculation deleted is passed over.
@@ -410,6 +414,8 @@ void CSystemMangerDlg::CalculateAll()
             Calculate(*system);
     }
     progress.setValue(int(systems.size()));
+    if (InProject(shown))
+        focus.MakeCurrent(shown);
 }
 
 void CSystemMangerDlg::OnCalculation()

@@ -180,6 +180,7 @@ private slots:
     void orientationStoredAsTheEnglishKey();
     void loadColumnsFollowTheDisplayUnit_data();
     void loadColumnsFollowTheDisplayUnit();
+    void roomRowShowsTheMethodInForce();
     void pageOfAnotherKindChangesNothing_data();
     void pageOfAnotherKindChangesNothing();
     void roomPage();
@@ -474,6 +475,31 @@ void RoomSetDlgTest::loadColumnsFollowTheDisplayUnit()
     QCOMPARE(Title(e.dlg, 2), Translate("HeatLoad") + suffix);
     QCOMPARE(Title(e.dlg, 3), Translate("Sensible CoolLoad") + suffix);
     QCOMPARE(Title(e.dlg, 0), Translate("Type of system"));
+}
+
+// The pane keeps its room under the estimate too, and is refreshed there on a change of units or
+// language: it shows the estimate's figures and no sensible load, and leaves the room's texts as
+// the estimate made them. The detailed method brings the items' figures back.
+void RoomSetDlgTest::roomRowShowsTheMethodInForce()
+{
+    Editor e;
+    AddFood(*e.room, QStringLiteral("1000"));
+    e.room->m_szEstimateArea = QStringLiteral("10");
+    e.room->m_szIndex = QStringLiteral("200");
+    e.room->m_szHeatIndex = QStringLiteral("50");
+    const auto texts = [&e] {
+        return QStringList{Row(e.dlg)->text(1), Row(e.dlg)->text(2), Row(e.dlg)->text(3)};
+    };
+    e.dlg.RefreshLoadTree();
+    QCOMPARE(texts(), QStringList({"1000", "0", "1000"}));
+    e.project().m_nLoadCalculation = 1;
+    e.dlg.RefreshLoadTree();
+    QCOMPARE(texts(), QStringList({"2000", "500", ""}));
+    QCOMPARE(QStringList({e.room->m_szLoad, e.room->m_szHeatLoad}), QStringList({"2000", "500"}));
+    QCOMPARE(e.room->m_szSensibleLoad, QStringLiteral("1000"));
+    e.project().m_nLoadCalculation = 0;
+    e.dlg.RefreshLoadTree();
+    QCOMPARE(texts(), QStringList({"1000", "0", "1000"}));
 }
 
 void RoomSetDlgTest::pageOfAnotherKindChangesNothing_data()

@@ -5,7 +5,9 @@
 # GROUP1 is clicked: the hour grid shows its working hours; hour 13 is switched off with the
 # keyboard (a move into the schedule column and Space) and hour 5 gets the price 1.5. Calculate
 # writes the economics report, which opens in the result viewer. The project saved through the
-# START menu holds the edited day, read by the independent reader.
+# START menu holds the edited day, read by the independent reader. The window is then opened
+# again in Spanish and photographed: the month list, the weekdays, the months' first days and the
+# charts' captions in Spanish words.
 # Usage: economics_window.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
@@ -124,11 +126,31 @@ quit_program
 "$python" "$source_dir/tests/e2e/saved_calendar_match.py" "$source_dir/tests/model/keyed_tree_codec.py" \
     "$work/projects/economics.csp" 0 HourFactor 1 3=0.7 4=1.5 5=0.7 \
     || fail "the saved prices are not the edited ones"
+
+step "the window in Spanish: the calendar's days, months and charts in Spanish words"
+home=$work/home
+choose_language Spanish
+start_program "^Lumra Software de selección"
+click_widget OpenButton
+wait_dialog "^Abrir proyecto$" >/dev/null
+type_path "$work/projects/economics.csp"
+wait_window_gone "^Abrir proyecto$"
+wait_page "Project Information Setting"
+click_widget 1016
+economics=$(wait_window "^Análisis económico$")
+economics_layout
+click_day 0 1
+park_pointer
+wait_for "the month list does not show 'enero'" grep -q "$(printf '\tenero\t')" "$report"
+shoot "$out_dir/economics_calendar_Spanish.png"
+xdotool key Escape
+wait_window_gone "^Análisis económico$"
+close_program Advertencia
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh"
 echo "screenshots:"
-for name in economics_calendar economics_day economics_day_edited economics_report; do
+for name in economics_calendar economics_day economics_day_edited economics_report economics_calendar_Spanish; do
     echo "  $out_dir/$name.png"
 done

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual display through the controller page (step 8) and the
 # wiring page (step 9). A project of two systems of eight drawn units each, written by the
-# program's own save, is opened and the controller step shown with its step button. A click in
-# the controller column opens the pop-up of controller pictures; a click on the first picture
-# gives the unit that controller; the first central controller is ticked. NEXT reaches the wiring
-# page, which draws the current system and writes its pictures. Preview from the editor's menu
-# hands the picture to the desktop's opener, here a stand-in "xdg-open" that records what it was
-# given. The pages, the pop-up, the drawing and the menu are photographed.
+# program's own save, is opened; GROUP1 is chosen in the system manager of the piping step, and
+# the controller step shown with its step button. A click in the controller column opens the
+# pop-up of controller pictures; a click on the first picture gives the unit that controller; the
+# first central controller is ticked. NEXT reaches the wiring page, which draws GROUP1, the system
+# the manager highlights, and writes its pictures. Preview from the editor's menu hands the
+# picture to the desktop's opener, here a stand-in "xdg-open" that records what it was given. The
+# pages, the pop-up, the drawing and the menu are photographed.
 # Usage: wiring_pages.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer>
 set -euo pipefail
@@ -45,7 +46,17 @@ lowest_label_box() {
         END { if (!found) exit 1; print box }' "$report" || fail "no label '$1' on the screen"
 }
 
-step "open the project and show the controller step"
+# Double clicks the n-th system of the system manager, whose rows begin under its column title.
+pick_system() {
+    local lx ly
+    read -r lx ly < <(awk -F'\t' '$1 == "section" && $2 == "1036" { print $4, $5 + $7; exit }' "$report") \
+        || fail "no system manager list"
+    move_pointer $((lx + 30)) $((ly + 16 * $1 - 8))
+    xdotool click --repeat 2 --delay 90 1
+    park_pointer
+}
+
+step "open the project; GROUP1 chosen in the system manager of the piping step"
 start_program
 wait_page start
 click_widget OpenButton
@@ -53,6 +64,14 @@ wait_dialog "^Open Project$" >/dev/null
 type_path "$work/projects/wiring.csp"
 wait_window_gone "^Open Project$"
 wait_page "Project Information Setting"
+click_widget 1015
+wait_page "Refrigerant Piping Drawing"
+park_pointer
+shoot "$work/piping.png"
+pick_system 1
+shoot_changed "$work/piping.png" "$out_dir/piping_GROUP1_English.png" 20 "choosing GROUP1 changed nothing"
+
+step "the controller step"
 click_widget 1019
 wait_page "Controller Selection"
 park_pointer
@@ -79,7 +98,7 @@ park_pointer
 shoot_changed "$out_dir/controller_chosen_English.png" "$out_dir/central_ticked_English.png" 20 \
     "the tick changed nothing"
 
-step "NEXT to the wiring page"
+step "NEXT to the wiring page, on GROUP1 as the system manager highlights it"
 click_widget 1024
 wait_page "Electrical Drawing"
 park_pointer
@@ -93,6 +112,9 @@ shoot "$out_dir/wiring_menu_English.png"
 xdotool key Down Down Down Return
 wait_for "Preview handed nothing to the opener" test -s "$work/opened.txt"
 grep -q "_Electric.svg" "$work/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
+# The drawing previewed is GROUP1's, the first system's, not the last one calculated on the way in.
+grep -q "/System0_Electric.svg$" "$work/opened.txt" \
+    || fail "the wiring page shows another system than GROUP1: $(cat "$work/opened.txt")"
 # The page writes its pictures when they are needed, as for the preview, not when it is shown.
 ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 || fail "the preview wrote no wiring picture"
 ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"
@@ -102,7 +124,7 @@ chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh"
 echo "screenshots:"
-for name in controllers_English controller_popup_English controller_chosen_English central_ticked_English \
+for name in piping_GROUP1_English controllers_English controller_popup_English controller_chosen_English central_ticked_English \
             wiring_English wiring_menu_English; do
     echo "  $out_dir/$name.png"
 done

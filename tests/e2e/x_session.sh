@@ -306,14 +306,15 @@ shoot_behind_dialog() {
 }
 
 # Starts the program with its geometry report (an earlier run's report removed) and waits for the
-# start page filling the screen.
+# start page filling the screen. The window's title matches $1, "^Lumra Sys" unless named (a
+# language whose title begins otherwise).
 start_program() {
     export LUMRA_GEOMETRY_REPORT=${LUMRA_GEOMETRY_REPORT:-${report:-$work/geometry.txt}}
     report=$LUMRA_GEOMETRY_REPORT
     rm -f "$report"
     "$LUMRA_HOME/lumra" &
     pid=$!
-    window=$(wait_window "^Lumra Sys")
+    window=$(wait_window "${1:-^Lumra Sys}")
     eval "$(xdotool getwindowgeometry --shell "$window")"
     if [ "$WIDTH" != 1280 ] || [ "$HEIGHT" != 800 ] || [ "$X" != 0 ] || [ "$Y" != 0 ]; then
         fail "the window is $WIDTH x $HEIGHT at $X,$Y, not the whole screen"

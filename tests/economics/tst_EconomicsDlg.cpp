@@ -1,11 +1,12 @@
 // The economics window: a day's hours in the grid, the month shown with its neighbours' days,
-// copies to a month, to the year and into another system, only ticks changing the schedule,
+// the calendar's names and captions in every language, copies to a month, to the year and into another system, only ticks changing the schedule,
 // prices and ratios that are not usable refused, a system deleted while shown, and Calculate ending with
 // the report.
 #include "core/EconomicsFixture.h"
 
 #include "economics/EconomicsDlg.h"
 #include "economics/WMDateCtrl.h"
+#include "economics/core/CalendarTexts.h"
 #include "economics/core/EconomicsReport.h"
 #include "foundation/CalendarHours.h"
 #include "model/project/ProjectNotices.h"
@@ -17,6 +18,7 @@
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/GridDelegate.h"
 #include "support/ScriptedMessageSink.h"
+#include "support/window/CatalogueHome.h"
 #include "support/window/GridDriver.h"
 
 #include <QComboBox>
@@ -85,6 +87,8 @@ private slots:
     void newSystemShowsWorkingDays();
     void gridWaitsForADay();
     void monthShowsItsNeighboursDays();
+    void calendarTextsInTheLanguage_data();
+    void calendarTextsInTheLanguage();
     void copyToMonthAndYear_data();
     void copyToMonthAndYear();
     void pasteIntoAnotherSystem();
@@ -126,6 +130,42 @@ void EconomicsDlgTest::gridWaitsForADay()
     // Commands need a day too.
     w.dlg.OnCommand(CEconomicsDlg::ID_ONOFF_TO_YEAR);
     QVERIFY(HasDefaultCalendar(*f.system));
+}
+
+void EconomicsDlgTest::calendarTextsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // Monday, January, the two charts' captions
+    const auto row = [](const char* language, QStringList texts) { QTest::newRow(language) << language << texts; };
+    row("English", {"Monday", "January", "On/off", "Price"});
+    row("Italian", {"lunedì", "gennaio", "Acceso/spento", "Prezzo energia"});
+    row("Russian", {"понедельник", "январь", "Вкл./выкл.", "Тариф"});
+    row("Spanish", {"lunes", "enero", "Encendido/apagado", "Precio eléctrico"});
+    row("German", {"Montag", "Januar", "Ein/Aus", "Strompreis"});
+    row("French", {"lundi", "janvier", "Marche/arrêt", "Tarif électrique"});
+    row("Korean", {"월요일", "1월", "운전/정지", "전기 요금"});
+    row("Turkish", {"Pazartesi", "Ocak", "Açık/kapalı", "Elektrik fiyatı"});
+    row("Polish", {"poniedziałek", "styczeń", "Wł./wył.", "Cena energii"});
+    row("Chinese", {"星期一", "一月", "开/关", "电价"});
+    row("Portuguese", {"segunda-feira", "janeiro", "Ligado/desligado", "Preço da energia"});
+}
+
+// Names of days and months come from the language's own locale, the charts' captions from the
+// catalogue's translations; an open window takes a change of language at its next refresh.
+void EconomicsDlgTest::calendarTextsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    CatalogueHome home;
+    CEconomicsDlg dlg;
+    SetLanguage(language);
+    dlg.Refresh();
+    QCOMPARE(dlg.MonthCombo().itemText(0), texts[1]);
+    QCOMPARE(CalendarWeekdayName(1), texts[0]);
+    QCOMPARE(CalendarDayLabel(QDate(2001, 1, 1), true), texts[1] + " 1");
+    QCOMPARE(CalendarDayLabel(QDate(2001, 1, 2), false), QStringLiteral("2"));
+    QCOMPARE(CalendarOnOffCaption(), texts[2]);
+    QCOMPARE(CalendarPriceCaption(), texts[3]);
 }
 
 void EconomicsDlgTest::monthShowsItsNeighboursDays()

@@ -1,6 +1,7 @@
 // The system manager panel: its list finds systems by the item, never by name; new and renamed
 // systems cannot share a name; deleting keeps or clears the later steps; Calculate All runs the
-// installed calculation under its progress window; a deleted system leaves the list at once.
+// installed calculation under its progress window and ends on the highlighted system; a deleted
+// system leaves the list at once.
 #include "selection/SystemMangerDlg.h"
 
 #include "GroupingProject.h"
@@ -504,12 +505,42 @@ private slots:
         panel.fixture.System(2)->SetCalculated(true);
         GetSystemFocus().MakeCurrent(panel.fixture.System(0));
         panel.dlg->CalculateAll();
-        // Only the changed system runs and becomes current; the others keep their verdicts.
+        // Only the changed system runs; the others keep their verdicts, and the system current
+        // before is current again.
         QCOMPARE(calculation.calls, QStringList({"B", "B"}));
-        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(1));
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(0));
         for (int i = 0; i < 3; ++i)
             QVERIFY(panel.fixture.System(i)->IsCalculated());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void calculateAllEndsOnTheHighlightedSystem_data()
+    {
+        QTest::addColumn<int>("highlighted"); // -1 for none
+        QTest::addColumn<int>("currentBefore");
+        QTest::addColumn<int>("currentAfter");
+        QTest::newRow("highlighted and current") << 0 << 0 << 0;
+        QTest::newRow("highlighted, another current") << 1 << 0 << 1;
+        QTest::newRow("none highlighted, one current") << -1 << 0 << 0;
+        QTest::newRow("none highlighted or current") << -1 << -1 << 2;
+    }
+
+    // The wiring step calculates every system on its way in: its drawing then shows the system
+    // the manager highlights, or the one shown before, not the last one calculated.
+    void calculateAllEndsOnTheHighlightedSystem()
+    {
+        QFETCH(int, highlighted);
+        QFETCH(int, currentBefore);
+        QFETCH(int, currentAfter);
+        FakeCalculation calculation;
+        calculation.passing << "A" << "B" << "C";
+        Panel panel({"A", "B", "C"});
+        if (highlighted >= 0)
+            panel.Select(highlighted);
+        GetSystemFocus().MakeCurrent(currentBefore >= 0 ? panel.fixture.System(currentBefore) : nullptr);
+        panel.dlg->OnStepShown(Step::Wiring);
+        QCOMPARE(calculation.calls, QStringList({"A", "A", "B", "B", "C", "C"}));
+        QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(currentAfter));
     }
 
     void emptyCalculateAllClosesAtOnce()

@@ -1,5 +1,6 @@
 #include "economics/core/DesignLoads.h"
 
+#include "model/project/LoadConditions.h"
 #include "model/project/Project.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
@@ -65,6 +66,16 @@ QList<RoomPart> SystemRooms(const CUnitSystem& system)
     return parts;
 }
 
+// The rooms' figures of the load method in force: a change of method leaves the other method's
+// figures in a room until it is calculated again.
+void CalculateRooms(const QList<RoomPart>& rooms, const CProject& project)
+{
+    const CProjectLoadConditions conditions(&project);
+    for (const RoomPart& p : rooms)
+        p.room->CalculateFor(conditions);
+}
+
+// Of rooms already calculated.
 double CoolLoadOf(const QList<RoomPart>& rooms, const CProject& project)
 {
     if (project.m_nLoadCalculation != 0) {
@@ -75,7 +86,6 @@ double CoolLoadOf(const QList<RoomPart>& rooms, const CProject& project)
     }
     double hours[kHoursPerDay] = {};
     for (const RoomPart& p : rooms) {
-        p.room->Calculate();
         for (int hour = 0; hour < kHoursPerDay; ++hour)
             hours[hour] += p.coolPart * p.room->m_dbCoolLoad[hour];
     }
@@ -103,7 +113,9 @@ double MeanIndoorTemperatureOf(const QList<RoomPart>& rooms)
 
 double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project)
 {
-    return CoolLoadOf(SystemRooms(system), project);
+    const QList<RoomPart> rooms = SystemRooms(system);
+    CalculateRooms(rooms, project);
+    return CoolLoadOf(rooms, project);
 }
 
 double GetDesignHeatLoad(const CUnitSystem& system)
@@ -122,5 +134,6 @@ SystemDesignFigures GetSystemDesignFigures(const CUnitSystem& system, const CPro
         return {system.SumRowCoolCapacity() * 1000.0, system.SumRowHeatCapacity() * 1000.0,
                 kDefaultIndoorTemperature};
     const QList<RoomPart> rooms = SystemRooms(system);
+    CalculateRooms(rooms, project);
     return {CoolLoadOf(rooms, project), HeatLoadOf(rooms), MeanIndoorTemperatureOf(rooms)};
 }

@@ -5,8 +5,9 @@
 class CProject;
 class CUnitSystem;
 
-// The block peak of the rooms' hourly cooling loads (rooms calculated first) in the detailed
-// load mode, the sum of their cooling loads when loads are estimated; 0 without rooms.
+// With the rooms calculated first by the load method in force: the block peak of their hourly
+// cooling loads in the detailed load mode, the sum of their cooling loads when loads are
+// estimated; 0 without rooms.
 double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project);
 // The sum of the rooms' heating loads.
 double GetDesignHeatLoad(const CUnitSystem& system);

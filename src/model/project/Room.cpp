@@ -59,26 +59,36 @@ void CRoom::Calculate()
     CalculateFor(CProjectLoadConditions(GetCurrentProject()));
 }
 
+bool CRoom::LoadsFromItems(const CProject* project) const
+{
+    if ((project ? project->m_nLoadCalculation : 1) != 1)
+        return true;
+    if (m_bLoadCalculate == 0)
+        return false;
+    const double area = ParseLeadingNumber(m_szEstimateArea);
+    // A room given no estimate but measured item by item keeps its items' result, so a change of
+    // method never turns it into an empty room.
+    return !(area * ParseLeadingNumber(m_szIndex) > 0.0 || area * ParseLeadingNumber(m_szHeatIndex) > 0.0)
+           && !Items().isEmpty();
+}
+
+double CRoom::GetSensibleLoad() const
+{
+    return LoadsFromItems(GetCurrentProject()) ? ParseLeadingNumber(m_szSensibleLoad) : 0.0;
+}
+
 void CRoom::CalculateFor(const CProjectLoadConditions& conditions)
 {
-    const CProject* project = conditions.Project();
-    const int method = project ? project->m_nLoadCalculation : 1;
-    if (method == 1) {
+    if (!LoadsFromItems(conditions.Project())) {
         if (m_bLoadCalculate == 0) {
             const double load = ParseLeadingNumber(m_szLoad);
             std::fill(std::begin(m_dbCoolLoad), std::end(m_dbCoolLoad), load);
             return;
         }
         const double area = ParseLeadingNumber(m_szEstimateArea);
-        const double cooling = area * ParseLeadingNumber(m_szIndex);
-        const double heating = area * ParseLeadingNumber(m_szHeatIndex);
-        // A room given no estimate but measured item by item keeps its items' result, so a
-        // change of method never turns it into an empty room.
-        if (cooling > 0.0 || heating > 0.0 || Items().isEmpty()) {
-            m_szLoad = FormatC("%0.0f", cooling);
-            m_szHeatLoad = FormatC("%0.0f", heating);
-            return;
-        }
+        m_szLoad = FormatC("%0.0f", area * ParseLeadingNumber(m_szIndex));
+        m_szHeatLoad = FormatC("%0.0f", area * ParseLeadingNumber(m_szHeatIndex));
+        return;
     }
 
     PrefetchWholeLoadItems(Items());

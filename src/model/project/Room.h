@@ -17,6 +17,7 @@ class CUnit;
 class CKeyedTreeWriter;
 class CNodeView;
 struct CSharedFileBytes;
+class CProject;
 class CProjectLoadConditions;
 template <typename Owner>
 class CKeyTable;
@@ -36,6 +37,14 @@ public:
     void Calculate() override;
     // The same with the project's figures already read.
     void CalculateFor(const CProjectLoadConditions& conditions);
+    // Whether the room's figures come from its load items under the project's method: always in
+    // detailed mode; estimating, only for a room with items given neither a typed load nor an
+    // estimate.
+    bool LoadsFromItems(const CProject* project) const;
+    // The sensible cooling load (W) of the current project's method: the items' while they give
+    // the room's figures, else none. m_szSensibleLoad keeps the items' figure under the other
+    // method (and in the file), so that going back to the items shows it again.
+    double GetSensibleLoad() const;
     // Takes the other room's texts and duplicates of its items; keeps this room's number,
     // height, floor and rows. Onto itself it changes nothing.
     void CopyRoomFrom(const CRoom& other);

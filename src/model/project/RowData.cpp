@@ -107,7 +107,7 @@ int CRowData::CheckAgainstLoad()
 
 CRoomLoadFigures ReadRoomLoadFigures(const CRoom& room)
 {
-    return CRoomLoadFigures{ParseLeadingNumber(room.m_szLoad), ParseLeadingNumber(room.m_szSensibleLoad),
+    return CRoomLoadFigures{ParseLeadingNumber(room.m_szLoad), room.GetSensibleLoad(),
                             ParseLeadingNumber(room.m_szHeatLoad), room.GetCoolCapacity()};
 }
 

@@ -21,8 +21,8 @@ class CNodeView;
 template <typename Owner>
 class CKeyTable;
 
-// What a row's check reads of its room: its load texts as numbers (W) and the total cooling
-// capacity of its units (kW). Read once for all the rows of a room.
+// What a row's check reads of its room: its loads of the method in force (W) and the total
+// cooling capacity of its units (kW). Read once for all the rows of a room.
 struct CRoomLoadFigures {
     double cool = 0.0;
     double sensible = 0.0;

@@ -93,10 +93,13 @@ ReportGrid ProjectParameters(const CProject& project)
 {
     ReportGrid grid;
     grid.columns = 2;
+    // The country and city as the project page shows them: the catalogue's names, translated.
+    const QString nation = Translate(project.m_szNation);
+    const QString location = Translate(project.m_szLocation);
     const std::pair<const char*, const QString*> rows[] = {
         {"Project Name:", &project.m_szProjectName},
-        {"Nation:", &project.m_szNation},
-        {"Location:", &project.m_szLocation},
+        {"Nation:", &nation},
+        {"Location:", &location},
         {"Address:", &project.m_szProjectSite},
         {"Name:", &project.m_szSurName},
         {"Job Title:", &project.m_szJobTitle},

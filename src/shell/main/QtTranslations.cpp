@@ -1,5 +1,7 @@
 #include "shell/main/QtTranslations.h"
 
+#include "foundation/Language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,24 +11,6 @@
 namespace {
 QPointer<QTranslator> g_translator;
 QString g_installed;
-
-// The locale of Qt's translation for one of the program's languages.
-QLocale LocaleOf(const QString& language)
-{
-    static const QPair<const char*, QLocale::Language> languages[] = {
-        {"Italian", QLocale::Italian}, {"Russian", QLocale::Russian}, {"Spanish", QLocale::Spanish},
-        {"German", QLocale::German},   {"French", QLocale::French},   {"Korean", QLocale::Korean},
-        {"Turkish", QLocale::Turkish}, {"Polish", QLocale::Polish}};
-    for (const auto& [name, locale] : languages)
-        if (language == QLatin1String(name))
-            return QLocale(locale);
-    // Qt's Chinese and Portuguese come for one country each.
-    if (language == QLatin1String("Chinese"))
-        return QLocale(QLocale::Chinese, QLocale::China);
-    if (language == QLatin1String("Portuguese"))
-        return QLocale(QLocale::Portuguese, QLocale::Brazil);
-    return QLocale(QLocale::English);
-}
 } // namespace
 
 void InstallQtTranslations(const QString& language)
@@ -36,7 +20,7 @@ void InstallQtTranslations(const QString& language)
         return;
     g_installed = language;
     delete g_translator;
-    const QLocale locale = LocaleOf(language);
+    const QLocale locale = LocaleOfLanguage(language);
     if (locale.language() == QLocale::English)
         return;
     auto* translator = new QTranslator(application);

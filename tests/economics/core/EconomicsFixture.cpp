@@ -27,6 +27,8 @@ EconomicsFixture::EconomicsFixture()
 CRoom* EconomicsFixture::AddRoom(const QString& coolLoad, const QString& heatLoad, const QString& dryTemp)
 {
     CRoom* room = floor->AddRoom();
+    // Typed loads: an estimate would give the room its own.
+    room->m_bLoadCalculate = 0;
     room->m_szLoad = coolLoad;
     room->m_szHeatLoad = heatLoad;
     room->m_szDryTemp = dryTemp;

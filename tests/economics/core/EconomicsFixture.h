@@ -27,7 +27,7 @@ public:
     EconomicsFixture(const EconomicsFixture&) = delete;
     EconomicsFixture& operator=(const EconomicsFixture&) = delete;
 
-    // A room of the floor with its cooling and heating loads in W.
+    // A room of the floor with its cooling and heating loads typed in W.
     CRoom* AddRoom(const QString& coolLoad, const QString& heatLoad, const QString& dryTemp = QStringLiteral("20"));
     // A project row serving the room, listed by the room and the system; capacities in kW.
     CRowData* AddRow(CUnitSystem& system, CRoom* room, const QString& coolCapacity = QStringLiteral("2.8"),

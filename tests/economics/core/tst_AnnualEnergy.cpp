@@ -1,6 +1,6 @@
 // The yearly calculation with fixed hourly loads: totals worked out by hand, one-sided systems,
-// an EER that is no usable ratio, rooms with several rows, a failing source, the figures the
-// source is asked with, and the progress per day.
+// an EER that is no usable ratio, rooms with several rows, design loads of the load method in
+// force, a failing source, the figures the source is asked with, and the progress per day.
 #include "EconomicsFixture.h"
 
 #include "economics/core/AnnualEnergy.h"
@@ -9,6 +9,8 @@
 #include "model/systems/UnitSystem.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 QStringList Totals(const CUnitSystem& system)
@@ -28,6 +30,8 @@ private slots:
     void eerNotUsable();
     void roomCountsOnce();
     void detailedLoadsTakeTheBlockPeak();
+    void designLoadsOfTheMethodInForce_data();
+    void designLoadsOfTheMethodInForce();
     void roomSharedBySystems_data();
     void roomSharedBySystems();
     void failingSourceClearsTotals();
@@ -169,6 +173,40 @@ void AnnualEnergyTest::detailedLoadsTakeTheBlockPeak()
     QCOMPARE(CalculateAnnualEnergy(*f.system, f.project, source), AnnualEnergyOutcome::Calculated);
     QCOMPARE(source.asked.designCoolLoad, 4000.0);
     QCOMPARE(source.asked.designHeatLoad, -3500.0);
+}
+
+void AnnualEnergyTest::designLoadsOfTheMethodInForce_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("cool");
+    QTest::addColumn<double>("heat");
+    QTest::newRow("estimate") << 1 << 3000.0 << -2000.0;
+    QTest::newRow("detailed") << 0 << 5000.0 << -1000.0;
+}
+
+// The room's texts still hold the other method's figures, as after a change of method on the
+// project page: the calculation takes the figures of the method in force.
+void AnnualEnergyTest::designLoadsOfTheMethodInForce()
+{
+    QFETCH(int, method);
+    QFETCH(double, cool);
+    QFETCH(double, heat);
+    EconomicsFixture f;
+    f.project.m_nLoadCalculation = method;
+    CRoom* room = f.AddRoom("9000", "8000");
+    room->m_bLoadCalculate = 1;
+    room->m_szEstimateArea = "20";
+    room->m_szIndex = "150";
+    room->m_szHeatIndex = "100";
+    auto* item = new CParameterBase;
+    std::fill(std::begin(item->m_dbCoolLoad), std::end(item->m_dbCoolLoad), 5000.0);
+    item->m_szHeatLoad = "1000";
+    room->AddItem(item);
+    f.AddRow(*f.system, room);
+    FixedLoadSource source;
+    QCOMPARE(CalculateAnnualEnergy(*f.system, f.project, source), AnnualEnergyOutcome::Calculated);
+    QCOMPARE(source.asked.designCoolLoad, cool);
+    QCOMPARE(source.asked.designHeatLoad, heat);
 }
 
 void AnnualEnergyTest::roomSharedBySystems_data()

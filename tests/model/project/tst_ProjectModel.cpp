@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -757,11 +758,14 @@ void ProjectModelTest::rowLoadCheckSharesLoadsOverRows()
 void ProjectModelTest::rowLoadCheckWithoutCapacitySharesEqually()
 {
     CProject project;
+    project.m_nLoadCalculation = 0;
     CRoom* room = AddFloorNumbered(project, 1)->AddRoom();
-    room->m_bLoadCalculate = 0;
-    room->m_szLoad = "4000";
-    room->m_szSensibleLoad = "3000";
-    room->m_szHeatLoad = "5000";
+    // An item of fixed profiles: the base calculates nothing.
+    auto* item = new CParameterBase;
+    std::fill(std::begin(item->m_dbCoolLoad), std::end(item->m_dbCoolLoad), 4000.0);
+    std::fill(std::begin(item->m_dbSensibleLoad), std::end(item->m_dbSensibleLoad), 3000.0);
+    item->m_szHeatLoad = "5000";
+    room->AddItem(item);
     project.SetRoomRowCount(room, 2);
     project.SortRowList();
     for (CRowData* row : std::as_const(project.m_RowList)) {

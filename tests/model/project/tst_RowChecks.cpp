@@ -1,6 +1,7 @@
 // The indoor-unit rows' checks against their rooms' loads, as the selection step runs them: a row
-// without a full unit choice, rooms whose units have no capacity, one calculation per room, and
-// rows whose unit is drawn in a piping network; a row's unit choice copied onto another row.
+// without a full unit choice, rooms whose units have no capacity, one calculation per room, a
+// room's figures under either load method, and rows whose unit is drawn in a piping network; a
+// row's unit choice copied onto another row.
 #include "SystemTestBuilders.h"
 #include "platform/NumberText.h"
 #include "model/project/Floor.h"
@@ -25,6 +26,24 @@ public:
     double m_cool;
     int calculations = 0;
 };
+
+// An item of flat profiles: 5000 W cooling, 4000 W of it sensible, 1000 W heating.
+class SensibleItem : public CParameterBase {
+public:
+    void Calculate() override
+    {
+        for (int h = 0; h < kHoursPerDay; ++h) {
+            m_dbCoolLoad[h] = 5000.0;
+            m_dbSensibleLoad[h] = 4000.0;
+        }
+        m_szHeatLoad = QStringLiteral("1000");
+    }
+};
+
+QStringList RowLoads(const CRowData& row)
+{
+    return {row.m_szCoolLoad, row.m_szSCoolLoad, row.m_szHeatLoad};
+}
 
 void ChooseUnit(CRowData& row, const QString& capacity)
 {
@@ -141,6 +160,55 @@ private slots:
         QCOMPARE(CheckAllRowsAgainstLoad(), 0);
         QCOMPARE(hall->calculations, 2);
         QCOMPARE(office->calculations, 2);
+    }
+
+    void roomFiguresFollowTheMethodInForce_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("rowLoads"); // cooling, sensible, heating (kW)
+        QTest::newRow("detailed") << 0 << "area" << QStringList{"5.00", "4.00", "1.00"};
+        QTest::newRow("estimate by area") << 1 << "area" << QStringList{"3.00", "0.00", "2.00"};
+        QTest::newRow("typed load") << 1 << "typed" << QStringList{"2.50", "0.00", "1.50"};
+        QTest::newRow("estimate without figures") << 1 << "none" << QStringList{"5.00", "4.00", "1.00"};
+    }
+
+    // Every figure of a room comes from the load method in force; the items' sensible load stays
+    // in the room (and its file) under the estimate and is used again with the items.
+    void roomFiguresFollowTheMethodInForce()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, rowLoads);
+        CProject project;
+        project.m_nLoadCalculation = 0;
+        CRoom* room = AddFloor()->AddRoom();
+        room->AddItem(new SensibleItem);
+        if (entry == "area") {
+            room->m_szEstimateArea = QStringLiteral("20");
+            room->m_szIndex = QStringLiteral("150");
+            room->m_szHeatIndex = QStringLiteral("100");
+        }
+        project.SetRoomRowCount(room, 1);
+        CRowData& row = *project.m_RowList.first();
+        ChooseUnit(row, "7.1");
+        QCOMPARE(CheckEveryRowAgainstLoad(project), QList<int>({0}));
+        QCOMPARE(RowLoads(row), QStringList({"5.00", "4.00", "1.00"}));
+
+        project.m_nLoadCalculation = method;
+        if (entry == "typed") {
+            room->m_bLoadCalculate = 0;
+            room->m_szLoad = QStringLiteral("2500");
+            room->m_szHeatLoad = QStringLiteral("1500");
+        }
+        CheckEveryRowAgainstLoad(project);
+        QCOMPARE(RowLoads(row), rowLoads);
+        QCOMPARE(ReadRoomLoadFigures(*room).sensible * 0.001, ParseLeadingNumber(rowLoads[1]));
+        QCOMPARE(room->m_szSensibleLoad, QStringLiteral("4000"));
+
+        project.m_nLoadCalculation = 0;
+        CheckEveryRowAgainstLoad(project);
+        QCOMPARE(RowLoads(row), QStringList({"5.00", "4.00", "1.00"}));
     }
 
     // The first failing row ends the check: the rows after it keep their loads.

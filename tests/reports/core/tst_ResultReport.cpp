@@ -1,10 +1,11 @@
 // The result report of small projects: user texts (Cyrillic, CJK, markup, "@") and the "Блок "
-// caption byte-exact in UTF-8, the unit tables of 12 and 14 columns, British lengths, a system
-// without nodes or without result lines followed by a complete one, and a page that cannot be
-// written.
+// caption byte-exact in UTF-8, the country and city in the report's language, the unit tables of
+// 12 and 14 columns, British lengths, a system without nodes or without result lines followed by
+// a complete one, and a page that cannot be written.
 #include "piping/core/PipingFixture.h"
 
 #include "model/SystemTestBuilders.h"
+#include "foundation/Language.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Room.h"
@@ -74,6 +75,8 @@ class ResultReportTest : public QObject {
     Q_OBJECT
 private slots:
     void userTextsInUtf8();
+    void placeNamesAsTheProjectPageShowsThem_data();
+    void placeNamesAsTheProjectPageShowsThem();
     void unitTableColumns_data();
     void unitTableColumns();
     void britishLengths();
@@ -109,6 +112,45 @@ void ResultReportTest::userTextsInUtf8()
     QCOMPARE(report.projectParameters.rows[4][1], QStringLiteral("ivan@example.org"));
     QCOMPARE(report.systems[1].distributors.last().title, QStringLiteral("Блок "));
     QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
+}
+
+void ResultReportTest::placeNamesAsTheProjectPageShowsThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("nation");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("shownNation");
+    QTest::addColumn<QString>("shownCity");
+    QTest::newRow("Spanish, the catalogue's names") << "Spanish" << "Spain" << "Seville" << "España" << "Sevilla";
+    QTest::newRow("German, the catalogue's names") << "German" << "Spain" << "Seville" << "Spanien" << "Sevilla";
+    QTest::newRow("Spanish, names picked in Spanish") << "Spanish" << "España" << "Sevilla" << "España" << "Sevilla";
+    QTest::newRow("English") << "English" << "Spain" << "Seville" << "Spain" << "Seville";
+    QTest::newRow("names the catalogue does not know") << "Spanish" << "Atlantis" << "Poseidonia" << "Atlantis"
+                                                       << "Poseidonia";
+}
+
+// Chapter 1 names the country and the city in the language of the report, as the project page
+// shows them, whatever language the project was made in.
+void ResultReportTest::placeNamesAsTheProjectPageShowsThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, nation);
+    QFETCH(QString, city);
+    QFETCH(QString, shownNation);
+    QFETCH(QString, shownCity);
+    ReportFixture f;
+    f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "Spanish", "German"}, {
+        {1, "Spain", QStringLiteral("España"), "Spanien"},
+        {2, "Seville", "Sevilla", "Sevilla"},
+        {3, "Nation:", QStringLiteral("País:"), "Land:"},
+    });
+    SetLanguage(language);
+    f.project.m_szNation = nation;
+    f.project.m_szLocation = city;
+    const ResultReport report = BuildResultReport(f.project);
+    QCOMPARE(report.projectParameters.rows[1], QStringList({Translate("Nation:"), shownNation}));
+    QCOMPARE(report.projectParameters.rows[2][1], shownCity);
+    SetLanguage(QStringLiteral("English"));
 }
 
 void ResultReportTest::unitTableColumns_data()
@@ -284,17 +326,20 @@ void ResultReportTest::reopenedProjectReportsTheSame_data()
 {
     QTest::addColumn<int>("method");
     QTest::addColumn<QByteArray>("sensible");
-    // Loads worked out from the rooms' items, which opening can work out again; loads kept as
-    // typed, whose sensible part only the file can give back. Either way the rows share the
-    // rooms' figures out, and the report shows them under "Required".
-    QTest::newRow("load items") << 0 << QByteArray(">0.3<");
-    QTest::newRow("typed loads") << 1 << QByteArray(">1.8<");
+    QTest::addColumn<bool>("shown");
+    // Loads worked out from the rooms' items, which opening can work out again, their sensible
+    // part shown under "Required"; loads kept as typed, whose rooms keep in the file the sensible
+    // load their items once gave, which the estimate neither uses nor shows. Either way the
+    // reopened project reports the same.
+    QTest::newRow("load items") << 0 << QByteArray(">0.3<") << true;
+    QTest::newRow("typed loads") << 1 << QByteArray(">1.8<") << false;
 }
 
 void ResultReportTest::reopenedProjectReportsTheSame()
 {
     QFETCH(int, method);
     QFETCH(QByteArray, sensible);
+    QFETCH(bool, shown);
     ReportFixture f;
     f.project.m_nLoadCalculation = method;
     auto* floor = new CFloor;
@@ -327,7 +372,7 @@ void ResultReportTest::reopenedProjectReportsTheSame()
     CheckEveryRowAgainstLoad(f.project);
     QCOMPARE(CPipingCalculator(f.system).CalculateSystem(0), 1);
     const QByteArray before = f.Write();
-    QVERIFY(before.contains(sensible));
+    QCOMPARE(before.contains(sensible), shown);
 
     const QString path = ReportFixture::GetPath(QStringLiteral("reopened.csp"));
     QVERIFY(f.project.SaveProject(path));
