@@ -322,7 +322,7 @@ ReportDistributors Distributors(const CUnitSystem& system, NodeKind kind, const 
         if (node && node->m_nStyle == kind)
             if (auto* fitting = dynamic_cast<const Node*>(node))
                 grid.rows.append({FormatC("(%d)", fitting->m_nNo),
-                                  Capacity(FormatC("%g", fitting->GetConnectedCapacity()), units),
+                                  CapacityToDisplay(fitting->GetConnectedCapacity(), units.load),
                                   fitting->m_szModel});
     return part;
 }
