@@ -69,11 +69,6 @@ double GetLoadUnitToWattFactor(int unit)
     }
 }
 
-QString LoadToDisplayUnit(const QString& watts, int unit)
-{
-    return FormatC("%g", ParseLeadingNumber(watts) * GetLoadUnitFactor(unit));
-}
-
 QString LoadFromDisplayUnit(const QString& display, int unit)
 {
     return FormatC("%g", ParseLeadingNumber(display) * GetLoadUnitToWattFactor(unit));

@@ -16,7 +16,6 @@ QString GetLoadUnitSuffix(int unit);
 QString GetEnergyUnitSuffix(int unit);
 double GetLoadUnitFactor(int unit);
 double GetLoadUnitToWattFactor(int unit);
-QString LoadToDisplayUnit(const QString& watts, int unit);
 QString LoadFromDisplayUnit(const QString& display, int unit);
 
 double GetCapacityUnitFactor(int unit);
