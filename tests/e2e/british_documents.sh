@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual display through a project in Btu/h, feet and degrees
 # Fahrenheit, in the estimate method, of two systems, one of which holds a room whose load items
-# were entered in the estimate method (e2e_make_british_documents_project): the selection page and
-# its model list (capacities titled in Btu/h, photographed, no metric unit in sight), then the result
+# were entered in the estimate method (e2e_make_british_documents_project): the load page's estimate
+# grid (that room's loads in whole hundreds of Btu/h), the selection page and its model list
+# (capacities titled in Btu/h), each photographed with no metric unit in sight; then the result
 # page, whose Word and Excel buttons write the Word report and the quotation. The HTML report, the
 # Word report and the quotation are then read (british_documents_check.py): the outdoor rows'
 # required figures are the sums of their rows', section 1's temperatures are in °F, the weights in
@@ -85,6 +86,22 @@ xdotool key ctrl+a
 type_path "$work/projects/british.csp"
 wait_window_gone "^Open Project$"
 wait_page "Project Information Setting"
+
+step "the load page's estimate grid in Btu/h"
+click_widget 1018
+wait_page "Room Load Calculation"
+# The building tree's first row is the project's, then the floor, then the meeting room; its menu,
+# opened from the keyboard and closed again, shows the room in the estimate pane.
+click 300 147
+xdotool key Down Down Menu
+wait_menu
+xdotool key Escape
+wait_menu_gone
+park_pointer
+# its items' 2530 W cooling and 3000 W heating, in whole hundreds of Btu/h
+wait_for "the estimate grid shows no 8600 Btu/h for the meeting room" cell_shown 8600
+cell_shown 10200 || fail "the estimate grid shows no 10200 Btu/h for the meeting room"
+check_metric_free estimate_grid
 
 step "the selection page and its model list in Btu/h"
 click_widget 1014
