@@ -107,8 +107,9 @@ void CLoadEstimateDlg::RefreshGrid()
     const int unit = DisplayUnitOf(GetCurrentProject());
     grid.SetItemText(1, kEstimateIndex, room.m_szIndex);
     grid.SetItemText(1, kEstimateHeatIndex, room.m_szHeatIndex);
-    grid.SetItemText(1, kEstimateLoad, LoadToDisplayUnit(room.m_szLoad, unit));
-    grid.SetItemText(1, kEstimateHeatLoad, LoadToDisplayUnit(room.m_szHeatLoad, unit));
+    // The room's loads as every other grid shows them, each column in one format.
+    grid.SetItemText(1, kEstimateLoad, LoadToCapacityDisplay(room.m_szLoad, unit));
+    grid.SetItemText(1, kEstimateHeatLoad, LoadToCapacityDisplay(room.m_szHeatLoad, unit));
     grid.SetRowHeight(1, kRowHeight);
     grid.FitColumnsToTexts();
     FitGridHeight();

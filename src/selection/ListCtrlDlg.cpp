@@ -1,6 +1,8 @@
 #include "selection/ListCtrlDlg.h"
 
 #include "foundation/Language.h"
+#include "model/project/DisplayUnits.h"
+#include "model/project/Project.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/ReportListRules.h"
 
@@ -20,6 +22,17 @@ struct ColumnTitle {
 const ColumnTitle kColumns[] = {{"Model", 100}, {"Capacity Cooling", 80}, {"Capacity Heating", 80}, {"Price", 80}};
 // Lines shown at once; more scroll.
 constexpr int kVisibleLines = 12;
+
+int ShownUnit()
+{
+    return DisplayUnitOf(GetCurrentProject());
+}
+
+// A catalogue capacity (kW) in the project's load unit; a model without one shows none.
+QString Shown(const QString& kilowatts)
+{
+    return kilowatts.isEmpty() ? QString() : CapacityToDisplay(kilowatts, ShownUnit());
+}
 } // namespace
 
 CListCtrlDlg::CListCtrlDlg(QWidget* parent)
@@ -42,6 +55,10 @@ void CListCtrlDlg::ApplyLanguageCaptions()
     QStringList titles;
     for (const ColumnTitle& column : kColumns)
         titles << Translate(QString::fromLatin1(column.key));
+    // the capacities' unit is the project's load unit
+    const QString suffix = GetLoadUnitSuffix(ShownUnit());
+    titles[kCool] += suffix;
+    titles[kHeat] += suffix;
     m_pList->setHeaderLabels(titles);
     // A title wider than its column widens it; the price column's width is the fill's.
     const QFontMetrics metrics(m_pList->header()->font());
@@ -56,7 +73,7 @@ void CListCtrlDlg::FillModelList(const QString& table, double load, const QStrin
     m_pList->DeleteAllItems();
     m_arModels = ReadModelTable(table);
     for (const CModelEntry& model : std::as_const(m_arModels))
-        m_pList->AppendItem({model.m_szModel, model.m_szCool, model.m_szHeat, model.m_szPrice});
+        m_pList->AppendItem({model.m_szModel, Shown(model.m_szCool), Shown(model.m_szHeat), model.m_szPrice});
     ShowColumnIfUsed(kPrice, *m_pList);
 
     m_nNearest = NearestModel(m_arModels, load);

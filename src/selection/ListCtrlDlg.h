@@ -1,6 +1,6 @@
 #pragma once
-// The pop-up list of the models of one indoor-unit type: model, cooling and heating capacity and
-// price as the catalogue table holds them. The model nearest the row's load is red, the row's
+// The pop-up list of the models of one indoor-unit type: model, cooling and heating capacity in
+// the project's load unit, and price as the catalogue table holds it. The model nearest the row's load is red, the row's
 // current model white on blue; clicking a model chooses it for the row whose model cell opened
 // the list.
 #include "selection/core/ModelTable.h"

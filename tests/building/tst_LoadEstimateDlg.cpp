@@ -119,8 +119,11 @@ void LoadEstimateDlgTest::figuresInTheLoadUnit_data()
                        << "Estimated Cooling Load Index W/m^2";
     QTest::newRow("kW") << 0 << QStringList({"1", "Office", "50", "120", "80", "6", "4"})
                         << "Estimated Cooling Load Index W/m^2";
-    QTest::newRow("Btu/h") << 2 << QStringList({"1", "Office", "50", "120", "80", "20471.4", "13647.6"})
+    // loads as every grid shows a room's: Btu/h in whole hundreds, kcal/h whole, one format a column
+    QTest::newRow("Btu/h") << 2 << QStringList({"1", "Office", "50", "120", "80", "20500", "13600"})
                            << "Estimated Cooling Load Index W/m^2";
+    QTest::newRow("kcal/h") << 3 << QStringList({"1", "Office", "50", "120", "80", "5159", "3439"})
+                            << "Estimated Cooling Load Index W/m^2";
 }
 
 void LoadEstimateDlgTest::figuresInTheLoadUnit()

@@ -451,11 +451,12 @@ void RoomSetDlgTest::loadColumnsFollowTheDisplayUnit_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("suffix");
-    // As the selection grids show a room's load: kW to two decimals, Btu/h in whole hundreds.
+    // As the selection grids show a room's load, converted from the watts and rounded once: kW to
+    // two decimals, W and kcal/h whole, Btu/h in whole hundreds.
     QTest::newRow("kW") << 0 << "1.23" << " kW";
-    QTest::newRow("W") << 1 << "1230" << " W";
+    QTest::newRow("W") << 1 << "1234" << " W";
     QTest::newRow("Btu/h") << 2 << "4200" << " Btu/h";
-    QTest::newRow("kcal/h") << 3 << "1057.62" << " Kcal/h";
+    QTest::newRow("kcal/h") << 3 << "1061" << " Kcal/h";
 }
 
 void RoomSetDlgTest::loadColumnsFollowTheDisplayUnit()

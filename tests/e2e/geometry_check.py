@@ -19,14 +19,16 @@ pixels: the places, the window's size and the needs alike, whatever the screen's
   geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
                                        length or charge (kW, m, kg; Russian кВт, м, кг), as a
                                        figure's unit or a title's "(m)": what a project in British
-                                       units must never show (kWh, m2 and m3 are other units)
+                                       units must never show (kWh, m2, m3, m^3/h and m/s are
+                                       other units)
 """
 import re
 import sys
 
 # A metric symbol standing alone: after the start, a blank, a figure or an opening bracket, ":",
-# "/" or ","; not followed by a letter or figure ("kWh", "m2", "mm"), "²", "³" or "·" ("кВт·ч").
-METRIC = re.compile(r"(?:^|(?<=[\s\d(\[:/,]))(kW|KW|кВт|kg|кг|m|м)(?![\w²³·])")
+# "/" or ","; not followed by a letter or figure ("kWh", "m2", "mm"), "²", "³", "·" ("кВт·ч"), "^"
+# ("m^3/h") or "/s" ("m/s"): air flows and speeds have no British choice.
+METRIC = re.compile(r"(?:^|(?<=[\s\d(\[:/,]))(kW|KW|кВт|kg|кг|m|м)(?![\w²³·^]|/[sс]\b)")
 
 
 def read(path):

@@ -21,12 +21,16 @@ BRITISH = [
     ("label", "Area(m2)"),
     ("label", "Meeting room"),
     ("label", "Φ19.05*1.2"),
+    ("header", "Air Flow m^3/h"),
+    ("cell", "Outdoor mean air velocity in summer(m/s):"),
+    ("cell", "Средняя скорость ветра летом (м/с):"),
 ]
 
 PLANTED = [
     ("label", "Max is: 14 kW", "kW"),
     ("label", "Total pipe length:191.88m", "m"),
     ("label", "Limited length:165m/191.88m", "m"),
+    ("label", "Limited length:165m/s91.88", "m"),
     ("edit", "OU Height(m)", "m"),
     ("header", "Cooling(KW)", "KW"),
     ("label", "Additional Refrigerant: 1.200kg", "kg"),

@@ -1,9 +1,11 @@
 // The model pop-up: the models of a type's table with their capacities and prices, the price
 // column shown only when some model after the first has a price, the model nearest the load in red
 // (the first of equally near ones), the row's current model white on blue; a click on a model
-// chooses it, a click beside the models only closes the list.
+// chooses it, a click beside the models only closes the list. The capacities show in the project's
+// load unit, named in their titles.
 #include "selection/ListCtrlDlg.h"
 
+#include "model/project/Project.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedMessageSink.h"
 #include "shell/widgets/ReportCtrl.h"
@@ -64,6 +66,34 @@ private slots:
         QCOMPARE(popup.NearestRow(), 2);
         QCOMPARE(popup.CurrentRow(), -1);
         QCOMPARE(list.GetItemTextColor(3, 0), list.palette().color(QPalette::Text));
+    }
+
+    void capacitiesInTheLoadUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("kW") << 0 << QStringList({"P-028", "2.8", "3.2", "910"}) << " kW";
+        QTest::newRow("W") << 1 << QStringList({"P-028", "2800", "3200", "910"}) << " W";
+        QTest::newRow("Btu/h") << 2 << QStringList({"P-028", "9600", "10900", "910"}) << " Btu/h";
+        QTest::newRow("kcal/h") << 3 << QStringList({"P-028", "2407.58", "2751.52", "910"}) << " Kcal/h";
+    }
+
+    void capacitiesInTheLoadUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, suffix);
+        CProject project;
+        project.m_nUnitIndex = unit;
+        QWidget page;
+        CListCtrlDlg popup(&page);
+        CReportCtrl& list = popup.List();
+        popup.FillModelList("PRICED", 2.5, QString());
+        QTEST(LineTexts(list, 1), "line");
+        QCOMPARE(list.headerItem()->text(CListCtrlDlg::kCool), "Capacity Cooling" + suffix);
+        QCOMPARE(list.headerItem()->text(CListCtrlDlg::kHeat), "Capacity Heating" + suffix);
+        // the nearest model is found in kW, whatever the unit shown
+        QCOMPARE(popup.NearestRow(), 0);
     }
 
     void priceColumn_data()

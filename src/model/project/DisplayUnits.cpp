@@ -1,8 +1,11 @@
 #include "model/project/DisplayUnits.h"
 
 #include "foundation/Language.h"
+#include "foundation/catalogue/UnitConversion.h"
 #include "platform/NumberText.h"
 #include "model/project/Project.h"
+
+#include <algorithm>
 
 namespace {
 constexpr double kBtuPerKilowatt = 3411.9;
@@ -66,11 +69,6 @@ double GetLoadUnitToWattFactor(int unit)
     }
 }
 
-QString LoadToDisplayUnit(const QString& watts, int unit)
-{
-    return FormatC("%g", ParseLeadingNumber(watts) * GetLoadUnitFactor(unit));
-}
-
 QString LoadFromDisplayUnit(const QString& display, int unit)
 {
     return FormatC("%g", ParseLeadingNumber(display) * GetLoadUnitToWattFactor(unit));
@@ -103,29 +101,68 @@ QString CapacityToDisplay(const QString& kilowatts, int unit)
     return CapacityToDisplay(ParseLeadingNumber(kilowatts), unit);
 }
 
-QString CapacityToDisplay(double kilowatts, int unit)
+namespace {
+// A Btu/h figure in whole hundreds, rounded once from the value itself: rounding a "%g" text first
+// could tip it over a half.
+QString WholeHundreds(double btuPerHour)
 {
-    // Each step reads the text of the one before, as the shown value must: one buffer, one
-    // string at the end.
     char text[kFixedTextRoom];
-    char* end = WriteGeneralC(text, kilowatts * GetCapacityUnitFactor(unit));
-    if (unit == 2) {
-        end = WriteFixedC(text, ParseLeadingNumber(QLatin1StringView(text, end)) / 100.0, 0);
-        end = WriteFixedC(text, ParseLeadingNumber(QLatin1StringView(text, end)) * 100.0, 0);
-    }
+    char* end = WriteFixedC(text, btuPerHour / 100.0, 0);
+    end = WriteFixedC(text, ParseLeadingNumber(QLatin1StringView(text, end)) * 100.0, 0);
     return QString::fromLatin1(text, end - text);
 }
+} // namespace
 
-QString FixedCapacityToDisplay(double kilowatts, int unit)
+QString CapacityToDisplay(double kilowatts, int unit)
 {
-    char text[kFixedTextRoom];
-    const char* end = WriteFixedC(text, kilowatts, 2);
-    return CapacityToDisplay(ParseLeadingNumber(QLatin1StringView(text, end)), unit);
+    const double shown = kilowatts * GetCapacityUnitFactor(unit);
+    if (unit == 2)
+        return WholeHundreds(shown);
+    char text[kGeneralTextRoom];
+    return QString::fromLatin1(text, WriteGeneralC(text, shown) - text);
 }
 
 QString LoadToCapacityDisplay(const QString& watts, int unit)
 {
-    return FixedCapacityToDisplay(ParseLeadingNumber(watts) * 0.001, unit);
+    const double shown = ParseLeadingNumber(watts) * GetLoadUnitFactor(unit);
+    char text[kFixedTextRoom];
+    switch (unit) {
+    case 0: {
+        // two decimals, written as "%g" writes them ("12.5", "7.25")
+        const char* end = WriteFixedC(text, shown, 2);
+        return CapacityToDisplay(ParseLeadingNumber(QLatin1StringView(text, end)), unit);
+    }
+    case 2:
+        return WholeHundreds(shown);
+    default:
+        return QString::fromLatin1(text, WriteFixedC(text, shown, 0) - text);
+    }
+}
+
+QString SumOfShownFigures(const QStringList& shown)
+{
+    double sum = 0;
+    int decimals = 0;
+    for (const QString& figure : shown) {
+        sum += ParseLeadingNumber(figure);
+        const qsizetype point = figure.indexOf(QLatin1Char('.'));
+        if (point >= 0) {
+            qsizetype digits = 0;
+            while (point + 1 + digits < figure.size() && figure[point + 1 + digits].isDigit())
+                ++digits;
+            decimals = std::max(decimals, int(std::min<qsizetype>(digits, 9)));
+        }
+    }
+    char text[kFixedTextRoom];
+    const char* end = WriteFixedC(text, sum, decimals);
+    QString total = QString::fromLatin1(text, end - text);
+    if (decimals > 0) {
+        while (total.endsWith(QLatin1Char('0')))
+            total.chop(1);
+        if (total.endsWith(QLatin1Char('.')))
+            total.chop(1);
+    }
+    return total == QLatin1String("-0") ? QStringLiteral("0") : total;
 }
 
 QString CapacityFromDisplay(const QString& display, int unit)
@@ -156,4 +193,23 @@ QString GetChargeUnitSymbol(int lengthUnit)
 QString ChargeToDisplay(double kilograms, int lengthUnit)
 {
     return FormatC("%.3f", lengthUnit ? kilograms * kPoundsPerKilogram : kilograms);
+}
+
+QString WeightToDisplay(const QString& kilograms, int lengthUnit)
+{
+    if (!lengthUnit)
+        return kilograms;
+    bool number = false;
+    const double value = kilograms.trimmed().toDouble(&number);
+    return number ? FormatC("%.1f", value * kPoundsPerKilogram) : kilograms;
+}
+
+QString TemperatureToDisplay(const QString& celsius, int tempDegree)
+{
+    return tempDegree == 1 && !celsius.trimmed().isEmpty() ? CelsiusToFahrenheit(celsius) : celsius;
+}
+
+QString GetTemperatureUnitSymbol(int tempDegree)
+{
+    return tempDegree == 1 ? QStringLiteral("°F") : QStringLiteral("°C");
 }

@@ -3,6 +3,7 @@
 // 0 kW, 1 W, 2 Btu/h, 3 kcal/h. Any other choice gives the factor 0 and an empty suffix. The
 // choice is an argument, so a report formats whichever project it reports on.
 #include <QString>
+#include <QStringList>
 
 class CProject;
 
@@ -15,21 +16,23 @@ QString GetLoadUnitSuffix(int unit);
 QString GetEnergyUnitSuffix(int unit);
 double GetLoadUnitFactor(int unit);
 double GetLoadUnitToWattFactor(int unit);
-QString LoadToDisplayUnit(const QString& watts, int unit);
 QString LoadFromDisplayUnit(const QString& display, int unit);
 
 double GetCapacityUnitFactor(int unit);
 double GetCapacityUnitInverse(int unit);
-// Btu/h capacities are shown in whole hundreds.
+// "%g" of the value in the unit; Btu/h capacities in whole hundreds, rounded once from the
+// converted value (12.5 kW is 42648.75 Btu/h, shown 42600).
 QString CapacityToDisplay(const QString& kilowatts, int unit);
 // The same for the value a kW text reads as.
 QString CapacityToDisplay(double kilowatts, int unit);
-// A kW value rounded to two decimals ("%.2f"), then shown in the display unit.
-QString FixedCapacityToDisplay(double kilowatts, int unit);
 QString CapacityFromDisplay(const QString& display, int unit);
-// A load (W text) shown as a capacity: in kW to two decimals, then in the display unit, so a
-// room's load reads the same in every grid.
+// A load (W text) shown as a capacity, converted from the watts and rounded once: kW to two
+// decimals, W and kcal/h whole, Btu/h in whole hundreds; so a room's load reads the same in every
+// grid and report, each column in one format.
 QString LoadToCapacityDisplay(const QString& watts, int unit);
+// The sum of figures as shown (in one unit), written with as many decimals as the most precise
+// of them needs: a total that is the sum of the figures above it. Texts without a number count 0.
+QString SumOfShownFigures(const QStringList& shown);
 
 // Lengths and refrigerant charges in a project's length system, its choice m_nUnit: 0 metric
 // (m, kg), any other value British (ft, lb). Metres show as "%g", feet to one decimal; charges
@@ -45,3 +48,12 @@ QString LengthToDisplay(double metres, int lengthUnit);
 // "kg" or "lb", in the current language, without a leading space.
 QString GetChargeUnitSymbol(int lengthUnit);
 QString ChargeToDisplay(double kilograms, int lengthUnit);
+// A catalogue weight (kg text) in the project's mass unit, which is its charge's: kg as stored,
+// lb to one decimal; a text that is not wholly a number stays as it is.
+QString WeightToDisplay(const QString& kilograms, int lengthUnit);
+
+// Temperatures are stored in degrees Celsius; a project's choice m_nTempDegree 1 shows them in
+// degrees Fahrenheit ("%.1f"), any other value in Celsius as stored. An empty text stays empty.
+QString TemperatureToDisplay(const QString& celsius, int tempDegree);
+// "°F" or "°C".
+QString GetTemperatureUnitSymbol(int tempDegree);

@@ -181,21 +181,6 @@ double SumIndoor(const QList<CEquipmentMap*>& nodes, Read read)
 }
 } // namespace
 
-double CUnitSystem::SumRowCoolLoad() const
-{
-    return SumRows(m_RowList, [](const CRowData& row) { return row.m_szCoolLoad; });
-}
-
-double CUnitSystem::SumRowSCoolLoad() const
-{
-    return SumRows(m_RowList, [](const CRowData& row) { return row.m_szSCoolLoad; });
-}
-
-double CUnitSystem::SumRowHeatLoad() const
-{
-    return SumRows(m_RowList, [](const CRowData& row) { return row.m_szHeatLoad; });
-}
-
 double CUnitSystem::SumRowCoolCapacity() const
 {
     return SumRows(m_RowList, [](const CRowData& row) { return row.m_Unit.m_szCapacityCoolLoad; });
@@ -209,16 +194,6 @@ double CUnitSystem::SumRowHeatCapacity() const
 double CUnitSystem::SumIndoorCoolCapacity() const
 {
     return SumIndoor(m_arEquipment, [](const CUnit& unit) { return unit.m_szCapacityCoolLoad; });
-}
-
-double CUnitSystem::SumIndoorSCoolCapacity() const
-{
-    return SumIndoor(m_arEquipment, [](const CUnit& unit) { return unit.m_szCapacitySCoolLoad; });
-}
-
-double CUnitSystem::SumIndoorHeatCapacity() const
-{
-    return SumIndoor(m_arEquipment, [](const CUnit& unit) { return unit.m_szCapacityHeatLoad; });
 }
 
 double CUnitSystem::GetCombinationRatio() const

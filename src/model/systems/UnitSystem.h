@@ -95,14 +95,9 @@ public:
     void RemoveRowByUnit(const CUnit* unit);
 
     // Sums in kW; texts that are not numbers count 0.
-    double SumRowCoolLoad() const;
-    double SumRowSCoolLoad() const;
-    double SumRowHeatLoad() const;
     double SumRowCoolCapacity() const;
     double SumRowHeatCapacity() const;
     double SumIndoorCoolCapacity() const;
-    double SumIndoorSCoolCapacity() const;
-    double SumIndoorHeatCapacity() const;
 
     double GetCombinationRatio() const;
     double GetSeriesShare(const CUnit& unit) const;

@@ -92,7 +92,8 @@ bool PricesAvailable(CProject& project)
     return prices.m_bLoaded;
 }
 
-void AppendSystem(Quotation& quotation, CUnitSystem& system, const CPriceList* prices)
+// lengthUnit: the project's length system, which gives the pipe sizes' form.
+void AppendSystem(Quotation& quotation, CUnitSystem& system, const CPriceList* prices, int lengthUnit)
 {
     quotation.lines.append(Heading(system.m_szSystemName));
     system.m_Material.BuildMaterialList();
@@ -106,21 +107,23 @@ void AppendSystem(Quotation& quotation, CUnitSystem& system, const CPriceList* p
             FindPrice(*prices, unit->m_szModel, unit->m_szModules, line);
         quotation.lines.append(line);
     }
-    // the other lines are priced when the list holds their model
-    const auto append = [&](QuotationLine line) {
+    // the other lines are priced when the list holds their model (a pipe by its stored size)
+    const auto append = [&](QuotationLine line, const QString& priceKey) {
         if (prices)
-            FindPrice(*prices, line.model, QString(), line);
+            FindPrice(*prices, priceKey, QString(), line);
         quotation.lines.append(line);
     };
     for (const CGasPipe* pipe : list.m_arPipe)
         if (pipe && pipe->m_dbLength > 0)
-            // whole metres, whatever units the project shows
-            append(Item(number++, T("Pipe"), ToDisplayPipeSize(pipe->m_szSize, 0),
-                        ParseLeadingNumber(FormatC("%.0f", pipe->m_dbLength)), T("m")));
+            // sizes as the project shows them; whole metres whatever its units, since the
+            // prices are per metre
+            append(Item(number++, T("Pipe"), ToDisplayPipeSize(pipe->m_szSize, lengthUnit),
+                        ParseLeadingNumber(FormatC("%.0f", pipe->m_dbLength)), T("m")),
+                   pipe->m_szSize);
     const auto parts = [&](const auto& entries, const QString& kind) {
         for (const CBranch* part : entries)
             if (part && part->m_nCount > 0)
-                append(Item(number++, kind, part->m_szName, part->m_nCount));
+                append(Item(number++, kind, part->m_szName, part->m_nCount), part->m_szName);
     };
     parts(list.m_arBranch, T("Branch"));
     parts(list.m_arMSBox, T("Блок "));
@@ -144,7 +147,7 @@ Quotation BuildQuotation(CProject& project, const CControlCatalogue& controllers
         quotation.currency = prices->m_szCurrency;
     for (CUnitSystem* system : project.m_arSystem)
         if (system)
-            AppendSystem(quotation, *system, prices);
+            AppendSystem(quotation, *system, prices, project.m_nUnit);
 
     quotation.lines.append(Heading(T("Controller")));
     int number = 1;

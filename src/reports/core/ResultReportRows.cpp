@@ -49,9 +49,13 @@ QString Capacity(const QString& kilowatts, const Units& units)
     return CapacityToDisplay(kilowatts, units.load);
 }
 
-QString Sum(double kilowatts, const Units& units)
+// A column's texts below the grid's header.
+QStringList ColumnOf(const ReportGrid& grid, int column)
 {
-    return Capacity(FormatC("%.2f", kilowatts), units);
+    QStringList texts;
+    for (qsizetype row = grid.headerRows; row < grid.rows.size(); ++row)
+        texts.append(grid.rows[row][column]);
+    return texts;
 }
 
 QString OrNotAvailable(const QString& text)
@@ -89,6 +93,15 @@ void AppendMaterials(ReportGrid& grid, const CMaterialLists& list, bool filtered
             grid.rows.append({Size(pipe->m_szSize, units), Length(pipe->m_dbLength, units), T("Copper Pipe")});
 }
 
+// A design temperature (stored in degrees Celsius) in the project's temperature unit, with its
+// symbol; an empty text stays empty.
+QString Temperature(const QString& celsius, const CProject& project)
+{
+    const QString shown = TemperatureToDisplay(celsius, project.m_nTempDegree);
+    return shown.trimmed().isEmpty() ? shown
+                                     : shown + QLatin1Char(' ') + GetTemperatureUnitSymbol(project.m_nTempDegree);
+}
+
 ReportGrid ProjectParameters(const CProject& project)
 {
     ReportGrid grid;
@@ -105,13 +118,17 @@ ReportGrid ProjectParameters(const CProject& project)
         {"Job Title:", &project.m_szJobTitle},
         {"Outdoor barometric pressure in summer(Pa):", &project.m_szPress},
         {"Outdoor mean air velocity in summer(m/s):", &project.m_szVelocity},
+    };
+    for (const auto& [label, text] : rows)
+        grid.rows.append({T(label), *text});
+    const std::pair<const char*, const QString*> temperatures[] = {
         {"Summer OutDoor Dry-bulb:", &project.m_szSummeryDry},
         {"Summer OutDoor Wet-bulb:", &project.m_szSummeryWet},
         {"Winter OutDoor Dry-bulb:", &project.m_szWinterDry},
         {"Winter OutDoor Wet-bulb:", &project.m_szWinterWet},
     };
-    for (const auto& [label, text] : rows)
-        grid.rows.append({T(label), *text});
+    for (const auto& [label, celsius] : temperatures)
+        grid.rows.append({T(label), Temperature(*celsius, project)});
     return grid;
 }
 
@@ -151,7 +168,8 @@ void FillDetails(QStringList& row, int first, CUnit& unit, const Units& units)
                                   ? FormatSizesInInch(unit.m_szDimension)
                                   : unit.m_szDimension;
     row[first + 2] = OrNotAvailable(dimension);
-    row[first + 3] = OrNotAvailable(unit.m_szWeight);
+    // one mass unit in the document: the charges' (lb in British units)
+    row[first + 3] = OrNotAvailable(WeightToDisplay(unit.m_szWeight, units.length));
     row[first + 4] = OrNotAvailable(unit.m_szStaticPressure);
 }
 
@@ -181,7 +199,7 @@ void Specifications(const CProject& project, CUnitSystem& system, const Units& u
     header[details] = T("Air Flow m^3/h");
     header[details + 1] = T("Sound dBA");
     header[details + 2] = T("Dimension") + QLatin1Char(' ') + GetSizeUnitText(project.m_nUnit);
-    header[details + 3] = T("Weight kg");
+    header[details + 3] = units.length == 0 ? T("Weight kg") : T("Weight lb");
     header[details + 4] = T("Static Pressure Pa");
     grid.rows.append(header);
 
@@ -228,19 +246,10 @@ void Specifications(const CProject& project, CUnitSystem& system, const Units& u
     row[0] = T("Outdoor");
     row[1] = T("Outdoor Unit");
     row[2] = outdoor.m_szModel;
-    if (project.m_nSelection != 0) {
-        row[rtc] = Sum(system.SumIndoorCoolCapacity(), units);
-        row[rth] = Sum(system.SumIndoorHeatCapacity(), units);
-        if (sensible)
-            row[rsc] = Sum(system.SumIndoorSCoolCapacity(), units);
-    } else {
-        row[rtc] = Sum(system.SumRowCoolLoad(), units);
-        row[rth] = Sum(system.SumRowHeatLoad(), units);
-        if (sensible) {
-            const double rowSensible = system.SumRowSCoolLoad();
-            row[rsc] = Sum(rowSensible > 0 ? rowSensible : system.SumIndoorSCoolCapacity(), units);
-        }
-    }
+    // each required figure the sum of those the indoor rows show above it
+    for (const int column : {rtc, rsc, rth})
+        if (column != rsc || sensible)
+            row[column] = SumOfShownFigures(ColumnOf(grid, column));
     row[atc] = Capacity(outdoor.m_szAvailableCoolLoad, units);
     row[ath] = Capacity(outdoor.m_szAvailableHeatLoad, units);
     if (sensible)
@@ -316,7 +325,7 @@ ReportDistributors Distributors(const CUnitSystem& system, NodeKind kind, const 
         if (node && node->m_nStyle == kind)
             if (auto* fitting = dynamic_cast<const Node*>(node))
                 grid.rows.append({FormatC("(%d)", fitting->m_nNo),
-                                  Capacity(FormatC("%g", fitting->GetConnectedCapacity()), units),
+                                  CapacityToDisplay(fitting->GetConnectedCapacity(), units.load),
                                   fitting->m_szModel});
     return part;
 }

@@ -29,8 +29,8 @@ RoomTexts TextsOfRoom(const CRoom& room, const CRoomLoadFigures& figures, int un
     RoomTexts texts{LoadToCapacityDisplay(room.m_szLoad, unit), LoadToCapacityDisplay(room.m_szHeatLoad, unit),
                     QString(), QString()};
     if (RoomHasModel(room)) {
-        texts.totalCool = FixedCapacityToDisplay(figures.coolCapacity, unit);
-        texts.totalHeat = FixedCapacityToDisplay(room.GetHeatCapacity(), unit);
+        texts.totalCool = CapacityToDisplay(figures.coolCapacity, unit);
+        texts.totalHeat = CapacityToDisplay(room.GetHeatCapacity(), unit);
     }
     return texts;
 }
@@ -83,12 +83,12 @@ QString CapacityText(const QString& kilowatts, int unit)
 
 QString RoomTotalCoolText(const CRoom& room, int unit)
 {
-    return RoomHasModel(room) ? FixedCapacityToDisplay(room.GetCoolCapacity(), unit) : QString();
+    return RoomHasModel(room) ? CapacityToDisplay(room.GetCoolCapacity(), unit) : QString();
 }
 
 QString RoomTotalHeatText(const CRoom& room, int unit)
 {
-    return RoomHasModel(room) ? FixedCapacityToDisplay(room.GetHeatCapacity(), unit) : QString();
+    return RoomHasModel(room) ? CapacityToDisplay(room.GetHeatCapacity(), unit) : QString();
 }
 
 QString TypePicture(const CRowData& row)

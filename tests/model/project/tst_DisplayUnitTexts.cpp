@@ -1,5 +1,6 @@
-// Capacities shown in the display unit: the texts made from a number must be those made from its
-// printf texts, step by step, in every unit.
+// Capacities shown in the display unit: the texts made from a number must be those printf makes,
+// converted once and rounded once, in every unit; a room's load (W) reads the same; a total of
+// shown figures is their sum.
 #include "model/project/DisplayUnits.h"
 
 #include <QRandomGenerator>
@@ -28,15 +29,22 @@ public:
     double Read(const QString& text) const { return strtod_l(text.toLatin1().constData(), nullptr, m_c); }
 
     // The shown text as written out: "%g" of the kW value in the unit, Btu/h in whole hundreds
-    // read back from each text.
+    // of the value itself.
     QString Shown(double kilowatts, double factor, bool hundreds) const
     {
-        QString text = Format("%g", kilowatts * factor);
-        if (hundreds) {
-            text = Format("%.0f", Read(text) / 100.0);
-            text = Format("%.0f", Read(text) * 100.0);
+        if (!hundreds)
+            return Format("%g", kilowatts * factor);
+        return Format("%.0f", Read(Format("%.0f", kilowatts * factor / 100.0)) * 100.0);
+    }
+    // A load in watts: kW to two decimals, W and kcal/h whole, Btu/h in hundreds.
+    QString ShownLoad(double watts, int unit) const
+    {
+        const double shown = watts * GetLoadUnitFactor(unit);
+        switch (unit) {
+        case 0: return Format("%g", Read(Format("%.2f", shown)));
+        case 2: return Shown(shown, 1.0, true);
+        default: return Format("%.0f", shown);
         }
-        return text;
     }
 
 private:
@@ -47,6 +55,50 @@ private:
 class DisplayUnitTextsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A room's load and the same figure as a capacity, each converted and rounded once.
+    void convertedOnceRoundedOnce_data()
+    {
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("capacity");  // from the kW text of the same figure
+        // 42651 Btu/h typed: 12500.6 W, which two decimals of kW first would show as 42600
+        QTest::newRow("Btu/h") << "12500.6" << 2 << "42700" << "42700";
+        QTest::newRow("kW") << "12500.6" << 0 << "12.5" << "12.5006";
+        QTest::newRow("W") << "12500.6" << 1 << "12501" << "12500.6";
+        QTest::newRow("kcal/h") << "12500.6" << 3 << "10749" << "10748.6";
+        // 42749.98 Btu/h: a "%g" text first (42750) would tip it to 42800
+        QTest::newRow("Btu/h under a half") << "12529.67" << 2 << "42700" << "42700";
+        QTest::newRow("Btu/h of 1 kW") << "1000" << 2 << "3400" << "3400";
+    }
+
+    void convertedOnceRoundedOnce()
+    {
+        QFETCH(QString, watts);
+        QFETCH(int, unit);
+        QTEST(LoadToCapacityDisplay(watts, unit), "load");
+        const QString kilowatts = QString::number(watts.toDouble() / 1000, 'g', 9);
+        QTEST(CapacityToDisplay(kilowatts, unit), "capacity");
+    }
+
+    void sumOfShownFigures_data()
+    {
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("Btu/h") << QStringList({"5800", "9200", "9200"}) << "24200";
+        QTest::newRow("kW") << QStringList({"1.7", "5.6"}) << "7.3";
+        QTest::newRow("kW to a whole") << QStringList({"1.5", "2.5"}) << "4";
+        QTest::newRow("kcal/h") << QStringList({"1719.7", "4815.16"}) << "6534.86";
+        QTest::newRow("an empty cell") << QStringList({"2.8", ""}) << "2.8";
+        QTest::newRow("nothing") << QStringList() << "0";
+    }
+
+    void sumOfShownFigures()
+    {
+        QFETCH(QStringList, shown);
+        QTEST(SumOfShownFigures(shown), "sum");
+    }
+
     void shownAsTheirPrintfTexts()
     {
         const CPrintfC printfC;
@@ -64,8 +116,8 @@ private slots:
                 QCOMPARE(CapacityToDisplay(kilowatts, unit), shown);
                 QCOMPARE(CapacityToDisplay(printfC.Format("%.9g", kilowatts), unit),
                          printfC.Shown(printfC.Read(printfC.Format("%.9g", kilowatts)), factor, unit == 2));
-                const QString fixed = printfC.Format("%.2f", kilowatts);
-                QCOMPARE(FixedCapacityToDisplay(kilowatts, unit), printfC.Shown(printfC.Read(fixed), factor, unit == 2));
+                const QString watts = printfC.Format("%.9g", kilowatts * 1000);
+                QCOMPARE(LoadToCapacityDisplay(watts, unit), printfC.ShownLoad(printfC.Read(watts), unit));
             }
         }
     }

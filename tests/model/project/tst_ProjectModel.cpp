@@ -856,32 +856,27 @@ void ProjectModelTest::copyRow()
 void ProjectModelTest::loadUnits_data()
 {
     QTest::addColumn<int>("unitIndex");
-    QTest::addColumn<QString>("watts");
-    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("typedWatts");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("kW") << 0 << "1234" << "1.234" << "1.234" << "1234" << " kW";
-    QTest::newRow("W") << 1 << "1500.0" << "1500" << "1500.0" << "1500" << " W";
-    QTest::newRow("Btu/h") << 2 << "1234" << "4210.28" << "4210.28" << "1234" << " Btu/h";
-    QTest::newRow("kcal/h") << 3 << "1234" << "1061.05" << "1061.05" << "1233.99" << " Kcal/h";
-    QTest::newRow("unknown") << 5 << "1234" << "0" << "1234" << "0" << "";
-    QTest::newRow("negative") << -1 << "1234" << "0" << "1234" << "0" << "";
-    QTest::newRow("text") << 1 << "abc" << "0" << "abc" << "0" << " W";
+    QTest::newRow("kW") << 0 << "1.234" << "1234" << " kW";
+    QTest::newRow("W") << 1 << "1500.0" << "1500" << " W";
+    QTest::newRow("Btu/h") << 2 << "4210.28" << "1234" << " Btu/h";
+    QTest::newRow("kcal/h") << 3 << "1061.05" << "1233.99" << " Kcal/h";
+    QTest::newRow("unknown") << 5 << "1234" << "0" << "";
+    QTest::newRow("negative") << -1 << "1234" << "0" << "";
+    QTest::newRow("text") << 1 << "abc" << "0" << " W";
 }
 
 void ProjectModelTest::loadUnits()
 {
     QFETCH(int, unitIndex);
-    QFETCH(QString, watts);
-    QFETCH(QString, shown);
     QFETCH(QString, typed);
     QFETCH(QString, typedWatts);
     QFETCH(QString, suffix);
     CProject project;
     project.m_nUnitIndex = unitIndex;
     const int unit = DisplayUnitOf(&project);
-    QCOMPARE(LoadToDisplayUnit(watts, unit), shown);
     QCOMPARE(LoadFromDisplayUnit(typed, unit), typedWatts);
     QCOMPARE(GetLoadUnitSuffix(unit), suffix);
     QCOMPARE(DisplayUnitOf(nullptr), 0);  // kW without a project

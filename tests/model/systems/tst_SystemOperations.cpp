@@ -127,17 +127,11 @@ void SystemOperationsTest::sumsReadTextsAsNumbers()
 {
     CRowData* a = AddProjectRow(*m_project, "A", "2.8");
     CRowData* b = AddProjectRow(*m_project, "B", "abc");
-    a->m_szCoolLoad = "2.5";
-    b->m_szCoolLoad = "1.25kW";
     a->m_Unit.m_szCapacityHeatLoad = "3.2";
-    a->m_szSCoolLoad = "1.5";
-    a->m_szHeatLoad = "x";
+    b->m_Unit.m_szCapacityHeatLoad = "1.25kW";
     m_system->m_RowList = {a, b};
-    QCOMPARE(m_system->SumRowCoolLoad(), 3.75);
     QCOMPARE(m_system->SumRowCoolCapacity(), 2.8);
-    QCOMPARE(m_system->SumRowHeatCapacity(), 3.2);
-    QCOMPARE(m_system->SumRowSCoolLoad(), 1.5);
-    QCOMPARE(m_system->SumRowHeatLoad(), 0.0);
+    QCOMPARE(m_system->SumRowHeatCapacity(), 4.45);
     QCOMPARE(m_system->SumIndoorCoolCapacity(), 0.0);
 }
 

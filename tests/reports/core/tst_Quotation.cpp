@@ -1,7 +1,8 @@
 // The quotation workbook of small projects read back from "xl/worksheets/sheet1.xml": the lines
 // from row 3, numbers stored as numbers, each amount and the total a formula with its computed
 // value, prices on and off, unpriced and combined outdoor units, controllers numbered over the
-// three lists, and texts that look like formulas kept as texts.
+// three lists, texts that look like formulas kept as texts, and pipe sizes in the project's form
+// with their lengths in metres.
 #include "QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
@@ -316,6 +317,42 @@ private slots:
         QVERIFY2(items >= 5, qPrintable(QString::number(items)));
         QVERIFY(pipes >= 1);
         QCOMPARE(sheet.cells.value("A4").value, QStringLiteral("1"));
+    }
+
+    void pipeSizesInTheProjectsForm_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("sizes");  // the pipe lines' column C, in order
+        QTest::newRow("metric") << 0 << QStringList({"Ø15.88*1.0", "Ø9.52*0.8", "Ø6.35*0.8"});
+        QTest::newRow("British") << 1 << QStringList({"Ø5/8\"", "Ø3/8\"", "Ø1/4\""});
+    }
+
+    void pipeSizesInTheProjectsForm()
+    {
+        QFETCH(int, length);
+        QFETCH(QStringList, sizes);
+        QuotationFixture f;
+        f.project.m_nUnit = length;
+        f.project.m_bPrintPrice = 1;
+        // pipes are priced by their stored size, whatever form the sheet shows
+        f.SetPrices({Price(QStringLiteral("Ø9.52*0.8"), "4.5", "1")});
+        const QuotationSheet sheet = f.Write();
+        QStringList shown;
+        QList<double> metres;
+        for (int row = 4; row < TotalRow(sheet) - 1; ++row)
+            if (sheet.Text(Ref('B', row)) == QLatin1String("Pipe")) {
+                shown << sheet.Text(Ref('C', row));
+                metres << sheet.cells.value(Ref('D', row)).value.toDouble();
+                QCOMPARE(sheet.Text(Ref('E', row)), QStringLiteral("m"));
+            }
+        QCOMPARE(shown, sizes);
+        // the lengths stay whole metres in either form
+        QCOMPARE(metres.size(), sizes.size());
+        for (double length : std::as_const(metres))
+            QCOMPARE(length, double(qRound(length)));
+        const int priced = RowOf(sheet, sizes[1]);
+        QVERIFY(priced > 0);
+        QCOMPARE(sheet.cells.value(Ref('F', priced)).value.toDouble(), 4.5);
     }
 
     void textsThatLookLikeFormulasStayTexts()

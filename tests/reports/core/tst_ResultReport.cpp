@@ -1,11 +1,13 @@
 // The result report of small projects: user texts (Cyrillic, CJK, markup, "@") and the "Блок "
 // caption byte-exact in UTF-8, the country and city in the report's language, the unit tables of
-// 12 and 14 columns, British lengths, a system without nodes or without result lines followed by
-// a complete one, and a page that cannot be written.
+// 12 and 14 columns, the outdoor unit's required figures as the sums of the rows' in every load
+// unit, British lengths, temperatures and weights, a system without nodes or without result lines
+// followed by a complete one, and a page that cannot be written.
 #include "piping/core/PipingFixture.h"
 
 #include "model/SystemTestBuilders.h"
 #include "foundation/Language.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
 #include "model/project/Room.h"
@@ -23,6 +25,23 @@
 #include <QTest>
 
 namespace {
+// Runs statements on the fixture's catalogue.
+bool ChangeCatalogue(const QString& path, std::initializer_list<const char*> statements)
+{
+    bool done = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        db.setDatabaseName(path);
+        done = db.open();
+        for (const char* statement : statements) {
+            QSqlQuery query(db);
+            done = done && query.exec(QString::fromLatin1(statement));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("change"));
+    return done;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -79,7 +98,11 @@ private slots:
     void placeNamesAsTheProjectPageShowsThem();
     void unitTableColumns_data();
     void unitTableColumns();
+    void outdoorRowSumsTheRows_data();
+    void outdoorRowSumsTheRows();
     void britishLengths();
+    void temperaturesAndWeightsInTheProjectsUnits_data();
+    void temperaturesAndWeightsInTheProjectsUnits();
     void britishDimensions();
     void systemWithoutNodesThenComplete();
     void systemWithoutResultLines();
@@ -185,6 +208,46 @@ void ResultReportTest::unitTableColumns()
     QCOMPARE(grid.rows[3][3], QStringLiteral("5"));  // "%.2f" of the rows' sum, then "%g"
 }
 
+void ResultReportTest::outdoorRowSumsTheRows_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QStringList>("sensibleLoads");  // of the rows of IU-28 and IU-56, kW
+    QTest::addColumn<QStringList>("shown");          // their RSC figures, then the outdoor unit's
+    QTest::addColumn<QString>("cooling");            // the outdoor unit's RTC
+    // A room with a sensible load beside one without: the other row shows its unit's sensible
+    // capacity (5.6 kW), and the total counts it.
+    QTest::newRow("mixed, kW") << 0 << QStringList({"2.0", ""}) << QStringList({"2", "5.6", "7.6"}) << "5.42";
+    QTest::newRow("mixed, W") << 1 << QStringList({"2.0", ""}) << QStringList({"2000", "5600", "7600"}) << "5420";
+    QTest::newRow("mixed, Btu/h") << 2 << QStringList({"2.0", ""}) << QStringList({"6800", "19100", "25900"})
+                                  << "18400";
+    QTest::newRow("mixed, kcal/h") << 3 << QStringList({"2.0", ""})
+                                   << QStringList({"1719.7", "4815.16", "6534.86"}) << "4660.38";
+    // 1.71 and 2.71 kW show 5800 and 9200 Btu/h; their 4.42 kW would show 15100.
+    QTest::newRow("rounded, Btu/h") << 2 << QStringList({"1.71", "2.71"}) << QStringList({"5800", "9200", "15000"})
+                                    << "18400";
+}
+
+void ResultReportTest::outdoorRowSumsTheRows()
+{
+    QFETCH(int, unit);
+    QFETCH(QStringList, sensibleLoads);
+    QFETCH(QStringList, shown);
+    ReportFixture f;
+    f.project.m_nUnitIndex = unit;
+    // 2.71 kW cooling each: 9200 Btu/h, where their 5.42 kW would show 18500
+    for (CInUnitMap* node : {f.right, f.left}) {
+        CRowData* row = f.system->FindRowByUnit(node->m_pUnit);
+        row->m_szCoolLoad = QStringLiteral("2.71");
+        row->m_szSCoolLoad = sensibleLoads[node == f.right ? 0 : 1];
+    }
+    const ReportGrid& grid = BuildResultReport(f.project).systems[0].specifications;
+    QCOMPARE(grid.columns, 14);
+    QCOMPARE(grid.rows[1][2], QStringLiteral("IU-28"));
+    QCOMPARE((QStringList{grid.rows[1][4], grid.rows[2][4], grid.rows[3][4]}), shown);
+    QCOMPARE(grid.rows[3][3], SumOfShownFigures({grid.rows[1][3], grid.rows[2][3]}));
+    QTEST(grid.rows[3][3], "cooling");
+}
+
 void ResultReportTest::britishLengths()
 {
     ReportFixture f;
@@ -240,6 +303,54 @@ void ResultReportTest::britishDimensions()
     const QByteArray page = f.Write();
     for (const QString& shown : inches)
         QVERIFY2(page.contains(shown.toUtf8()), qPrintable(shown));
+}
+
+void ResultReportTest::temperaturesAndWeightsInTheProjectsUnits_data()
+{
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QStringList>("temperatures");  // summer dry and wet, winter dry and wet
+    QTest::addColumn<QStringList>("weights");       // the title, IU-28, IU-56, the outdoor unit
+    QTest::newRow("British") << 1 << 1 << QStringList({"95.0 °F", "75.2 °F", "", "21.2 °F"})
+                             << QStringList({"Weight lb", "38.4", "55.1", "N/A"});
+    QTest::newRow("metric") << 0 << 0 << QStringList({"35 °C", "24 °C", "", "-6 °C"})
+                            << QStringList({"Weight kg", "17.4", "25", "N/A"});
+    QTest::newRow("Fahrenheit in metres") << 1 << 0 << QStringList({"95.0 °F", "75.2 °F", "", "21.2 °F"})
+                                          << QStringList({"Weight kg", "17.4", "25", "N/A"});
+}
+
+void ResultReportTest::temperaturesAndWeightsInTheProjectsUnits()
+{
+    QFETCH(int, degree);
+    QFETCH(int, length);
+    QFETCH(QStringList, temperatures);
+    QFETCH(QStringList, weights);
+    ReportFixture f;
+    QVERIFY(ChangeCatalogue(ReportFixture::GetPath(QStringLiteral("Product.db")), {
+        R"(ALTER TABLE "IDU" ADD COLUMN "NetWeight+NetWeight+kg")",
+        R"(UPDATE "IDU" SET "NetWeight+NetWeight+kg" = '17.4' WHERE "Model+Model+Model" = 'IU-28')",
+        R"(UPDATE "IDU" SET "NetWeight+NetWeight+kg" = '25' WHERE "Model+Model+Model" = 'IU-56')"}));
+    f.project.m_nTempDegree = degree;
+    f.project.m_nUnit = length;
+    // stored in degrees Celsius; a value left empty stays empty
+    f.project.m_szSummeryDry = QStringLiteral("35");
+    f.project.m_szSummeryWet = QStringLiteral("24");
+    f.project.m_szWinterDry.clear();
+    f.project.m_szWinterWet = QStringLiteral("-6");
+    const ResultReport report = BuildResultReport(f.project);
+    QStringList shownTemperatures;
+    for (int row = 8; row < 12; ++row)
+        shownTemperatures << report.projectParameters.rows[row][1];
+    QCOMPARE(shownTemperatures, temperatures);
+    QCOMPARE(report.projectParameters.rows[8][0], QStringLiteral("Summer OutDoor Dry-bulb:"));
+    const ReportGrid& grid = report.systems[0].specifications;
+    const int weight = grid.columns - 2;
+    QCOMPARE((QStringList{grid.rows[0][weight], grid.rows[1][weight], grid.rows[2][weight], grid.rows[3][weight]}),
+             weights);
+    // the page shows them as the report has them
+    const QByteArray page = f.Write();
+    QVERIFY(page.contains(temperatures[0].toUtf8()));
+    QVERIFY(page.contains(weights[0].toUtf8()));
 }
 
 void ResultReportTest::systemWithoutNodesThenComplete()
