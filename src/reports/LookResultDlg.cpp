@@ -45,13 +45,14 @@ void CLookResultDlg::OnWord()
     const QFileInfo document(m_szDocumentPath);
     if (!document.isFile())
         return;
-    const QString target = NewReportFilePath(document.completeBaseName(), QStringLiteral(".") + document.suffix());
+    int error = 0;
+    const QString target = NewReportFilePath(document.completeBaseName(), QStringLiteral(".") + document.suffix(),
+                                             QDateTime::currentDateTime(), &error);
     // The copy is written as every other file is: whole or not at all, a failure with its cause.
     QFile source(m_szDocumentPath);
-    int error = 0;
     if (target.isEmpty() || !source.open(QIODevice::ReadOnly) || !WriteFileAtomically(target, source.readAll(), &error)) {
         ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The copy could not be written:")),
-                                       target.isEmpty() ? document.absolutePath() : target, error));
+                                       target.isEmpty() ? ReportFolder() : target, error));
         return;
     }
     HandOverWrittenDocument(target);
