@@ -213,6 +213,10 @@ void CControlCatalogue::SaveSelection(CIDPExHandle& node) const
 
 QStringList CControlCatalogue::LoadSelection(const CIDPExHandle& node)
 {
+    // A node with nothing below it was written where no controller part was at hand (a file made
+    // by the model alone): it holds no choices, as a file without the node.
+    if (node.ChildCount() == 0)
+        return {};
     QStringList leftOut;
     QStringList replaced;
     QStringList missing;

@@ -340,9 +340,14 @@ private slots:
         QTest::newRow("the BMS list") << QStringList{"m_NetWorkAr"} << false << central
                                       << QStringList{"B-1:0:0", "B-2:0:0"}
                                       << QStringList{missing + "BMS System (B-1, B-2)"};
-        QTest::newRow("both lists") << QStringList{"m_CentrAr", "m_NetWorkAr"} << false
-                                    << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"} << QStringList{"B-1:0:0", "B-2:0:0"}
-                                    << QStringList{missing + "CCM & NetWork (C-1, C-2, C-3), BMS System (B-1, B-2)"};
+        QTest::newRow("both lists, the count of one left")
+            << QStringList{"m_CentrAr\\0", "m_CentrAr\\1", "m_CentrAr\\2", "m_NetWorkAr"} << false
+            << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"} << QStringList{"B-1:0:0", "B-2:0:0"}
+            << QStringList{missing + "C-1, C-2, C-3, BMS System (B-1, B-2)"};
+        // What a file made without the controller part holds: nothing stored, nothing lost.
+        QTest::newRow("an empty node") << QStringList{"m_CentrAr", "m_NetWorkAr"} << false
+                                       << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"} << QStringList{"B-1:0:0", "B-2:0:0"}
+                                       << QStringList();
         QTest::newRow("catalogue grown") << QStringList() << true << QStringList{"C-1:0:0", "C-2:1:2", "C-3:0:0", "C-4:0:0"}
                                          << bms << QStringList();
         QTest::newRow("catalogue grown, a row lost")
