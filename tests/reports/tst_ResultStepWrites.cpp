@@ -1,7 +1,8 @@
 // Every file the result step writes (the piping and wiring drawings, the result page, the Word
 // report, the Excel quotation), with the result folder unwritable: a file in its place, or a
 // read-only disk (the tests run as root, whom a read-only folder would not stop, so the disk's
-// last step fails instead). Each failure is told once, naming the file and its cause in words.
+// last step fails instead). Each failure is told once, naming the file and its cause in words. A
+// damaged price list is named with the quotation that wanted it.
 #include "piping/core/PipingFixture.h"
 
 #include "controls/ElectricDrawDlg.h"
@@ -48,6 +49,7 @@ class ResultStepWritesTest : public QObject {
 private slots:
     void failedWritesNameFileAndCause_data();
     void failedWritesNameFileAndCause();
+    void damagedPriceListIsNamedWithTheQuotation();
 };
 
 void ResultStepWritesTest::failedWritesNameFileAndCause_data()
@@ -100,6 +102,27 @@ void ResultStepWritesTest::failedWritesNameFileAndCause()
         QCOMPARE(WriteFailuresShown(), shownBefore + 1);
     QFile::remove(result);
     QDir(result).removeRecursively();
+}
+
+// Prices asked for, the price list damaged: the quotation says why it has no prices (the file, the
+// cause, what to do) in its one message, with no bare "Database error" before it.
+void ResultStepWritesTest::damagedPriceListIsNamedWithTheQuotation()
+{
+    ResultStepFixture f;
+    f.project.m_bPrintPrice = 1;
+    const QString prices = GetAppFolder() + QStringLiteral("/Price.db");
+    {
+        QFile file(prices);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    RunExcelQuotation(nullptr);
+    QCOMPARE(f.sink.messages.size(), 2);
+    QCOMPARE(f.sink.messages.first(), "The price list cannot be read: no prices in this quotation.\n"
+                                          + QDir::toNativeSeparators(prices)
+                                          + "\nIt is not a database.\nInstall Lumra again to restore its price list.");
+    // The quotation is written all the same, without prices.
+    QCOMPARE(f.sink.documents.size(), 1);
 }
 
 QTEST_MAIN(ResultStepWritesTest)
