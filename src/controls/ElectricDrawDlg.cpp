@@ -101,7 +101,10 @@ bool CheckWiringDrawingsSaved()
     if (!EnsureWiringPictures(project->m_arSystem, &failed, &error)) {
         const QString text = failed->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
         // A write that failed names its file and why; a system without an outdoor unit had none.
-        ShowMessage(error != 0 ? FileNotWrittenText(text, GetWiringPicturePath(*failed), error) : text);
+        if (error != 0)
+            ShowWriteFailure(FileNotWrittenText(text, GetWiringPicturePath(*failed), error));
+        else
+            ShowMessage(text);
         return false;
     }
     return calculated;

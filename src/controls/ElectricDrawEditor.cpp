@@ -17,6 +17,7 @@
 #include "model/systems/PerSystemRecords.h"
 #include "model/systems/UnitSystem.h"
 #include "model/units/ModelRow.h"
+#include "platform/MakeFolder.h"
 #include "platform/ParallelWork.h"
 #include "shell/pictures/PrintBitmap.h"
 
@@ -109,7 +110,7 @@ std::future<PictureWrite> StartWriting(const QString& path, const DrawingPicture
 {
     const auto write = [path, pictures] {
         PictureWrite result;
-        result.written = QDir().mkpath(QFileInfo(path).absolutePath())
+        result.written = MakeFolder(QFileInfo(path).absolutePath(), &result.error)
                          && WriteDrawingPictures(path, pictures, &result.error);
         return result;
     };
@@ -398,7 +399,11 @@ bool CElectricDrawEditor::WritePictures(int* error)
     const QString path = GetWiringPicturePath(*m_pSystem);
     // What the drawing shows before painting it: painting moves the bounds out to the texts.
     const QByteArray drawing = DrawingState();
-    const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ExportPictures(path, error);
+    int folderError = 0;
+    const bool folder = MakeFolder(QFileInfo(path).absolutePath(), &folderError);
+    if (!folder && error)
+        *error = folderError;
+    const bool written = folder && ExportPictures(path, error);
     RecordPictures(*m_pSystem, drawing, written);
     return written;
 }

@@ -410,6 +410,9 @@ void CEconomicsDlg::OnCalculate()
     CProject* project = GetCurrentProject();
     if (!project)
         return;
+    // Reached with the ratio still being typed (a key, not a click that ends the typing): the
+    // text is checked as the end of typing checks it, a refusal said before the year is worked out.
+    OnEERFinished();
     const QString calculating = Translate(QStringLiteral("Calculaing..."));
     QProgressDialog progress(calculating, QString(), 0, kDaysOfYear, this);
     progress.setWindowModality(Qt::WindowModal);

@@ -2,6 +2,7 @@
 
 #include "foundation/DatabaseConnectionString.h"
 #include "foundation/ProgramName.h"
+#include "platform/SqlIdentifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +63,11 @@ QString LockedCatalogueCause()
 
 QString OpenCatalogueFile(CAdoConnection& connection, const QString& path)
 {
+    return OpenDatabaseFile(connection, path, {QLatin1String(kStartTables[0]), QLatin1String(kStartTables[1])});
+}
+
+QString OpenDatabaseFile(CAdoConnection& connection, const QString& path, const QStringList& neededTables)
+{
     connection.Close();
     // Checked first: the database driver would create a missing file, and a named pipe would
     // keep it waiting.
@@ -73,21 +79,21 @@ QString OpenCatalogueFile(CAdoConnection& connection, const QString& path)
     }
     const QStringList tables = connection.Database().tables();
     QStringList missing;
-    for (const char* table : kStartTables)
-        if (!tables.contains(QLatin1String(table), Qt::CaseInsensitive))
-            missing << QStringLiteral("\"%1\"").arg(QLatin1String(table));
+    for (const QString& table : neededTables)
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            missing << QStringLiteral("\"%1\"").arg(table);
     if (!missing.isEmpty()) {
         connection.Close();
         return missing.size() == 1 ? QStringLiteral("It lacks the table %1.").arg(missing[0])
                                    : QStringLiteral("It lacks the tables %1.").arg(missing.join(QStringLiteral(" and ")));
     }
     // A file cut short may still list its tables: their rows are read once here.
-    for (const char* table : kStartTables) {
+    for (const QString& table : neededTables) {
         bool read = false;
         int code = 0;
         {
             QSqlQuery count(connection.Database());
-            read = count.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))) && count.next();
+            read = count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QuoteSqlIdentifier(table))) && count.next();
             if (!read)
                 code = count.lastError().nativeErrorCode().toInt();
         }

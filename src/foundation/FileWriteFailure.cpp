@@ -1,10 +1,16 @@
 #include "foundation/FileWriteFailure.h"
 
 #include "foundation/Language.h"
+#include "foundation/Messages.h"
 
 #include <QDir>
 
+#include <atomic>
 #include <cerrno>
+
+namespace {
+std::atomic<int> g_writeFailuresShown{0};
+} // namespace
 
 QString FileWriteFailureText(int error)
 {
@@ -37,4 +43,15 @@ QString WriteFailureOr(const QString& failure, int error)
 {
     const QString cause = FileWriteFailureText(error);
     return cause.isEmpty() ? failure : cause;
+}
+
+void ShowWriteFailure(const QString& text)
+{
+    ++g_writeFailuresShown;
+    ShowMessage(text);
+}
+
+int WriteFailuresShown()
+{
+    return g_writeFailuresShown.load();
 }

@@ -16,6 +16,16 @@ void ReportDatabaseError()
     // Not translated: the translations come from the catalogue that just failed.
     ShowMessage(QStringLiteral("Database error"));
 }
+
+// Why the product index cannot serve a design; empty when it can.
+QString ProductIndexCause(const CProductIndex& index)
+{
+    if (index.m_arIndexContent.isEmpty())
+        return QStringLiteral("Its table \"_INDEX\" lists no products.");
+    if (!index.OffersOutdoorUnits())
+        return QStringLiteral("Its table \"_INDEX\" lists no outdoor unit the program can read.");
+    return QString();
+}
 } // namespace
 
 bool CHexlonCore::ConnectProductDatabase(CAdoConnection::OpenMode mode)
@@ -31,9 +41,16 @@ bool CHexlonCore::ConnectProductDatabase(CAdoConnection::OpenMode mode)
 bool CHexlonCore::ConnectCatalogueAtStartUp()
 {
     const QString path = ActiveCatalogueFile();
-    const QString cause = OpenCatalogueFile(m_Connection, path);
-    if (cause.isEmpty())
-        return true;
+    QString cause = OpenCatalogueFile(m_Connection, path);
+    if (cause.isEmpty()) {
+        // Read once here: an index that offers nothing would let the program start and then
+        // stop every design on a unit it cannot find.
+        LoadProductIndex();
+        cause = ProductIndexCause(m_ProductIndex);
+        if (cause.isEmpty())
+            return true;
+        m_Connection.Close();
+    }
     const bool locked = cause == LockedCatalogueCause();
     const bool userCopy = IsUserCatalogueInUse();
     const QString text = CatalogueFaultText(path, cause, locked, userCopy);

@@ -18,13 +18,14 @@ public:
     // untranslated "Database error" once and returns false: at start-up the program then ends,
     // later the caller abandons what it was doing.
     bool ConnectProductDatabase(CAdoConnection::OpenMode mode = CAdoConnection::ReadOnly);
-    // Start-up's catalogue check (OpenCatalogueFile): false after a message naming the file, the
-    // cause and what to do. A faulty copy of the user's own is offered for removal; once removed,
-    // the shipped catalogue is tried.
+    // Start-up's catalogue check (OpenCatalogueFile), which reads the product index too: false
+    // after a message naming the file, the cause (an index without an outdoor unit among them)
+    // and what to do. A faulty copy of the user's own is offered for removal; once removed, the
+    // shipped catalogue is tried.
     bool ConnectCatalogueAtStartUp();
 
-    // Reads the product index from the catalogue once, while the main dialog starts; 1 when
-    // "_INDEX" was read, 0 when it is missing or empty.
+    // Reads the product index from the catalogue; 1 when "_INDEX" was read, 0 when it is missing
+    // or empty.
     int LoadProductIndex();
 
     CAdoConnection m_Connection;

@@ -4,6 +4,7 @@
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/ProgramName.h"
+#include "platform/MakeFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,10 +55,15 @@ QString SafeFileName(const QString& name)
     return onlyDots ? QStringLiteral("Project") : safe;
 }
 
-QString NewReportFilePath(const QString& projectName, const QString& suffix, const QDateTime& when)
+QString ReportFolder()
 {
-    const QString folder = GetWritableFolder() + QStringLiteral("/result");
-    if (!QDir().mkpath(folder))
+    return GetWritableFolder() + QStringLiteral("/result");
+}
+
+QString NewReportFilePath(const QString& projectName, const QString& suffix, const QDateTime& when, int* error)
+{
+    const QString folder = ReportFolder();
+    if (!MakeFolder(folder, error))
         return QString();
     const QString stem = folder + QLatin1Char('/') + SafeFileName(projectName) + QLatin1Char('_')
         + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));

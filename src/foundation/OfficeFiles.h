@@ -15,9 +15,12 @@ QString FindWordTemplate(const QString& name);
 QString SafeFileName(const QString& name);
 
 // A path not yet taken in the result folder (created when missing), numbered "-2", "-3", ...
-// after the time when two runs fall in the same second. Empty when the folder cannot be made.
+// after the time when two runs fall in the same second. Empty when the folder cannot be made,
+// with the system's error number in `error` (MakeFolder's).
 QString NewReportFilePath(const QString& projectName, const QString& suffix,
-                          const QDateTime& when = QDateTime::currentDateTime());
+                          const QDateTime& when = QDateTime::currentDateTime(), int* error = nullptr);
+// The result folder NewReportFilePath writes into.
+QString ReportFolder();
 
 // Hands a document just written to the desktop's program for it, then names the file in one note
 // (a path the user can copy) that holds nothing up, saying in the same note when no program took

@@ -16,6 +16,7 @@
 #include "foundation/Messages.h"
 #include "foundation/MessageSink.h"
 #include "foundation/TextHelpers.h"
+#include "platform/MakeFolder.h"
 #include "selection/CapaticyTableDlg.h"
 #include "shell/pictures/PrintBitmap.h"
 
@@ -301,13 +302,13 @@ bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString&
 {
     LayoutSystem();
     int error = 0;
-    const bool written = QDir().mkpath(QFileInfo(picturePath).absolutePath()) && ExportMetafile(picturePath, &error);
+    const bool written = MakeFolder(QFileInfo(picturePath).absolutePath(), &error) && ExportMetafile(picturePath, &error);
     Page().ShowResultLines(system);
     if (!written) {
         const QString text =
             Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath));
         const QString cause = FileWriteFailureText(error);
-        ShowMessage(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+        ShowWriteFailure(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
     }
     return written;
 }

@@ -1,6 +1,6 @@
 #include "reports/LookResultDlg.h"
 
-#include "foundation/AppFolder.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
@@ -42,12 +42,15 @@ void CLookResultDlg::OnWord()
 {
     if (!m_writeDocument)
         return;
-    const QString target = NewReportFilePath(m_szDocumentName, QStringLiteral(".docx"));
+    int folderError = 0;
+    const QString target =
+        NewReportFilePath(m_szDocumentName, QStringLiteral(".docx"), QDateTime::currentDateTime(), &folderError);
     QString error;
     if (target.isEmpty() || !m_writeDocument(target, &error)) {
+        const QString cause = target.isEmpty() ? FileWriteFailureText(folderError) : error;
         ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(target.isEmpty() ? GetWritableFolder() + QStringLiteral("/result") : target)
-                    + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+                    + QDir::toNativeSeparators(target.isEmpty() ? ReportFolder() : target)
+                    + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
         return;
     }
     HandOverWrittenDocument(target);

@@ -1,7 +1,7 @@
 #include "reports/OfficeReports.h"
 
 #include "controls/core/ControlCatalogue.h"
-#include "foundation/AppFolder.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
@@ -16,15 +16,21 @@
 #include <QDir>
 
 namespace {
-QString ResultFolder()
-{
-    return GetWritableFolder() + QStringLiteral("/result");
-}
-
 void ReportFailure(const QString& path, const QString& error)
 {
     ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
                 + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
+}
+
+// A new file in the result folder; empty, with the folder and its cause told, when the folder
+// cannot be made.
+QString NewDocumentPath(const QString& projectName, const QString& suffix)
+{
+    int error = 0;
+    const QString path = NewReportFilePath(projectName, suffix, QDateTime::currentDateTime(), &error);
+    if (path.isEmpty())
+        ReportFailure(ReportFolder(), FileWriteFailureText(error));
+    return path;
 }
 } // namespace
 
@@ -38,11 +44,9 @@ void RunWordReport(QWidget* owner)
         ShowMessage(QStringLiteral("No Find Calculate And Selection Result.dot"));
         return;
     }
-    const QString path = NewReportFilePath(project->m_szProjectName, QStringLiteral(".docx"));
-    if (path.isEmpty()) {
-        ReportFailure(ResultFolder(), QString());
+    const QString path = NewDocumentPath(project->m_szProjectName, QStringLiteral(".docx"));
+    if (path.isEmpty())
         return;
-    }
     QString error;
     bool written = false;
     {
@@ -63,12 +67,17 @@ void RunExcelQuotation(QWidget*)
         return;
     RecountControllers(project->m_arSystem);
     const Quotation quotation = BuildQuotation(*project, GetControlCatalogue());
-    if (quotation.pricesMissing)
-        ShowMessage(Translate(QStringLiteral("The price list cannot be read: no prices in this quotation.")));
-    const QString path = NewReportFilePath(project->m_szProjectName, QStringLiteral(".xlsx"));
+    if (quotation.pricesMissing) {
+        const QString fault = project->m_PriceList.m_szFault;
+        ShowMessage(Translate(QStringLiteral("The price list cannot be read: no prices in this quotation."))
+                    + (fault.isEmpty() ? QString() : QLatin1Char('\n') + fault));
+    }
+    const QString path = NewDocumentPath(project->m_szProjectName, QStringLiteral(".xlsx"));
+    if (path.isEmpty())
+        return;
     QString error;
-    if (path.isEmpty() || !WriteQuotationWorkbook(quotation, path, &error)) {
-        ReportFailure(path.isEmpty() ? ResultFolder() : path, error);
+    if (!WriteQuotationWorkbook(quotation, path, &error)) {
+        ReportFailure(path, error);
         return;
     }
     HandOverWrittenDocument(path);

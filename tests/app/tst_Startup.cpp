@@ -30,6 +30,9 @@ void StartupTest::brokenCatalogueEndsWithError_data()
                                      << false << "It lacks the table \"_TRANSLATE\".";
     QTest::newRow("no index") << true << QByteArray() << QStringList({"create table \"_TRANSLATE\" (\"English\")"})
                               << false << "It lacks the table \"_INDEX\".";
+    QTest::newRow("an empty index") << true << QByteArray()
+                                    << QStringList({"create table \"_INDEX\" (\"x\")", "create table \"_TRANSLATE\" (\"English\")"})
+                                    << false << "Its table \"_INDEX\" lists no products.";
     QTest::newRow("the user's copy not a database") << true << QByteArray(2048, 'x') << QStringList() << true
                                                     << "It is not a database.";
 }

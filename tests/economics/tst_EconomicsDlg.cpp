@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QApplication>
@@ -97,6 +98,8 @@ private slots:
     void prices();
     void typedEER_data();
     void typedEER();
+    void calculateTakesTheEERBeingTyped_data();
+    void calculateTakesTheEERBeingTyped();
     void deletedSystemIsDropped();
     void followsTheOpenedProject();
     void calculateShowsTheReport();
@@ -362,6 +365,44 @@ void EconomicsDlgTest::typedEER()
     QCOMPARE(f.sink.messages, refusal.isEmpty() ? QStringList() : QStringList{refusal});
     // A refused text gives way to the ratio kept.
     QCOMPARE(edit.text(), refusal.isEmpty() ? typed : stored);
+}
+
+// Calculate reached while the ratio is still being typed (the button clicked without taking the
+// keyboard) checks the text first, as the end of typing does.
+void EconomicsDlgTest::calculateTakesTheEERBeingTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a ratio") << "4" << "4" << QStringList();
+    QTest::newRow("a number and a word") << "12abc" << "3.2" << QStringList{"Please enter a number."};
+    QTest::newRow("out of range") << "0" << "3.2" << QStringList{"Please enter a number between 0.5 and 20."};
+}
+
+void EconomicsDlgTest::calculateTakesTheEERBeingTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, used);
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "0"));
+    f.SetSchedule(*f.system, 2920, 0.7);
+    FixedLoadSource source;
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.dlg));
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([](QWidget*, const QString&) {});
+    QLineEdit& edit = w.dlg.EEREdit();
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, typed);
+    w.dlg.CalculateButton().click();
+    QTEST(f.sink.messages, "told");
+    QCOMPARE(f.system->m_szEER, used);
+    QCOMPARE(edit.text(), used);
+    // The year is worked out with the ratio the field shows (2920 kWh of cooling at 3.2 is 912.5).
+    QCOMPARE(f.system->m_szYearPower.toDouble() * used.toDouble(), 2920.0);
 }
 
 void EconomicsDlgTest::deletedSystemIsDropped()

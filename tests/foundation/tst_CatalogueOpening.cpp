@@ -17,9 +17,12 @@
 #include <sys/stat.h>
 
 namespace {
+const char kIndexTable[] =
+    "CREATE TABLE \"_INDEX\" (\"_TableName\" TEXT, \"_ProductName\" TEXT, \"_Contents\" TEXT, "
+    "\"_Refrigerant\" TEXT, \"_INOROUT\" TEXT, \"_STYLE\" TEXT)";
 const QStringList kSoundCatalogue = {
-    "CREATE TABLE \"_INDEX\" (\"Series\" TEXT)",
-    "INSERT INTO \"_INDEX\" VALUES ('A')",
+    kIndexTable,
+    "INSERT INTO \"_INDEX\" VALUES ('ODU', 'Outdoor', 'P1', 'R410A', 'OUT', 'VRF')",
     "CREATE TABLE \"_TRANSLATE\" (\"English\" TEXT)",
     "INSERT INTO \"_TRANSLATE\" VALUES ('NEXT')",
 };
@@ -37,7 +40,9 @@ QByteArray LargeCatalogue(const QString& folder)
     const QString path = folder + "/large.db";
     QStringList statements = kSoundCatalogue;
     for (int i = 0; i < 40; ++i)
-        statements << "INSERT INTO \"_INDEX\" SELECT \"Series\" || '" + QString(200, 'x') + "' FROM \"_INDEX\" LIMIT 50";
+        statements << "INSERT INTO \"_INDEX\" SELECT \"_TableName\" || '" + QString(200, 'x')
+                          + "', \"_ProductName\", \"_Contents\", \"_Refrigerant\", \"_INOROUT\", \"_STYLE\" "
+                            "FROM \"_INDEX\" LIMIT 50";
     CreateFixtureDatabase(path, statements);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -94,6 +99,10 @@ void CatalogueOpeningTest::faults_data()
     QTest::newRow("a stray journal") << "journal" << "An interrupted write left its journal \"Product.db-journal\" beside it.";
     QTest::newRow("no tables") << "no tables" << "It lacks the tables \"_INDEX\" and \"_TRANSLATE\".";
     QTest::newRow("no translations") << "no translations" << "It lacks the table \"_TRANSLATE\".";
+    QTest::newRow("an empty index") << "empty index" << "Its table \"_INDEX\" lists no products.";
+    QTest::newRow("an index of junk") << "junk index" << "Its table \"_INDEX\" lists no outdoor unit the program can read.";
+    QTest::newRow("an index of indoor units only")
+        << "indoor index" << "Its table \"_INDEX\" lists no outdoor unit the program can read.";
 }
 
 void CatalogueOpeningTest::faults()
@@ -120,6 +129,16 @@ void CatalogueOpeningTest::faults()
         CreateFixtureDatabase(path, {"CREATE TABLE \"Other\" (\"x\")"});
     } else if (kind == "no translations") {
         CreateFixtureDatabase(path, {"CREATE TABLE \"_INDEX\" (\"Series\" TEXT)"});
+    } else if (kind.endsWith("index")) {
+        QStringList statements = kSoundCatalogue;
+        statements.removeAt(1);
+        if (kind == "junk index") {
+            statements[0] = "CREATE TABLE \"_INDEX\" (\"Series\" TEXT, \"x\" TEXT)";
+            statements << "INSERT INTO \"_INDEX\" VALUES ('A', 'B'), ('\x01', NULL)";
+        } else if (kind == "indoor index") {
+            statements << "INSERT INTO \"_INDEX\" VALUES ('IDU', 'Duct', 'P1', 'R410A', 'IN', 'VRF')";
+        }
+        CreateFixtureDatabase(path, statements);
     }
     ScriptedMessageSink sink;
     CHexlonCore core;

@@ -20,6 +20,7 @@
 #include "shell/steps/StepPageOf.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -146,6 +147,7 @@ private slots:
     void unchangedSystemKeepsItsVerdict_data();
     void unchangedSystemKeepsItsVerdict();
     void earlierFailingSystemIsJudgedByItsRun();
+    void unwrittenPictureIsNotBlamedOnTheDrawing();
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
     void resultWindowShowsTheLines();
@@ -385,12 +387,11 @@ void PipingPageTest::unchangedSystemKeepsItsVerdict()
     QVERIFY(!GetSystemCalculation().IsCalculatedAsItStands(*f.system));
 }
 
-void PipingPageTest::earlierFailingSystemIsJudgedByItsRun()
+namespace {
+// A second system drawn like the first, calculated last; both pass. The fixture's system is the
+// first again afterwards.
+CUnitSystem* AddSecondPassingSystem(PageFixture& f)
 {
-    PageFixture f;
-    f.BuildTwoUnitTree();
-    f.page.OnPageShown();
-    // A second system that passes, calculated last.
     auto* second = new CUnitSystem(2);
     second->m_szSystemName = QStringLiteral("S2");
     second->m_szContents = second->m_OutUnit.m_szContents = QStringLiteral("P1");
@@ -401,22 +402,56 @@ void PipingPageTest::earlierFailingSystemIsJudgedByItsRun()
     second->m_OutUnit.m_szCapacityHeatLoad = QStringLiteral("11.0");
     f.project.m_arSystem.append(second);
     CUnitSystem* first = f.system;
-    QCOMPARE(f.page.CalculateAllSystems(), 0);
+    CInUnitMap* right = f.right;
+    COutUnitMap* outdoor = f.outdoor;
+    f.page.CalculateAllSystems();
     f.sink.messages.clear();
-    // Draw the second system like the first, then break the first one.
     f.system = second;
     f.outdoor = static_cast<COutUnitMap*>(second->m_arEquipment.first());
     CMP2Map* joint = f.AddJoint(f.outdoor, COutUnitMap::kNext);
     f.AddUnit(joint, CMP2Map::kRight, "IU-28");
     f.AddUnit(joint, CMP2Map::kLeft, "IU-56");
+    f.system = first;
+    f.right = right;
+    f.outdoor = outdoor;
+    return second;
+}
+} // namespace
+
+void PipingPageTest::earlierFailingSystemIsJudgedByItsRun()
+{
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    CUnitSystem* second = AddSecondPassingSystem(f);
+    CUnitSystem* first = f.system;
     QCOMPARE(f.page.CalculateAllSystems(), 1);
+    // Break the first one.
     f.right->m_Pipe.m_dbLength = 0;
     f.sink.messages.clear();
     QCOMPARE(f.page.CalculateAllSystems(), 0);
     QVERIFY(second->IsCalculated());
     QVERIFY(!first->IsCalculated());
     QCOMPARE(f.sink.messages.last(), QStringLiteral("S1system haven't finished piping drawing"));
-    f.system = first;
+}
+
+// An earlier system whose picture cannot be written (a folder holds its name) is named once, with
+// the file and the cause; its drawing is not called unfinished after it.
+void PipingPageTest::unwrittenPictureIsNotBlamedOnTheDrawing()
+{
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    CUnitSystem* second = AddSecondPassingSystem(f);
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    const QString picture = GetSystemPicturePath(*f.system);
+    QVERIFY(QFile::remove(picture));
+    QVERIFY(QDir().mkpath(picture));
+    QCOMPARE(f.page.CalculateAllSystems(), 0);
+    QVERIFY(second->IsCalculated());
+    QCOMPARE(f.sink.messages, QStringList{"The piping drawing could not be written to " + QDir::toNativeSeparators(picture)
+                                          + "\nA folder has that name."});
+    QVERIFY(QDir(picture).removeRecursively());
 }
 
 void PipingPageTest::uncollocatedUnitsStop()

@@ -118,32 +118,59 @@ void ApplyStoredRow(const StoredChoice& stored, CControlStyle& row)
     row.m_nNum = stored.num.value_or(row.m_nNum);
 }
 
+// Whether the file lacks rows its list was written with: the list itself is gone, or it holds
+// fewer rows than its stored count (a catalogue grown since the save is no loss).
+bool ListLacksRows(const CIDPExHandle& node, const QString& key, const std::vector<std::optional<StoredChoice>>& stored)
+{
+    if (!node.GetNode(key))
+        return true;
+    bool damagedCount = false;
+    const std::optional<qint32> count = StoredInt(node, key, 0, INT_MAX, damagedCount);
+    const auto found = std::count_if(stored.cbegin(), stored.cend(),
+                                     [](const std::optional<StoredChoice>& row) { return row.has_value(); });
+    return !count || found < *count;
+}
+
 // The rows' choices from the file; the stored choices not kept as stored are named in
-// `leftOut` and `replaced`.
-void LoadList(const CIDPExHandle& node, const QString& key, QList<CControlStyle>& rows, QStringList& leftOut,
-              QStringList& replaced)
+// `leftOut` and `replaced`, the catalogue's rows the file lacks in `missing` (a whole list gone
+// as its title with its models).
+void LoadList(const CIDPExHandle& node, const QString& key, const QString& title, QList<CControlStyle>& rows,
+              QStringList& leftOut, QStringList& replaced, QStringList& missing)
 {
     const std::vector<std::optional<StoredChoice>> stored = StoredRows(node, key);
     const bool byModel = std::any_of(stored.cbegin(), stored.cend(),
                                      [](const std::optional<StoredChoice>& row) { return row && row->hasModel; });
     std::vector<bool> taken(stored.size(), false);
+    std::vector<bool> read(size_t(rows.size()), false);
     if (!byModel) {
         // A file of the time before models were stored: rows by position.
         for (int i = 0; i < rows.size() && i < int(stored.size()); ++i)
             if (stored[size_t(i)]) {
                 taken[size_t(i)] = true;
+                read[size_t(i)] = true;
                 ApplyStoredRow(*stored[size_t(i)], rows[i]);
             }
     } else {
-        for (CControlStyle& row : rows) {
+        for (int i = 0; i < rows.size(); ++i) {
             for (size_t j = 0; j < stored.size(); ++j) {
-                if (stored[j] && !taken[j] && stored[j]->model == row.m_szModel) {
+                if (stored[j] && !taken[j] && stored[j]->model == rows[i].m_szModel) {
                     taken[j] = true;
-                    ApplyStoredRow(*stored[j], row);
+                    read[size_t(i)] = true;
+                    ApplyStoredRow(*stored[j], rows[i]);
                     break;
                 }
             }
         }
+    }
+    if (ListLacksRows(node, key, stored)) {
+        QStringList models;
+        for (int i = 0; i < rows.size(); ++i)
+            if (!read[size_t(i)])
+                models << rows.at(i).m_szModel;
+        if (!node.GetNode(key) && !models.isEmpty())
+            missing << Translate(title) + QStringLiteral(" (") + models.join(QStringLiteral(", ")) + QLatin1Char(')');
+        else
+            missing << models;
     }
     for (size_t j = 0; j < stored.size(); ++j) {
         if (!stored[j])
@@ -186,11 +213,19 @@ void CControlCatalogue::SaveSelection(CIDPExHandle& node) const
 
 QStringList CControlCatalogue::LoadSelection(const CIDPExHandle& node)
 {
+    // A node with nothing below it was written where no controller part was at hand (a file made
+    // by the model alone): it holds no choices, as a file without the node.
+    if (node.ChildCount() == 0)
+        return {};
     QStringList leftOut;
     QStringList replaced;
-    LoadList(node, kCentralKey, m_CentrAr, leftOut, replaced);
-    LoadList(node, kNetWorkKey, m_NetWorkAr, leftOut, replaced);
+    QStringList missing;
+    LoadList(node, kCentralKey, QStringLiteral("CCM & NetWork"), m_CentrAr, leftOut, replaced, missing);
+    LoadList(node, kNetWorkKey, QStringLiteral("BMS System"), m_NetWorkAr, leftOut, replaced, missing);
     QStringList told;
+    if (!missing.isEmpty())
+        told << Translate(QStringLiteral("Controller choices missing from the file, reset: %1"))
+                    .arg(missing.join(QStringLiteral(", ")));
     if (!leftOut.isEmpty())
         told << Translate(QStringLiteral("Controller choices the catalogue does not offer, left out: %1"))
                     .arg(leftOut.join(QStringLiteral(", ")));

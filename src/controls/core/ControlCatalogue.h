@@ -32,7 +32,9 @@ public:
     // position (older files). Each stored row is read on its own, whatever positions the file
     // lacks. A row the file does not name keeps its value, and so does a selected flag or
     // quantity stored damaged (not an integer, a quantity outside 0 to 999). The choices that
-    // could not be kept as stored, named by model, one translated line for each kind of damage.
+    // could not be kept as stored, named by model, one translated line for each kind of damage;
+    // the rows of a list the file lacks, or of one holding fewer rows than it was saved with, are
+    // named too. A node without children holds no choices and names nothing.
     QStringList LoadSelection(const CIDPExHandle& node);
     // The central and BMS choices go back to the catalogue's values (a new or cleared project).
     void ResetChoices();

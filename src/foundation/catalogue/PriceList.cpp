@@ -1,10 +1,14 @@
 #include "foundation/catalogue/PriceList.h"
 
+#include "foundation/AppFolder.h"
+#include "foundation/CatalogueOpening.h"
 #include "foundation/CatalogueReader.h"
-#include "foundation/DatabaseConnectionString.h"
-#include "foundation/Messages.h"
+#include "foundation/Language.h"
+#include "foundation/ProgramName.h"
 #include "platform/AdoConnection.h"
 #include "platform/AdoRecordSet.h"
+
+#include <QDir>
 
 namespace {
 // Positions past the table's last column read as the empty text.
@@ -20,8 +24,12 @@ void CPriceList::LoadPriceList()
 {
     // The price database is optional and separate from the catalogue: a connection per load.
     CAdoConnection connection;
-    if (!connection.Open(BuildDatabaseConnectionString("Price.db"))) {
-        ShowMessage("Database error");
+    const QString path = GetAppFolder() + QStringLiteral("/Price.db");
+    m_szFault.clear();
+    // Checked whole first, as the catalogue is: a damaged file is named with its cause.
+    if (const QString cause = OpenDatabaseFile(connection, path, {QStringLiteral("Price")}); !cause.isEmpty()) {
+        m_szFault = QDir::toNativeSeparators(path) + QLatin1Char('\n') + cause + QLatin1Char('\n')
+            + Translate(QStringLiteral("Install %1 again to restore its price list.")).arg(ProgramName());
         return;
     }
     const bool walked = ReadCatalogueTable(&connection, "Price", [this](CAdoRecordSet& rs) {

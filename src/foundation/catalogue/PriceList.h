@@ -14,7 +14,7 @@ struct CPriceInfo {
 class CPriceList {
 public:
     // Reads the table over the records already held; a later row of a model replaces the
-    // earlier record.
+    // earlier record. A database that cannot be read leaves `m_szFault`.
     void LoadPriceList();
     // nullptr when the model (exact name) has no record.
     const CPriceInfo* FindPrice(const QString& model) const;
@@ -23,4 +23,7 @@ public:
     // The currency the list names in a "Currency" column ("EUR"); empty when it names none.
     QString m_szCurrency;
     QHash<QString, CPriceInfo> m_mapPrice;
+    // Why the last load could not read the database: its file, the cause and what to do; empty
+    // after a sound load.
+    QString m_szFault;
 };

@@ -4,6 +4,8 @@
 #include "foundation/HexlonCore.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 template <typename Record>
 Record* FindSeries(const std::vector<std::unique_ptr<Record>>& list, const QString& name,
@@ -64,6 +66,14 @@ bool CProductIndex::Load(CAdoConnection* connection)
     // Rows read before a walk error still make their series.
     BuildSeries();
     return read;
+}
+
+bool CProductIndex::OffersOutdoorUnits() const
+{
+    return std::any_of(m_arIndexContent.cbegin(), m_arIndexContent.cend(), [](const CIndexContent& row) {
+        return row.m_szInOrOut == "OUT" && !row.m_szTableName.isEmpty()
+               && (row.m_szStyle == "VRF" || row.m_szStyle == "MULTI" || row.m_szStyle == "UNIT");
+    });
 }
 
 void CProductIndex::BuildSeries()

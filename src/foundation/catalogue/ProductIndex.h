@@ -12,6 +12,9 @@ class CProductIndex {
 public:
     // Fills the lists from "_INDEX"; false when the table cannot be opened or is empty.
     bool Load(CAdoConnection* connection);
+    // Whether a visible row offers an outdoor unit of one of the three kinds with its table:
+    // without one, nothing can be designed.
+    bool OffersOutdoorUnits() const;
 
     // First visible row with exactly these three texts; an empty row when none has them.
     CIndexContent FindContentInSeries(const QString& productName, const QString& contents,

@@ -20,6 +20,7 @@
 #include "model/storage/KeyedTreeFile.h"
 #include "model/storage/KeyedTreeLists.h"
 #include "model/storage/ParallelRead.h"
+#include "model/storage/StoredReal.h"
 #include "model/storage/StoredTextLimit.h"
 #include "model/systems/ProjectSystemList.h"
 
@@ -135,6 +136,17 @@ const StoredNumber kStoredNumbers[] = {
     {"m_szLatitude", &CProject::m_szLatitude, NumberField::Finite},
 };
 
+// The project's reals and their rule.
+struct StoredRealKey {
+    const char* key;
+    double CProject::*real;
+    NumberField field;
+};
+const StoredRealKey kStoredReals[] = {
+    {"m_dbCoolTemp", &CProject::m_dbCoolTemp, NumberField::Temperature},
+    {"m_dbHeatTemp", &CProject::m_dbHeatTemp, NumberField::Temperature},
+};
+
 // Reads the project's own keys. A number the file holds damaged (not a number, not finite, a
 // temperature no climate has) counts as missing: its field keeps the value the clear left, and
 // its key is listed.
@@ -143,8 +155,9 @@ QStringList ReadProjectKeys(CProject& project, const CNodeView& root)
     QStringList kept;
     for (const StoredNumber& number : kStoredNumbers)
         kept << project.*number.text;
-    const double coolTemp = project.m_dbCoolTemp;
-    const double heatTemp = project.m_dbHeatTemp;
+    std::vector<double> keptReals;
+    for (const StoredRealKey& number : kStoredReals)
+        keptReals.push_back(project.*number.real);
     ProjectKeys().Read(project, root);
     QStringList damaged;
     for (size_t i = 0; i < std::size(kStoredNumbers); ++i) {
@@ -154,13 +167,18 @@ QStringList ReadProjectKeys(CProject& project, const CNodeView& root)
             damaged << QLatin1String(number.key);
         }
     }
-    if (!IsInRange(project.m_dbCoolTemp, NumberField::Temperature)) {
-        project.m_dbCoolTemp = coolTemp;
-        damaged << QStringLiteral("m_dbCoolTemp");
-    }
-    if (!IsInRange(project.m_dbHeatTemp, NumberField::Temperature)) {
-        project.m_dbHeatTemp = heatTemp;
-        damaged << QStringLiteral("m_dbHeatTemp");
+    for (size_t i = 0; i < std::size(kStoredReals); ++i) {
+        const StoredRealKey& number = kStoredReals[i];
+        const CNodeView stored = root.Child(QByteArrayView(number.key));
+        if (stored.IsNull())
+            continue;
+        const std::optional<double> value = ReadStoredReal(stored.Value());
+        if (value && IsInRange(*value, number.field)) {
+            project.*number.real = *value;
+        } else {
+            project.*number.real = keptReals[i];
+            damaged << QLatin1String(number.key);
+        }
     }
     return damaged;
 }

@@ -8,10 +8,12 @@
 //         .Copied(&CFloor::m_szLoad);
 //
 // Write writes the keys into a file being written (AddTo among other children of a node); Read
-// reads them back from a file read in place, a missing key leaving its member as it was; Copy
+// reads them back from a file read in place, a missing key leaving its member as it was (and so
+// does a real the file holds as no number, see ReadStoredReal); Copy
 // takes every member the table marks as copied. Keys are plain ASCII names.
 #include "model/storage/KeyedTreeView.h"
 #include "model/storage/KeyedTreeWriter.h"
+#include "model/storage/StoredReal.h"
 #include "model/storage/UnorderedNode.h"
 
 #include <QByteArray>
@@ -148,8 +150,10 @@ public:
                 value.ReadText(record.**text);
             else if (const auto* number = std::get_if<int Owner::*>(&entry.field))
                 value.ReadInt(record.**number);
-            else if (const auto* real = std::get_if<double Owner::*>(&entry.field))
-                value.ReadReal(record.**real);
+            else if (const auto* real = std::get_if<double Owner::*>(&entry.field)) {
+                if (const std::optional<double> number = ReadStoredReal(value.Value()))
+                    record.**real = *number;
+            }
             else
                 entry.node->Read(record, value);
         }

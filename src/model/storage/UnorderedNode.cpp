@@ -1,5 +1,7 @@
 #include "model/storage/UnorderedNode.h"
 
+#include "model/storage/StoredReal.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -51,15 +53,16 @@ bool ReadPoint3(const CNodeView& node, double& x, double& y, double& z)
     const CNodeView xNode = node.Child(QByteArrayView("X"));
     const CNodeView yNode = node.Child(QByteArrayView("Y"));
     const CNodeView zNode = node.Child(QByteArrayView("Z"));
-    double readX = 0;
-    double readY = 0;
-    double readZ = 0;
-    if (xNode.IsNull() || yNode.IsNull() || zNode.IsNull() || !xNode.ReadReal(readX) || !yNode.ReadReal(readY)
-        || !zNode.ReadReal(readZ))
+    if (xNode.IsNull() || yNode.IsNull() || zNode.IsNull())
         return false;
-    x = readX;
-    y = readY;
-    z = readZ;
+    const std::optional<double> readX = ReadStoredReal(xNode.Value());
+    const std::optional<double> readY = ReadStoredReal(yNode.Value());
+    const std::optional<double> readZ = ReadStoredReal(zNode.Value());
+    if (!readX || !readY || !readZ)
+        return false;
+    x = *readX;
+    y = *readY;
+    z = *readZ;
     return true;
 }
 

@@ -5,12 +5,12 @@
 #include "model/network/NodeKeys.h"
 #include "model/project/StoredCounts.h"
 #include "model/storage/KeyedTreeLists.h"
+#include "model/storage/StoredReal.h"
 #include "model/storage/UnorderedNode.h"
 #include "model/systems/NetworkDamage.h"
 
 #include <QSet>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -38,17 +38,13 @@ void DeleteNodes(QList<CEquipmentMap*>& nodes)
     nodes.clear();
 }
 
-// A stored value of exactly the type's width: a text or a value cut short in its place is damage.
-// A short text is as wide as a real, but its zero padding reads as a subnormal number, which no
-// length or position is.
+// A text or a value cut short in a real's place is damage; an integer is the number it is.
 std::optional<double> StoredReal(const CNodeView& node, const char* key)
 {
     const CNodeView child = node.IsNull() ? CNodeView() : node.Child(QByteArrayView(key));
-    double value = 0;
-    if (child.IsNull() || child.Value().size() != qsizetype(sizeof(double)) || !child.ReadReal(value)
-        || !std::isfinite(value) || std::fpclassify(value) == FP_SUBNORMAL)
+    if (child.IsNull())
         return std::nullopt;
-    return value;
+    return ReadStoredReal(child.Value());
 }
 
 std::optional<int> StoredInt(const CNodeView& node, const char* key)

@@ -1,5 +1,6 @@
 #include "piping/page/DrawingDlg.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/project/Project.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QSet>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QScrollArea>
@@ -252,6 +254,8 @@ int CDrawingDlg::CalculateAllSystems()
     // A system unchanged since it passed keeps its verdict: only the others run.
     QList<CUnitSystem*> systems;
     QHash<const CUnitSystem*, bool> passed;
+    // Systems whose pictures could not be written: said with the file and its cause already.
+    QSet<const CUnitSystem*> unwritten;
     if (project)
         for (CUnitSystem* system : project->m_arSystem) {
             if (HasCurrentPipingVerdict(*system))
@@ -279,9 +283,12 @@ int CDrawingDlg::CalculateAllSystems()
             continue;
         m_pPanels->Clear();
         m_bChoosing = true;
+        const int writeFailures = WriteFailuresShown();
         const bool systemPassed = CalculateSystemPiping(*system, false);
         m_bChoosing = false;
         passed.insert(system, systemPassed);
+        if (WriteFailuresShown() != writeFailures)
+            unwritten.insert(system);
         BuildPalette();
     }
     progress.setValue(int(systems.size()));
@@ -304,7 +311,8 @@ int CDrawingDlg::CalculateAllSystems()
             return 0;
         }
         if (!passed.value(system, false)) {
-            ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system haven't finished piping drawing")));
+            if (!unwritten.contains(system))
+                ShowMessage(system->m_szSystemName + Translate(QStringLiteral("system haven't finished piping drawing")));
             return 0;
         }
     }

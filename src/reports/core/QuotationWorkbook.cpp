@@ -13,6 +13,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <locale.h>
 
 namespace {
@@ -210,8 +211,9 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
     // libxlsxwriter writes to a file of its own; it goes to a temporary beside the target, whose
     // bytes then replace the target in one step.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.quotation-XXXXXX.xlsx"));
+    errno = 0;
     if (!temporary.open()) {
-        *error = temporary.errorString();
+        *error = WriteFailureOr(temporary.errorString(), errno);
         return false;
     }
     temporary.close();
@@ -234,20 +236,25 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
     // desktop's: a German one would store 0.5 as "0,5", which no reader takes for a number.
     const locale_t numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
     const locale_t previous = numbers ? uselocale(numbers) : locale_t(0);
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int closeError = errno;
     if (numbers) {
         uselocale(previous);
         freelocale(numbers);
     }
+    // The temporary's own write failing (a full disk) is told in words as the other writes are.
+    const int writeCause = failure == LXW_NO_ERROR && closed != LXW_NO_ERROR ? closeError : 0;
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw_strerror(failure));
+        *error = WriteFailureOr(QString::fromUtf8(lxw_strerror(failure)), writeCause);
         return false;
     }
     QFile written(temporary.fileName());
+    errno = 0;
     if (!written.open(QIODevice::ReadOnly)) {
-        *error = written.errorString();
+        *error = WriteFailureOr(written.errorString(), errno);
         return false;
     }
     int writeError = 0;

@@ -93,7 +93,6 @@ bool CHexlonDlg::OnInitDialog()
         SetLanguageObject(m_pLanguage.get());
         m_pLanguage->LoadTranslation();
     }
-    LoadProductIndex();
 
     setWindowIcon(m_hIcon);
     ToggleMaximize();

@@ -3,6 +3,7 @@
 // page answers its own completion check.
 #include "shell/main/HexlonDlg.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
@@ -76,9 +77,12 @@ bool CHexlonDlg::StepsNeededAreComplete(Step step)
             continue;
         if (need.when == StepRequirement::WhenLeft && m_nStep != need.step)
             continue;
+        const int writeFailures = WriteFailuresShown();
         if (StepComplete(Page(need.step)))
             continue;
-        if (need.failureKey)
+        // A check stopped by a file it could not write has named the file and why: the step's
+        // own reproach would blame the user's drawing.
+        if (need.failureKey && WriteFailuresShown() == writeFailures)
             ShowMessage(Translate(QString::fromLatin1(need.failureKey)));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "model/project/Project.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "model/storage/StoredReal.h"
 #include "shell/pages/SettingsPath.h"
 #include "shell/pages/WizardHost.h"
 
@@ -13,16 +14,15 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 namespace {
 // An indoor design temperature in °C; anything outside this range, or not a number, can only
 // come from a damaged file and keeps the project's value.
 void ReadIndoorTemperature(const CIDPEx& file, const QString& key, double& temperature)
 {
-    double value = 0;
-    if (file.GetDouble(key, value) && std::isfinite(value) && value >= -50.0 && value <= 60.0)
-        temperature = value;
+    const std::optional<QByteArrayView> stored = file.ValueAt(key);
+    const std::optional<double> value = stored ? ReadStoredReal(*stored) : std::nullopt;
+    if (value && *value >= -50.0 && *value <= 60.0)
+        temperature = *value;
 }
 } // namespace
 

@@ -310,8 +310,102 @@ private slots:
             node.SetInt(row + "m_bSelect", 1);
             node.SetInt(row + "m_nNum", position + 5);
         }
-        QCOMPARE(catalogue.LoadSelection(node), QStringList());
+        // The row between them is named: the file was saved with three.
+        QCOMPARE(catalogue.LoadSelection(node),
+                 QStringList{"Controller choices missing from the file, reset: C-2"});
         QCOMPARE(Choices(catalogue.m_CentrAr), QStringList({"C-1:1:5", "C-2:0:0", "C-3:1:7"}));
+    }
+
+    // Rows or whole lists the file lacks are named, and start from the catalogue's values; a
+    // catalogue grown since the save loses nothing and says nothing.
+    void missingChoicesAreNamed_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<bool>("grown");
+        QTest::addColumn<QStringList>("central");
+        QTest::addColumn<QStringList>("bms");
+        QTest::addColumn<QStringList>("told");
+        const QString missing = "Controller choices missing from the file, reset: ";
+        const QStringList central{"C-1:0:0", "C-2:1:2", "C-3:0:0"};
+        const QStringList bms{"B-1:1:1", "B-2:0:0"};
+        QTest::newRow("all there") << QStringList() << false << central << bms << QStringList();
+        QTest::newRow("one chosen row") << QStringList{"m_CentrAr\\1"} << false
+                                        << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"} << bms
+                                        << QStringList{missing + "C-2"};
+        QTest::newRow("one unchosen row") << QStringList{"m_NetWorkAr\\1"} << false << central << bms
+                                          << QStringList{missing + "B-2"};
+        QTest::newRow("a row of each list") << QStringList{"m_CentrAr\\0", "m_NetWorkAr\\0"} << false << central
+                                            << QStringList{"B-1:0:0", "B-2:0:0"}
+                                            << QStringList{missing + "C-1, B-1"};
+        QTest::newRow("the BMS list") << QStringList{"m_NetWorkAr"} << false << central
+                                      << QStringList{"B-1:0:0", "B-2:0:0"}
+                                      << QStringList{missing + "BMS System (B-1, B-2)"};
+        QTest::newRow("both lists, the count of one left")
+            << QStringList{"m_CentrAr\\0", "m_CentrAr\\1", "m_CentrAr\\2", "m_NetWorkAr"} << false
+            << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"} << QStringList{"B-1:0:0", "B-2:0:0"}
+            << QStringList{missing + "C-1, C-2, C-3, BMS System (B-1, B-2)"};
+        // What a file made without the controller part holds: nothing stored, nothing lost.
+        QTest::newRow("an empty node") << QStringList{"m_CentrAr", "m_NetWorkAr"} << false
+                                       << QStringList{"C-1:0:0", "C-2:0:0", "C-3:0:0"} << QStringList{"B-1:0:0", "B-2:0:0"}
+                                       << QStringList();
+        QTest::newRow("catalogue grown") << QStringList() << true << QStringList{"C-1:0:0", "C-2:1:2", "C-3:0:0", "C-4:0:0"}
+                                         << bms << QStringList();
+        QTest::newRow("catalogue grown, a row lost")
+            << QStringList{"m_CentrAr\\2"} << true << QStringList{"C-1:0:0", "C-2:1:2", "C-3:0:0", "C-4:0:0"} << bms
+            << QStringList{missing + "C-3, C-4"};
+    }
+
+    void missingChoicesAreNamed()
+    {
+        QFETCH(QStringList, removed);
+        QFETCH(bool, grown);
+        const QList<QVariantList> rows{Row("C-1", "CCM NetWork"), Row("C-2", "CCM NetWork"), Row("C-3", "CCM NetWork"),
+                                       Row("B-1", "BMS System"), Row("B-2", "BMS System")};
+        CIDPEx kept;
+        {
+            CatalogueFixture fixture;
+            fixture.AddTable("_ControlSystem", kColumns, rows);
+            fixture.Share();
+            CControlCatalogue saved;
+            saved.Load();
+            Choose(saved.m_CentrAr, "C-2", 1, 2);
+            Choose(saved.m_NetWorkAr, "B-1", 1, 1);
+            // Written into a project file without the removed nodes, then read from its bytes.
+            CIDPEx written;
+            written.SetString("Control", QString());
+            CIDPExHandle control = *written.GetNode("Control");
+            saved.SaveSelection(control);
+            kept.SetString("Control", QString());
+            CIDPExHandle target = *kept.GetNode("Control");
+            const auto copy = [&](const QString& list) {
+                if (removed.contains(list))
+                    return;
+                qint32 count = 0;
+                QVERIFY(control.GetInt(list, count));
+                target.SetInt(list, count);
+                for (int i = 0; i < count; ++i) {
+                    const QString row = list + "\\" + QString::number(i);
+                    if (removed.contains(row))
+                        continue;
+                    target.SetString(row, QString());
+                    for (const QString& key : {"m_szModel", "m_szControlName", "m_bSelect", "m_nNum"})
+                        target.SetData(row + "\\" + key, control.ValueAt(row + "\\" + key)->toByteArray());
+                }
+            };
+            copy("m_CentrAr");
+            copy("m_NetWorkAr");
+        }
+        CatalogueFixture fixture;
+        QList<QVariantList> now = rows;
+        if (grown)
+            now.insert(3, Row("C-4", "CCM NetWork"));
+        fixture.AddTable("_ControlSystem", kColumns, now);
+        fixture.Share();
+        CControlCatalogue catalogue;
+        catalogue.Load();
+        QTEST(catalogue.LoadSelection(*kept.GetNode("Control")), "told");
+        QTEST(Choices(catalogue.m_CentrAr), "central");
+        QTEST(Choices(catalogue.m_NetWorkAr), "bms");
     }
 
     void unitsCountedIntoTheControllerList()

@@ -1,10 +1,12 @@
-// The optional price database: rows by position, later rows replacing earlier ones, and the
-// loaded flag.
+// The optional price database: rows by position, later rows replacing earlier ones, the loaded
+// flag, and a file that cannot be read named with its cause.
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedMessageSink.h"
+#include "foundation/AppFolder.h"
 #include "foundation/CatalogueReader.h"
 #include "foundation/catalogue/PriceList.h"
 
+#include <QFile>
 #include <QTest>
 
 class TestPriceList : public QObject {
@@ -12,7 +14,8 @@ class TestPriceList : public QObject {
 private slots:
     void rowsByPosition();
     void fewerColumnsReadEmpty();
-    void missingDatabaseSaysSoUntranslated();
+    void unreadableDatabaseIsNamed_data();
+    void unreadableDatabaseIsNamed();
     void emptyTableIsSilentAndNotLoaded();
     void reloadAddsOverOldRecords();
     void walkErrorKeepsFlag();
@@ -51,16 +54,40 @@ void TestPriceList::fewerColumnsReadEmpty()
     QCOMPARE(list.FindPrice("M1")->m_szField5, QString());
 }
 
-void TestPriceList::missingDatabaseSaysSoUntranslated()
+void TestPriceList::unreadableDatabaseIsNamed_data()
 {
+    QTest::addColumn<QByteArray>("bytes");  // of "Price.db"; none for a missing file
+    QTest::addColumn<bool>("withoutTable");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << QByteArray() << false << "The file does not exist.";
+    QTest::newRow("empty") << QByteArray("") << false << "The file is empty.";
+    QTest::newRow("not a database") << QByteArray(4096, 'x') << false << "It is not a database.";
+    QTest::newRow("no price table") << QByteArray() << true << "It lacks the table \"Price\".";
+}
+
+// The file, the cause and what to do, kept for whoever wanted the prices; no bare message.
+void TestPriceList::unreadableDatabaseIsNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, withoutTable);
+    QFETCH(QString, cause);
     ScriptedMessageSink sink;
     CatalogueFixture fixture;  // a program folder without "Price.db"
+    const QString path = GetAppFolder() + "/Price.db";
+    if (withoutTable)
+        fixture.AddTable("Price.db", "Other", {"ID"}, {{1}});
+    else if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     CPriceList list;
     list.LoadPriceList();
     list.LoadPriceList();
-    QCOMPARE(sink.messages, QStringList({"Database error", "Database error"}));
+    QVERIFY(sink.messages.isEmpty());
     QVERIFY(!list.m_bLoaded);
     QVERIFY(list.m_mapPrice.isEmpty());
+    QCOMPARE(list.m_szFault, path + "\n" + cause + "\nInstall Lumra again to restore its price list.");
 }
 
 void TestPriceList::emptyTableIsSilentAndNotLoaded()

@@ -16,6 +16,8 @@
 #include "model/project/ProjectShell.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "model/network/NetworkNodes.h"
+#include "model/systems/UnitSystem.h"
 #include "model/storage/KeyedTreeFile.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -332,6 +334,8 @@ private slots:
     void saveAfterAReadAheadIsWhatLoads();
     void damagedProjectNumbersAreReplaced_data();
     void damagedProjectNumbersAreReplaced();
+    void realsOfAnotherTypeOrJunk_data();
+    void realsOfAnotherTypeOrJunk();
     void textsTooLongForTheFileAreCut();
     void damagedItemsAreNamed();
     void damagedPartsAreNamedInOneMessage_data();
@@ -893,6 +897,66 @@ void ProjectFileTest::damagedProjectNumbersAreReplaced()
     QCOMPARE(project.m_dbHeatTemp, key == "m_dbHeatTemp" ? heating : 21.25);
     // The project differs from its file: a save writes the sound value.
     QVERIFY(project.ProjectImage() != project.FileImage());
+}
+
+// Every real the project reads follows one rule: a number stored with another numeric type is
+// the number it is where it is in range; anything else keeps the value and is named.
+void ProjectFileTest::realsOfAnotherTypeOrJunk_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("told");
+    const QString replaced = "These values in the file were damaged and have been replaced: ";
+    const QString network = "Damaged parts of the refrigerant systems in the file have been left out or replaced:\n"
+                            "System 0: Damaged pipe lengths or positions replaced at nodes: ";
+    const QString node = "UnitSystem\\System0\\EquipmentAr\\Equipment";
+    QTest::newRow("cooling temperature as the integer 20")
+        << "m_dbCoolTemp" << StoredIntValue(20) << "20 21.25" << "";
+    QTest::newRow("heating temperature as the integer -5")
+        << "m_dbHeatTemp" << StoredIntValue(-5) << "24.5 -5" << "";
+    QTest::newRow("cooling temperature as the integer 200")
+        << "m_dbCoolTemp" << StoredIntValue(200) << "19 21.25" << replaced + "m_dbCoolTemp";
+    QTest::newRow("cooling temperature as a text") << "m_dbCoolTemp" << StoredTextValue("20") << "19 21.25"
+                                                   << replaced + "m_dbCoolTemp";
+    QTest::newRow("cooling temperature as a text of a real's width")
+        << "m_dbCoolTemp" << StoredTextValue("abc") << "19 21.25" << replaced + "m_dbCoolTemp";
+    QTest::newRow("heating temperature empty") << "m_dbHeatTemp" << StoredTextValue("") << "24.5 20"
+                                               << replaced + "m_dbHeatTemp";
+    QTest::newRow("heating temperature of 12 bytes")
+        << "m_dbHeatTemp" << (StoredRealValue(22) + StoredIntValue(1)) << "24.5 20" << replaced + "m_dbHeatTemp";
+    QTest::newRow("pipe length as the integer 12") << node + "1\\PIPE\\m_dbLength" << StoredIntValue(12)
+                                                   << "24.5 21.25 12" << "";
+    QTest::newRow("pipe length as a text") << node + "1\\PIPE\\m_dbLength" << StoredTextValue("12")
+                                           << "24.5 21.25 3" << network + "2";
+    QTest::newRow("height as the integer 3") << node + "1\\m_Coordinate\\Z" << StoredIntValue(3)
+                                             << "24.5 21.25 z3" << "";
+}
+
+void ProjectFileTest::realsOfAnotherTypeOrJunk()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, told);
+    const QString path = Path("typed.csp");
+    {
+        CIDPEx store;
+        QVERIFY(store.Load(LUMRA_TEST_DATA "/project/reference.csp"));
+        store.SetDouble("m_dbCoolTemp", 24.5);
+        store.SetDouble("m_dbHeatTemp", 21.25);
+        store.SetData(key, value);
+        QVERIFY(store.Save(path));
+    }
+    CProject project;
+    ScriptedMessageSink sink;
+    QVERIFY(project.LoadProject(path));
+    QCOMPARE(sink.messages, told.isEmpty() ? QStringList() : QStringList{told});
+    QString read = FormatC("%g %g", project.m_dbCoolTemp, project.m_dbHeatTemp);
+    if (key.contains("m_dbLength"))
+        read += FormatC(" %g", project.m_arSystem[0]->m_arEquipment[1]->m_Pipe.m_dbLength);
+    else if (key.contains("m_Coordinate"))
+        read += FormatC(" z%g", project.m_arSystem[0]->m_arEquipment[1]->m_Coordinate.z);
+    QTEST(read, "read");
 }
 
 void ProjectFileTest::textsTooLongForTheFileAreCut()

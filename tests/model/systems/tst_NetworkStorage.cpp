@@ -409,7 +409,9 @@ void NetworkStorageTest::damagedStoredNumbersAreReplaced_data()
     const QString count = "Damaged distributor unit counts replaced at nodes: 3";
     QTest::newRow("length as a text") << "PIPE\\m_dbLength" << StoredTextValue("12.5") << numbers << "length" << 3.0;
     QTest::newRow("length as a short text") << "PIPE\\m_dbLength" << StoredTextValue("7.5") << numbers << "length" << 3.0;
-    QTest::newRow("length in 4 bytes") << "PIPE\\m_dbLength" << StoredIntValue(12) << numbers << "length" << 3.0;
+    // A number of another numeric type is the number it is, as for every real of the project.
+    QTest::newRow("length as the integer 12") << "PIPE\\m_dbLength" << StoredIntValue(12) << "" << "length" << 12.0;
+    QTest::newRow("length as the integer -1") << "PIPE\\m_dbLength" << StoredIntValue(-1) << numbers << "length" << 3.0;
     QTest::newRow("length without value") << "PIPE\\m_dbLength" << QByteArray() << numbers << "length" << 3.0;
     QTest::newRow("length -1 m") << "PIPE\\m_dbLength" << StoredRealValue(-1) << numbers << "length" << 3.0;
     QTest::newRow("length 20000 m") << "PIPE\\m_dbLength" << StoredRealValue(20000) << numbers << "length" << 3.0;

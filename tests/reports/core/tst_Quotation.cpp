@@ -14,6 +14,8 @@
 #include "support/FailingDisk.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
@@ -463,21 +465,29 @@ private slots:
     void unwritableTargetLeavesNoFile_data()
     {
         QTest::addColumn<bool>("folderInPlace");
+        QTest::addColumn<bool>("fileInTheFoldersPlace");  // no temporary can be made beside the target
         QTest::addColumn<int>("syncError");  // the disk's last bytes fail with it; 0: they arrive
         QTest::addColumn<QString>("cause");
-        QTest::newRow("a folder in the file's place") << true << 0 << "A folder has that name.";
-        QTest::newRow("full disk") << false << ENOSPC << "The disk is full.";
+        QTest::newRow("a folder in the file's place") << true << false << 0 << "A folder has that name.";
+        QTest::newRow("a file in the folder's place") << false << true << 0 << "A part of the path is not a folder.";
+        QTest::newRow("full disk") << false << false << ENOSPC << "The disk is full.";
     }
 
     void unwritableTargetLeavesNoFile()
     {
         QFETCH(bool, folderInPlace);
+        QFETCH(bool, fileInTheFoldersPlace);
         QFETCH(int, syncError);
         QFETCH(QString, cause);
         QuotationFixture f;
-        const QString path = NewReportFilePath(QStringLiteral("x"), QStringLiteral(".xlsx"));
+        QString path = NewReportFilePath(QStringLiteral("x"), QStringLiteral(".xlsx"));
         if (folderInPlace)
             QVERIFY(QDir().mkpath(path));
+        if (fileInTheFoldersPlace) {
+            QFile blocker(QFileInfo(path).absolutePath() + QStringLiteral("/blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = blocker.fileName() + QStringLiteral("/x.xlsx");
+        }
         std::optional<FailingDisk> disk;
         if (syncError != 0)
             disk.emplace(syncError);
@@ -485,7 +495,8 @@ private slots:
         QVERIFY(!WriteQuotationWorkbook(BuildQuotation(f.project, f.controllers), path, &error));
         QCOMPARE(error, cause);
         QCOMPARE(QFileInfo(path).isDir(), folderInPlace);
-        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (!fileInTheFoldersPlace)
+            QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

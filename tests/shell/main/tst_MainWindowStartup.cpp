@@ -27,7 +27,8 @@ void CreateCatalogue(const ProgramFolder& folder)
         "INSERT INTO \"_TRANSLATE\" (\"English\", \"Russian\") VALUES "
         "('Lumra System Selection Software', 'Lumra Программа подбора систем'), "
         "('NEXT', 'ДАЛЕЕ'), ('IU Selection', 'Подбор внутренних блоков')",
-        "CREATE TABLE \"_INDEX\" (\"Series\" TEXT)",
+        "CREATE TABLE \"_INDEX\" (\"_TableName\" TEXT, \"_INOROUT\" TEXT, \"_STYLE\" TEXT)",
+        "INSERT INTO \"_INDEX\" VALUES ('ODU', 'OUT', 'VRF')",
     });
 }
 

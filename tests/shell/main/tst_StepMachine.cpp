@@ -281,6 +281,9 @@ void StepMachineTest::checksStopWithTheirMessage_data()
     QTest::newRow("combination ratio") << 6 << "LSGO" << "ratio" << "next" << "";
     QTest::newRow("piping calculation") << 7 << "LSGOP" << "piping" << "next" << "";
     QTest::newRow("result with failing piping") << 8 << "LSGOPC" << "piping" << "result" << "Pls check drawing page.";
+    // A check stopped by a picture it could not write has said so: the drawing is not blamed.
+    QTest::newRow("result with unwritable piping pictures")
+        << 8 << "LSGOPC" << "piping write" << "result" << "The piping drawing could not be written to /x/S1.svg\nThe disk is full.";
     QTest::newRow("wiring drawings") << 9 << "LSGOPCE" << "wiring" << "next" << "";
 }
 
@@ -304,7 +307,9 @@ void StepMachineTest::checksStopWithTheirMessage()
         services->rowWithoutModel = failing == "model" ? 2 : -1;
         services->groupingOk = failing != "grouping";
         services->ratioOk = failing != "ratio";
-        services->pipingOk = failing != "piping";
+        services->pipingOk = !failing.startsWith("piping");
+        if (failing == "piping write")
+            services->pipingWriteFailure = "The piping drawing could not be written to /x/S1.svg\nThe disk is full.";
         services->wiringOk = failing != "wiring";
     }
     const QString page = ShownPage(dlg);

@@ -1,5 +1,6 @@
 #include "support/window/MainWindowFixture.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
@@ -62,7 +63,10 @@ public:
                                Translate(QStringLiteral("Equipment selection exceed the Load calculation.continue?cancel?")));
         case Step::Grouping: return script.groupingOk;
         case Step::OutdoorUnits: return script.ratioOk;
-        case Step::PipingDrawing: return script.pipingOk;
+        case Step::PipingDrawing:
+            if (!script.pipingOk && !script.pipingWriteFailure.isEmpty())
+                ShowWriteFailure(script.pipingWriteFailure);
+            return script.pipingOk;
         case Step::Wiring: return script.wiringOk;
         default: return true;
         }

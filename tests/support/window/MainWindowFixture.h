@@ -45,6 +45,8 @@ public:
     int groupingOk = 1;
     int ratioOk = 1;
     int pipingOk = 1;
+    // Shown as a failed write by a failing piping check, when not empty.
+    QString pipingWriteFailure;
     int wiringOk = 1;
     int reports = 0;
     bool systemManagerShown = false;  // the side panel is shown
