@@ -391,7 +391,7 @@ void EconomicsDlgTest::calculateTakesTheEERBeingTyped()
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.dlg));
     w.dlg.SetLoadSource(&source);
-    w.dlg.SetReportViewer([](QWidget*, const QString&) {});
+    w.dlg.SetReportViewer([](QWidget*, const QString&, const DocumentWriter&) {});
     QLineEdit& edit = w.dlg.EEREdit();
     edit.setFocus();
     edit.selectAll();
