@@ -6,13 +6,16 @@
 # caption under another or under the unit picture, and the outdoor summary's loads and capacity
 # must be in Btu/h.
 # Usage: btu_pages.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer>
+#        <fixture writer> [English | Russian | German]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
+# The parts asked for (named after the fixed arguments); all of them when none is named.
+parts=("${@:5}")
+wants() { [ ${#parts[@]} -eq 0 ] || [[ " ${parts[*]} " == *" $1 "* ]]; }
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/btu.csp" btu
@@ -80,6 +83,7 @@ DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 for language in English Russian German; do
+    wants "$language" || continue
     case $language in
         English) open_title="Open Project" ;;
         German) open_title="Projekt öffnen" ;;
