@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QThread>
 
 #include <chrono>
 #include <future>
