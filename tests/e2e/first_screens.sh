@@ -14,9 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-# The parts asked for (named after the fixed arguments); all of them when none is named.
-parts=("${@:4}")
-wants() { [ ${#parts[@]} -eq 0 ] || [[ " ${parts[*]} " == *" $1 "* ]]; }
+asked_parts 3 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3
 
 cat > "$work/drive.sh" <<'DRIVE'

@@ -15,9 +15,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-# The parts asked for (named after the fixed arguments); all of them when none is named.
-parts=("${@:5}")
-wants() { [ ${#parts[@]} -eq 0 ] || [[ " ${parts[*]} " == *" $1 "* ]]; }
+asked_parts 4 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
 copy_program "$bin_dir"
 for language in English German; do
