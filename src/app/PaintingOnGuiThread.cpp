@@ -10,7 +10,14 @@
 // pictures on threads of their own.
 //
 // Qt's own definition stays in Qt Core; this one, in the program, is the one Qt Gui's calls
-// reach. Nothing in the program itself starts tasks on the global pool.
+// reach. It stands aside unless the running Qt is the very one it was built for: another may
+// hand the pool other tasks, or have Qt Core's start do more than start them.
+//
+// Never give the global pool, from the interface's thread, a task that waits for another task of
+// that pool: it runs here, at once, before the call that gave it returns, so a task the
+// interface's thread would give after it is never started, and the interface hangs for good.
+// Nothing in the program starts tasks on the global pool (the layering test checks it); work off
+// the interface's thread goes through platform/OffThread.h.
 #include <QtGlobal>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
@@ -34,6 +41,14 @@ PoolStart QtPoolStart()
     return start;
 }
 
+// Decided once, at the first task: the Qt Core loaded is the one whose headers the program was
+// built with.
+bool RunningTheQtBuiltFor()
+{
+    static const bool same = qstrcmp(qVersion(), QT_VERSION_STR) == 0;
+    return same;
+}
+
 bool OnInterfaceThread()
 {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -45,7 +60,7 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     const PoolStart qtStart = QtPoolStart();
     // Without Qt's own start every task runs where it is given: slower, never lost.
-    if (!qtStart || (OnInterfaceThread() && this == QThreadPool::globalInstance())) {
+    if (!qtStart || (RunningTheQtBuiltFor() && OnInterfaceThread() && this == QThreadPool::globalInstance())) {
         if (functionToRun)
             functionToRun();
         return;

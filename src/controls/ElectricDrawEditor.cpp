@@ -18,6 +18,7 @@
 #include "model/systems/UnitSystem.h"
 #include "model/units/ModelRow.h"
 #include "platform/MakeFolder.h"
+#include "platform/OffThread.h"
 #include "platform/ParallelWork.h"
 #include "shell/pictures/PrintBitmap.h"
 
@@ -30,7 +31,6 @@
 
 #include <deque>
 #include <future>
-#include <system_error>
 
 namespace {
 CElectricDrawEditor* g_pWiringEditor = nullptr;
@@ -104,21 +104,16 @@ struct WritingPictures {
     std::future<PictureWrite> result;
 };
 
-// Where no thread can be started (the process at its limit), the pair is written when its result
-// is taken, on the drawing thread, as before the writes ran beside the drawing.
+// Where no thread can be started (the process at its limit), the pair is written at once, on the
+// drawing thread, as before the writes ran beside the drawing.
 std::future<PictureWrite> StartWriting(const QString& path, const DrawingPictures& pictures)
 {
-    const auto write = [path, pictures] {
+    return RunOffThread([path, pictures] {
         PictureWrite result;
         result.written = MakeFolder(QFileInfo(path).absolutePath(), &result.error)
                          && WriteDrawingPictures(path, pictures, &result.error);
         return result;
-    };
-    try {
-        return std::async(std::launch::async, write);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, write);
-    }
+    });
 }
 
 // Each system's drawing laid out by an editor of this call's own, never shown, and its pictures

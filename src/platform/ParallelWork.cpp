@@ -1,5 +1,7 @@
 #include "platform/ParallelWork.h"
 
+#include "platform/OffThread.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -73,6 +75,7 @@ unsigned UsableCores()
 }
 
 // One thread fewer than the process has cores: the thread that starts a job takes pieces too.
+// Where threads cannot be had, fewer (none at all: every job runs on the thread that starts it).
 class CWorkers {
 public:
     static CWorkers& Instance()
@@ -84,12 +87,16 @@ public:
     CWorkers()
     {
         const unsigned cores = UsableCores();
-        for (unsigned i = 1; i < cores; ++i)
-            m_threads.emplace_back([this] {
+        for (unsigned i = 1; i < cores; ++i) {
+            std::thread thread = StartThreadIfPossible([this] {
                 // Named, so that a list of the program's threads tells them from Qt's.
                 pthread_setname_np(pthread_self(), "lumra work");
                 Run();
             });
+            if (!thread.joinable())
+                break;
+            m_threads.push_back(std::move(thread));
+        }
     }
 
     ~CWorkers()

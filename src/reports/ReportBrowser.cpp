@@ -1,12 +1,15 @@
 #include "reports/ReportBrowser.h"
 
+#include "platform/OffThread.h"
 #include "reports/core/HtmlPageBreak.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QThread>
+
+#include <chrono>
+#include <future>
 
 namespace {
 // What a page's document takes over from the browser's own, so that it lays out as a page set
@@ -50,7 +53,8 @@ QTextDocument* ReadDocument(const DocumentSettings& settings, const QString& htm
 // A long page being read whole on a thread of its own.
 struct CReportBrowser::Reading {
     quint64 serial = 0;
-    QThread* thread = nullptr;
+    // Ready once the whole page is read.
+    std::future<void> read;
     // The whole page's text, let go once read.
     QString html;
     // Set by the thread as it ends, handed back to the browser's thread; null once shown.
@@ -58,8 +62,8 @@ struct CReportBrowser::Reading {
 
     ~Reading()
     {
-        thread->wait();
-        delete thread;
+        if (read.valid())
+            read.wait();
         delete document;
     }
 };
@@ -99,25 +103,20 @@ bool CReportBrowser::ShowPage(const QString& path)
     Reading* read = reading.get();
     read->serial = ++m_nLastReading;
     read->html = std::move(html);
-    const auto readWhole = [read, settings] {
-        read->document = ReadDocument(settings, read->html);
-        read->html = QString();
-    };
-    QThread* browserThread = thread();
-    read->thread = QThread::create([read, readWhole, browserThread] {
-        readWhole();
-        read->document->moveToThread(browserThread);
-    });
     const quint64 serial = read->serial;
-    connect(read->thread, &QThread::finished, this, [this, serial] { ReadingFinished(serial); });
     m_nShownReading = serial;
     m_readings.push_back(std::move(reading));
-    read->thread->start();
-    // Where no thread can be started (the process at its limit), the page is read here and now.
-    if (!read->thread->isRunning() && !read->thread->isFinished()) {
-        readWhole();
+    // The notice is dropped when the browser is gone by then: the browser waits for the reading
+    // before it goes.
+    read->read = RunOffThread([this, read, settings, serial, browserThread = thread()] {
+        read->document = ReadDocument(settings, read->html);
+        read->html = QString();
+        read->document->moveToThread(browserThread);
+        QMetaObject::invokeMethod(this, [this, serial] { ReadingFinished(serial); }, Qt::QueuedConnection);
+    });
+    // Read here and now where no thread could be started (the process at its limit).
+    if (read->read.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         ShowRead(*read);
-    }
     return true;
 }
 
@@ -129,7 +128,7 @@ bool CReportBrowser::IsReadingPage() const
 void CReportBrowser::ShowWholePage()
 {
     if (Reading* reading = Find(m_nShownReading)) {
-        reading->thread->wait();
+        reading->read.wait();
         ShowRead(*reading);
     }
 }

@@ -5,10 +5,10 @@
 #include "model/project/Project.h"
 #include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
-#include "platform/NumberText.h"
 #include "selection/SystemNameDlg.h"
 #include "selection/core/SystemCalculation.h"
 #include "selection/core/SystemCommands.h"
+#include "selection/core/SystemReadouts.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/InputNameDlg.h"
@@ -25,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-CSystemMangerDlg* g_pSystemManager = nullptr;
-
 const QColor kNotCalculated(255, 0, 0);
 constexpr int kListColumnWidth = 170;
 
@@ -51,17 +49,11 @@ bool InProject(const CUnitSystem* system)
 }
 } // namespace
 
-CSystemMangerDlg* GetSystemManager()
-{
-    return g_pSystemManager;
-}
-
 CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_pTitle(new QLabel(this)), m_pList(new CReportCtrl(this)),
       m_pQuantity(new QLabel(this)), m_pRatio(new QLabel(this)), m_pCalculate(new QPushButton(this)),
       m_pMore(new QPushButton(this)), m_pButtonRow(new QHBoxLayout)
 {
-    g_pSystemManager = this;
     setObjectName(QStringLiteral("System Manager"));
     // It stands on the window's dark left column: a light panel keeps its texts readable.
     QPalette light = palette();
@@ -116,8 +108,6 @@ CSystemMangerDlg::CSystemMangerDlg(CPagesHost& host, QWidget* parent)
 CSystemMangerDlg::~CSystemMangerDlg()
 {
     GetSystemFocus().RemoveListener(this);
-    if (g_pSystemManager == this)
-        g_pSystemManager = nullptr;
 }
 
 QWidget* CSystemMangerDlg::Owner() const
@@ -133,7 +123,7 @@ void CSystemMangerDlg::ApplyLanguageCaptions()
     m_pCalculate->setText(Translate(QStringLiteral("Calculate")));
     m_pMore->setText(Translate(QStringLiteral("More")));
     ArrangeButtons();
-    UpdateReadouts();
+    UpdateSystemReadouts();
 }
 
 void CSystemMangerDlg::resizeEvent(QResizeEvent* event)
@@ -216,7 +206,7 @@ CUnitSystem* CSystemMangerDlg::GetSelectedSystem() const
     return SystemOfItem(m_pList->GetFirstSelectedItem());
 }
 
-void CSystemMangerDlg::UpdateReadouts()
+void CSystemMangerDlg::UpdateSystemReadouts()
 {
     CUnitSystem* system = GetSystemFocus().Current();
     if (!InProject(system)) {
@@ -224,14 +214,11 @@ void CSystemMangerDlg::UpdateReadouts()
         m_pRatio->clear();
         return;
     }
-    const int maximum = system->m_OutUnit.GetMaxIndoorUnitCount();
-    m_pQuantity->setText(Translate(QStringLiteral("IU quantity"))
-                         + FormatC(": %d/%d", system->CountIndoorUnits(), maximum));
-    m_pRatio->setText(Translate(QStringLiteral("Combination Ratio"))
-                      + FormatC(":%.2f%%", 100.0 * system->GetCombinationRatio()));
+    m_pQuantity->setText(IndoorQuantityLine(system->CountIndoorUnits(), system->m_OutUnit.GetMaxIndoorUnitCount()));
+    m_pRatio->setText(CombinationRatioLine(system->GetCombinationRatio(), RatioLineForm::Command));
 }
 
-void CSystemMangerDlg::SetReadouts(const QString& quantity, const QString& ratio)
+void CSystemMangerDlg::ShowSystemReadouts(const QString& quantity, const QString& ratio)
 {
     m_pQuantity->setText(quantity);
     m_pRatio->setText(ratio);
@@ -239,7 +226,7 @@ void CSystemMangerDlg::SetReadouts(const QString& quantity, const QString& ratio
 
 void CSystemMangerDlg::CurrentSystemChanged(CUnitSystem*)
 {
-    UpdateReadouts();
+    UpdateSystemReadouts();
 }
 
 void CSystemMangerDlg::SystemDeleting(CUnitSystem* system)
@@ -366,7 +353,7 @@ void CSystemMangerDlg::OnPasteSystem()
                             .arg(target->m_szSystemName, copied->m_szSystemName)))
         return;
     if (PasteSystem(*copied, *target, m_host.GetDrawDirect() == 1))
-        UpdateReadouts();
+        UpdateSystemReadouts();
 }
 
 bool CSystemMangerDlg::Calculate(CUnitSystem& system)

@@ -40,9 +40,9 @@ public:
     // One item per system of the project, in project order.
     void RefreshSystemList();
     // The current system's indoor units against its outdoor unit's limit, and its ratio.
-    void UpdateReadouts();
+    void UpdateSystemReadouts();
     // The same two readouts as a calculation of the current system words them.
-    void SetReadouts(const QString& quantity, const QString& ratio);
+    void ShowSystemReadouts(const QString& quantity, const QString& ratio);
     // The system of the selected item; null when none is selected.
     CUnitSystem* GetSelectedSystem() const;
     // The system of an item; null for no item or a system the project no longer has.
@@ -99,6 +99,3 @@ private:
     // The step the panel is shown at; the readouts show at the piping step only.
     Step m_nStep = Step::Start;
 };
-
-// The one panel of the program; null while there is none.
-CSystemMangerDlg* GetSystemManager();

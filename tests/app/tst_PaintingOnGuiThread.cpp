@@ -1,6 +1,7 @@
 // The interface thread's tasks for Qt's global pool run where they are given, Qt's tall fills
 // among them, with the same pixels as Qt's fills split over the pool; every other task goes to
-// its pool.
+// its pool. Under another Qt than the one the program was built for, every task goes to its pool:
+// the test's second run names another version (LUMRA_TEST_RUNNING_QT) as the running Qt's.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -15,10 +16,34 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
+#include <dlfcn.h>
+
+// The running Qt's version as the program asks for it: the one the environment names in place of
+// the real one, as if the program ran against another Qt.
+extern "C" const char* qVersion() noexcept
+{
+    if (const char* other = std::getenv("LUMRA_TEST_RUNNING_QT"))
+        return other;
+    using Version = const char* (*)();
+    static const auto real = reinterpret_cast<Version>(dlsym(RTLD_NEXT, "qVersion"));
+    return real ? real() : QT_VERSION_STR;
+}
+
 namespace {
+// Whether the program's start of the global pool acts: built for this Qt, and running with it.
+bool ShimActs()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    return qstrcmp(qVersion(), QT_VERSION_STR) == 0;
+#else
+    return false;
+#endif
+}
+
 // Tall enough that Qt splits every fill of it over the pool.
 QImage PaintScene()
 {
@@ -121,10 +146,16 @@ void PaintingOnGuiThreadTest::tasksRunWhereTheyBelong()
         pool.waitForDone();
         return result;
     };
-    // The global pool's task from the interface thread: run right here before start returns.
+    // The global pool's task from the interface thread: run right here before start returns,
+    // unless the program runs with another Qt than it was built for.
     const Run globalFromGui = run(*QThreadPool::globalInstance(), true);
-    QVERIFY(globalFromGui.onGuiThread);
-    QVERIFY(globalFromGui.beforeStartReturned);
+    if (ShimActs()) {
+        QVERIFY(globalFromGui.onGuiThread);
+        QVERIFY(globalFromGui.beforeStartReturned);
+    } else {
+        QVERIFY(globalFromGui.onPoolThread);
+        QVERIFY(!globalFromGui.onGuiThread);
+    }
     // From another thread, and another pool's: on a thread of the pool.
     const Run globalFromOther = run(*QThreadPool::globalInstance(), false);
     QVERIFY(globalFromOther.onPoolThread);
@@ -139,6 +170,8 @@ void PaintingOnGuiThreadTest::tasksRunWhereTheyBelong()
 // start would leave it waiting for that thread).
 void PaintingOnGuiThreadTest::tallFillsNeedNoPoolThread()
 {
+    if (!ShimActs())
+        QSKIP("Qt's own start of the global pool serves this Qt");
     PoolHolder holder;
     const QImage image = PaintScene();
     QVERIFY2(holder.Release(), "the fill waited for the pool's thread");

@@ -19,6 +19,7 @@
 #include "platform/ParallelWork.h"
 #include "shell/pictures/BitmapFile.h"
 #include "support/FailingDisk.h"
+#include "support/NoNewThreads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 QList<QPoint> Places(const CElectricDrawEditor& editor)
@@ -73,6 +75,7 @@ private slots:
     void arrowKeysMoveUntilTheNextShowing();
     void rightClickShowsTheEditorMenu();
     void printAndPreview();
+    void checkDrawsMissingPicturesOfAReopenedProject_data();
     void checkDrawsMissingPicturesOfAReopenedProject();
     void checkRedrawsPicturesOfAChangedSystem();
     void checkNamesTheSystemWhoseWiringCannotBeMade();
@@ -351,8 +354,17 @@ void WiringDrawingTest::printAndPreview()
     QCOMPARE(f.sink.documents.size(), 1);
 }
 
+void WiringDrawingTest::checkDrawsMissingPicturesOfAReopenedProject_data()
+{
+    QTest::addColumn<bool>("threads");
+    // The pictures are written beside the drawing, or one after another where no thread can be had.
+    QTest::newRow("threads") << true;
+    QTest::newRow("no thread to be had") << false;
+}
+
 void WiringDrawingTest::checkDrawsMissingPicturesOfAReopenedProject()
 {
+    QFETCH(bool, threads);
     WiringFixture f;
     f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
     f.AddSystem(4, QStringLiteral("System1"), QStringLiteral("B"));
@@ -361,7 +373,11 @@ void WiringDrawingTest::checkDrawsMissingPicturesOfAReopenedProject()
     QVERIFY(f.project.SaveProject(path));
     QVERIFY(f.project.LoadProject(path));
     QDir(f.home.FilePath("result/image")).removeRecursively();
+    std::optional<NoNewThreads> noThreads;
+    if (!threads)
+        QVERIFY(noThreads.emplace().Refused());
     QVERIFY(CheckWiringDrawingsSaved());
+    noThreads.reset();
     QVERIFY2(f.sink.messages.isEmpty(), qPrintable(f.sink.messages.join('\n')));
     for (const CUnitSystem* system : f.project.m_arSystem) {
         QVERIFY(FileExists(GetWiringPicturePath(*system)));

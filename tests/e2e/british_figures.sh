@@ -10,13 +10,14 @@
 # economics report that Calculate writes gives the loads in Btu and no metric unit either (the
 # electricity stays in kWh, the unit it is priced in).
 # Usage: british_figures.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer>
+#        <fixture writer> [English | Russian | German]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
+asked_parts 4 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/british.csp" british
@@ -201,6 +202,7 @@ DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 for language in English Russian German; do
+    wants "$language" || continue
     run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" "$language"
 done
 echo "screenshots, with their geometry reports:"

@@ -6,13 +6,14 @@
 # caption under another or under the unit picture, and the outdoor summary's loads and capacity
 # must be in Btu/h.
 # Usage: btu_pages.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer>
+#        <fixture writer> [English | Russian | German]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
+asked_parts 4 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/btu.csp" btu
@@ -80,6 +81,7 @@ DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 for language in English Russian German; do
+    wants "$language" || continue
     case $language in
         English) open_title="Open Project" ;;
         German) open_title="Projekt öffnen" ;;

@@ -8,11 +8,13 @@
 #    the room its text needs and NEXT inside the window, clear of the page. Screenshots and
 #    reports are kept beside each other.
 # Usage: first_screens.sh <program folder> <output folder> <source folder>
+#        [focus | English | Russian | Polish | German]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
+asked_parts 3 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3
 
 cat > "$work/drive.sh" <<'DRIVE'
@@ -127,8 +129,11 @@ DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
 
-run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" focus
+if wants focus; then
+    run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" focus
+fi
 for language in English Russian Polish German; do
+    wants "$language" || continue
     run_in_virtual_display "-screen 0 1024x768x24" "$work/drive.sh" layout "$language" 1
     run_in_virtual_display "-screen 0 1920x1080x24" "$work/drive.sh" layout "$language" 1.5
 done

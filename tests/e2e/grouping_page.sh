@@ -8,13 +8,14 @@
 # system manager stands in the side panel with its three systems, and its menu opens. A second run
 # does the same in German. Every step is photographed.
 # Usage: grouping_page.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer>
+#        <fixture writer> [English | German]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
+asked_parts 4 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
 copy_program "$bin_dir"
 for language in English German; do
@@ -162,11 +163,15 @@ close_program "$warning_title"
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
-LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
-    "$work/drive.sh" English "Open Project" "Confirm" "Warning"
-rm -f "$work/home/default.ini"
-LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
-    "$work/drive.sh" German "Projekt öffnen" "Bestätigen" "Warnung"
+if wants English; then
+    LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
+        "$work/drive.sh" English "Open Project" "Confirm" "Warning"
+fi
+if wants German; then
+    rm -f "$work/home/default.ini"
+    LUMRA_HOME=$work/home run_in_virtual_display "-screen 0 1280x800x24" \
+        "$work/drive.sh" German "Projekt öffnen" "Bestätigen" "Warnung"
+fi
 echo "screenshots:"
 for language in English German; do
     for name in ungrouped group_by_menu group_by_question by_room renamed step6 system_manager \

@@ -9,13 +9,15 @@
 # 1920 x 1080 at 150 % in English, German and Russian: the program's geometry report shows no
 # caption or field without the room its text needs.
 # Usage: outdoor_page.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer>
+#        <fixture writer> [flow | English | German | Russian]...
+#        flow: the English and German runs; a language: the page's fit in it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
+asked_parts 4 "$@"
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/outdoor.csp"
@@ -133,8 +135,11 @@ close_program Warnung
 DRIVE
 chmod +x "$work/drive.sh"
 export work bin_dir out_dir source_dir python
-run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" flow
+if wants flow; then
+    run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh" flow
+fi
 for language in English German Russian; do
+    wants "$language" || continue
     case $language in
         English) open_title="Open Project" ;;
         German) open_title="Projekt öffnen" ;;

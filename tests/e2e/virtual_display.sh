@@ -35,6 +35,15 @@ run_in_virtual_display() {
     return "$status"
 }
 
+# The parts of a run a test asks for, named after the script's fixed arguments; all of them when
+# none is named. Usage: asked_parts <number of fixed arguments> "$@", then: wants <part> || ...
+asked_parts() {
+    local fixed=$1
+    shift
+    parts=("${@:fixed + 1}")
+}
+wants() { [ ${#parts[@]} -eq 0 ] || [[ " ${parts[*]} " == *" $1 "* ]]; }
+
 # The opening every run shares: skipped (code 77) without one of the tools it needs, its picture
 # folder emptied of earlier pictures and reports, a scratch folder removed at exit. Sets work and
 # python (the system's interpreter first: version-manager shims take seconds to start).

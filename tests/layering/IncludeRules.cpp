@@ -29,6 +29,7 @@ struct SourceFile {
     QList<Include> includes;
     QStringList declared;  // classes declared without a body: "class CEntity;"
     QStringList defined;   // classes defined with a body or a base list
+    bool usesGlobalPool = false;  // starts tasks on Qt's global thread pool
 };
 
 QList<SourceFile> ReadTree(const QString& srcFolder)
@@ -41,6 +42,10 @@ QList<SourceFile> ReadTree(const QString& srcFolder)
     static const QRegularExpression definition(
         QStringLiteral(R"(^\s*(?:class|struct)\s+(?:\w+\s+)?(\w+)\s*(?:final\s*)?(?:[:{]|$))"),
         QRegularExpression::MultilineOption);
+    // Qt Gui's painting waits for its tasks there: a task of ours that waited in turn could leave
+    // the interface hanging. Qt Concurrent runs on that pool unless given another.
+    static const QRegularExpression globalPool(
+        QStringLiteral(R"(globalInstance\s*\(\s*\)\s*->\s*(?:start|tryStart|startOnReservedThread)\b|QtConcurrent)"));
     QList<SourceFile> files;
     const QDir root(srcFolder);
     QDirIterator it(srcFolder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -56,6 +61,7 @@ QList<SourceFile> ReadTree(const QString& srcFolder)
             const auto m = match.next();
             source.includes.append({m.captured(2), m.captured(1) == QStringLiteral("\"")});
         }
+        source.usesGlobalPool = globalPool.match(text).hasMatch();
         for (auto match = declaration.globalMatch(text); match.hasNext();)
             source.declared.append(match.next().captured(1));
         if (source.path.endsWith(QStringLiteral(".h")))
@@ -153,6 +159,10 @@ QStringList FindLayeringBreaks(const QString& srcFolder)
 
     QStringList breaks;
     for (const SourceFile& file : files) {
+        if (file.usesGlobalPool)
+            breaks.append(QStringLiteral("%1 starts tasks on Qt's global thread pool: work goes off the interface "
+                                         "thread through platform/OffThread.h")
+                              .arg(file.path));
         const QString top = TopFolder(file.path);
         const int rank = kOrder.indexOf(top);
         for (const QString& name : file.declared) {

@@ -7,6 +7,8 @@
 // - a core/ sub-folder includes only platform, foundation, model and core/ folders;
 // - no header includes itself through other headers, and the sub-folders of one top folder do not
 //   include each other in a circle.
+// - no file starts tasks on Qt's global thread pool (its start, or Qt Concurrent): Qt Gui's
+//   painting runs its own tasks there.
 #include <QString>
 #include <QStringList>
 

@@ -50,6 +50,14 @@ private slots:
             << QStringList{"reports/core/HtmlFile.cpp", "#include \"economics/core/AnnualEnergy.h\"\n",
                            "economics/core/AnnualEnergy.h", "#pragma once\n"}
             << "reports may not include economics";
+        QTest::newRow("task on the global pool")
+            << QStringList{"reports/Page.cpp", "void Read() { QThreadPool::globalInstance()->start([] {}); }\n"}
+            << "reports/Page.cpp starts tasks on Qt's global thread pool";
+        QTest::newRow("concurrent run") << QStringList{"piping/Page.cpp", "#include <QtConcurrent/QtConcurrentRun>\n"}
+                                        << "piping/Page.cpp starts tasks on Qt's global thread pool";
+        QTest::newRow("global pool named, not used")
+            << QStringList{"app/Paint.cpp", "bool Global(QThreadPool* pool) { return pool == QThreadPool::globalInstance(); }\n"}
+            << QString();
         QTest::newRow("header circle") << QStringList{"model/a/A.h", "#include \"model/b/B.h\"\n",
                                                       "model/b/B.h", "#include \"model/a/A.h\"\n"}
                                        << "headers include each other: model/a/A.h -> model/b/B.h -> model/a/A.h";

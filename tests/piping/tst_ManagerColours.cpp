@@ -27,9 +27,21 @@
 #include <QTimer>
 
 namespace {
+// Hands the page's readouts to the manager, as the window hands them to its side panel.
 struct FakeHost : CPagesHost {
     void MarkSubStep(Step, int) override {}
     void ClearReachedSteps(const QList<Step>&) override {}
+    void ShowSystemReadouts(const QString& quantity, const QString& ratio) override
+    {
+        if (manager)
+            manager->ShowSystemReadouts(quantity, ratio);
+    }
+    void UpdateSystemReadouts() override
+    {
+        if (manager)
+            manager->UpdateSystemReadouts();
+    }
+    CSystemMangerDlg* manager = nullptr;
 };
 
 enum class Run { ManagerCalculate, ManagerCalculateAll, EditorCalculate, EditorPreview, ResultUnits, BarCalculate,
@@ -40,6 +52,7 @@ enum class Edit { Drop, Delete, Paste };
 struct ManagerFixture : PipingFixture {
     explicit ManagerFixture(bool drawn = true) : page(host, nullptr), manager(host, nullptr)
     {
+        host.manager = &manager;
         if (drawn)
             BuildTwoUnitTree();
         page.resize(680, 500);

@@ -3,6 +3,8 @@
 // the reader was; a page given up while read never turns up; printing waits for the whole page.
 #include "reports/ReportBrowser.h"
 
+#include "support/NoNewThreads.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -107,6 +109,7 @@ private slots:
     void longPageBeginningThenWhole();
     void pageGivenUpWhileReadNeverShown();
     void wholePageWaitedFor();
+    void longPageReadAtOnceWithoutAThread();
 };
 
 void ReportBrowserTest::shortPageAsAPlainBrowserShowsIt()
@@ -226,6 +229,25 @@ void ReportBrowserTest::wholePageWaitedFor()
         // Gone while a page is still read: the reading is waited for, nothing left behind.
         QVERIFY(browser.ShowPage(path));
     }
+}
+
+void ReportBrowserTest::longPageReadAtOnceWithoutAThread()
+{
+    QTemporaryDir dir;
+    const QString path = WriteLongPage(dir);
+    CReportBrowser browser;
+    QSignalSpy whole(&browser, &CReportBrowser::WholePageShown);
+    {
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.Refused());
+        QVERIFY(browser.ShowPage(path));
+    }
+    QVERIFY(!browser.IsReadingPage());
+    QCOMPARE(whole.size(), 1);
+    QVERIFY(ShowsWholePage(browser));
+    QCoreApplication::processEvents();
+    QCOMPARE(whole.size(), 1);
+    QCOMPARE(browser.PagesBeingRead(), 0);
 }
 
 QTEST_MAIN(ReportBrowserTest)

@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -275,12 +274,7 @@ void CProject::ReadFileAhead(const QString& path)
     // A file still being written is read whole.
     WaitForSaves();
     WakeParallelWork();
-    try {
-        m_readAhead = std::make_unique<CKeyedTreeFileAhead>(path);
-    } catch (const std::system_error&) {
-        // No thread to be had: the load reads the file itself.
-        m_readAhead.reset();
-    }
+    m_readAhead = std::make_unique<CKeyedTreeFileAhead>(path);
 }
 
 void CProject::DropFileReadAhead()

@@ -1,6 +1,7 @@
 #include "model/storage/BackgroundFileWriter.h"
 
 #include "model/storage/FileBytes.h"
+#include "platform/OffThread.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -9,8 +10,8 @@ CBackgroundFileWriter::CBackgroundFileWriter() : m_receiver(std::make_unique<QOb
 
 CBackgroundFileWriter::~CBackgroundFileWriter()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_writing.valid())
+        m_writing.wait();
 }
 
 void CBackgroundFileWriter::Write(const QString& path, QByteArray bytes, std::function<void(bool)> done)
@@ -18,10 +19,10 @@ void CBackgroundFileWriter::Write(const QString& path, QByteArray bytes, std::fu
     Wait();
     m_done = std::move(done);
     const quint64 serial = ++m_serial;
-    m_thread = std::thread([this, serial, path, bytes = std::move(bytes)] {
+    m_writing = RunOffThread([this, serial, path, bytes = std::move(bytes)] {
         m_written = SaveKeyedTreeFile(path, bytes, &m_error);
         // Dropped when the writer is gone by then, and passed over when Wait has handed this
-        // write's result on already. The join orders m_written before any read of it.
+        // write's result on already. Taking the future orders m_written before any read of it.
         QMetaObject::invokeMethod(
             m_receiver.get(), [this, serial] { if (serial == m_serial) Wait(); }, Qt::QueuedConnection);
     });
@@ -29,9 +30,9 @@ void CBackgroundFileWriter::Write(const QString& path, QByteArray bytes, std::fu
 
 void CBackgroundFileWriter::Wait()
 {
-    if (!m_thread.joinable())
+    if (!m_writing.valid())
         return;
-    m_thread.join();
+    m_writing.get();
     // Taken first: the handler may start the next write.
     const std::function<void(bool)> done = std::exchange(m_done, nullptr);
     if (done)

@@ -1,13 +1,14 @@
 #pragma once
 // Saves keyed tree files (SaveKeyedTreeFile: temporary file, flush, rename, stale temporaries
-// removed) on a worker thread, so that the caller waits only while it makes the bytes. One write at a time: a write
+// removed) on a worker thread, so that the caller waits only while it makes the bytes (where no
+// thread can be had, the file is written before Write returns). One write at a time: a write
 // begun while another runs, and Wait, wait for the one before to end.
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
-#include <thread>
 
 class QObject;
 
@@ -26,14 +27,14 @@ public:
     void Write(const QString& path, QByteArray bytes, std::function<void(bool)> done);
     // Waits for the write running, if any, and hands its result on.
     void Wait();
-    bool IsWriting() const { return m_thread.joinable(); }
+    bool IsWriting() const { return m_writing.valid(); }
     // The system's error number of the last write handed on that failed, 0 after one that
     // succeeded; read it in `done`.
     int LastError() const { return m_error; }
 
 private:
     std::unique_ptr<QObject> m_receiver; // where the worker posts that it has ended
-    std::thread m_thread;
+    std::future<void> m_writing;
     std::function<void(bool)> m_done;
     bool m_written = false; // set by the worker before it ends
     int m_error = 0;        // likewise

@@ -1,11 +1,12 @@
 #include "model/storage/KeyedTreeFileAhead.h"
 
 #include "model/storage/FileBytes.h"
+#include "platform/OffThread.h"
 
 #include <utility>
 
 CKeyedTreeFileAhead::CKeyedTreeFileAhead(const QString& path)
-    : m_path(path), m_result(std::async(std::launch::async, [path] {
+    : m_path(path), m_result(RunOffThread([path] {
           Result result;
           std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &result.refusal);
           if (!bytes)

@@ -1,6 +1,7 @@
 #pragma once
 // A keyed tree file read and checked on a thread of its own, while the thread that asked does
-// other work; the image is taken where the file would have been read.
+// other work (read at once where no thread can be had); the image is taken where the file would
+// have been read.
 #include "model/storage/FileRefusal.h"
 #include "model/storage/KeyedTreeView.h"
 

@@ -13,6 +13,7 @@
 #include "piping/core/PermittedLimits.h"
 #include "piping/core/PipingCalculationView.h"
 #include "piping/core/ResultLines.h"
+#include "selection/core/SystemReadouts.h"
 
 #include <QFile>
 

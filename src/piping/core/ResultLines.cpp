@@ -25,17 +25,6 @@ QString LengthLine(const char* key, double value, double limit, bool british)
 }
 } // namespace
 
-QString IndoorQuantityLine(int indoorUnits, int maxUnits)
-{
-    return FormatC("%s: %d/%d", qUtf8Printable(Label("IU quantity")), indoorUnits, maxUnits);
-}
-
-QString CombinationRatioLine(double ratio, RatioLineForm form)
-{
-    const char* format = form == RatioLineForm::Command ? "%s:%.2f%%" : "%s: %.2f%%";
-    return FormatC(format, qUtf8Printable(Label("Combination Ratio")), ratio * 100);
-}
-
 QStringList ChargeAndLengthLines(double charge, const NetworkMeasures& measures, const PermittedLimits& limits,
                                  bool hasFourWay, bool british)
 {

@@ -13,7 +13,6 @@
 #include "piping/PipingSystemCalculation.h"
 #include "piping/page/SelectPicsListDlg.h"
 #include "piping/core/PipingCalculator.h"
-#include "selection/SystemMangerDlg.h"
 #include "selection/SystemNameDlg.h"
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
@@ -366,14 +365,12 @@ void CDrawingDlg::ToggleSystemManager()
 
 void CDrawingDlg::SetSystemManagerTexts(const QString& quantity, const QString& ratio)
 {
-    if (CSystemMangerDlg* manager = GetSystemManager())
-        manager->SetReadouts(quantity, ratio);
+    m_host.ShowSystemReadouts(quantity, ratio);
 }
 
 void CDrawingDlg::NetworkEdited()
 {
-    if (CSystemMangerDlg* manager = GetSystemManager())
-        manager->UpdateReadouts();
+    m_host.UpdateSystemReadouts();
 }
 
 void CDrawingDlg::ToggleCalculationResult()

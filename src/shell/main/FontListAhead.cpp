@@ -1,15 +1,11 @@
 #include "shell/main/FontListAhead.h"
 
+#include "platform/OffThread.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <system_error>
-
 std::future<void> ReadFontListAhead()
 {
-    try {
-        return std::async(std::launch::async, [] { QFontDatabase::families(); });
-    } catch (const std::system_error&) {
-        return {};
-    }
+    return RunOffThread([] { QFontDatabase::families(); });
 }

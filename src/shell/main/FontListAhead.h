@@ -5,5 +5,5 @@
 #include <future>
 
 // Starts reading the list; the interface's thread waits only for what is left of it when it
-// first needs a font. Empty where no thread can be started: the list is read when first needed.
+// first needs a font. Where no thread can be started, the list is read here and now.
 std::future<void> ReadFontListAhead();

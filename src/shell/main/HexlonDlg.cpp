@@ -173,6 +173,18 @@ void CHexlonDlg::ToggleSidePanel()
         m_pSidePanel->SetPageVisible(!m_pSidePanel->IsPageVisible());
 }
 
+void CHexlonDlg::ShowSystemReadouts(const QString& quantity, const QString& ratio)
+{
+    if (m_pSidePanel)
+        m_pSidePanel->ShowSystemReadouts(quantity, ratio);
+}
+
+void CHexlonDlg::UpdateSystemReadouts()
+{
+    if (m_pSidePanel)
+        m_pSidePanel->UpdateSystemReadouts();
+}
+
 CStepPage* CHexlonDlg::SidePanel() const
 {
     if (!m_pSidePanel && m_sidePanelFactory && StepPagesExist())

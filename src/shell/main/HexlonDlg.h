@@ -131,6 +131,8 @@ public:
     bool ProjectPageMade() const override { return ProjectPageIfMade() != nullptr; }
     QWidget* MainWindow() const override { return const_cast<CHexlonDlg*>(this); }
     void ToggleSidePanel() override;
+    void ShowSystemReadouts(const QString& quantity, const QString& ratio) override;
+    void UpdateSystemReadouts() override;
     // The real start and project pages inside their steps; null before the pages exist. The
     // project page is made when first asked for.
     COpenDialog* StartPage() const;

@@ -4,6 +4,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/ProgramName.h"
+#include "platform/OffThread.h"
 #include "shell/main/QtTranslations.h"
 #include "shell/main/WindowFrame.h"
 #include "shell/main/StepTable.h"
@@ -248,8 +249,7 @@ void CHexlonDlg::PrepareBackground()
 {
     if (m_backgroundFile.isEmpty() || m_preparedBackground.valid())
         return;
-    m_preparedBackground = std::async(std::launch::async, [path = m_backgroundFile, size = size(),
-                                                           ratio = devicePixelRatioF()] {
+    m_preparedBackground = RunOffThread([path = m_backgroundFile, size = size(), ratio = devicePixelRatioF()] {
         QImage picture = LoadBitmapFile(path);
         QImage stretched = picture.isNull() || picture.hasAlphaChannel()
             ? QImage()

@@ -5,6 +5,7 @@
 #include "shell/steps/Step.h"
 
 #include <QList>
+#include <QString>
 
 class QWidget;
 
@@ -24,6 +25,10 @@ public:
     virtual QWidget* MainWindow() const { return nullptr; }
     // The drawings' "System manager" command: hides the side panel when it is shown, else shows it.
     virtual void ToggleSidePanel() {}
+    // The current system's readouts in the side panel, as a calculation of it words them.
+    virtual void ShowSystemReadouts(const QString& quantity, const QString& ratio) { (void)quantity; (void)ratio; }
+    // The current system's drawing changed: the side panel works its readouts out again.
+    virtual void UpdateSystemReadouts() {}
 
 protected:
     int m_bDrawDirect = 0;

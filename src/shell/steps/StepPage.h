@@ -44,6 +44,9 @@ public:
     virtual void OnStepShown(Step step) { (void)step; }
     // A button of the step's sub-step bar was pressed (0 left, 1 middle, 2 right).
     virtual void OnSubStepButton(int button) { (void)button; }
+    // The current system's readouts, for a side panel that shows them (CPagesHost's calls).
+    virtual void ShowSystemReadouts(const QString& quantity, const QString& ratio) { (void)quantity; (void)ratio; }
+    virtual void UpdateSystemReadouts() {}
 
 protected:
     virtual void OnPageShown() {}

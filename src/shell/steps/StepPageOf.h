@@ -77,6 +77,16 @@ public:
         if constexpr (requires(Page& p) { p.OnSubStepButton(button); })
             m_pPage->OnSubStepButton(button);
     }
+    void ShowSystemReadouts(const QString& quantity, const QString& ratio) override
+    {
+        if constexpr (requires(Page& p) { p.ShowSystemReadouts(quantity, ratio); })
+            m_pPage->ShowSystemReadouts(quantity, ratio);
+    }
+    void UpdateSystemReadouts() override
+    {
+        if constexpr (requires(Page& p) { p.UpdateSystemReadouts(); })
+            m_pPage->UpdateSystemReadouts();
+    }
 
 protected:
     void OnPageShown() override

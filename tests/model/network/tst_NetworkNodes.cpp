@@ -132,12 +132,24 @@ void NetworkNodesTest::linkingReplacesEmptySlot()
 
 void NetworkNodesTest::realChildDeletedFirst()
 {
-    // The system may delete a child before its parent; the parent must not touch it then.
+    // The system may delete a child before its parent; the parent must not touch it then. The
+    // joint takes its own empty slot with it and leaves its real child alive; the box, deleted
+    // after it, deletes nothing more.
     auto* box = new CMSMap;
     auto* joint = new CMP2Map;
     box->SetSlot(CMSMap::kNext, joint);
+    auto* indoor = new CountedInUnitMap;
+    joint->SetSlot(CMP2Map::kLeft, indoor);
+    joint->SetSlot(CMP2Map::kRight, new CountedNILUnitMap(joint));
     delete joint;
+    QCOMPARE(g_emptyDeleted, 1);
+    QCOMPARE(g_indoorDeleted, 0);
     delete box;
+    QCOMPARE(g_emptyDeleted, 1);
+    QCOMPARE(g_indoorDeleted, 0);
+    QCOMPARE(indoor->m_nStyle, int(kInUnitNode));
+    delete indoor;
+    QCOMPARE(g_indoorDeleted, 1);
 }
 
 void NetworkNodesTest::pipeDefaults()

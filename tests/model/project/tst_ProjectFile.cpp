@@ -19,6 +19,7 @@
 #include "model/network/NetworkNodes.h"
 #include "model/systems/UnitSystem.h"
 #include "model/storage/KeyedTreeFile.h"
+#include "support/NoNewThreads.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QDateTime>
@@ -803,6 +804,18 @@ void ProjectFileTest::fileReadAheadLoadsAsTheFileReadAtOnce()
     QCOMPARE(DumpProject(ahead), DumpProject(atOnce));
     QCOMPARE(ahead.FileImage(), atOnce.FileImage());
     QCOMPARE(ahead.ProjectImage(), atOnce.ProjectImage());
+
+    // Where no thread can be had, the file is read ahead here and now, to the same project.
+    CProject readHere;
+    {
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.Refused());
+        readHere.ReadFileAhead(path);
+    }
+    QVERIFY(readHere.LoadProject(path));
+    QVERIFY(sink.messages.isEmpty());
+    readHere.SortRowList();
+    QCOMPARE(DumpProject(readHere), DumpProject(atOnce));
 
     // A file read ahead under another name is not the one asked for.
     const QString other = Path("other.csp");

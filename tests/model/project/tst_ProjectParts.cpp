@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -171,13 +172,21 @@ private slots:
 
     void subscriptionMayOutliveTheProject()
     {
+        int calls = 0;
+        // Held by the listener for as long as the listener lives.
+        const auto held = std::make_shared<int>(0);
         CProjectNotices::Subscription subscription;
         {
             CProject project;
-            subscription = project.Notices().Listen([](ProjectNotice) {});
+            subscription = project.Notices().Listen([&calls, held](ProjectNotice) { ++calls; });
+            QCOMPARE(held.use_count(), 2);
         }
-        // Ending it after the project is gone touches nothing.
+        // The listener went with the project, never called.
+        QCOMPARE(held.use_count(), 1);
+        QCOMPARE(calls, 0);
+        // Ending it after the project is gone touches nothing and calls nothing.
         subscription = CProjectNotices::Subscription();
+        QCOMPARE(calls, 0);
     }
 };
 

@@ -1,6 +1,8 @@
-// Files written on a worker thread: the result comes back once, on the writer's thread, and the
-// writes keep their order.
+// Files written on a worker thread (or at once where no thread can be had): the result comes back
+// once, on the writer's thread, and the writes keep their order.
 #include "model/storage/BackgroundFileWriter.h"
+
+#include "support/NoNewThreads.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@ private slots:
     void secondWriteWaitsForTheFirst();
     void waitHandsTheResultOnOnce();
     void goneWriterFinishesTheFileAndDropsTheResult();
+    void writtenAtOnceWithoutAThread();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -104,6 +107,23 @@ void BackgroundFileWriterTest::goneWriterFinishesTheFileAndDropsTheResult()
     QCOMPARE(ReadAll(path), QByteArray(1000000, 'z'));
     QCoreApplication::processEvents();
     QCOMPARE(calls, 0);
+}
+
+void BackgroundFileWriterTest::writtenAtOnceWithoutAThread()
+{
+    const QString path = m_dir->filePath("a.csp");
+    CBackgroundFileWriter writer;
+    QList<bool> results;
+    {
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.Refused());
+        writer.Write(path, QByteArray(300000, 'x'), [&](bool ok) { results << ok; });
+    }
+    QCOMPARE(ReadAll(path), QByteArray(300000, 'x'));
+    // The result still comes back from the event loop, as a thread's would.
+    QVERIFY(results.isEmpty());
+    QTRY_COMPARE(results, QList<bool>{true});
+    QVERIFY(!writer.IsWriting());
 }
 
 QTEST_GUILESS_MAIN(BackgroundFileWriterTest)

@@ -6,6 +6,7 @@
 #include "piping/core/PipingCalculator.h"
 #include "piping/core/PipingChecks.h"
 #include "piping/core/ResultLines.h"
+#include "selection/core/SystemReadouts.h"
 
 #include <QTest>
 

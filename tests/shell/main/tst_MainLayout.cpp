@@ -9,6 +9,7 @@
 #include "shell/steps/StepPage.h"
 #include "shell/steps/SubStepBar.h"
 #include "support/FixtureDatabase.h"
+#include "support/NoNewThreads.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,8 @@
 #include <QToolButton>
 
 #include <QTest>
+
+#include <optional>
 
 class MainLayoutTest : public QObject {
     Q_OBJECT
@@ -143,6 +146,12 @@ void MainLayoutTest::sidePanelFillsItsRectangleAtItsSteps()
     dlg.ToggleSidePanel();
     dlg.GoToStep(Step::PipingDrawing);
     QVERIFY(panel->isVisible());
+    // A page's readouts of the current system reach the panel through the window.
+    CPagesHost& host = dlg;
+    host.ShowSystemReadouts(QStringLiteral("IU quantity: 2/8"), QStringLiteral("Combination Ratio: 84.00%"));
+    QCOMPARE(services.systemReadouts, QStringList({"IU quantity: 2/8", "Combination Ratio: 84.00%"}));
+    host.UpdateSystemReadouts();
+    QCOMPARE(services.readoutUpdates, 1);
     dlg.ShowStartPage();
     QVERIFY(!panel->isVisible());
 }
@@ -479,16 +488,20 @@ void MainLayoutTest::backgroundIsStretchedAroundThePage_data()
 {
     QTest::addColumn<bool>("fromStartPage");
     QTest::addColumn<QSize>("shownSize");
-    // The start page's New makes the picture ready beside the project page.
-    QTest::newRow("left by New") << true << QSize(700, 500);
-    QTest::newRow("window resized after New") << true << QSize(650, 530);
-    QTest::newRow("start page hidden directly") << false << QSize(700, 500);
+    QTest::addColumn<bool>("threads");
+    // The start page's New makes the picture ready beside the project page, or right away where
+    // no thread can be had.
+    QTest::newRow("left by New") << true << QSize(700, 500) << true;
+    QTest::newRow("window resized after New") << true << QSize(650, 530) << true;
+    QTest::newRow("start page hidden directly") << false << QSize(700, 500) << true;
+    QTest::newRow("left by New, no thread to be had") << true << QSize(700, 500) << false;
 }
 
 void MainLayoutTest::backgroundIsStretchedAroundThePage()
 {
     QFETCH(bool, fromStartPage);
     QFETCH(QSize, shownSize);
+    QFETCH(bool, threads);
     ProgramFolder folder;
     // Random pixels show any pixel taken from the wrong place.
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -498,6 +511,9 @@ void MainLayoutTest::backgroundIsStretchedAroundThePage()
             picture.setPixel(x, y, random.generate() | 0xff000000u);
     QVERIFY(WriteScreenBitmapFile(folder.filePath("setup.bmp"), picture));
     ScriptedMessageSink sink;
+    std::optional<NoNewThreads> noThreads;
+    if (!threads)
+        QVERIFY(noThreads.emplace().Refused());
     MainWindow window;
     CHexlonDlg& dlg = *window.dlg;
     dlg.show();
@@ -508,6 +524,7 @@ void MainLayoutTest::backgroundIsStretchedAroundThePage()
         dlg.HideStartPage();
         dlg.GoToStep(Step::Project);
     }
+    noThreads.reset();
     dlg.resize(shownSize);
     QVERIFY(dlg.Page(Step::Project)->isVisible());
     const QImage shown = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);

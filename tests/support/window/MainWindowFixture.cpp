@@ -88,6 +88,11 @@ private:
 class ScriptedSidePanel : public CStepPage {
 public:
     explicit ScriptedSidePanel(QWidget* parent) : CStepPage(QString(), QString(), parent) {}
+    void ShowSystemReadouts(const QString& quantity, const QString& ratio) override
+    {
+        ScriptedStepServices::Current()->systemReadouts = {quantity, ratio};
+    }
+    void UpdateSystemReadouts() override { ++ScriptedStepServices::Current()->readoutUpdates; }
 
 protected:
     void OnPageShown() override { ScriptedStepServices::Current()->systemManagerShown = true; }

@@ -50,6 +50,8 @@ public:
     int wiringOk = 1;
     int reports = 0;
     bool systemManagerShown = false;  // the side panel is shown
+    QStringList systemReadouts;       // the readouts the side panel was given last
+    int readoutUpdates = 0;           // how often the side panel was asked to work them out
     QList<int> subStepButtons;        // the bar buttons the shown pages heard, in order
 
 private:
