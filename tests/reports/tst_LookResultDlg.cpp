@@ -187,8 +187,10 @@ void LookResultDlgTest::unwrittenDocumentIsReported()
     dialog.OnWord();
     QCOMPARE(calls, 0);
     QCOMPARE(sink.warnings.size(), 1);
+    // The folder and why it could not be made.
     QCOMPARE(sink.warnings.first(), QStringLiteral("The document could not be written:\n")
-                                        + QDir::toNativeSeparators(dir.filePath(QStringLiteral("result"))));
+                                        + QDir::toNativeSeparators(dir.filePath(QStringLiteral("result")))
+                                        + QStringLiteral("\nA part of the path is not a folder."));
     QVERIFY(sink.documents.isEmpty());
     qunsetenv("LUMRA_HOME");
 }
