@@ -21,12 +21,7 @@ rm -rf "$out_dir/pages" "$out_dir/documents"
 mkdir -p "$out_dir/pages" "$out_dir/documents"
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/documents.csp"
-mkdir "$work/opener"
-cat > "$work/opener/xdg-open" <<'OPENER'
-#!/usr/bin/env bash
-echo "$1" >> "$(dirname "$0")/opened.txt"
-OPENER
-chmod +x "$work/opener/xdg-open"
+record_opener
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash

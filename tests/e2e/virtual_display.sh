@@ -66,3 +66,13 @@ copy_program() {
     mkdir -p "$work/home" "$work/projects"
     cp -r "$1"/. "$work/home"/
 }
+# The desktop's opener as Qt finds it on the PATH: a stand-in "xdg-open" in $work/opener (put that
+# folder first on the PATH) that records every path it is handed in $work/opener/opened.txt.
+record_opener() {
+    mkdir -p "$work/opener"
+    cat > "$work/opener/xdg-open" <<'OPENER'
+#!/usr/bin/env bash
+echo "$1" >> "$(dirname "$0")/opened.txt"
+OPENER
+    chmod +x "$work/opener/xdg-open"
+}

@@ -19,13 +19,7 @@ fixture_writer=$4
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
 copy_program "$bin_dir"
 "$fixture_writer" "$work/projects/wiring.csp"
-# The desktop's opener, as Qt finds it on the PATH: records its argument.
-mkdir "$work/opener"
-cat > "$work/opener/xdg-open" <<OPENER
-#!/bin/sh
-echo "\$1" >> "$work/opened.txt"
-OPENER
-chmod +x "$work/opener/xdg-open"
+record_opener
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
@@ -110,11 +104,11 @@ xdotool click 3
 wait_menu
 shoot "$out_dir/wiring_menu_English.png"
 xdotool key Down Down Down Return
-wait_for "Preview handed nothing to the opener" test -s "$work/opened.txt"
-grep -q "_Electric.svg" "$work/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
+wait_for "Preview handed nothing to the opener" test -s "$work/opener/opened.txt"
+grep -q "_Electric.svg" "$work/opener/opened.txt" 2>/dev/null || fail "Preview handed nothing to the opener"
 # The drawing previewed is GROUP1's, the first system's, not the last one calculated on the way in.
-grep -q "/System0_Electric.svg$" "$work/opened.txt" \
-    || fail "the wiring page shows another system than GROUP1: $(cat "$work/opened.txt")"
+grep -q "/System0_Electric.svg$" "$work/opener/opened.txt" \
+    || fail "the wiring page shows another system than GROUP1: $(cat "$work/opener/opened.txt")"
 # The page writes its pictures when they are needed, as for the preview, not when it is shown.
 ls "$LUMRA_HOME"/result/image/*_Electric.svg >/dev/null 2>&1 || fail "the preview wrote no wiring picture"
 ls "$LUMRA_HOME"/result/image/*_Electric.bmp >/dev/null 2>&1 || fail "the wiring picture has no bitmap twin"

@@ -18,12 +18,7 @@ fixture_writer=$4
 begin_run "$out_dir" Xvfb xauth mcookie xdotool import unzip
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/reports.csp"
-mkdir "$work/opener"
-cat > "$work/opener/xdg-open" <<'OPENER'
-#!/usr/bin/env bash
-echo "$1" >> "$(dirname "$0")/opened.txt"
-OPENER
-chmod +x "$work/opener/xdg-open"
+record_opener
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
