@@ -6,6 +6,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/DrawDirectMode.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/ModelRow.h"
 #include "piping/DrawEquipmentEditor.h"
 #include "piping/page/DrawShowDialog.h"
 #include "piping/page/PaletteGeometry.h"
@@ -264,7 +265,15 @@ int CDrawingDlg::CalculateAllSystems()
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    // This run's verdict of each system: a picture left by an earlier run proves nothing.
+    // This run's verdict of each system: a picture left by an earlier run proves nothing. The
+    // pictures are written side by side, a few systems at a time, and the units' catalogue rows
+    // are read once for all systems.
+    const CModelRowCache catalogueRows;
+    CPipingPictureBatch pictures;
+    const auto notWritten = [&passed](const QList<CUnitSystem*>& failed) {
+        for (CUnitSystem* system : failed)
+            passed.insert(system, false);
+    };
     for (int i = 0; i < systems.size(); ++i) {
         CUnitSystem* system = systems[i];
         if (!InProject(system))
@@ -282,8 +291,10 @@ int CDrawingDlg::CalculateAllSystems()
         const bool systemPassed = CalculateSystemPiping(*system, false);
         m_bChoosing = false;
         passed.insert(system, systemPassed);
+        notWritten(pictures.Write(false));
         BuildPalette();
     }
+    notWritten(pictures.Write(true));
     progress.setValue(int(systems.size()));
     progress.close();
 
