@@ -1,9 +1,9 @@
 // Opening the 2,000-room project in the program, from the start page's OPEN to the painted
 // project page, with the subsystems' pages registered as the program registers them, against a
 // floor of fixed work of the same kind that no change of the program moves: the file's bytes read
-// and decoded plainly and a bare window of the same size painted. The open is wanted within about
-// half a second; at about 60 ms for the floor on an idle machine that is 8 floors. Run with
-// LUMRA_HOME naming a program folder (scripts/bench does).
+// and decoded plainly and a bare window of the same size painted. The program reads the file on
+// several threads and takes about one floor; the limit of two floors catches an open that does
+// twice the work. Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "LargeProject.h"
 #include "PlainFloors.h"
@@ -25,7 +25,7 @@
 #include <memory>
 
 namespace {
-constexpr double kOpenLimit = 8;
+constexpr double kOpenLimit = 2;
 
 // Answers the open dialog with the project file and every question with No.
 class OpenFileSink : public MessageSink {

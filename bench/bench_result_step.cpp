@@ -8,11 +8,14 @@
 // three.
 // Each limit is set against a floor of fixed work of the same kind, which no change of the program
 // moves. The result steps' floor is 500 pictures (two a system) painted and written plainly one
-// after another; the step is wanted within 3 seconds, which is about 1.5 such floors on an idle
-// machine of eight cores. The open's floor is the file read and decoded plainly and a bare window
-// of the same size painted; the open after a result is held to the same 8 floors as the open of
-// bench_open_project, however many pictures the result left. The time until the page holds the
-// whole report, read on a thread of its own, is shown beside.
+// after another into an empty folder, the disk given time to write what was left before each
+// timed part. The step is wanted within 3 seconds: the floor takes about 1.2 seconds on a machine
+// of eight cores at little load, hence the limit of 2.5 floors. The open's floor is the file read
+// and decoded plainly and a bare window of the same size painted; opened from the start page the
+// project takes under two floors, and opened over the project of the result step, whose bytes the
+// open keeps to put back should the file be damaged, about seven, however many pictures the result
+// left: the limit is 10. The time until the page holds the whole report, read on a thread of its
+// own, and the open from the start page are shown beside.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
@@ -30,18 +33,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace {
 constexpr int kSystems = 250;
 constexpr int kRounds = 3;
-constexpr double kResultStepLimit = 1.5;
-constexpr double kOpenLimit = 8;
+constexpr double kResultStepLimit = 2.5;
+constexpr double kOpenLimit = 10;
 
 // Answers the open dialog with the project file, every question with No, and prints messages.
 class OpenFileSink : public MessageSink {
@@ -136,6 +141,8 @@ int main(int argc, char* argv[])
         ok = ok && window->GoToStep(Step::Controllers) && Painted(*window, Step::Controllers);
         window->OnNext();
         ok = ok && Painted(*window, Step::Wiring);
+        // Each timed part starts with nothing left for the disk to write.
+        sync();
         timer.restart();
         window->OnNext();
         ok = ok && Painted(*window, Step::Result);
@@ -155,6 +162,7 @@ int main(int argc, char* argv[])
         while (ok && browser->IsReadingPage())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
+        sync();
         timer.restart();
         window->StartPage()->OnOpen();
         ok = ok && Painted(*window, Step::Project);
@@ -168,7 +176,11 @@ int main(int argc, char* argv[])
             QThread::msleep(20);
         }
 
+        sync();
         const double pictures = PlainPicturesMs(2 * kSystems, plainFolder.path());
+        // Written afresh in each round, as the step writes its pictures into an empty folder.
+        for (const QString& name : QDir(plainFolder.path()).entryList(QDir::Files))
+            QFile::remove(plainFolder.filePath(name));
         const double plainOpen = PlainOpenMs(path, window->size());
         ok = ok && pictures > 0 && plainOpen > 0;
         if (ok && round > 0) {

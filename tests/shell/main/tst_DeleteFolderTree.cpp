@@ -125,7 +125,8 @@ void DeleteFolderTreeTest::droppedPicturesGoAtOnceAndLater()
     QVERIFY(QFileInfo(image).isDir());
     QVERIFY(QDir(image).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // Later: nothing of the old pictures, and nothing else touched.
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.filePath("result")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    const QDir result(dir.filePath("result"));
+    QTRY_COMPARE_WITH_TIMEOUT(result.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                               (QStringList{QStringLiteral("image"), QStringLiteral("result.htm")}), 10000);
     QCOMPARE(FilesBelow(dir.path()), 1);
     qunsetenv("LUMRA_HOME");
