@@ -20,6 +20,7 @@
 #include "shell/pictures/ResourceBundle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMouseEvent>
 #include <QProgressDialog>
@@ -31,6 +32,7 @@ namespace {
 CDrawingDlg* g_pDrawingPage = nullptr;
 
 constexpr int kStripHeight = 60;
+constexpr qint64 kProgressIntervalMs = 100;
 constexpr int kEditorTop = 62;
 constexpr int kPanelWidth = 250;
 const QColor kPressedFrame(249, 177, 25);
@@ -274,18 +276,23 @@ int CDrawingDlg::CalculateAllSystems()
         for (CUnitSystem* system : failed)
             passed.insert(system, false);
     };
+    // The progress is shown a few times a second rather than at each of hundreds of systems.
+    QElapsedTimer sinceShown;
     for (int i = 0; i < systems.size(); ++i) {
         CUnitSystem* system = systems[i];
         if (!InProject(system))
             continue;
-        progress.setLabelText(title + QStringLiteral(": ") + system->m_szSystemName);
-        if (!progress.isVisible())
-            progress.show();
-        progress.setValue(i);
-        QCoreApplication::processEvents();
-        // Whatever ran meanwhile may have deleted it.
-        if (!InProject(system))
-            continue;
+        if (!sinceShown.isValid() || sinceShown.elapsed() >= kProgressIntervalMs) {
+            progress.setLabelText(title + QStringLiteral(": ") + system->m_szSystemName);
+            if (!progress.isVisible())
+                progress.show();
+            progress.setValue(i);
+            QCoreApplication::processEvents();
+            sinceShown.start();
+            // Whatever ran meanwhile may have deleted it.
+            if (!InProject(system))
+                continue;
+        }
         m_pPanels->Clear();
         m_bChoosing = true;
         const bool systemPassed = CalculateSystemPiping(*system, false);
