@@ -1,9 +1,12 @@
 // Opening the 2,000-room project in the program, from the start page's OPEN to the painted
-// project page, against the program's start-up to the painted start page, both timed in this
-// run with the subsystems' pages registered as the program registers them. Run with LUMRA_HOME
-// naming a program folder (scripts/bench does).
+// project page, with the subsystems' pages registered as the program registers them, against a
+// floor of fixed work of the same kind that no change of the program moves: the file's bytes read
+// and decoded plainly and a bare window of the same size painted. The program reads the file on
+// several threads and takes about one floor; the limit of two floors catches an open that does
+// twice the work. Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "LargeProject.h"
+#include "PlainFloors.h"
 
 #include "app/Subsystems.h"
 #include "foundation/MessageSink.h"
@@ -22,6 +25,7 @@
 #include <memory>
 
 namespace {
+constexpr double kOpenLimit = 2;
 
 // Answers the open dialog with the project file and every question with No.
 class OpenFileSink : public MessageSink {
@@ -81,29 +85,29 @@ int main(int argc, char* argv[])
     OpenFileSink sink(path);
     MessageSink* previous = SetMessageSink(&sink);
 
-    CBenchFigure figure("opening the 2,000-room project to the painted project page / start-up to the painted start "
-                        "page",
-                        2);
+    CBenchFigure figure("opening the 2,000-room project to the painted project page / the file read and a bare "
+                        "window painted plainly",
+                        kOpenLimit);
     bool ok = true;
     // The first round warms the caches and is not counted.
     for (int round = 0; round <= kBenchRounds && ok; ++round) {
-        QElapsedTimer timer;
-        timer.start();
         std::unique_ptr<CHexlonDlg> window = StartWindow();
-        const double start = Milliseconds(timer);
         ok = window != nullptr;
         if (!ok)
             break;
 
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         window->StartPage()->OnOpen();
         QCoreApplication::processEvents();
         window->grab();
         const double open = Milliseconds(timer);
         const CStepPage* page = window->Page(Step::Project);
         ok = page && page->IsPageVisible() && RoomCount(window->Project()) == kLargeProjectRooms;
-        if (round > 0)
-            figure.AddRound(open, start);
+        const double plain = PlainOpenMs(path, window->size());
+        ok = ok && plain > 0;
+        if (ok && round > 0)
+            figure.AddRound(open, plain);
     }
     SetMessageSink(previous);
     if (!ok) {

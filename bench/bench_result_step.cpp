@@ -1,16 +1,28 @@
-// Times NEXT from the wiring step to the shown result page on a project of 250 calculated systems
-// of eight indoor units each, against opening the same project to its painted project page, both
-// in the program with the subsystems' pages registered as the program registers them. The piping
-// and wiring steps are entered first, as a user reaches the wiring step (entering it calculates
-// every system); NEXT then checks the systems, writes the wiring pictures and the report, whose
-// beginning the page shows at once. A round takes minutes, so there are three. The step is wanted
-// within 3 seconds; this project opens in about 16 ms, hence the limit of 180 times its open. The
-// time until the page holds the whole report, read on a thread of its own, is shown beside it.
+// The result step of a project of 250 calculated systems of eight indoor units each, in the
+// program with the subsystems' pages registered as the program registers them, timed two ways.
+// First as a user takes it who reopens a finished project for its report: OPEN, CONTROLLER, NEXT to
+// the wiring step, then the timed NEXT to the shown result page, which calculates every system's
+// piping again and makes every picture. Then as a user who goes back over the drawings: the
+// piping and wiring steps entered and NEXT timed again, nothing changed. Last the project is opened
+// once more with that result's pictures on disk. A round takes seconds to minutes, so there are
+// three.
+// Each limit is set against a floor of fixed work of the same kind, which no change of the program
+// moves. The result steps' floor is 500 pictures (two a system) painted and written plainly one
+// after another into an empty folder, the disk given time to write what was left before each
+// timed part. The step is wanted within 3 seconds: the floor takes about 1.2 seconds on a machine
+// of eight cores at little load, hence the limit of 2.5 floors. The open's floor is the file read
+// and decoded plainly and a bare window of the same size painted; opened from the start page the
+// project takes under two floors, and opened over the project of the result step, whose bytes the
+// open keeps to put back should the file be damaged, about seven, however many pictures the result
+// left: the limit is 10. The time until the page holds the whole report, read on a thread of its
+// own, and the open from the start page are shown beside.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
+#include "PlainFloors.h"
 
 #include "app/Subsystems.h"
+#include "foundation/AppFolder.h"
 #include "foundation/MessageSink.h"
 #include "model/project/Project.h"
 #include "reports/ReportBrowser.h"
@@ -21,15 +33,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace {
 constexpr int kSystems = 250;
 constexpr int kRounds = 3;
+constexpr double kResultStepLimit = 2.5;
+constexpr double kOpenLimit = 10;
 
 // Answers the open dialog with the project file, every question with No, and prints messages.
 class OpenFileSink : public MessageSink {
@@ -90,9 +107,21 @@ int main(int argc, char* argv[])
     OpenFileSink sink(path);
     MessageSink* previous = SetMessageSink(&sink);
 
-    CBenchFigure figure("NEXT from the wiring step to the shown result page, 250 systems / opening the project", 180);
-    CBenchFigure whole("NEXT from the wiring step to the whole report in the result page / opening the project",
+    CBenchFigure reopened("NEXT to the shown result page after OPEN and CONTROLLER, 250 systems / 500 pictures "
+                          "painted and written plainly",
+                          kResultStepLimit);
+    CBenchFigure again("NEXT to the shown result page after the piping and wiring steps again, 250 systems / 500 "
+                       "pictures painted and written plainly",
+                       kResultStepLimit);
+    CBenchFigure whole("NEXT after OPEN and CONTROLLER to the whole report in the result page / 500 pictures "
+                       "painted and written plainly",
                        CBenchFigure::kNoLimit);
+    CBenchFigure openAfter("OPEN after the result step, its pictures on disk / the file read and a bare window "
+                           "painted plainly",
+                           kOpenLimit);
+    CBenchFigure openFirst("OPEN with no pictures on disk / the file read and a bare window painted plainly",
+                           CBenchFigure::kNoLimit);
+    QTemporaryDir plainFolder;
     bool ok = true;
     // The first round warms the caches and is not counted.
     for (int round = 0; round <= kRounds && ok; ++round) {
@@ -108,23 +137,58 @@ int main(int argc, char* argv[])
         timer.start();
         window->StartPage()->OnOpen();
         ok = Painted(*window, Step::Project);
-        const double open = Milliseconds(timer);
+        const double firstOpen = Milliseconds(timer);
+        ok = ok && window->GoToStep(Step::Controllers) && Painted(*window, Step::Controllers);
+        window->OnNext();
+        ok = ok && Painted(*window, Step::Wiring);
+        // Each timed part starts with nothing left for the disk to write.
+        sync();
+        timer.restart();
+        window->OnNext();
+        ok = ok && Painted(*window, Step::Result);
+        const double reopenedNext = Milliseconds(timer);
+        const CReportBrowser* browser = window->findChild<CReportBrowser*>();
+        ok = ok && browser;
+        while (ok && browser->IsReadingPage())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double wholePage = Milliseconds(timer);
 
         ok = ok && window->GoToStep(Step::PipingDrawing) && Painted(*window, Step::PipingDrawing);
         ok = ok && window->GoToStep(Step::Wiring) && Painted(*window, Step::Wiring);
         timer.restart();
         window->OnNext();
         ok = ok && Painted(*window, Step::Result);
-        const double next = Milliseconds(timer);
-        const CReportBrowser* browser = window->findChild<CReportBrowser*>();
-        ok = ok && browser;
+        const double againNext = Milliseconds(timer);
         while (ok && browser->IsReadingPage())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double wholePage = Milliseconds(timer);
+
+        sync();
+        timer.restart();
+        window->StartPage()->OnOpen();
+        ok = ok && Painted(*window, Step::Project);
+        const double open = Milliseconds(timer);
         ok = ok && sink.Messages() == 0;
+        // The dropped pictures are removed a moment after the open: the floors are timed after it.
+        while (ok && !QDir(GetWritableFolder() + QStringLiteral("/result"))
+                           .entryList({QStringLiteral("image-dropped-*")}, QDir::Dirs)
+                           .isEmpty()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+
+        sync();
+        const double pictures = PlainPicturesMs(2 * kSystems, plainFolder.path());
+        // Written afresh in each round, as the step writes its pictures into an empty folder.
+        for (const QString& name : QDir(plainFolder.path()).entryList(QDir::Files))
+            QFile::remove(plainFolder.filePath(name));
+        const double plainOpen = PlainOpenMs(path, window->size());
+        ok = ok && pictures > 0 && plainOpen > 0;
         if (ok && round > 0) {
-            figure.AddRound(next, open);
-            whole.AddRound(wholePage, open);
+            reopened.AddRound(reopenedNext, pictures);
+            again.AddRound(againNext, pictures);
+            whole.AddRound(wholePage, pictures);
+            openAfter.AddRound(open, plainOpen);
+            openFirst.AddRound(firstOpen, plainOpen);
         }
     }
     SetMessageSink(previous);
@@ -132,7 +196,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "opening, the wiring step or the result step failed: is LUMRA_HOME a program folder?\n");
         return 1;
     }
-    const bool inTime = figure.Report();
+    bool inTime = reopened.Report();
+    inTime = again.Report() && inTime;
     whole.Report();
-    return inTime ? 0 : 1;
+    openFirst.Report();
+    return openAfter.Report() && inTime ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "diagram/Container.h"
 #include "diagram/Entity.h"
+#include "diagram/RecordedDrawing.h"
 #include "diagram/SvgPictureStandIns.h"
 #include "platform/AtomicFile.h"
 #include "shell/pictures/BitmapFile.h"
@@ -133,33 +134,47 @@ DrawingPictures CDrawEditor::MakePictures(const QString& fileName)
     // The vector file's own pixel size, and the drawing scaled to it as a renderer of that file
     // would scale its view box.
     const QSizeF units = PictureUnits();
-    const int width = int(units.width());
-    const int height = int(units.height());
-    if (width <= 0 || height <= 0)
+    const QSize size(int(units.width()), int(units.height()));
+    if (size.isEmpty())
         return pictures;
-    QImage picture(width, height, QImage::Format_RGB888);
-    // White is every byte at its highest: set at once, where filling with a colour goes pixel
-    // by pixel in this format.
-    std::memset(picture.bits(), 0xFF, size_t(picture.sizeInBytes()));
+    auto drawing = std::make_shared<CRecordedDrawing>(size);
     {
         RedrawOff off(*this);
-        QPainter painter(&picture);
+        QPainter painter(drawing.get());
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(width / units.width(), height / units.height());
         painter.setFont(PictureFont());
         Print(painter, 1.0);
     }
-    pictures.bitmap = picture;
+    pictures.drawing = std::move(drawing);
+    pictures.bitmapSize = size;
+    pictures.units = units;
     return pictures;
+}
+
+QImage PaintDrawingBitmap(const DrawingPictures& pictures)
+{
+    if (!pictures.drawing)
+        return QImage();
+    const QSize size = pictures.bitmapSize;
+    QImage picture(size, QImage::Format_RGB888);
+    // White is every byte at its highest: set at once, where filling with a colour goes pixel
+    // by pixel in this format.
+    std::memset(picture.bits(), 0xFF, size_t(picture.sizeInBytes()));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / pictures.units.width(), size.height() / pictures.units.height());
+    pictures.drawing->Paint(painter);
+    return picture;
 }
 
 bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error)
 {
     if (fileName.isEmpty() || !WriteVectorFile(fileName, pictures.vector, error))
         return false;
-    if (pictures.bitmap.isNull())
+    if (!pictures.drawing)
         return true;
-    return KeepPairWhole(fileName, WriteDIBFile(BitmapTwinOf(fileName), DDBToDIB(pictures.bitmap), error));
+    return KeepPairWhole(fileName,
+                         WriteDIBFile(BitmapTwinOf(fileName), DDBToDIB(PaintDrawingBitmap(pictures)), error));
 }
 
 QSizeF CDrawEditor::PictureUnits() const

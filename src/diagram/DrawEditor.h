@@ -8,19 +8,32 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 
-// A drawing's picture pair made in memory: the vector file's bytes and the image of its bitmap
-// twin (null when the name has no twin or the drawing no size).
+#include <memory>
+
+class CRecordedDrawing;
+
+// A drawing's picture pair made in memory: the vector file's bytes, and the drawing recorded for
+// its bitmap twin with the twin's pixel size and the drawing units it spans (no recording when the
+// name has no twin or the drawing no size). The twin is painted where the pair is written, so that
+// the twins of several drawings can be painted at once on other threads.
 struct DrawingPictures {
     QByteArray vector;
-    QImage bitmap;
+    std::shared_ptr<const CRecordedDrawing> drawing;
+    QSize bitmapSize;
+    QSizeF units;
 };
 
 // Writes a pair made by CDrawEditor::MakePictures as ExportPictures writes it, on any thread: the
-// ".svg", then its ".bmp" twin. False, with the system's error number in `error`, when either
-// could not be written; no half of the pair, nor an older twin, is left behind then.
+// ".svg", then its ".bmp" twin painted from the recorded drawing. False, with the system's error
+// number in `error`, when either could not be written; no half of the pair, nor an older twin, is
+// left behind then.
 bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error = nullptr);
+// The twin of a pair: the recorded drawing painted on white at the twin's pixel size, scaled as a
+// renderer of the vector file would scale its view box; null without a recording.
+QImage PaintDrawingBitmap(const DrawingPictures& pictures);
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT

@@ -9,9 +9,9 @@
 #include "piping/PipeLineEntity.h"
 #include "piping/PipingCommands.h"
 #include "piping/PipingPageLink.h"
+#include "piping/PipingSystemCalculation.h"
 #include "piping/core/PipingCalculator.h"
 #include "foundation/FileSystemHelpers.h"
-#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "foundation/MessageSink.h"
@@ -301,14 +301,16 @@ void CDrawEquipmentEditor::ScrollIntoView(const DrawRect& drawing)
 bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString& picturePath)
 {
     LayoutSystem();
-    int error = 0;
-    const bool written = MakeFolder(QFileInfo(picturePath).absolutePath(), &error) && ExportMetafile(picturePath, &error);
-    Page().ShowResultLines(system);
-    if (!written) {
-        const QString text =
-            Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath));
-        const QString cause = FileWriteFailureText(error);
-        ShowWriteFailure(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+    // Calculating many systems, the pictures are written side by side once made.
+    if (CPipingPictureBatch* batch = CPipingPictureBatch::Current()) {
+        batch->Add(system, picturePath, MakePictures(picturePath));
+        Page().ShowResultLines(system);
+        return true;
     }
+    int error = 0;
+    const bool written = MakeFolder(QFileInfo(picturePath).absolutePath(), &error) && ExportPictures(picturePath, &error);
+    Page().ShowResultLines(system);
+    if (!written)
+        ShowPipingPictureNotWritten(picturePath, error);
     return written;
 }

@@ -1,7 +1,11 @@
 #include "piping/PipingSystemCalculation.h"
 
 #include "diagram/Container.h"
+#include "diagram/DrawEditor.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
+#include "foundation/Language.h"
+#include "foundation/Messages.h"
 #include "model/project/Project.h"
 #include "model/systems/PerSystemRecords.h"
 #include "model/systems/SystemFocus.h"
@@ -9,12 +13,17 @@
 #include "piping/DrawEquipmentEditor.h"
 #include "piping/SystemState.h"
 #include "piping/core/PipingCalculator.h"
+#include "platform/MakeFolder.h"
+#include "platform/ParallelWork.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 // A passing run: the system's state after it and its pictures' stamps.
@@ -38,6 +47,8 @@ QHash<const CUnitSystem*, PassedRun>& PassedRuns()
     return runs.records;
 }
 
+CPipingPictureBatch* g_pPictureBatch = nullptr;
+
 bool CalculateIn(CDrawEquipmentEditor& editor, CUnitSystem& system, bool sizePipes)
 {
     GetSystemFocus().MakeCurrent(&system);
@@ -59,6 +70,31 @@ bool Calculate(CUnitSystem& system, bool sizePipes)
 }
 } // namespace
 
+// The pictures handed to a batch, in the order they came, each with the verdict its system keeps
+// once they are written. A deleted system's go with it.
+struct CPipingPictureBatch::Pending {
+    struct Item {
+        QString path;
+        DrawingPictures pictures;
+        CUnitSystem* system = nullptr;
+        PassedRun run;
+    };
+    CPerSystemRecords<Item> items;
+    QList<const CUnitSystem*> order;
+
+    // The verdict the system keeps once its pictures are written; false when it handed none.
+    bool Keep(CUnitSystem& system, QByteArray state, bool sizedEveryPipe)
+    {
+        const auto found = items.records.find(&system);
+        if (found == items.records.end())
+            return false;
+        found->system = &system;
+        found->run.state = std::move(state);
+        found->run.sizedEveryPipe = sizedEveryPipe;
+        return true;
+    }
+};
+
 bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
 {
     const bool passed = Calculate(system, sizePipes);
@@ -66,11 +102,13 @@ bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
     // Whatever its messages let run may have deleted it.
     if (!project || !project->m_arSystem.contains(&system))
         return passed;
-    // Only a pass is kept: a failure runs again, so that its message is shown again.
+    // Only a pass is kept: a failure runs again, so that its message is shown again. A pass whose
+    // pictures a batch still has to write is kept once they are written.
+    PassedRuns().remove(&system);
+    if (passed && g_pPictureBatch && g_pPictureBatch->m_pending->Keep(system, SystemState(system), sizePipes))
+        return passed;
     if (passed)
         PassedRuns().insert(&system, PassedRun{SystemState(system), PictureStamps(system), sizePipes});
-    else
-        PassedRuns().remove(&system);
     return passed;
 }
 
@@ -85,4 +123,89 @@ bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind)
 bool CheckSystemPiping(CUnitSystem& system)
 {
     return HasCurrentPipingVerdict(system) || CalculateSystemPiping(system, false);
+}
+
+CPipingPictureBatch::CPipingPictureBatch() : m_pending(std::make_unique<Pending>())
+{
+    if (!g_pPictureBatch)
+        g_pPictureBatch = this;
+}
+
+CPipingPictureBatch::~CPipingPictureBatch()
+{
+    Write(true);
+    if (g_pPictureBatch == this)
+        g_pPictureBatch = nullptr;
+}
+
+CPipingPictureBatch* CPipingPictureBatch::Current()
+{
+    return g_pPictureBatch;
+}
+
+void CPipingPictureBatch::Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures)
+{
+    Pending::Item item;
+    item.path = picturePath;
+    item.pictures = std::move(pictures);
+    m_pending->items.records.insert(&system, std::move(item));
+    m_pending->order.removeOne(&system);
+    m_pending->order.append(&system);
+}
+
+QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
+{
+    // Two systems a thread, so that a slow one does not leave the others idle.
+    if (m_pending->order.isEmpty() || (!all && m_pending->order.size() < 2 * ParallelWorkThreads()))
+        return {};
+    std::vector<Pending::Item> items;
+    QList<CUnitSystem*> failed;
+    for (const CUnitSystem* system : std::as_const(m_pending->order)) {
+        const auto found = m_pending->items.records.find(system);
+        if (found == m_pending->items.records.end() || !found->system)
+            continue;
+        // A system relabelled meanwhile would write over another's pictures: it runs again later.
+        if (GetSystemPicturePath(*found->system) != found->path) {
+            found->system->SetCalculated(0);
+            failed.append(found->system);
+            continue;
+        }
+        items.push_back(std::move(*found));
+    }
+    m_pending->items.records.clear();
+    m_pending->order.clear();
+
+    std::vector<int> errors(items.size(), 0);
+    std::vector<char> written(items.size(), 0);
+    // A folder that cannot be made fails every picture with its own cause.
+    int folderError = 0;
+    if (!items.empty() && !MakeFolder(QFileInfo(items.front().path).absolutePath(), &folderError))
+        std::fill(errors.begin(), errors.end(), folderError);
+    RunInParallel(folderError ? 0 : int(items.size()), [&](int i) {
+        written[size_t(i)] = WriteDrawingPictures(items[size_t(i)].path, items[size_t(i)].pictures, &errors[size_t(i)]);
+    });
+    for (size_t i = 0; i < items.size(); ++i) {
+        CUnitSystem& system = *items[i].system;
+        if (written[i]) {
+            items[i].run.pictures = PictureStamps(system);
+            PassedRuns().insert(&system, std::move(items[i].run));
+            continue;
+        }
+        RemoveSystemPictures(system);
+        system.SetCalculated(0);
+        ShowPipingPictureNotWritten(items[i].path, errors[i]);
+        failed.append(&system);
+    }
+    if (!failed.isEmpty())
+        if (CDrawEquipmentEditor* editor = GetPipingEditor())
+            editor->RefreshSystemList();
+    return failed;
+}
+
+void ShowPipingPictureNotWritten(const QString& picturePath, int error)
+{
+    const QString text =
+        Translate(QStringLiteral("The piping drawing could not be written to %1")).arg(QDir::toNativeSeparators(picturePath));
+    const QString cause = FileWriteFailureText(error);
+    ShowWriteFailure(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
 }

@@ -1,7 +1,13 @@
 #pragma once
 // The piping page's own calculation of one system, for the pages that need a system's piping
 // results and pictures without showing the piping page.
+#include <QList>
+#include <QString>
+
+#include <memory>
+
 class CUnitSystem;
+struct DrawingPictures;
 
 // Makes the system the current one, lays it out in the piping editor (a hidden one when the page
 // has none yet), runs the piping calculation with or without sizing every pipe and writes the
@@ -20,3 +26,35 @@ enum class PipingRun { KeepingSizes, SizingEveryPipe };
 // Whether the system passed a run that answers for that kind and nothing it is made from has
 // changed since.
 bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind = PipingRun::KeepingSizes);
+
+// While one lives, each passing run of the piping calculation hands its system's pictures to it
+// instead of writing them; they are painted and written side by side on the processor's cores, a
+// few systems at a time, and only once its pictures are written does a system keep its verdict. For
+// the calculation of many systems on the interface thread, where a run that writes its own
+// pictures keeps the others waiting.
+class CPipingPictureBatch {
+public:
+    CPipingPictureBatch();
+    // Writes what is left, as Write(true) does.
+    ~CPipingPictureBatch();
+    CPipingPictureBatch(const CPipingPictureBatch&) = delete;
+    CPipingPictureBatch& operator=(const CPipingPictureBatch&) = delete;
+
+    // The batch runs of the moment hand their pictures to; null for none.
+    static CPipingPictureBatch* Current();
+
+    // A passing run's pictures, to be written to the picture path (".svg", its ".bmp" twin beside).
+    void Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures);
+    // Writes the pictures handed over, when there are enough to keep the cores busy or when
+    // `all`. Returns the systems whose pictures could not be written: each has lost its verdict,
+    // with the message that says which file and why.
+    QList<CUnitSystem*> Write(bool all);
+
+private:
+    struct Pending;
+    friend bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes);
+    std::unique_ptr<Pending> m_pending;
+};
+
+// Says that the system's piping drawing could not be written to the picture path, and why.
+void ShowPipingPictureNotWritten(const QString& picturePath, int error);

@@ -6,14 +6,17 @@
 #include "foundation/FileSystemHelpers.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/RowData.h"
+#include "model/systems/ProjectSystemList.h"
 #include "piping/DrawEquipmentEditor.h"
 #include "piping/EquipmentEntity.h"
+#include "piping/PipingSystemCalculation.h"
 #include "piping/PipingCommands.h"
 #include "piping/core/PipingCalculator.h"
 #include "piping/page/DrawShowDialog.h"
 #include "piping/page/DrawingDlg.h"
 #include "piping/page/PaletteGeometry.h"
 #include "piping/page/SelectPicsListDlg.h"
+#include "platform/ParallelWork.h"
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/PrintBitmap.h"
@@ -148,6 +151,7 @@ private slots:
     void unchangedSystemKeepsItsVerdict();
     void earlierFailingSystemIsJudgedByItsRun();
     void unwrittenPictureIsNotBlamedOnTheDrawing();
+    void changedSystemAloneGetsNewPictures();
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
     void resultWindowShowsTheLines();
@@ -452,6 +456,67 @@ void PipingPageTest::unwrittenPictureIsNotBlamedOnTheDrawing()
     QCOMPARE(f.sink.messages, QStringList{"The piping drawing could not be written to " + QDir::toNativeSeparators(picture)
                                           + "\nA folder has that name."});
     QVERIFY(QDir(picture).removeRecursively());
+}
+
+void PipingPageTest::changedSystemAloneGetsNewPictures()
+{
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    CUnitSystem* first = f.system;
+    // More systems than one batch of pictures takes, each drawn like the first.
+    QList<CInUnitMap*> rights{f.right};
+    for (int i = 1; i <= 2 * ParallelWorkThreads(); ++i) {
+        auto* system = new CUnitSystem(2);
+        system->m_szSystemName = QStringLiteral("S%1").arg(i + 1);
+        system->m_szContents = system->m_OutUnit.m_szContents = QStringLiteral("P1");
+        system->m_szRefrigerant = system->m_OutUnit.m_szRefrigerant = QStringLiteral("R410A");
+        system->m_OutUnit.m_szModel = QStringLiteral("OU-100");
+        system->m_OutUnit.m_szProductName = QStringLiteral("Outdoor");
+        system->m_OutUnit.m_szCapacityCoolLoad = QStringLiteral("10.0");
+        system->m_OutUnit.m_szCapacityHeatLoad = QStringLiteral("11.0");
+        f.project.m_arSystem.append(system);
+        RenumberSystems();
+        f.system = system;
+        CMP2Map* joint = f.AddJoint(AddOutdoorNode(*system), COutUnitMap::kNext);
+        rights << f.AddUnit(joint, CMP2Map::kRight, "IU-28");
+        f.AddUnit(joint, CMP2Map::kLeft, "IU-56");
+    }
+    f.system = first;
+    f.page.OnPageShown();
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    const auto pictures = [](const CUnitSystem& system) {
+        QString bitmap = GetSystemPicturePath(system);
+        bitmap.chop(4);
+        QList<QByteArray> bytes;
+        for (const QString& path : {GetSystemPicturePath(system), bitmap + QStringLiteral(".bmp")}) {
+            QFile file(path);
+            bytes << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return bytes;
+    };
+    QList<QList<QByteArray>> before;
+    for (const CUnitSystem* system : std::as_const(f.project.m_arSystem)) {
+        before << pictures(*system);
+        QVERIFY(!before.last()[0].isEmpty() && !before.last()[1].isEmpty());
+        QVERIFY(HasCurrentPipingVerdict(*system));
+    }
+    // The drawing of one system shows a longer pipe.
+    const int changed = 2;
+    rights[changed]->m_Pipe.m_dbLength = 7.5;
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    for (int i = 0; i < f.project.m_arSystem.size(); ++i) {
+        const CUnitSystem& system = *f.project.m_arSystem[i];
+        const QList<QByteArray> after = pictures(system);
+        QVERIFY(HasCurrentPipingVerdict(system));
+        if (i == changed) {
+            QVERIFY(after[0] != before[i][0]);
+            QVERIFY(after[1] != before[i][1]);
+            QVERIFY(after[0].contains("7.5m"));
+        } else {
+            QCOMPARE(after, before[i]);
+        }
+    }
+    QCOMPARE(f.sink.messages, QStringList());
 }
 
 void PipingPageTest::uncollocatedUnitsStop()

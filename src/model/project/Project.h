@@ -156,9 +156,9 @@ private:
     // load items left out or replaced are named in `itemsLeftOut`.
     const char* LoadFloorsAndRows(const CNodeView& root, QStringList& itemsLeftOut);
     bool LoadSystems(const CNodeView& root, QStringList& damage);
-    // The tree of the checked image of a file read from `path`; the file's bytes are kept, as
-    // given or else taken back from the image.
-    bool LoadCheckedImage(CKeyedTreeImage& image, const QString& path, QByteArray file = {});
+    // The tree of the checked image of a file read from `path`; the file's bytes are kept, taken
+    // back from the image.
+    bool LoadCheckedImage(CKeyedTreeImage& image, const QString& path);
 
     bool m_roomsKeepItems = false;
     QByteArray m_fileImage;

@@ -252,10 +252,9 @@ bool CProject::LoadProject(const QString& path)
     // The project stays as it was until the file has been read and found whole.
     FileRefusal refusal;
     CKeyedTreeImage image;
-    QByteArray file;
     bool read = false;
     if (const std::unique_ptr<CKeyedTreeFileAhead> ahead = std::move(m_readAhead); ahead && ahead->Path() == path) {
-        read = ahead->Take(image, file, refusal);
+        read = ahead->Take(image, refusal);
     } else {
         // The file is read on several threads, which wake while its bytes come in.
         WakeParallelWork();
@@ -266,7 +265,7 @@ bool CProject::LoadProject(const QString& path)
         ShowMessage(OpenFailedText(path, FileRefusalText(refusal)));
         return false;
     }
-    return LoadCheckedImage(image, path, std::move(file));
+    return LoadCheckedImage(image, path);
 }
 
 void CProject::ReadFileAhead(const QString& path)
@@ -294,11 +293,11 @@ bool CProject::LoadProjectImage(QByteArray bytes, const QString& path)
     return LoadCheckedImage(image, path);
 }
 
-bool CProject::LoadCheckedImage(CKeyedTreeImage& image, const QString& path, QByteArray file)
+bool CProject::LoadCheckedImage(CKeyedTreeImage& image, const QString& path)
 {
     if (!LoadProjectTree(image.Root(), path))
         return false;
-    m_fileImage = file.isEmpty() ? image.TakeFile() : std::move(file);
+    m_fileImage = image.TakeFile();
     return true;
 }
 

@@ -11,9 +11,8 @@ CKeyedTreeFileAhead::CKeyedTreeFileAhead(const QString& path)
           std::optional<QByteArray> bytes = ReadKeyedTreeFile(path, &result.refusal);
           if (!bytes)
               return result;
-          // Kept as read: the image unscrambles a copy of its own, here rather than scrambling
-          // its bytes back on the thread that takes them.
-          result.file = *bytes;
+          // No copy is kept as read: a large file held twice raised the open's peak memory by its
+          // size; the image gives its bytes back, scrambled again, once the project is read.
           result.read = result.image.Read(std::move(*bytes), &result.refusal);
           return result;
       }))
@@ -22,11 +21,10 @@ CKeyedTreeFileAhead::CKeyedTreeFileAhead(const QString& path)
 
 CKeyedTreeFileAhead::~CKeyedTreeFileAhead() = default;
 
-bool CKeyedTreeFileAhead::Take(CKeyedTreeImage& image, QByteArray& file, FileRefusal& why)
+bool CKeyedTreeFileAhead::Take(CKeyedTreeImage& image, FileRefusal& why)
 {
     Result result = m_result.get();
     why = result.refusal;
     image = std::move(result.image);
-    file = std::move(result.file);
     return result.read;
 }

@@ -20,16 +20,15 @@ public:
 
     const QString& Path() const { return m_path; }
     // Waits for the reading: true with the file's checked image, as CKeyedTreeImage::Read of
-    // ReadKeyedTreeFile's bytes gives it, and those bytes (what the image's TakeFile would give);
-    // false with the refusal of either. Once only.
-    bool Take(CKeyedTreeImage& image, QByteArray& file, FileRefusal& why);
+    // ReadKeyedTreeFile's bytes gives it (its TakeFile gives the bytes back); false with the
+    // refusal of either. Once only.
+    bool Take(CKeyedTreeImage& image, FileRefusal& why);
 
 private:
     struct Result {
         bool read = false;
         FileRefusal refusal;
         CKeyedTreeImage image;
-        QByteArray file;
     };
     QString m_path;
     std::future<Result> m_result;

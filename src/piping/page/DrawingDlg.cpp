@@ -7,6 +7,7 @@
 #include "model/project/RowData.h"
 #include "model/systems/DrawDirectMode.h"
 #include "model/systems/UnitSystem.h"
+#include "model/units/ModelRow.h"
 #include "piping/DrawEquipmentEditor.h"
 #include "piping/page/DrawShowDialog.h"
 #include "piping/page/PaletteGeometry.h"
@@ -19,6 +20,7 @@
 #include "shell/pictures/ResourceBundle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QMouseEvent>
@@ -31,6 +33,7 @@ namespace {
 CDrawingDlg* g_pDrawingPage = nullptr;
 
 constexpr int kStripHeight = 60;
+constexpr qint64 kProgressIntervalMs = 100;
 constexpr int kEditorTop = 62;
 constexpr int kPanelWidth = 250;
 const QColor kPressedFrame(249, 177, 25);
@@ -267,19 +270,37 @@ int CDrawingDlg::CalculateAllSystems()
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    // This run's verdict of each system: a picture left by an earlier run proves nothing.
+    // This run's verdict of each system: a picture left by an earlier run proves nothing. The
+    // pictures are written side by side, a few systems at a time, and the units' catalogue rows
+    // are read once for all systems.
+    const CModelRowCache catalogueRows;
+    CPipingPictureBatch pictures;
+    const auto writePictures = [&](bool all) {
+        const int writeFailures = WriteFailuresShown();
+        const QList<CUnitSystem*> failed = pictures.Write(all);
+        for (CUnitSystem* system : failed) {
+            passed.insert(system, false);
+            if (WriteFailuresShown() != writeFailures)
+                unwritten.insert(system);
+        }
+    };
+    // The progress is shown a few times a second rather than at each of hundreds of systems.
+    QElapsedTimer sinceShown;
     for (int i = 0; i < systems.size(); ++i) {
         CUnitSystem* system = systems[i];
         if (!InProject(system))
             continue;
-        progress.setLabelText(title + QStringLiteral(": ") + system->m_szSystemName);
-        if (!progress.isVisible())
-            progress.show();
-        progress.setValue(i);
-        QCoreApplication::processEvents();
-        // Whatever ran meanwhile may have deleted it.
-        if (!InProject(system))
-            continue;
+        if (!sinceShown.isValid() || sinceShown.elapsed() >= kProgressIntervalMs) {
+            progress.setLabelText(title + QStringLiteral(": ") + system->m_szSystemName);
+            if (!progress.isVisible())
+                progress.show();
+            progress.setValue(i);
+            QCoreApplication::processEvents();
+            sinceShown.start();
+            // Whatever ran meanwhile may have deleted it.
+            if (!InProject(system))
+                continue;
+        }
         m_pPanels->Clear();
         m_bChoosing = true;
         const int writeFailures = WriteFailuresShown();
@@ -288,8 +309,10 @@ int CDrawingDlg::CalculateAllSystems()
         passed.insert(system, systemPassed);
         if (WriteFailuresShown() != writeFailures)
             unwritten.insert(system);
+        writePictures(false);
         BuildPalette();
     }
+    writePictures(true);
     progress.setValue(int(systems.size()));
     progress.close();
 

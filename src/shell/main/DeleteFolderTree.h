@@ -9,5 +9,10 @@
 void DeleteFolderTree(const QString& path, const QString& within);
 
 // Removes "result/image" below the writable folder: the pictures of the drawings written for the
-// project that was open.
+// project that was open, and those dropped before and not removed yet.
 void DeleteResultPictures();
+
+// The same for the project being replaced, without keeping the window waiting: "result/image" is
+// moved aside at once, a fresh empty one takes its place, and the old pictures are removed off the
+// interface thread a moment later, with any set an earlier run moved aside and did not remove.
+void DropResultPictures();

@@ -198,6 +198,8 @@ private:
     // Whether the steps the step needs are complete, asking their pages; a failing one has told
     // the user why.
     bool StepsNeededAreComplete(Step step);
+    // GoToStep, the steps it needs checked already where `needsChecked`.
+    bool EnterStep(Step step, bool needsChecked);
     // NEXT's and a bar's way into the step after the current one: the current step's check, then
     // the step counts as reached.
     bool AdvanceTo(Step step);

@@ -41,14 +41,14 @@ void CHexlonDlg::OnProjectNotice(ProjectNotice notice)
 {
     switch (notice) {
     case ProjectNotice::Begun:
-        DeleteResultPictures();
+        DropResultPictures();
         // The new project has reached no step yet.
         m_nStep = Step::Project;
         UpdateStepButtons();
         ApplyLanguageCaptions();
         break;
     case ProjectNotice::Opened:
-        DeleteResultPictures();
+        DropResultPictures();
         // Selecting by load, the opened project's first system is the one the pages show.
         if (!m_bDrawDirect && !m_pProject->m_arSystem.isEmpty())
             GetSystemFocus().MakeCurrent(m_pProject->m_arSystem.first());

@@ -19,6 +19,20 @@ bool StepComplete(CStepPage* page)
 {
     return !page || page->CheckStepComplete();
 }
+
+// Whether entering the step from the other checks the other, whatever the method.
+bool NeedsStep(Step step, Step other)
+{
+    if (step == Step::Start)
+        return false;
+    for (const StepRequirement& need : DefineStep(step).needs) {
+        if (need.step == Step::Start)
+            break;
+        if (need.step == other && need.when != StepRequirement::SelectingByLoad)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 void CHexlonDlg::HideAllPages(const CSubStepBar* keptBar, const CStepPage* keptPage)
@@ -91,11 +105,16 @@ bool CHexlonDlg::StepsNeededAreComplete(Step step)
 
 bool CHexlonDlg::GoToStep(Step step)
 {
+    return EnterStep(step, false);
+}
+
+bool CHexlonDlg::EnterStep(Step step, bool needsChecked)
+{
     const StepDefinition& definition = DefineStep(step);
     if (definition.entry && !(m_pProject.get()->*definition.entry)
         && !(definition.entryWhenDrawingDirectly && m_pProject->m_nSelection != 0))
         return false;
-    if (!StepsNeededAreComplete(step))
+    if (!needsChecked && !StepsNeededAreComplete(step))
         return false;
     if (definition.savesOnEntry)
         AutoSaveProject();
@@ -137,12 +156,15 @@ void CHexlonDlg::OnNext()
             return;
         project.m_szFilePath = WithProjectSuffix(path);
     }
-    if (!StepComplete(Page(step)))
+    const StepDefinition& definition = DefineStep(step);
+    const Step next = DrawingDirectly() ? definition.nextDrawingDirectly : definition.next;
+    // A step the next one needs is checked with the next one's needs, after the steps before it:
+    // once, and before the next step counts as reached.
+    const bool checkedWithNeeds = NeedsStep(next, step);
+    if (checkedWithNeeds ? !StepsNeededAreComplete(next) : !StepComplete(Page(step)))
         return;
     if (CStepPage* page = Page(step))
         page->OnLeaveByNext();
-    const StepDefinition& definition = DefineStep(step);
-    const Step next = DrawingDirectly() ? definition.nextDrawingDirectly : definition.next;
     if (next == Step::Start) {
         ShowStartPage();
         ShowButtonGroups(0);
@@ -150,7 +172,7 @@ void CHexlonDlg::OnNext()
     }
     if (int* reached = ReachedFlag(next))
         *reached = 1;
-    GoToStep(next);
+    EnterStep(next, checkedWithNeeds);
 }
 
 void CHexlonDlg::OnPrevious()
