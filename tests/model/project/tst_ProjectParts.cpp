@@ -69,7 +69,7 @@ private slots:
         const QString again = folder.filePath("again.csp");
         {
             CProject project;
-            ControlChoices choices{QStringLiteral("CCM-01")};
+            ControlChoices choices{QStringLiteral("CCM-01"), 0, {}};
             QVERIFY(project.Parts().Add(QStringLiteral("Control"), choices.Part()));
             QVERIFY(project.SaveProject(written));
         }
@@ -95,7 +95,7 @@ private slots:
         const QString written = folder.filePath("written.csp");
         {
             CProject project;
-            ControlChoices choices{QStringLiteral("CCM-01")};
+            ControlChoices choices{QStringLiteral("CCM-01"), 0, {}};
             QVERIFY(project.Parts().Add(QStringLiteral("Control"), choices.Part()));
             QVERIFY(project.SaveProject(written));
         }
@@ -116,7 +116,7 @@ private slots:
         const QString cleared = folder.filePath("cleared.csp");
         {
             CProject project;
-            ControlChoices choices{QStringLiteral("CCM-02")};
+            ControlChoices choices{QStringLiteral("CCM-02"), 0, {}};
             QVERIFY(project.Parts().Add(QStringLiteral("Control"), choices.Part()));
             QVERIFY(project.SaveProject(written));
         }
