@@ -240,7 +240,8 @@ void ResultReportTest::outdoorRowSumsTheRows()
         row->m_szCoolLoad = QStringLiteral("2.71");
         row->m_szSCoolLoad = sensibleLoads[node == f.right ? 0 : 1];
     }
-    const ReportGrid& grid = BuildResultReport(f.project).systems[0].specifications;
+    const ResultReport report = BuildResultReport(f.project);
+    const ReportGrid& grid = report.systems[0].specifications;
     QCOMPARE(grid.columns, 14);
     QCOMPARE(grid.rows[1][2], QStringLiteral("IU-28"));
     QCOMPARE((QStringList{grid.rows[1][4], grid.rows[2][4], grid.rows[3][4]}), shown);
