@@ -14,6 +14,7 @@
 #include "piping/SystemState.h"
 #include "piping/core/PipingCalculator.h"
 #include "platform/MakeFolder.h"
+#include "platform/OffThread.h"
 #include "platform/ParallelWork.h"
 
 #include <QDateTime>
@@ -93,6 +94,18 @@ struct CPipingPictureBatch::Pending {
         found->run.sizedEveryPipe = sizedEveryPipe;
         return true;
     }
+
+    // Pictures being written off this thread while the next systems are calculated, with the
+    // verdicts their systems keep once they are: a system deleted meanwhile takes its verdict with
+    // it and is passed over when the writes are taken back.
+    struct Flight {
+        std::vector<Item> items;
+        CPerSystemRecords<char> inFlight;
+        std::vector<int> errors;
+        std::vector<char> written;
+        std::future<void> done;
+    };
+    std::unique_ptr<Flight> flight;
 };
 
 bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
@@ -156,10 +169,12 @@ void CPipingPictureBatch::Add(const CUnitSystem& system, const QString& pictureP
 QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
 {
     // Two systems a thread, so that a slow one does not leave the others idle.
-    if (m_pending->order.isEmpty() || (!all && m_pending->order.size() < 2 * ParallelWorkThreads()))
+    if (!all && m_pending->order.size() < 2 * ParallelWorkThreads())
         return {};
-    std::vector<Pending::Item> items;
-    QList<CUnitSystem*> failed;
+    // The writes started last time are taken back first, so that failures are named in the
+    // systems' order and a few systems' pictures at most are held at once.
+    QList<CUnitSystem*> failed = Finish();
+    auto flight = std::make_unique<Pending::Flight>();
     for (const CUnitSystem* system : std::as_const(m_pending->order)) {
         const auto found = m_pending->items.records.find(system);
         if (found == m_pending->items.records.end() || !found->system)
@@ -170,35 +185,63 @@ QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
             failed.append(found->system);
             continue;
         }
-        items.push_back(std::move(*found));
+        flight->inFlight.records.insert(found->system, 0);
+        flight->items.push_back(std::move(*found));
     }
     m_pending->items.records.clear();
     m_pending->order.clear();
-
-    std::vector<int> errors(items.size(), 0);
-    std::vector<char> written(items.size(), 0);
-    // A folder that cannot be made fails every picture with its own cause.
-    int folderError = 0;
-    if (!items.empty() && !MakeFolder(QFileInfo(items.front().path).absolutePath(), &folderError))
-        std::fill(errors.begin(), errors.end(), folderError);
-    RunInParallel(folderError ? 0 : int(items.size()), [&](int i) {
-        written[size_t(i)] = WriteDrawingPictures(items[size_t(i)].path, items[size_t(i)].pictures, &errors[size_t(i)]);
-    });
-    for (size_t i = 0; i < items.size(); ++i) {
-        CUnitSystem& system = *items[i].system;
-        if (written[i]) {
-            items[i].run.pictures = PictureStamps(system);
-            PassedRuns().insert(&system, std::move(items[i].run));
-            continue;
-        }
-        RemoveSystemPictures(system);
-        system.SetCalculated(0);
-        ShowPipingPictureNotWritten(items[i].path, errors[i]);
-        failed.append(&system);
+    if (!flight->items.empty()) {
+        flight->errors.assign(flight->items.size(), 0);
+        flight->written.assign(flight->items.size(), 0);
+        Pending::Flight* writing = flight.get();
+        // Folders are made here: a folder that cannot be made fails every picture with its own cause.
+        int folderError = 0;
+        if (!MakeFolder(QFileInfo(writing->items.front().path).absolutePath(), &folderError))
+            std::fill(writing->errors.begin(), writing->errors.end(), folderError);
+        else
+            writing->done = RunOffThread([writing] {
+                RunInParallel(int(writing->items.size()), [writing](int i) {
+                    writing->written[size_t(i)] = WriteDrawingPictures(
+                        writing->items[size_t(i)].path, writing->items[size_t(i)].pictures, &writing->errors[size_t(i)]);
+                });
+            });
+        m_pending->flight = std::move(flight);
     }
+    // The last systems' writes are waited for.
+    if (all)
+        failed += Finish();
     if (!failed.isEmpty())
         if (CDrawEquipmentEditor* editor = GetPipingEditor())
             editor->RefreshSystemList();
+    return failed;
+}
+
+QList<CUnitSystem*> CPipingPictureBatch::Finish()
+{
+    QList<CUnitSystem*> failed;
+    const std::unique_ptr<Pending::Flight> flight = std::move(m_pending->flight);
+    if (!flight)
+        return failed;
+    if (flight->done.valid())
+        flight->done.get();
+    for (size_t i = 0; i < flight->items.size(); ++i) {
+        // Deleted meanwhile, or calculated again and its new pictures still to come.
+        CUnitSystem* system = flight->items[i].system;
+        if (!flight->inFlight.records.contains(system) || m_pending->items.records.contains(system))
+            continue;
+        if (flight->written[i] && GetSystemPicturePath(*system) == flight->items[i].path) {
+            flight->items[i].run.pictures = PictureStamps(*system);
+            PassedRuns().insert(system, std::move(flight->items[i].run));
+            continue;
+        }
+        if (!flight->written[i]) {
+            RemoveSystemPictures(*system);
+            ShowPipingPictureNotWritten(flight->items[i].path, flight->errors[i]);
+        }
+        // A system relabelled while its pictures were written runs again later.
+        system->SetCalculated(0);
+        failed.append(system);
+    }
     return failed;
 }
 

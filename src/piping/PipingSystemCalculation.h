@@ -29,9 +29,9 @@ bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind = PipingR
 
 // While one lives, each passing run of the piping calculation hands its system's pictures to it
 // instead of writing them; they are painted and written side by side on the processor's cores, a
-// few systems at a time, and only once its pictures are written does a system keep its verdict. For
-// the calculation of many systems on the interface thread, where a run that writes its own
-// pictures keeps the others waiting.
+// few systems at a time, off this thread while the next systems are calculated, and only once its
+// pictures are written does a system keep its verdict. For the calculation of many systems on the
+// interface thread, where a run that writes its own pictures keeps the others waiting.
 class CPipingPictureBatch {
 public:
     CPipingPictureBatch();
@@ -45,13 +45,16 @@ public:
 
     // A passing run's pictures, to be written to the picture path (".svg", its ".bmp" twin beside).
     void Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures);
-    // Writes the pictures handed over, when there are enough to keep the cores busy or when
-    // `all`. Returns the systems whose pictures could not be written: each has lost its verdict,
-    // with the message that says which file and why.
+    // Starts writing the pictures handed over, when there are enough to keep the cores busy or
+    // when `all`, after taking back the writes started before; with `all` it waits for them too.
+    // Returns the systems whose pictures, among those taken back, could not be written: each has
+    // lost its verdict, with the message that says which file and why.
     QList<CUnitSystem*> Write(bool all);
 
 private:
     struct Pending;
+    // Waits for the writes started last and gives their systems their verdicts.
+    QList<CUnitSystem*> Finish();
     friend bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes);
     std::unique_ptr<Pending> m_pending;
 };

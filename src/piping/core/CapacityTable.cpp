@@ -9,15 +9,14 @@
 #include "platform/SqlIdentifier.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+thread_local CCapacityTableCache* t_activeCapacityCache = nullptr;
+
 // What one pass over a table gives: the indoor temperatures of its value columns and the ratios
 // and outdoor temperatures of its rows, each once.
-struct TableAxes {
-    QList<double> temperatures;
-    QList<double> ratios;
-    QList<double> outdoor;
-};
+using TableAxes = CCapacityTableCache::Axes;
 
 void AddOnce(QList<double>& values, double x)
 {
@@ -56,6 +55,39 @@ double Lerp(double a, double u1, double b, double u2, double u)
     return a + (a - b) / (u1 - u2) * (u - u1);
 }
 
+// ReadAxes, through the cache in use.
+bool ReadAxesOnce(const QString& table, TableAxes& axes)
+{
+    CCapacityTableCache* cache = CCapacityTableCache::Active();
+    if (cache)
+        if (const auto found = cache->axes.constFind(table); found != cache->axes.cend()) {
+            axes = *found;
+            return true;
+        }
+    if (!ReadAxes(table, axes))
+        return false;
+    if (cache)
+        cache->axes.insert(table, axes);
+    return true;
+}
+
+// ReadCorrectionTable, through the cache in use for corners that hold every column.
+QList<double> ReadCornerOnce(const QString& table, const QList<double>& temperatures, const QString& prefix,
+                             double pre, double db)
+{
+    CCapacityTableCache* cache = CCapacityTableCache::Active();
+    // A ratio or temperature that is not a number cannot be a key.
+    if (!cache || std::isnan(pre) || std::isnan(db))
+        return ReadCorrectionTable(table, temperatures, prefix, pre, db);
+    const auto key = std::make_tuple(table, prefix, pre, db);
+    if (const auto found = cache->corners.find(key); found != cache->corners.end())
+        return found->second;
+    QList<double> values = ReadCorrectionTable(table, temperatures, prefix, pre, db);
+    if (values.size() >= temperatures.size())
+        cache->corners.emplace(key, values);
+    return values;
+}
+
 enum class Heat { No, Yes };
 
 double Lookup(const QString& model, const QString& suffix, const QString& prefix, Heat heat, double ratio,
@@ -63,7 +95,7 @@ double Lookup(const QString& model, const QString& suffix, const QString& prefix
 {
     const QString table = CapacityTableName(model + suffix);
     TableAxes axes;
-    if (!ReadAxes(table, axes))
+    if (!ReadAxesOnce(table, axes))
         return 0;
     if (heat == Heat::Yes && axes.temperatures.isEmpty()) {
         ShowMessage(FormatC("pls check %s table of prodct.mdb.", qUtf8Printable(table)));
@@ -74,10 +106,10 @@ double Lookup(const QString& model, const QString& suffix, const QString& prefix
         || axes.temperatures.isEmpty())
         return 0;
 
-    const QList<double> r11 = ReadCorrectionTable(table, axes.temperatures, prefix, p1, b1);
-    const QList<double> r12 = ReadCorrectionTable(table, axes.temperatures, prefix, p1, b2);
-    const QList<double> r21 = ReadCorrectionTable(table, axes.temperatures, prefix, p2, b1);
-    const QList<double> r22 = ReadCorrectionTable(table, axes.temperatures, prefix, p2, b2);
+    const QList<double> r11 = ReadCornerOnce(table, axes.temperatures, prefix, p1, b1);
+    const QList<double> r12 = ReadCornerOnce(table, axes.temperatures, prefix, p1, b2);
+    const QList<double> r21 = ReadCornerOnce(table, axes.temperatures, prefix, p2, b1);
+    const QList<double> r22 = ReadCornerOnce(table, axes.temperatures, prefix, p2, b2);
     const qsizetype columns = axes.temperatures.size();
     for (const QList<double>* corner : {&r11, &r12, &r21, &r22})
         if (corner->size() < columns)
@@ -168,4 +200,21 @@ double LookupSensibleCapacity(const QString& model, double ratio, double outdoor
 double LookupHeatingCapacity(const QString& model, double ratio, double outdoor, double indoor)
 {
     return Lookup(model, QStringLiteral("_H"), QStringLiteral("TC"), Heat::Yes, ratio, outdoor, indoor);
+}
+
+CCapacityTableCache::CCapacityTableCache() : m_outermost(t_activeCapacityCache == nullptr)
+{
+    if (m_outermost)
+        t_activeCapacityCache = this;
+}
+
+CCapacityTableCache::~CCapacityTableCache()
+{
+    if (m_outermost)
+        t_activeCapacityCache = nullptr;
+}
+
+CCapacityTableCache* CCapacityTableCache::Active()
+{
+    return t_activeCapacityCache;
 }

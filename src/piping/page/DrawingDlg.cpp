@@ -13,6 +13,7 @@
 #include "piping/page/PaletteGeometry.h"
 #include "piping/PipingSystemCalculation.h"
 #include "piping/page/SelectPicsListDlg.h"
+#include "piping/core/CapacityTable.h"
 #include "piping/core/PipingCalculator.h"
 #include "selection/SystemNameDlg.h"
 #include "selection/core/SystemCalculation.h"
@@ -272,8 +273,9 @@ int CDrawingDlg::CalculateAllSystems()
     progress.setMinimumDuration(0);
     // This run's verdict of each system: a picture left by an earlier run proves nothing. The
     // pictures are written side by side, a few systems at a time, and the units' catalogue rows
-    // are read once for all systems.
+    // and capacity tables are read once for all systems.
     const CModelRowCache catalogueRows;
+    const CCapacityTableCache capacityTables;
     CPipingPictureBatch pictures;
     const auto writePictures = [&](bool all) {
         const int writeFailures = WriteFailuresShown();

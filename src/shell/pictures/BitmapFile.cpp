@@ -254,5 +254,9 @@ bool WriteDIBFile(const QString& path, const QByteArray& dib, int* error)
     PutU32(header, 2, quint32(kFileHeaderSize + dib.size()));
     PutU32(header, 10, quint32(kFileHeaderSize + kInfoHeaderSize + 4 * colours));
 
-    return WriteFileAtomically(path, header + dib, error);
+    // Written in two pieces: a picture's pixels are megabytes, not to be copied behind a header.
+    CAtomicFileWriter file(path);
+    file.Write(header);
+    file.Write(dib);
+    return file.Commit(error);
 }
