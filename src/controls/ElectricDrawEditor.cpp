@@ -394,11 +394,7 @@ bool CElectricDrawEditor::WritePictures(int* error)
     const QString path = GetWiringPicturePath(*m_pSystem);
     // What the drawing shows before painting it: painting moves the bounds out to the texts.
     const QByteArray drawing = DrawingState();
-    int folderError = 0;
-    const bool folder = MakeFolder(QFileInfo(path).absolutePath(), &folderError);
-    if (!folder && error)
-        *error = folderError;
-    const bool written = folder && ExportPictures(path, error);
+    const bool written = MakeFolder(QFileInfo(path).absolutePath(), error) && ExportPictures(path, error);
     RecordPictures(*m_pSystem, drawing, written);
     return written;
 }
