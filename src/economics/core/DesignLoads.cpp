@@ -111,23 +111,6 @@ double MeanIndoorTemperatureOf(const QList<RoomPart>& rooms)
 }
 } // namespace
 
-double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project)
-{
-    const QList<RoomPart> rooms = SystemRooms(system);
-    CalculateRooms(rooms, project);
-    return CoolLoadOf(rooms, project);
-}
-
-double GetDesignHeatLoad(const CUnitSystem& system)
-{
-    return HeatLoadOf(SystemRooms(system));
-}
-
-double GetMeanIndoorTemperature(const CUnitSystem& system)
-{
-    return MeanIndoorTemperatureOf(SystemRooms(system));
-}
-
 SystemDesignFigures GetSystemDesignFigures(const CUnitSystem& system, const CProject& project)
 {
     if (project.m_nSelection != 0)

@@ -5,15 +5,6 @@
 class CProject;
 class CUnitSystem;
 
-// With the rooms calculated first by the load method in force: the block peak of their hourly
-// cooling loads in the detailed load mode, the sum of their cooling loads when loads are
-// estimated; 0 without rooms.
-double GetDesignCoolLoad(const CUnitSystem& system, const CProject& project);
-// The sum of the rooms' heating loads.
-double GetDesignHeatLoad(const CUnitSystem& system);
-// The mean dry-bulb temperature of the rooms, each once; 20 °C without rooms.
-double GetMeanIndoorTemperature(const CUnitSystem& system);
-
 struct SystemDesignFigures {
     double coolLoad = 0;   // W
     double heatLoad = 0;   // W, 0 or above
@@ -21,5 +12,8 @@ struct SystemDesignFigures {
 };
 
 // The figures the yearly calculation uses: with units drawn directly (no rooms) the indoor
-// units' capacities and 20 °C, otherwise the rooms' figures above.
+// units' capacities and 20 °C; otherwise, with the rooms calculated first by the load method in
+// force, the block peak of their hourly cooling loads in the detailed load mode (the sum of their
+// cooling loads when loads are estimated), the sum of their heating loads, and their mean dry-bulb
+// temperature (20 °C without rooms).
 SystemDesignFigures GetSystemDesignFigures(const CUnitSystem& system, const CProject& project);
