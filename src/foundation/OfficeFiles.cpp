@@ -1,8 +1,10 @@
 #include "foundation/OfficeFiles.h"
 
 #include "foundation/AppFolder.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
+#include "foundation/Messages.h"
 #include "foundation/ProgramName.h"
 #include "platform/MakeFolder.h"
 
@@ -71,6 +73,21 @@ QString NewReportFilePath(const QString& projectName, const QString& suffix, con
     for (int number = 2; QFileInfo::exists(path); ++number)
         path = stem + QLatin1Char('-') + QString::number(number) + suffix;
     return path;
+}
+
+QString NewDocumentPath(const QString& projectName, const QString& suffix)
+{
+    int error = 0;
+    const QString path = NewReportFilePath(projectName, suffix, QDateTime::currentDateTime(), &error);
+    if (path.isEmpty())
+        ShowDocumentNotWritten(ReportFolder(), FileWriteFailureText(error));
+    return path;
+}
+
+void ShowDocumentNotWritten(const QString& path, const QString& cause)
+{
+    ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
+                + QDir::toNativeSeparators(path) + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
 }
 
 void HandOverWrittenDocument(const QString& path)

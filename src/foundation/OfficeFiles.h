@@ -22,6 +22,14 @@ QString NewReportFilePath(const QString& projectName, const QString& suffix,
 // The result folder NewReportFilePath writes into.
 QString ReportFolder();
 
+// NewReportFilePath for a document the user asked for: empty when the result folder cannot be
+// made, after a warning that names the folder and the cause.
+QString NewDocumentPath(const QString& projectName, const QString& suffix);
+
+// Warns that a document was not written: the file (or its folder) on one line, the cause, when
+// there is one, on the next.
+void ShowDocumentNotWritten(const QString& path, const QString& cause);
+
 // Hands a document just written to the desktop's program for it, then names the file in one note
 // (a path the user can copy) that holds nothing up, saying in the same note when no program took
 // it; a desktop whose opener fails quietly still tells where the file went.

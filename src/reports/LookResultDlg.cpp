@@ -1,12 +1,9 @@
 #include "reports/LookResultDlg.h"
 
-#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
 #include "reports/ReportBrowser.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,15 +39,12 @@ void CLookResultDlg::OnWord()
 {
     if (!m_writeDocument)
         return;
-    int folderError = 0;
-    const QString target =
-        NewReportFilePath(m_szDocumentName, QStringLiteral(".docx"), QDateTime::currentDateTime(), &folderError);
+    const QString target = NewDocumentPath(m_szDocumentName, QStringLiteral(".docx"));
+    if (target.isEmpty())
+        return;
     QString error;
-    if (target.isEmpty() || !m_writeDocument(target, &error)) {
-        const QString cause = target.isEmpty() ? FileWriteFailureText(folderError) : error;
-        ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(target.isEmpty() ? ReportFolder() : target)
-                    + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
+    if (!m_writeDocument(target, &error)) {
+        ShowDocumentNotWritten(target, error);
         return;
     }
     HandOverWrittenDocument(target);

@@ -1,9 +1,7 @@
 #include "reports/OfficeReports.h"
 
 #include "controls/core/ControlCatalogue.h"
-#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
-#include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
 #include "model/project/Project.h"
@@ -12,27 +10,6 @@
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
 #include "reports/core/WordReport.h"
-
-#include <QDir>
-
-namespace {
-void ReportFailure(const QString& path, const QString& error)
-{
-    ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
-                + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
-}
-
-// A new file in the result folder; empty, with the folder and its cause told, when the folder
-// cannot be made.
-QString NewDocumentPath(const QString& projectName, const QString& suffix)
-{
-    int error = 0;
-    const QString path = NewReportFilePath(projectName, suffix, QDateTime::currentDateTime(), &error);
-    if (path.isEmpty())
-        ReportFailure(ReportFolder(), FileWriteFailureText(error));
-    return path;
-}
-} // namespace
 
 void RunWordReport(QWidget* owner)
 {
@@ -54,7 +31,7 @@ void RunWordReport(QWidget* owner)
         written = WriteWordReport(*project, templatePath, path, RenderSvgToPng, progress.Step(), &error);
     }
     if (!written) {
-        ReportFailure(path, error);
+        ShowDocumentNotWritten(path, error);
         return;
     }
     HandOverWrittenDocument(path);
@@ -77,7 +54,7 @@ void RunExcelQuotation(QWidget*)
         return;
     QString error;
     if (!WriteQuotationWorkbook(quotation, path, &error)) {
-        ReportFailure(path, error);
+        ShowDocumentNotWritten(path, error);
         return;
     }
     HandOverWrittenDocument(path);

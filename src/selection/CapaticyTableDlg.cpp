@@ -1,7 +1,6 @@
 #include "selection/CapaticyTableDlg.h"
 
 #include "foundation/Language.h"
-#include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
 #include "foundation/OfficeFiles.h"
 #include "selection/core/CapacityTable.h"
@@ -10,7 +9,6 @@
 #include "shell/widgets/GridCtrl.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -131,8 +129,10 @@ void CCapaticyTableDlg::OnPrint()
     // a combination of equal modules names its model once
     QStringList models = m_arModels;
     models.removeDuplicates();
-    const QString path = NewReportFilePath(QStringLiteral("Capacity Table ") + models.join(QLatin1Char('+')),
-                                           QStringLiteral(".docx"));
+    const QString path = NewDocumentPath(QStringLiteral("Capacity Table ") + models.join(QLatin1Char('+')),
+                                         QStringLiteral(".docx"));
+    if (path.isEmpty())
+        return;
     // Nothing stops the export half-way: no Cancel.
     QProgressDialog progress(Translate(QStringLiteral("Printing")), QString(), 0, 0, this);
     progress.setWindowModality(Qt::WindowModal);
@@ -144,13 +144,12 @@ void CCapaticyTableDlg::OnPrint()
     };
     QStringList unreadable;
     QString error;
-    const bool written = !path.isEmpty() && WriteCapacityTableDocument(entries, templatePath, path, step, &unreadable, &error);
+    const bool written = WriteCapacityTableDocument(entries, templatePath, path, step, &unreadable, &error);
     progress.close();
     for (int i = 0; i < unreadable.size(); ++i)
         ShowMessage(Translate(QStringLiteral("Database error")));
     if (!written) {
-        ShowWarning(Translate(QStringLiteral("The document could not be written:")) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
+        ShowDocumentNotWritten(path, error);
         return;
     }
     HandOverWrittenDocument(path);

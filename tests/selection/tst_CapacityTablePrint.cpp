@@ -1,6 +1,6 @@
 // The capacity table dialog's Print: every listed table written into a new Word document from
 // the capacity template, a table that cannot be read keeping its heading alone, and the document
-// handed to the desktop; no template, no document.
+// handed to the desktop; no template, no document; no result folder, a warning that says why.
 #include "selection/CapaticyTableDlg.h"
 
 #include "foundation/AppFolder.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -136,6 +137,29 @@ private slots:
         QVERIFY(sink.documents.isEmpty());
         QVERIFY(!QDir(GetWritableFolder() + QStringLiteral("/result")).exists()
                 || QDir(GetWritableFolder() + QStringLiteral("/result")).isEmpty());
+    }
+
+    void resultFolderThatCannotBeMadeIsNamedWithItsCause()
+    {
+        const QByteArray home = qgetenv("LUMRA_HOME");
+        QTemporaryDir dir;
+        qputenv("LUMRA_HOME", dir.path().toUtf8());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("templates"))));
+        QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/templates/Capacity Table.dotx"),
+                            dir.filePath(QStringLiteral("templates/Capacity Table.dotx"))));
+        // A file where the result folder belongs.
+        QFile blocker(dir.filePath(QStringLiteral("result")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ScriptedMessageSink sink;
+        CCapaticyTableDlg dialog({"A1"});
+        dialog.OnPrint();
+        qputenv("LUMRA_HOME", home);
+        QCOMPARE(sink.messages, QStringList({"The document could not be written:\n"
+                                             + QDir::toNativeSeparators(dir.filePath(QStringLiteral("result")))
+                                             + "\nA part of the path is not a folder."}));
+        QCOMPARE(sink.warnings.size(), 1);
+        QVERIFY(sink.documents.isEmpty());
     }
 
 private:
