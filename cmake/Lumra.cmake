@@ -21,6 +21,14 @@ endfunction()
 
 # Nothing a core library links may bring in Qt Gui or Widgets, however deep.
 function(lumra_refuse_gui_links target)
+  lumra_find_link(${target} "^Qt6::(Gui|Widgets)" found)
+  if(found)
+    message(FATAL_ERROR "${target} must not link ${found}")
+  endif()
+endfunction()
+
+# The first target the target links, however deep, whose name matches the pattern; empty if none.
+function(lumra_find_link target pattern result)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -29,8 +37,9 @@ function(lumra_refuse_gui_links target)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current MATCHES "^Qt6::(Gui|Widgets)")
-      message(FATAL_ERROR "${target} must not link ${current}")
+    if(current MATCHES "${pattern}")
+      set(${result} ${current} PARENT_SCOPE)
+      return()
     endif()
     get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
     get_target_property(type ${current} TYPE)
@@ -44,6 +53,22 @@ function(lumra_refuse_gui_links target)
       endif()
     endforeach()
   endwhile()
+  set(${result} "" PARENT_SCOPE)
+endfunction()
+
+# Qt's headers take most of a file's compile time: every library precompiles the ones its files
+# include most, Qt Core's, and Qt Widgets' too where the library links them.
+set(LUMRA_CORE_HEADERS <QString> <QList> <QStringList> <QHash> <QMap> <QVariant> <QByteArray>
+    <QFileInfo> <QDir>)
+set(LUMRA_WIDGET_HEADERS <QWidget> <QPainter> <QVBoxLayout> <QLabel> <QPushButton> <QComboBox> <QLineEdit>
+    <QMouseEvent> <QMenu>)
+function(lumra_precompile_qt_headers target)
+  lumra_find_link(${target} "^Qt6::Widgets$" widgets)
+  if(widgets)
+    target_precompile_headers(${target} PRIVATE ${LUMRA_CORE_HEADERS} ${LUMRA_WIDGET_HEADERS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${LUMRA_CORE_HEADERS})
+  endif()
 endfunction()
 
 # A static library of the sources, or, while a folder has no code yet, an interface target to
@@ -55,6 +80,7 @@ function(lumra_static_or_interface target sources deps)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${deps})
+    lumra_precompile_qt_headers(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -100,6 +126,11 @@ function(lumra_tests folder)
       LUMRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
   endif()
+  # <QTest> costs a test file seconds to compile, more than the test itself: the folder's first test
+  # precompiles it and the others, which share its compile definitions, reuse it. A folder of one
+  # or two tests would spend as long on the precompiling as it saves.
+  list(LENGTH tests test_count)
+  set(header_owner)
   foreach(test_source ${tests})
     get_filename_component(test_name ${test_source} NAME_WE)
     set(target ${folder}_${test_name})
@@ -122,6 +153,12 @@ function(lumra_tests folder)
       LUMRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       LUMRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       LUMRA_BIN_DIR="${LUMRA_BIN_DIR}")
+    if(test_count GREATER 2 AND header_owner)
+      target_precompile_headers(${target} REUSE_FROM ${header_owner})
+    elseif(test_count GREATER 2)
+      target_precompile_headers(${target} PRIVATE <QTest>)
+      set(header_owner ${target})
+    endif()
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
     if(ARG_LOCALE_RUNS OR test_source MATCHES "/core/tst_[^/]*\\.cpp$")

@@ -71,22 +71,22 @@ public:
     CThreadSlots& operator=(const CThreadSlots&) = delete;
     ~CThreadSlots()
     {
-        for (CSlotPool::KeptSlots& slots : m_pools) {
+        for (CSlotPool::KeptSlots& kept : m_pools) {
             // Unused fresh slots go first, to be handed out after the freed ones.
             std::vector<void*> all;
-            for (; slots.fresh != slots.freshEnd; slots.fresh += slots.pool->m_slotSize)
-                all.push_back(slots.fresh);
-            all.insert(all.end(), slots.freed.begin(), slots.freed.end());
-            slots.pool->GiveFreed(all, all.size());
+            for (; kept.fresh != kept.freshEnd; kept.fresh += kept.pool->m_slotSize)
+                all.push_back(kept.fresh);
+            all.insert(all.end(), kept.freed.begin(), kept.freed.end());
+            kept.pool->GiveFreed(all, all.size());
         }
     }
 
     CSlotPool::KeptSlots& Of(CSlotPool* pool)
     {
         // A handful of pools at most: a look along them is quicker than any table.
-        for (CSlotPool::KeptSlots& slots : m_pools)
-            if (slots.pool == pool)
-                return slots;
+        for (CSlotPool::KeptSlots& kept : m_pools)
+            if (kept.pool == pool)
+                return kept;
         m_pools.push_back({});
         m_pools.back().pool = pool;
         m_pools.back().freed.reserve(2 * CSlotPool::KeptSlots::kBatch);
@@ -99,54 +99,54 @@ private:
 
 CSlotPool::KeptSlots& CSlotPool::OfThisThread()
 {
-    thread_local CThreadSlots slots;
-    return slots.Of(this);
+    thread_local CThreadSlots kept;
+    return kept.Of(this);
 }
 
 void* CSlotPool::Take()
 {
-    KeptSlots& slots = OfThisThread();
-    if (slots.freed.empty() && m_freeCount.load(std::memory_order_relaxed) > 0)
-        TakeFreed(slots.freed, KeptSlots::kBatch);
-    if (!slots.freed.empty()) {
-        void* slot = slots.freed.back();
-        slots.freed.pop_back();
+    KeptSlots& kept = OfThisThread();
+    if (kept.freed.empty() && m_freeCount.load(std::memory_order_relaxed) > 0)
+        TakeFreed(kept.freed, KeptSlots::kBatch);
+    if (!kept.freed.empty()) {
+        void* slot = kept.freed.back();
+        kept.freed.pop_back();
         return slot;
     }
-    if (slots.fresh == slots.freshEnd)
-        std::tie(slots.fresh, slots.freshEnd) = TakeFresh(KeptSlots::kBatch);
-    if (slots.fresh == slots.freshEnd)
+    if (kept.fresh == kept.freshEnd)
+        std::tie(kept.fresh, kept.freshEnd) = TakeFresh(KeptSlots::kBatch);
+    if (kept.fresh == kept.freshEnd)
         return nullptr;
-    void* slot = slots.fresh;
-    slots.fresh += m_slotSize;
+    void* slot = kept.fresh;
+    kept.fresh += m_slotSize;
     return slot;
 }
 
 void CSlotPool::Give(void* memory)
 {
-    KeptSlots& slots = OfThisThread();
-    slots.freed.push_back(memory);
+    KeptSlots& kept = OfThisThread();
+    kept.freed.push_back(memory);
     // The slots freed longest ago go back; those freed last serve this thread's next objects.
-    if (slots.freed.size() >= 2 * KeptSlots::kBatch)
-        GiveFreed(slots.freed, KeptSlots::kBatch);
+    if (kept.freed.size() >= 2 * KeptSlots::kBatch)
+        GiveFreed(kept.freed, KeptSlots::kBatch);
 }
 
-void CSlotPool::TakeFreed(std::vector<void*>& slots, std::size_t count)
+void CSlotPool::TakeFreed(std::vector<void*>& kept, std::size_t count)
 {
     const std::lock_guard lock(m_mutex);
     const std::size_t taken = std::min(count, m_free.size());
-    slots.insert(slots.end(), m_free.end() - std::ptrdiff_t(taken), m_free.end());
+    kept.insert(kept.end(), m_free.end() - std::ptrdiff_t(taken), m_free.end());
     m_free.resize(m_free.size() - taken);
     m_freeCount.store(m_free.size(), std::memory_order_relaxed);
 }
 
-void CSlotPool::GiveFreed(std::vector<void*>& slots, std::size_t count)
+void CSlotPool::GiveFreed(std::vector<void*>& kept, std::size_t count)
 {
     const std::lock_guard lock(m_mutex);
     // Room for every slot of the blocks is kept: only memory the heap gave for want of a block
     // can make the list grow here.
-    m_free.insert(m_free.end(), slots.begin(), slots.begin() + std::ptrdiff_t(count));
-    slots.erase(slots.begin(), slots.begin() + std::ptrdiff_t(count));
+    m_free.insert(m_free.end(), kept.begin(), kept.begin() + std::ptrdiff_t(count));
+    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(count));
     m_freeCount.store(m_free.size(), std::memory_order_relaxed);
 }
 

@@ -40,10 +40,10 @@ private:
     friend class CThreadSlots;
     struct KeptSlots;
     KeptSlots& OfThisThread();
-    // Moves up to `count` freed slots to the end of `slots`, the latest freed last.
-    void TakeFreed(std::vector<void*>& slots, std::size_t count);
-    // Takes back the first `count` of `slots`.
-    void GiveFreed(std::vector<void*>& slots, std::size_t count);
+    // Moves up to `count` freed slots to the end of `kept`, the latest freed last.
+    void TakeFreed(std::vector<void*>& kept, std::size_t count);
+    // Takes back the first `count` of `kept`.
+    void GiveFreed(std::vector<void*>& kept, std::size_t count);
     // A run of up to `count` fresh slots in address order; an empty one when the kernel gave no
     // memory.
     std::pair<char*, char*> TakeFresh(std::ptrdiff_t count);

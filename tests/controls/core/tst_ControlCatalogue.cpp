@@ -388,7 +388,7 @@ private slots:
                     if (removed.contains(row))
                         continue;
                     target.SetString(row, QString());
-                    for (const QString& key : {"m_szModel", "m_szControlName", "m_bSelect", "m_nNum"})
+                    for (const char* key : {"m_szModel", "m_szControlName", "m_bSelect", "m_nNum"})
                         target.SetData(row + "\\" + key, control.ValueAt(row + "\\" + key)->toByteArray());
                 }
             };
