@@ -25,10 +25,10 @@ struct Include {
 };
 
 struct SourceFile {
-    QString path;      // relative to the source folder, with "/"
-    QList<Include> includes;
-    QStringList declared;  // classes declared without a body: "class CEntity;"
-    QStringList defined;   // classes defined with a body or a base list
+    QString path{};      // relative to the source folder, with "/"
+    QList<Include> includes{};
+    QStringList declared{};  // classes declared without a body: "class CEntity;"
+    QStringList defined{};   // classes defined with a body or a base list
     bool usesGlobalPool = false;  // starts tasks on Qt's global thread pool
 };
 
@@ -55,7 +55,7 @@ QList<SourceFile> ReadTree(const QString& srcFolder)
         QFile file(full);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        SourceFile source{root.relativeFilePath(full), {}};
+        SourceFile source{.path = root.relativeFilePath(full)};
         const QString text = QString::fromUtf8(file.readAll());
         for (auto match = line.globalMatch(text); match.hasNext();) {
             const auto m = match.next();

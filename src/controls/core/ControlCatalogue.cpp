@@ -54,9 +54,9 @@ void SaveList(CIDPExHandle& node, const QString& key, const QList<CControlStyle>
 struct StoredChoice {
     CIDPExHandle node;
     bool hasModel = false;
-    QString model;
-    std::optional<qint32> select;  // none when the file lacks the value
-    std::optional<qint32> num;
+    QString model{};
+    std::optional<qint32> select{};  // none when the file lacks the value
+    std::optional<qint32> num{};
     bool damaged = false;          // a value stored as something else than a sound integer
 
     bool IsChosen() const { return select.value_or(0) != 0 || num.value_or(0) != 0; }
@@ -103,7 +103,7 @@ std::vector<std::optional<StoredChoice>> StoredRows(const CIDPExHandle& node, co
         if (!row)
             continue;
         ++found;
-        StoredChoice& choice = rows.back().emplace(StoredChoice{*row});
+        StoredChoice& choice = rows.back().emplace(StoredChoice{.node = *row});
         choice.hasModel = row->GetString(kModelKey, choice.model) != 0;
         choice.select = StoredInt(*row, kSelectKey, INT_MIN, INT_MAX, choice.damaged);
         choice.num = StoredInt(*row, kNumKey, 0, kMostControllers, choice.damaged);
