@@ -182,11 +182,7 @@ echo "$saved"
 
 step "open again, NEXT once more, save again"
 start_program
-click_open
-wait_dialog "^Open Project$" >/dev/null
-type_path "$project_file"
-wait_window_gone "^Open Project$"
-wait_page "Project Information Setting"
+open_from_start_page "$project_file"
 click_load_step
 wait_page "Room Load Calculation"
 park_pointer

@@ -67,11 +67,7 @@ fi
 step "open the project at step 4 ($language)"
 export LUMRA_GEOMETRY_REPORT=$report
 start_program
-click_open
-wait_dialog "^$open_title$" >/dev/null
-type_path "$work/projects/grouping_$language.csp"
-wait_window_gone "^$open_title$"
-wait_page "Project Information Setting"
+open_from_start_page "$work/projects/grouping_$language.csp" "$open_title"
 click_widget 1014
 wait_page "IU Selection"
 

@@ -111,11 +111,7 @@ quit_program
 step "open the project in a second run"
 cp "$work/settings_before_project.ini" "$LUMRA_HOME/default.ini"
 start_program
-click_open
-wait_dialog "^Open Project$" >/dev/null
-type_path "$project_file"
-wait_window_gone "^Open Project$"
-wait_page "Project Information Setting"
+open_from_start_page "$project_file"
 park_pointer
 shoot "$out_dir/after_open.png"
 # The page as it was photographed before the save: behind a file dialog, here a cancelled Open.

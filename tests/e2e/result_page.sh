@@ -40,11 +40,7 @@ show_report_end() {
 step "open the project and show the RESULT step"
 export LUMRA_GEOMETRY_REPORT=$report
 start_program
-click_open
-wait_dialog "^Open Project$" >/dev/null
-type_path "$work/projects/result.csp"
-wait_window_gone "^Open Project$"
-wait_page "Project Information Setting"
+open_from_start_page "$work/projects/result.csp"
 # The wiring step writes the wiring pictures the result step needs; the piping check on the way to
 # the result writes the piping pictures.
 click_widget 1019

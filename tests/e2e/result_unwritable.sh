@@ -29,11 +29,7 @@ check="$python $source_dir/tests/e2e/geometry_check.py"
 step "open the project and show the piping step"
 export LUMRA_GEOMETRY_REPORT=$report
 start_program
-click_open
-wait_dialog "^Open Project$" >/dev/null
-type_path "$work/projects/result.csp"
-wait_window_gone "^Open Project$"
-wait_page "Project Information Setting"
+open_from_start_page "$work/projects/result.csp"
 click_widget 1015
 wait_page "Refrigerant Piping Drawing"
 

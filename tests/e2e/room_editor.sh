@@ -100,11 +100,7 @@ change_list_with() {
     wait_screen_changed "$work/list_before.png" 50 "$1 changed nothing in the tree list" "$region"
 }
 open_project() {
-    click_open
-    wait_dialog "^Open Project$" >/dev/null
-    type_path "$1"
-    wait_window_gone "^Open Project$"
-    wait_page "Project Information Setting"
+    open_from_start_page "$1"
     click_next
     wait_page "Room Load Calculation"
 }

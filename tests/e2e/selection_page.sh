@@ -101,11 +101,7 @@ third_model() { echo $(($(column_left "IU Model") + 55)) $(($(line 1) + 20 + 27 
 grid_region() { echo "800x240+265+173"; }
 
 open_selection_step() {
-    click_open
-    wait_dialog "^$1$" >/dev/null
-    type_path "$project_file"
-    wait_window_gone "^$1$"
-    wait_page "Project Information Setting"
+    open_from_start_page "$project_file" "$1"
     click $(selection_button)
     wait_page "IU Selection"
     park_pointer

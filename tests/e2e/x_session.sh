@@ -341,6 +341,16 @@ quit_program() { close_program Warning; }
 # 15 pixels below it; both are about 160 x 50.
 click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }
 click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
+# Opens the project file $1 with the start page's Open and waits for the project page; $2 is the
+# open dialog's title in the program's language ("Open Project" unless given).
+open_from_start_page() {
+    local title=${2:-Open Project}
+    click_open
+    wait_dialog "^$title\$" >/dev/null
+    type_path "$1"
+    wait_window_gone "^$title\$"
+    wait_page "Project Information Setting"
+}
 # Waits for the program's geometry report (at $report, read with $check) to name a page as shown:
 # a click meant for a page waits for it. The report is written once the program has laid out and
 # painted what changed; the screen then has the page once it has stopped changing.
