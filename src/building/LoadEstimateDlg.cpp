@@ -165,7 +165,13 @@ void CLoadEstimateDlg::OnEndEdit(int row, int column)
     if (!m_pRoom || row != 1)
         return;
     const int unit = DisplayUnitOf(GetCurrentProject());
-    const EstimateEntry entry = StoreEstimateEntry(*m_pRoom, column, m_pGrid->GetItemText(row, column), unit);
+    const QString text = m_pGrid->GetItemText(row, column);
+    // The loads are shown rounded: a load cell left as it was shown keeps the watts behind it.
+    const bool loadColumn = column == kEstimateLoad || column == kEstimateHeatLoad;
+    if (loadColumn
+        && text == LoadToCapacityDisplay(column == kEstimateLoad ? m_pRoom->m_szLoad : m_pRoom->m_szHeatLoad, unit))
+        return;
+    const EstimateEntry entry = StoreEstimateEntry(*m_pRoom, column, text, unit);
     if (entry == EstimateEntry::Stored)
         m_pRoom->Calculate();
     // A refused text gives way to the value kept before the message.

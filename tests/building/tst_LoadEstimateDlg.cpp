@@ -24,6 +24,8 @@ private slots:
     void figuresInTheLoadUnit();
     void directEntryHidesAreaAndIndex();
     void typedLoadsKeptWhileTicked();
+    void loadLeftAsShownKeepsItsWatts_data();
+    void loadLeftAsShownKeepsItsWatts();
     void rightClickOpensTheList();
     void rightClickWhileTickedOpensNothing();
     void typedAreaSetsBothAreas();
@@ -277,6 +279,30 @@ void LoadEstimateDlgTest::listedIndexTypedInAnyUnit()
     ClickGridCell(m_pane->Grid(), 1, 3, Qt::RightButton);
     const QString listTitle = m_pane->LoadList().findChild<QTreeWidget*>()->headerItem()->text(1);
     QVERIFY2(listTitle.simplified().endsWith("W/m^2"), qPrintable(listTitle));
+}
+
+void LoadEstimateDlgTest::loadLeftAsShownKeepsItsWatts_data()
+{
+    QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("kW") << 0 << "12.35";
+    QTest::newRow("Btu/h") << 2 << "42100";
+}
+
+// The cell shows the load rounded; committing it unchanged must not store the rounded figure.
+void LoadEstimateDlgTest::loadLeftAsShownKeepsItsWatts()
+{
+    QFETCH(int, unitIndex);
+    QFETCH(QString, shown);
+    m_project->m_nUnitIndex = unitIndex;
+    QTest::mouseClick(&m_pane->DirectEntryBox(), Qt::LeftButton);
+    m_room->m_szLoad = "12345";
+    m_pane->RefreshGrid();
+    QCOMPARE(m_pane->Grid().GetItemText(1, 5), shown);
+    QSignalSpy edited(m_pane.get(), &CLoadEstimateDlg::roomEdited);
+    QVERIFY(TypeIntoGridCell(m_pane->Grid(), 1, 5, shown));
+    QCOMPARE(m_room->m_szLoad, QString("12345"));
+    QCOMPARE(edited.count(), 0);
 }
 
 void LoadEstimateDlgTest::typedNameShownAndTold()
