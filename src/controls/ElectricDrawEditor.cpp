@@ -24,7 +24,6 @@
 
 #include <QDataStream>
 #include <QDateTime>
-#include <QDir>
 #include <QHash>
 #include <QFileInfo>
 #include <QMenu>

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/catalogue/UnitConversion.h"
+#include "model/project/DisplayUnits.h"
 #include "model/project/Project.h"
 #include "model/storage/StoredTextLimit.h"
 #include "shell/pages/WizardHost.h"
@@ -74,14 +75,14 @@ QString CaptionText(const char* key)
 {
     QString text = Translate(QString::fromLatin1(key));
     if (qstrcmp(key, "Cool Temperature") == 0 || qstrcmp(key, "Heat Temperature") == 0)
-        text += ShowsFahrenheit() ? QStringLiteral(" (°F):") : QStringLiteral(" (°C):");
+        text += QStringLiteral(" (") + GetTemperatureUnitSymbol(ShowsFahrenheit() ? 1 : 0) + QStringLiteral("):");
     return text;
 }
 
 // A stored temperature as the page shows it.
 QString ShownTemperature(const QString& celsius)
 {
-    return ShowsFahrenheit() ? CelsiusToFahrenheit(celsius) : celsius;
+    return TemperatureToDisplay(celsius, ShowsFahrenheit() ? 1 : 0);
 }
 
 bool IsNumberField(int id)
