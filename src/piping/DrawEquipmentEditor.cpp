@@ -13,14 +13,12 @@
 #include "piping/core/PipingCalculator.h"
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
 #include "foundation/MessageSink.h"
 #include "foundation/TextHelpers.h"
 #include "platform/MakeFolder.h"
 #include "selection/CapaticyTableDlg.h"
 #include "shell/pictures/PrintBitmap.h"
 
-#include <QDir>
 
 #include <algorithm>
 #include <QFileInfo>

@@ -5,7 +5,6 @@
 #include "foundation/FileSystemHelpers.h"
 #include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
 #include "model/project/Project.h"
 #include "model/systems/PerSystemRecords.h"
 #include "model/systems/SystemFocus.h"

@@ -57,5 +57,10 @@ int TextWidthMillis(QStringView text, bool bold)
 
 bool BreaksAnywhere(QChar c)
 {
-    return c.unicode() >= 0x1100;
+    // Hangul, the CJK blocks and the full-width forms; not the signs above U+1100 ("€", "–", "≤")
+    // that stay with the figure beside them.
+    const char16_t code = c.unicode();
+    return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x2E80 && code <= 0x9FFF)
+        || (code >= 0xAC00 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF)
+        || (code >= 0xFF00 && code <= 0xFFEF);
 }

@@ -183,15 +183,6 @@ QString CXmlElement::InnerText() const
     return text;
 }
 
-int CXmlElement::IndexOf(const CXmlElement* child) const
-{
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        if (m_children[i].get() == child)
-            return int(i);
-    }
-    return -1;
-}
-
 CXmlElement* CXmlElement::FirstChild(const QString& name) const
 {
     for (const auto& child : m_children) {

@@ -42,7 +42,6 @@ public:
     CXmlElement* Parent() const { return m_pParent; }
     int ChildCount() const { return int(m_children.size()); }
     CXmlElement* Child(int index) const { return m_children[size_t(index)].get(); }
-    int IndexOf(const CXmlElement* child) const;
     CXmlElement* FirstChild(const QString& name) const;
     QList<CXmlElement*> Children(const QString& name) const;
     // The first child of that name, created at the given position (the end when -1) when missing.

@@ -413,6 +413,8 @@ private slots:
         QStringList crowded(9, figure);
         crowded.prepend(QString(300, QLatin1Char('W')));
         QTest::newRow("an overlong name beside nine figures") << crowded << 15 << 0;
+        // signs above the Latin range that are no CJK stay with their figure
+        QTest::newRow("prices with their signs") << QStringList(8, QStringLiteral("€1234567–89")) << 14 << -1;
     }
 
     void tableTextShrinksBeforeAWordBreaks()
