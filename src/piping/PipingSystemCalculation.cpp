@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,8 @@ struct CPipingPictureBatch::Pending {
     };
     CPerSystemRecords<Item> items;
     QList<const CUnitSystem*> order;
+    // A picture folder that cannot be made is told once a batch, not once a system.
+    bool folderFailureShown = false;
 
     // The verdict the system keeps once its pictures are written; false when it handed none.
     bool Keep(CUnitSystem& system, QByteArray state, bool sizedEveryPipe)
@@ -103,6 +106,8 @@ struct CPipingPictureBatch::Pending {
         std::vector<int> errors;
         std::vector<char> written;
         std::future<void> done;
+        // The folder when it could not be made: every picture failed for it.
+        QString unmadeFolder;
     };
     std::unique_ptr<Flight> flight;
 };
@@ -165,14 +170,14 @@ void CPipingPictureBatch::Add(const CUnitSystem& system, const QString& pictureP
     m_pending->order.append(&system);
 }
 
-QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
+UnwrittenPictures CPipingPictureBatch::Write(bool all)
 {
     // Two systems a thread, so that a slow one does not leave the others idle.
     if (!all && m_pending->order.size() < 2 * ParallelWorkThreads())
         return {};
     // The writes started last time are taken back first, so that failures are named in the
     // systems' order and a few systems' pictures at most are held at once.
-    QList<CUnitSystem*> failed = Finish();
+    UnwrittenPictures failed = Finish();
     auto flight = std::make_unique<Pending::Flight>();
     for (const CUnitSystem* system : std::as_const(m_pending->order)) {
         const auto found = m_pending->items.records.find(system);
@@ -181,7 +186,7 @@ QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
         // A system relabelled meanwhile would write over another's pictures: it runs again later.
         if (GetSystemPicturePath(*found->system) != found->path) {
             found->system->SetCalculated(0);
-            failed.append(found->system);
+            failed.systems.append(found->system);
             continue;
         }
         flight->inFlight.records.insert(found->system, 0);
@@ -195,9 +200,11 @@ QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
         Pending::Flight* writing = flight.get();
         // Folders are made here: a folder that cannot be made fails every picture with its own cause.
         int folderError = 0;
-        if (!MakeFolder(QFileInfo(writing->items.front().path).absolutePath(), &folderError))
+        const QString folder = QFileInfo(writing->items.front().path).absolutePath();
+        if (!MakeFolder(folder, &folderError)) {
             std::fill(writing->errors.begin(), writing->errors.end(), folderError);
-        else
+            writing->unmadeFolder = folder;
+        } else
             writing->done = RunOffThread([writing] {
                 RunInParallel(int(writing->items.size()), [writing](int i) {
                     writing->written[size_t(i)] = WriteDrawingPictures(
@@ -209,15 +216,15 @@ QList<CUnitSystem*> CPipingPictureBatch::Write(bool all)
     // The last systems' writes are waited for.
     if (all)
         failed += Finish();
-    if (!failed.isEmpty())
+    if (!failed.systems.isEmpty())
         if (CDrawEquipmentEditor* editor = GetPipingEditor())
             editor->RefreshSystemList();
     return failed;
 }
 
-QList<CUnitSystem*> CPipingPictureBatch::Finish()
+UnwrittenPictures CPipingPictureBatch::Finish()
 {
-    QList<CUnitSystem*> failed;
+    UnwrittenPictures failed;
     const std::unique_ptr<Pending::Flight> flight = std::move(m_pending->flight);
     if (!flight)
         return failed;
@@ -235,11 +242,15 @@ QList<CUnitSystem*> CPipingPictureBatch::Finish()
         }
         if (!flight->written[i]) {
             RemoveSystemPictures(*system);
-            ShowPipingPictureNotWritten(flight->items[i].path, flight->errors[i]);
+            if (flight->unmadeFolder.isEmpty())
+                ShowPipingPictureNotWritten(flight->items[i].path, flight->errors[i]);
+            else if (!std::exchange(m_pending->folderFailureShown, true))
+                ShowPipingPictureNotWritten(flight->unmadeFolder, flight->errors[i]);
+            failed.told.append(system);
         }
         // A system relabelled while its pictures were written runs again later.
         system->SetCalculated(0);
-        failed.append(system);
+        failed.systems.append(system);
     }
     return failed;
 }

@@ -27,6 +27,20 @@ enum class PipingRun { KeepingSizes, SizingEveryPipe };
 // changed since.
 bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind = PipingRun::KeepingSizes);
 
+// The systems whose pictures a batch could not write, each of which has lost its verdict; `told`
+// holds those a message has answered for (its file's, or its folder's, told once a batch).
+struct UnwrittenPictures {
+    QList<CUnitSystem*> systems;
+    QList<CUnitSystem*> told;
+
+    UnwrittenPictures& operator+=(const UnwrittenPictures& other)
+    {
+        systems += other.systems;
+        told += other.told;
+        return *this;
+    }
+};
+
 // While one lives, each passing run of the piping calculation hands its system's pictures to it
 // instead of writing them; they are painted and written side by side on the processor's cores, a
 // few systems at a time, off this thread while the next systems are calculated, and only once its
@@ -48,13 +62,13 @@ public:
     // Starts writing the pictures handed over, when there are enough to keep the cores busy or
     // when `all`, after taking back the writes started before; with `all` it waits for them too.
     // Returns the systems whose pictures, among those taken back, could not be written: each has
-    // lost its verdict, with the message that says which file and why.
-    QList<CUnitSystem*> Write(bool all);
+    // lost its verdict, and the message that says which file or folder and why has been shown.
+    UnwrittenPictures Write(bool all);
 
 private:
     struct Pending;
     // Waits for the writes started last and gives their systems their verdicts.
-    QList<CUnitSystem*> Finish();
+    UnwrittenPictures Finish();
     friend bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes);
     std::unique_ptr<Pending> m_pending;
 };

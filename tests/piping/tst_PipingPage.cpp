@@ -3,6 +3,7 @@
 // buttons of the step's bar and the symbol a refused calculation singles out.
 #include "core/PipingFixture.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/FileSystemHelpers.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/RowData.h"
@@ -151,6 +152,7 @@ private slots:
     void unchangedSystemKeepsItsVerdict();
     void earlierFailingSystemIsJudgedByItsRun();
     void unwrittenPictureIsNotBlamedOnTheDrawing();
+    void unmadePictureFolderIsToldOnce();
     void changedSystemAloneGetsNewPictures();
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
@@ -437,6 +439,26 @@ void PipingPageTest::earlierFailingSystemIsJudgedByItsRun()
     QVERIFY(second->IsCalculated());
     QVERIFY(!first->IsCalculated());
     QCOMPARE(f.sink.messages.last(), QStringLiteral("S1system haven't finished piping drawing"));
+}
+
+// The systems' picture folder cannot be made (a file holds its name): one message names the folder
+// and the cause, not one a system, and no drawing is called unfinished after it.
+void PipingPageTest::unmadePictureFolderIsToldOnce()
+{
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    CUnitSystem* second = AddSecondPassingSystem(f);
+    const QString folder = QFileInfo(GetSystemPicturePath(*f.system)).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(f.page.CalculateAllSystems(), 0);
+    QVERIFY(!second->IsCalculated());
+    QCOMPARE(f.sink.messages, QStringList{"The piping drawing could not be written to " + QDir::toNativeSeparators(folder)
+                                          + "\n" + FileWriteFailureText(ENOTDIR)});
+    QVERIFY(QFile::remove(folder));
 }
 
 // An earlier system whose picture cannot be written (a folder holds its name) is named once, with

@@ -278,13 +278,11 @@ int CDrawingDlg::CalculateAllSystems()
     const CCapacityTableCache capacityTables;
     CPipingPictureBatch pictures;
     const auto writePictures = [&](bool all) {
-        const int writeFailures = WriteFailuresShown();
-        const QList<CUnitSystem*> failed = pictures.Write(all);
-        for (CUnitSystem* system : failed) {
+        const UnwrittenPictures failed = pictures.Write(all);
+        for (CUnitSystem* system : failed.systems)
             passed.insert(system, false);
-            if (WriteFailuresShown() != writeFailures)
-                unwritten.insert(system);
-        }
+        for (CUnitSystem* system : failed.told)
+            unwritten.insert(system);
     };
     // The progress is shown a few times a second rather than at each of hundreds of systems.
     QElapsedTimer sinceShown;
