@@ -20,11 +20,16 @@ QString TextAt(CAdoRecordSet& rs, int position)
 }
 } // namespace
 
+QString PriceDatabasePath()
+{
+    return GetAppFolder() + QStringLiteral("/Price.db");
+}
+
 void CPriceList::LoadPriceList()
 {
     // The price database is optional and separate from the catalogue: a connection per load.
     CAdoConnection connection;
-    const QString path = GetAppFolder() + QStringLiteral("/Price.db");
+    const QString path = PriceDatabasePath();
     m_szFault.clear();
     // Checked whole first, as the catalogue is: a damaged file is named with its cause.
     if (const QString cause = OpenDatabaseFile(connection, path, {QStringLiteral("Price")}); !cause.isEmpty()) {

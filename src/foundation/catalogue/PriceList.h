@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QString>
 
+// "Price.db" beside the program.
+QString PriceDatabasePath();
+
 // The texts at positions 2 to 5 of one row; position 3 is the model name.
 struct CPriceInfo {
     QString m_szField2;

@@ -1,7 +1,6 @@
 #include "reports/core/Quotation.h"
 
 #include "controls/core/ControlCatalogue.h"
-#include "foundation/AppFolder.h"
 #include "foundation/Language.h"
 #include "foundation/NumberRules.h"
 #include "foundation/TextHelpers.h"
@@ -87,7 +86,7 @@ void FindPrice(const CPriceList& prices, const QString& model, const QString& co
 bool PricesAvailable(CProject& project)
 {
     CPriceList& prices = project.m_PriceList;
-    if (!prices.m_bLoaded && QFileInfo(GetAppFolder() + QStringLiteral("/Price.db")).isFile())
+    if (!prices.m_bLoaded && QFileInfo(PriceDatabasePath()).isFile())
         prices.LoadPriceList();
     return prices.m_bLoaded;
 }

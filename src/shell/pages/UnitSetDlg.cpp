@@ -1,7 +1,7 @@
 #include "shell/pages/UnitSetDlg.h"
 
-#include "foundation/AppFolder.h"
 #include "foundation/Language.h"
+#include "foundation/catalogue/PriceList.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,7 +42,7 @@ CUnitSetDlg::CUnitSetDlg(int& unitIndex, int& unit, int& printPrice, QWidget* pa
     m_pPrice->setCurrentIndex(m_bPrintPrice ? 0 : 1);
     // Without the price database prices cannot be output; the project's choice changes only
     // when the user confirms the dialog.
-    if (!QFileInfo(GetAppFolder() + QStringLiteral("/Price.db")).isFile()) {
+    if (!QFileInfo(PriceDatabasePath()).isFile()) {
         m_pPrice->setCurrentIndex(1);
         m_pPrice->setEnabled(false);
     }
