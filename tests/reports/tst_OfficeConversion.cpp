@@ -202,20 +202,29 @@ private slots:
     // Every figure, model, dimension and header unit sign of the report's tables stands whole on
     // a line of the converted pages: a British project of three systems whose outdoor rows hold
     // six-digit Btu/h figures, and metric ones in kW and in kcal/h ("kcal/" over "h" is broken).
+    // In Chinese and Korean too, whose headers put the unit sign after Asian text ("需冷 kcal/h"):
+    // Latin text laid out by Asian rules breaks between any two letters.
     void reportFiguresStayWhole_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("british");
         QTest::addColumn<int>("loadUnit");
-        QTest::newRow("British, Btu/h") << true << 2;
-        QTest::newRow("metric, kW") << false << 0;
-        QTest::newRow("metric, kcal/h") << false << 3;
+        QTest::newRow("British, Btu/h") << QStringLiteral("English") << true << 2;
+        QTest::newRow("metric, kW") << QStringLiteral("English") << false << 0;
+        QTest::newRow("metric, kcal/h") << QStringLiteral("English") << false << 3;
+        for (const char* language : {"Chinese", "Korean"}) {
+            QTest::addRow("%s, kW", language) << QString::fromLatin1(language) << false << 0;
+            QTest::addRow("%s, kcal/h", language) << QString::fromLatin1(language) << false << 3;
+        }
+        QTest::newRow("Chinese, British, Btu/h") << QStringLiteral("Chinese") << true << 2;
     }
 
     void reportFiguresStayWhole()
     {
+        QFETCH(QString, language);
         QFETCH(bool, british);
         QFETCH(int, loadUnit);
-        CatalogueHome home;
+        CatalogueHome home(language);
         QVERIFY(GetHexlonCore()->LoadProductIndex());
         CProject project;
         project.m_szProjectName = QStringLiteral("Figures");
@@ -231,9 +240,9 @@ private slots:
             QCOMPARE(calculator.CalculateSystem(1), 1);
         }
         QVERIFY(QDir().mkpath(GetAppFolder() + QStringLiteral("/templates")));
-        QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/templates/Calculate And Selection Result.dotx"),
-                            GetAppFolder() + QStringLiteral("/templates/Calculate And Selection Result.dotx")));
-        const QString stem = QStringLiteral("load%1").arg(loadUnit);
+        const QString templateName = QStringLiteral("/templates/Calculate And Selection Result_%1.dotx").arg(language);
+        QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR) + templateName, GetAppFolder() + templateName));
+        const QString stem = QStringLiteral("%1-load%2").arg(language).arg(loadUnit);
         const QString report = m_folder.filePath(stem + QStringLiteral(".docx"));
         QString error;
         QVERIFY2(WriteWordReport(project, FindWordTemplate(QStringLiteral("Calculate And Selection Result")), report,

@@ -1,7 +1,7 @@
 // Packs the XML text of a Word template into a .dotx:
 //   lumra_template_packer <output.dotx> <languages.txt> <language> <folder>...
 // Every file below the folders becomes a part (a later folder's file replaces an earlier one);
-// "@LANG@", "@TITLE@", "@CHAPTER@" and "@CAPACITY@" take the language's values. A part that is
+// "@LANG@", "@LATIN_LANG@", "@TITLE@", "@CHAPTER@" and "@CAPACITY@" take the language's values. A part that is
 // not well-formed XML stops the build.
 #include "platform/ZipPackage.h"
 
@@ -40,15 +40,16 @@ int main(int argc, char** argv)
     lines.setEncoding(QStringConverter::Utf8);
     while (!lines.atEnd()) {
         const QStringList fields = lines.readLine().split(QLatin1Char('\t'));
-        if (fields.size() == 5 && fields[0] == args[3])
+        if (fields.size() == 6 && fields[0] == args[3])
             values = fields;
     }
     if (values.isEmpty())
         return Fail(QStringLiteral("no line for language %1 in %2").arg(args[3], args[2]));
-    const QList<QPair<QString, QString>> replacements = {{QStringLiteral("@LANG@"), values[1]},
-                                                         {QStringLiteral("@TITLE@"), Escape(values[2])},
-                                                         {QStringLiteral("@CHAPTER@"), Escape(values[3])},
-                                                         {QStringLiteral("@CAPACITY@"), Escape(values[4])}};
+    const QList<QPair<QString, QString>> replacements = {{QStringLiteral("@LATIN_LANG@"), values[2]},
+                                                         {QStringLiteral("@LANG@"), values[1]},
+                                                         {QStringLiteral("@TITLE@"), Escape(values[3])},
+                                                         {QStringLiteral("@CHAPTER@"), Escape(values[4])},
+                                                         {QStringLiteral("@CAPACITY@"), Escape(values[5])}};
 
     ZipParts parts;
     for (int i = 4; i < args.size(); ++i) {
