@@ -9,6 +9,7 @@
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/PipingSystemCalculation.h"
+#include "platform/FileWriteOutcome.h"
 #include "shell/pages/PagesHost.h"
 
 #include <QVBoxLayout>
@@ -96,16 +97,18 @@ bool CheckWiringDrawingsSaved()
         return calculated;
     // An opened project has no pictures yet, and a click on the page writes none: a missing or
     // older one is drawn here.
-    CUnitSystem* failed = nullptr;
-    int error = 0;
-    if (!EnsureWiringPictures(project->m_arSystem, &failed, &error)) {
-        const QString text = failed->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
+    CUnitSystem* told = nullptr;
+    FileWriteOutcome write;
+    if (!EnsureWiringPictures(project->m_arSystem, &told, &write)) {
+        const QString text = told->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
         // A write that failed names its file and why; a system without an outdoor unit had none.
-        if (error != 0)
-            ShowWriteFailure(FileNotWrittenText(text, GetWiringPicturePath(*failed), error));
+        if (write.error != 0)
+            ShowWriteFailure(FileNotWrittenText(text, GetWiringPicturePath(*told), write.error));
         else
             ShowMessage(text);
         return false;
     }
+    if (told)
+        WarnIfNotMadePermanent(GetWiringPicturePath(*told), write);
     return calculated;
 }

@@ -17,6 +17,7 @@
 #include "model/systems/PerSystemRecords.h"
 #include "model/systems/UnitSystem.h"
 #include "model/units/ModelRow.h"
+#include "platform/FileWriteOutcome.h"
 #include "platform/MakeFolder.h"
 #include "platform/OffThread.h"
 #include "platform/ParallelWork.h"
@@ -90,60 +91,57 @@ void RecordPictures(const CUnitSystem& system, const QByteArray& drawing, bool w
         WrittenPictures().remove(&system);
 }
 
-// How writing a pair of pictures went: written, or the system's error number (0 for none).
-struct PictureWrite {
-    bool written = false;
-    int error = 0;
-};
-
 // A system's pictures being written on a thread of their own.
 struct WritingPictures {
     CUnitSystem* system = nullptr;
     QByteArray drawing;
-    std::future<PictureWrite> result;
+    std::future<FileWriteOutcome> result;
+};
+
+// A system whose write is told, and how it ended.
+struct ToldWrite {
+    CUnitSystem* system = nullptr;
+    FileWriteOutcome write;
 };
 
 // Where no thread can be started (the process at its limit), the pair is written at once, on the
 // drawing thread, as before the writes ran beside the drawing.
-std::future<PictureWrite> StartWriting(const QString& path, const DrawingPictures& pictures)
+std::future<FileWriteOutcome> StartWriting(const QString& path, const DrawingPictures& pictures)
 {
     return RunOffThread([path, pictures] {
-        PictureWrite result;
-        result.written = MakeFolder(QFileInfo(path).absolutePath(), &result.error)
-                         && WriteDrawingPictures(path, pictures, &result.error);
-        return result;
+        FileWriteOutcome write;
+        if (MakeFolder(QFileInfo(path).absolutePath(), &write.error))
+            WriteDrawingPictures(path, pictures, &write);
+        return write;
     });
 }
 
 // Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
 // made unless `onlyWhenChanged` and they are those of this drawing already. The pictures are
 // written on threads of their own while the next systems are drawn; a few at most are held at
-// once, and the writes are taken back in the systems' order, so the first failure is the first
-// system's.
-bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChanged, CUnitSystem** failed, int* error)
+// once, and the writes are taken back in the systems' order, so the first failure, or the first
+// write not made permanent, is the first system's. `told` and `outcome` as EnsureWiringPictures.
+bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChanged, CUnitSystem** told,
+                         FileWriteOutcome* outcome)
 {
-    if (failed)
-        *failed = nullptr;
-    if (error)
-        *error = 0;
     // An outdoor unit's module pictures come from its series table: each table is read once.
     const CModelRowCache catalogueRows;
     const size_t mostWriting = size_t(ParallelWorkThreads());
     std::deque<WritingPictures> writing;
-    CUnitSystem* firstFailed = nullptr;
-    int firstError = 0;
+    ToldWrite firstFailed;
+    ToldWrite firstNotMadePermanent;
     const auto takeOldest = [&] {
         WritingPictures oldest = std::move(writing.front());
         writing.pop_front();
-        const PictureWrite write = oldest.result.get();
-        RecordPictures(*oldest.system, oldest.drawing, write.written);
-        if (!write.written && !firstFailed) {
-            firstFailed = oldest.system;
-            firstError = write.error;
-        }
+        const FileWriteOutcome write = oldest.result.get();
+        RecordPictures(*oldest.system, oldest.drawing, write.InPlace());
+        if (!write.InPlace() && !firstFailed.system)
+            firstFailed = {oldest.system, write};
+        if (write.state == FileWriteOutcome::NotMadePermanent && !firstNotMadePermanent.system)
+            firstNotMadePermanent = {oldest.system, write};
     };
     for (CUnitSystem* system : systems) {
-        if (firstFailed)
+        if (firstFailed.system)
             break;
         CContainer container;
         CElectricDrawEditor editor;
@@ -164,8 +162,8 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChange
             // A system that could not be drawn comes after every one being written.
             while (!writing.empty())
                 takeOldest();
-            if (!firstFailed)
-                firstFailed = system;
+            if (!firstFailed.system)
+                firstFailed = {system, FileWriteOutcome()};
             break;
         }
         while (writing.size() >= mostWriting)
@@ -173,27 +171,28 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChange
     }
     while (!writing.empty())
         takeOldest();
-    if (failed)
-        *failed = firstFailed;
-    if (error)
-        *error = firstError;
-    return !firstFailed;
+    const ToldWrite& first = firstFailed.system ? firstFailed : firstNotMadePermanent;
+    if (told)
+        *told = first.system;
+    if (outcome)
+        *outcome = first.write;
+    return !firstFailed.system;
 }
 } // namespace
 
-bool WriteWiringPicture(CUnitSystem& system, int* error)
+bool WriteWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome)
 {
-    return WriteHiddenDrawings({&system}, false, nullptr, error);
+    return WriteHiddenDrawings({&system}, false, nullptr, outcome);
 }
 
-bool EnsureWiringPicture(CUnitSystem& system, int* error)
+bool EnsureWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome)
 {
-    return WriteHiddenDrawings({&system}, true, nullptr, error);
+    return WriteHiddenDrawings({&system}, true, nullptr, outcome);
 }
 
-bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** failed, int* error)
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** told, FileWriteOutcome* outcome)
 {
-    return WriteHiddenDrawings(systems, true, failed, error);
+    return WriteHiddenDrawings(systems, true, told, outcome);
 }
 
 QString WiringCableLabel(int unitChoice)
@@ -384,17 +383,20 @@ bool CElectricDrawEditor::PicturesAreCurrent() const
            && found->drawing == DrawingState();
 }
 
-bool CElectricDrawEditor::WritePictures(int* error)
+bool CElectricDrawEditor::WritePictures(FileWriteOutcome* outcome)
 {
-    if (error)
-        *error = 0;
+    if (outcome)
+        *outcome = {};
     if (!m_pSystem || !m_pOutBox)
         return false;
     const QString path = GetWiringPicturePath(*m_pSystem);
     // What the drawing shows before painting it: painting moves the bounds out to the texts.
     const QByteArray drawing = DrawingState();
-    const bool written = MakeFolder(QFileInfo(path).absolutePath(), error) && ExportPictures(path, error);
+    FileWriteOutcome write;
+    const bool written = MakeFolder(QFileInfo(path).absolutePath(), &write.error) && ExportPictures(path, &write);
     RecordPictures(*m_pSystem, drawing, written);
+    if (outcome)
+        *outcome = write;
     return written;
 }
 
@@ -482,16 +484,17 @@ void CElectricDrawEditor::OnPrint()
 void CElectricDrawEditor::OnPreview()
 {
     LayoutWiring();
-    int error = 0;
-    WritePictures(&error);
+    FileWriteOutcome write;
+    WritePictures(&write);
     if (!m_pSystem)
         return;
     const QString path = GetWiringPicturePath(*m_pSystem);
     if (!FileExists(path)) {
         ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The wiring drawing could not be written.")), path,
-                                       error));
+                                       write.error));
         return;
     }
+    WarnIfNotMadePermanent(path, write);
     OpenDocument(path);
 }
 

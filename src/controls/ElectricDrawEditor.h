@@ -50,9 +50,8 @@ public:
     void LayoutWiring();
     // The drawing's pictures, written as it stands; false without an outdoor box or when they
     // could not be written. Only leaving the page, printing, the preview and the reports need
-    // them: a click does not write them. A failed write leaves the system's error number in
-    // `error`.
-    bool WritePictures(int* error = nullptr);
+    // them: a click does not write them. `outcome` says how their write ended.
+    bool WritePictures(FileWriteOutcome* outcome = nullptr);
     // The pictures WritePictures writes, made but not written, with what the drawing showed
     // (DrawingState); false without an outdoor box.
     bool MakePictures(DrawingPictures& pictures, QByteArray& drawing);
@@ -112,16 +111,19 @@ QString GetWiringPicturePath(const CUnitSystem& system);
 QString GetWiringBitmapPath(const CUnitSystem& system);
 // The system's drawing laid out by an editor of this call's own, never shown, for its pictures;
 // the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
-// the file could not be written: then with the system's error number in `error`).
-bool WriteWiringPicture(CUnitSystem& system, int* error = nullptr);
+// the file could not be written); `outcome` says how a write ended.
+bool WriteWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome = nullptr);
 // The same where the system's pictures are not those of its drawing as it now stands; true when
 // they are.
-bool EnsureWiringPicture(CUnitSystem& system, int* error = nullptr);
+bool EnsureWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome = nullptr);
 // EnsureWiringPicture for every system in turn, the pictures drawn here and each pair written on a
 // thread of its own while the next systems are drawn, a few at a time. False at the first system in that order whose pictures could
-// not be made; it is put in `failed`, with the system's error number of a failed write in `error`
-// (0 when it had no outdoor unit). Systems after it may have been written.
-bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** failed = nullptr, int* error = nullptr);
+// not be made; it is put in `told`, with how its write ended in `outcome` (not written, error 0,
+// when it had no outdoor unit). Systems after it may have been written. True when every system's
+// pictures are in place; `told` is then the first whose write was not made permanent, with its
+// outcome, or null.
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** told = nullptr,
+                          FileWriteOutcome* outcome = nullptr);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

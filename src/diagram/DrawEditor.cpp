@@ -32,23 +32,38 @@ QString BitmapTwinOf(const QString& drawingPath)
     return at > 0 ? drawingPath.left(at) + QLatin1String(".bmp") : QString();
 }
 
-// The reports take a drawing with its twin: a vector file whose twin could not be written goes
-// too, so that no half of a pair stands for the whole.
-bool KeepPairWhole(const QString& drawingPath, bool twinWritten)
+// Hands on how a write ended; true when its file is in place.
+bool PassOn(const FileWriteOutcome& ended, FileWriteOutcome* outcome)
 {
-    if (!twinWritten)
+    if (outcome)
+        *outcome = ended;
+    return ended.InPlace();
+}
+
+// The reports take a drawing with its twin: a vector file whose twin could not be written goes
+// too, so that no half of a pair stands for the whole. The pair's outcome is the twin's when it
+// was not written, else the drawing's, taken as not made permanent when the twin was not.
+bool KeepPairWhole(const QString& drawingPath, const FileWriteOutcome& drawing, bool twinWritten,
+                   const FileWriteOutcome& twin, FileWriteOutcome* outcome)
+{
+    if (!twinWritten) {
         QFile::remove(drawingPath);
-    return twinWritten;
+        PassOn(twin, outcome);
+        return false;
+    }
+    FileWriteOutcome pair = drawing;
+    if (pair.state == FileWriteOutcome::Written && twin.state == FileWriteOutcome::NotMadePermanent) {
+        pair.state = twin.state;
+        pair.error = twin.error;
+    }
+    return PassOn(pair, outcome);
 }
 
 // Writes the ".svg" alone, any twin of an older picture removed; false (and no file) when it
 // could not be written.
-bool WriteVectorFile(const QString& fileName, const QByteArray& bytes, int* error)
+bool WriteVectorFile(const QString& fileName, const QByteArray& bytes, FileWriteOutcome* outcome)
 {
-    int failure = 0;
-    const bool written = WriteFileAtomically(fileName, bytes, &failure);
-    if (error)
-        *error = failure;
+    const bool written = WriteFileAtomically(fileName, bytes, outcome);
     // An older picture of that name must not pass for this one; the twin is written anew.
     const QString twin = BitmapTwinOf(fileName);
     if (!twin.isEmpty())
@@ -111,16 +126,19 @@ QPointF CDrawEditor::GetDrawingExtent() const
     return extent;
 }
 
-bool CDrawEditor::ExportMetafile(const QString& fileName, int* error)
+bool CDrawEditor::ExportMetafile(const QString& fileName, FileWriteOutcome* outcome)
 {
-    if (!WriteVectorPicture(fileName, error))
-        return false;
-    return KeepPairWhole(fileName, SavePicture(fileName, error));
+    FileWriteOutcome drawing;
+    if (!WriteVectorPicture(fileName, &drawing))
+        return PassOn(drawing, outcome);
+    FileWriteOutcome twin;
+    const bool twinWritten = SavePicture(fileName, &twin);
+    return KeepPairWhole(fileName, drawing, twinWritten, twin, outcome);
 }
 
-bool CDrawEditor::ExportPictures(const QString& fileName, int* error)
+bool CDrawEditor::ExportPictures(const QString& fileName, FileWriteOutcome* outcome)
 {
-    return WriteDrawingPictures(fileName, MakePictures(fileName), error);
+    return WriteDrawingPictures(fileName, MakePictures(fileName), outcome);
 }
 
 DrawingPictures CDrawEditor::MakePictures(const QString& fileName)
@@ -167,14 +185,14 @@ QImage PaintDrawingBitmap(const DrawingPictures& pictures)
     return picture;
 }
 
-bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error)
+bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, FileWriteOutcome* outcome)
 {
-    if (fileName.isEmpty() || !WriteVectorFile(fileName, pictures.vector, error))
-        return false;
-    if (!pictures.drawing)
-        return true;
-    return KeepPairWhole(fileName,
-                         WriteDIBFile(BitmapTwinOf(fileName), DDBToDIB(PaintDrawingBitmap(pictures)), error));
+    FileWriteOutcome drawing;
+    if (fileName.isEmpty() || !WriteVectorFile(fileName, pictures.vector, &drawing) || !pictures.drawing)
+        return PassOn(drawing, outcome);
+    FileWriteOutcome twin;
+    const bool twinWritten = WriteDIBFile(BitmapTwinOf(fileName), DDBToDIB(PaintDrawingBitmap(pictures)), &twin);
+    return KeepPairWhole(fileName, drawing, twinWritten, twin, outcome);
 }
 
 QSizeF CDrawEditor::PictureUnits() const
@@ -213,7 +231,7 @@ QByteArray CDrawEditor::MakeVectorPicture()
     return standIns.Restore(svg.data());
 }
 
-bool CDrawEditor::WriteVectorPicture(const QString& fileName, int* error)
+bool CDrawEditor::WriteVectorPicture(const QString& fileName, FileWriteOutcome* outcome)
 {
-    return !fileName.isEmpty() && WriteVectorFile(fileName, MakeVectorPicture(), error);
+    return !fileName.isEmpty() && WriteVectorFile(fileName, MakeVectorPicture(), outcome);
 }

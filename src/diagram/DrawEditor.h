@@ -14,6 +14,7 @@
 #include <memory>
 
 class CRecordedDrawing;
+struct FileWriteOutcome;
 
 // A drawing's picture pair made in memory: the vector file's bytes, and the drawing recorded for
 // its bitmap twin with the twin's pixel size and the drawing units it spans (no recording when the
@@ -27,10 +28,10 @@ struct DrawingPictures {
 };
 
 // Writes a pair made by CDrawEditor::MakePictures as ExportPictures writes it, on any thread: the
-// ".svg", then its ".bmp" twin painted from the recorded drawing. False, with the system's error
-// number in `error`, when either could not be written; no half of the pair, nor an older twin, is
-// left behind then.
-bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error = nullptr);
+// ".svg", then its ".bmp" twin painted from the recorded drawing. False when either could not be
+// written; no half of the pair, nor an older twin, is left behind then. `outcome` is the pair's:
+// the failed file's, else not made permanent when either was not.
+bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, FileWriteOutcome* outcome = nullptr);
 // The twin of a pair: the recorded drawing painted on white at the twin's pixel size, scaled as a
 // renderer of the vector file would scale its view box; null without a recording.
 QImage PaintDrawingBitmap(const DrawingPictures& pictures);
@@ -54,14 +55,14 @@ public:
     QPointF GetDrawingExtent() const;
     // Writes the entities, unselected, at zoom 1.0 as "<name>.svg" with its ".bmp" twin beside
     // it. The picture is 0.35 mm a drawing unit and has 130 units of room on the right and 2
-    // below. False, with the system's error number in `error`, when the drawing could not be
-    // written; no older picture of that name is left behind then. Entities draw their texts with
-    // pixel-sized fonts, as on the screen.
-    bool ExportMetafile(const QString& fileName, int* error = nullptr);
+    // below. False when the drawing could not be written; no older picture of that name is left
+    // behind then. `outcome` is the pair's, as WriteDrawingPictures gives it. Entities draw their
+    // texts with pixel-sized fonts, as on the screen.
+    bool ExportMetafile(const QString& fileName, FileWriteOutcome* outcome = nullptr);
     // The same pair, the bitmap painted from the entities straight away rather than read back
     // from the vector file: the same size and scale, drawn by the painter instead of the file's
     // renderer.
-    bool ExportPictures(const QString& fileName, int* error = nullptr);
+    bool ExportPictures(const QString& fileName, FileWriteOutcome* outcome = nullptr);
     // The pair ExportPictures writes, made but not written, so that another thread can write it.
     DrawingPictures MakePictures(const QString& fileName);
 
@@ -71,7 +72,7 @@ private:
     QFont PictureFont() const;
     // The ".svg" file's bytes.
     QByteArray MakeVectorPicture();
-    // The ".svg" alone, any twin of an older picture removed; false (and no file, the system's
-    // error number in `error`) when it could not be written.
-    bool WriteVectorPicture(const QString& fileName, int* error);
+    // The ".svg" alone, any twin of an older picture removed; false (and no file) when it could
+    // not be written, `outcome` saying how its write ended.
+    bool WriteVectorPicture(const QString& fileName, FileWriteOutcome* outcome);
 };

@@ -11,6 +11,15 @@
 
 namespace {
 std::atomic<int> g_writeFailuresShown{0};
+
+// The lead, the file's path and, when there is one, the cause, each on its own line.
+QString LeadPathAndCause(const QString& lead, const QString& path, int error)
+{
+    QString text = lead + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    if (const QString cause = FileWriteFailureText(error); !cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    return text;
+}
 } // namespace
 
 QString FileWriteFailureText(int error)
@@ -36,10 +45,24 @@ QString FileWriteFailureText(int error)
 
 QString FileNotWrittenText(const QString& lead, const QString& path, int error)
 {
-    QString text = lead + QLatin1Char('\n') + QDir::toNativeSeparators(path);
-    if (const QString cause = FileWriteFailureText(error); !cause.isEmpty())
-        text += QLatin1Char('\n') + cause;
-    return text;
+    return LeadPathAndCause(lead, path, error);
+}
+
+QString FileNotMadePermanentText(const QString& path, const FileWriteOutcome& outcome)
+{
+    if (outcome.state != FileWriteOutcome::NotMadePermanent)
+        return QString();
+    const QString lead =
+        outcome.replaced
+            ? Translate(QStringLiteral("The file was written and replaced the one before it, but making the change permanent failed:"))
+            : Translate(QStringLiteral("The file was written, but making the change permanent failed:"));
+    return LeadPathAndCause(lead, path, outcome.error);
+}
+
+void WarnIfNotMadePermanent(const QString& path, const FileWriteOutcome& outcome)
+{
+    if (const QString text = FileNotMadePermanentText(path, outcome); !text.isEmpty())
+        ShowWarning(text);
 }
 
 QString WriteFailureOr(const QString& failure, int error)

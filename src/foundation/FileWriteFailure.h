@@ -1,6 +1,8 @@
 #pragma once
-// Why a file was not written, told to the user in a few words.
+// Why a file was not written, or not made permanent, told to the user in a few words.
 #include <QString>
+
+struct FileWriteOutcome;
 
 // The cause of a failed write from the system's error number (WriteFileAtomically's), in the
 // current language, one short sentence; empty for 0.
@@ -8,6 +10,15 @@ QString FileWriteFailureText(int error);
 
 // The lead, the file's path and, when there is one, the cause, each on its own line.
 QString FileNotWrittenText(const QString& lead, const QString& path, int error);
+
+// What happened to a file written in place but not made permanent (the folder's sync failed,
+// FileWriteOutcome::NotMadePermanent): that it was written, and replaced the one before when there
+// was one, but making the change permanent failed; then the file's path and the cause, each on its
+// own line. Empty for any other outcome.
+QString FileNotMadePermanentText(const QString& path, const FileWriteOutcome& outcome);
+// Shows FileNotMadePermanentText's warning, when there is one. The file was written: this is no
+// failed write, and WriteFailuresShown does not count it.
+void WarnIfNotMadePermanent(const QString& path, const FileWriteOutcome& outcome);
 
 // A failure for the user: the cause in words when the file itself could not be written (`error`,
 // the system's error number), else `failure` as it stands.

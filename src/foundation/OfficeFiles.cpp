@@ -90,8 +90,10 @@ void ShowDocumentNotWritten(const QString& path, const QString& cause)
                 + QDir::toNativeSeparators(path) + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
 }
 
-void HandOverWrittenDocument(const QString& path)
+void HandOverWrittenDocument(const QString& path, const QString& warning)
 {
+    if (!warning.isEmpty())
+        ShowWarning(warning);
     const bool opened = GetMessageSink().OpenDocument(QUrl::fromLocalFile(path));
     GetMessageSink().ShowNote(ProgramName(), opened ? Translate(QStringLiteral("The document was written to:"))
                                                           + QLatin1Char('\n') + QDir::toNativeSeparators(path)

@@ -32,5 +32,6 @@ void ShowDocumentNotWritten(const QString& path, const QString& cause);
 
 // Hands a document just written to the desktop's program for it, then names the file in one note
 // (a path the user can copy) that holds nothing up, saying in the same note when no program took
-// it; a desktop whose opener fails quietly still tells where the file went.
-void HandOverWrittenDocument(const QString& path);
+// it; a desktop whose opener fails quietly still tells where the file went. A warning its writer
+// gave (a document not made permanent) is shown first.
+void HandOverWrittenDocument(const QString& path, const QString& warning);

@@ -12,9 +12,11 @@
 #include "piping/PipingSystemCalculation.h"
 #include "piping/core/PipingCalculator.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/TextHelpers.h"
+#include "platform/FileWriteOutcome.h"
 #include "platform/MakeFolder.h"
 #include "selection/CapaticyTableDlg.h"
 #include "shell/pictures/PrintBitmap.h"
@@ -305,10 +307,12 @@ bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString&
         Page().ShowResultLines(system);
         return true;
     }
-    int error = 0;
-    const bool written = MakeFolder(QFileInfo(picturePath).absolutePath(), &error) && ExportPictures(picturePath, &error);
+    FileWriteOutcome write;
+    const bool written =
+        MakeFolder(QFileInfo(picturePath).absolutePath(), &write.error) && ExportPictures(picturePath, &write);
     Page().ShowResultLines(system);
     if (!written)
-        ShowPipingPictureNotWritten(picturePath, error);
+        ShowPipingPictureNotWritten(picturePath, write.error);
+    WarnIfNotMadePermanent(picturePath, write);
     return written;
 }

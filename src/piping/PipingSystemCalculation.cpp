@@ -12,6 +12,7 @@
 #include "piping/DrawEquipmentEditor.h"
 #include "piping/SystemState.h"
 #include "piping/core/PipingCalculator.h"
+#include "platform/FileWriteOutcome.h"
 #include "platform/MakeFolder.h"
 #include "platform/OffThread.h"
 #include "platform/ParallelWork.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <new>
@@ -84,8 +84,10 @@ struct CPipingPictureBatch::Pending {
     };
     CPerSystemRecords<Item> items;
     QList<const CUnitSystem*> order;
-    // A picture folder that cannot be made is told once a batch, not once a system.
+    // A picture folder that cannot be made is told once a batch, not once a system; so are
+    // pictures written but not made permanent, a fault of the disk they share.
     bool folderFailureShown = false;
+    bool notMadePermanentShown = false;
 
     // The verdict the system keeps once its pictures are written; false when it handed none.
     bool Keep(CUnitSystem& system, QByteArray state, bool sizedEveryPipe)
@@ -105,8 +107,7 @@ struct CPipingPictureBatch::Pending {
     struct Flight {
         std::vector<Item> items;
         CPerSystemRecords<char> inFlight;
-        std::vector<int> errors;
-        std::vector<char> written;
+        std::vector<FileWriteOutcome> writes;
         std::future<void> done;
         // The folder when it could not be made: every picture failed for it.
         QString unmadeFolder;
@@ -197,20 +198,20 @@ UnwrittenPictures CPipingPictureBatch::Write(bool all)
     m_pending->items.records.clear();
     m_pending->order.clear();
     if (!flight->items.empty()) {
-        flight->errors.assign(flight->items.size(), 0);
-        flight->written.assign(flight->items.size(), 0);
+        flight->writes.assign(flight->items.size(), FileWriteOutcome());
         Pending::Flight* writing = flight.get();
         // Folders are made here: a folder that cannot be made fails every picture with its own cause.
         int folderError = 0;
         const QString folder = QFileInfo(writing->items.front().path).absolutePath();
         if (!MakeFolder(folder, &folderError)) {
-            std::fill(writing->errors.begin(), writing->errors.end(), folderError);
+            for (FileWriteOutcome& write : writing->writes)
+                write.error = folderError;
             writing->unmadeFolder = folder;
         } else
             writing->done = RunOffThread([writing] {
                 RunInParallel(int(writing->items.size()), [writing](int i) {
-                    writing->written[size_t(i)] = WriteDrawingPictures(
-                        writing->items[size_t(i)].path, writing->items[size_t(i)].pictures, &writing->errors[size_t(i)]);
+                    WriteDrawingPictures(writing->items[size_t(i)].path, writing->items[size_t(i)].pictures,
+                                         &writing->writes[size_t(i)]);
                 });
             });
         m_pending->flight = std::move(flight);
@@ -236,9 +237,9 @@ UnwrittenPictures CPipingPictureBatch::Finish()
         try {
             flight->done.get();
         } catch (const std::bad_alloc&) {
-            for (size_t i = 0; i < flight->items.size(); ++i)
-                if (!flight->written[i] && flight->errors[i] == 0)
-                    flight->errors[i] = ENOMEM;
+            for (FileWriteOutcome& write : flight->writes)
+                if (!write.InPlace() && write.error == 0)
+                    write.error = ENOMEM;
         }
     }
     for (size_t i = 0; i < flight->items.size(); ++i) {
@@ -246,17 +247,20 @@ UnwrittenPictures CPipingPictureBatch::Finish()
         CUnitSystem* system = flight->items[i].system;
         if (!flight->inFlight.records.contains(system) || m_pending->items.records.contains(system))
             continue;
-        if (flight->written[i] && GetSystemPicturePath(*system) == flight->items[i].path) {
+        const FileWriteOutcome& write = flight->writes[i];
+        if (write.InPlace() && GetSystemPicturePath(*system) == flight->items[i].path) {
             flight->items[i].run.pictures = PictureStamps(*system);
             PassedRuns().insert(system, std::move(flight->items[i].run));
+            if (write.state == FileWriteOutcome::NotMadePermanent && !std::exchange(m_pending->notMadePermanentShown, true))
+                WarnIfNotMadePermanent(flight->items[i].path, write);
             continue;
         }
-        if (!flight->written[i]) {
+        if (!write.InPlace()) {
             RemoveSystemPictures(*system);
             if (flight->unmadeFolder.isEmpty())
-                ShowPipingPictureNotWritten(flight->items[i].path, flight->errors[i]);
+                ShowPipingPictureNotWritten(flight->items[i].path, write.error);
             else if (!std::exchange(m_pending->folderFailureShown, true))
-                ShowPipingPictureNotWritten(flight->unmadeFolder, flight->errors[i]);
+                ShowPipingPictureNotWritten(flight->unmadeFolder, write.error);
             failed.told.append(system);
         }
         // A system relabelled while its pictures were written runs again later.

@@ -70,11 +70,11 @@ int SyncFolder(const QString& filePath)
 constexpr qsizetype kPiece = qsizetype(1) << 20;
 } // namespace
 
-bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* error)
+bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, FileWriteOutcome* outcome)
 {
     CAtomicFileWriter file(filePath);
     file.Write(bytes);
-    return file.Commit(error);
+    return file.Commit(outcome);
 }
 
 CAtomicFileWriter::CAtomicFileWriter(const QString& filePath) : m_file(filePath)
@@ -102,14 +102,19 @@ void CAtomicFileWriter::Write(const char* bytes, qsizetype size)
     }
 }
 
-bool CAtomicFileWriter::Commit(int* error)
+bool CAtomicFileWriter::Commit(FileWriteOutcome* outcome)
 {
-    const auto fail = [this, error](int number) {
+    FileWriteOutcome ended;
+    const auto end = [&ended, outcome] {
+        if (outcome)
+            *outcome = ended;
+        return ended.InPlace();
+    };
+    const auto fail = [this, &ended, &end](int number) {
         m_failed = true;
         m_error = number;
-        if (error)
-            *error = number;
-        return false;
+        ended.error = number;
+        return end();
     };
     if (m_failed)
         return fail(m_error);
@@ -123,15 +128,15 @@ bool CAtomicFileWriter::Commit(int* error)
         m_file.cancelWriting();
         return fail(number);
     }
+    const bool replacing = QFileInfo::exists(m_file.fileName());
     errno = 0;
     if (!m_file.commit())
         return fail(errno);
-    // The new file is in place; its entry may not survive a power loss.
-    if (const int number = SyncFolder(m_file.fileName()); number != 0)
-        return fail(number);
-    if (error)
-        *error = 0;
-    return true;
+    // The new file is in place; its entry may not survive a power loss until the folder is synced.
+    ended.replaced = replacing;
+    ended.error = SyncFolder(m_file.fileName());
+    ended.state = ended.error == 0 ? FileWriteOutcome::Written : FileWriteOutcome::NotMadePermanent;
+    return end();
 }
 
 FileSyncStep SetFileSyncStep(FileSyncStep step)

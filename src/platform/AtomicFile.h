@@ -1,5 +1,7 @@
 #pragma once
 // The one atomic file write of the program: every file it writes goes through it.
+#include "platform/FileWriteOutcome.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
@@ -8,11 +10,11 @@
 
 // Atomic: the old file stays as it was unless the new one was written completely and reached the
 // disk (QSaveFile; a failed flush or sync is a failed write). The folder is synced after the
-// rename; a failure there is a failed write whose new file is in place. A failure leaves no
-// temporary behind and puts the system's error number (errno) of the step that failed in `error`
-// (kNothingWrittenError for a write that took too few bytes without one, 0 for another step that
-// gave none).
-bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, int* error = nullptr);
+// rename; a failure there leaves the new file in place, not made permanent. True when the new file
+// is in place. `outcome` says how the write ended, with the system's error number (errno) of the
+// step that failed (kNothingWrittenError for a write that took too few bytes without one, 0 for
+// another step that gave none); a write that failed leaves no temporary behind.
+bool WriteFileAtomically(const QString& filePath, const QByteArray& bytes, FileWriteOutcome* outcome = nullptr);
 
 // The same write given in pieces, for a file made as it is written (a long report needs no copy
 // of itself in memory). Nothing replaces the old file before Commit; a writer destroyed without
@@ -28,7 +30,7 @@ public:
     void Write(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
     // Puts the file in place as WriteFileAtomically does, with the error of the first step that
     // failed, opening included.
-    bool Commit(int* error = nullptr);
+    bool Commit(FileWriteOutcome* outcome = nullptr);
 
 private:
     QSaveFile m_file;
@@ -43,7 +45,7 @@ using FileSyncStep = std::function<bool(int descriptor)>;
 FileSyncStep SetFileSyncStep(FileSyncStep step);
 
 // The step that brings the folder's entries to the disk after the rename: fsync on the folder's
-// descriptor. Put in by a test as the file's step is.
+// descriptor. Put in by a test as the file's step is; its failure leaves the new file in place.
 FileSyncStep SetFolderSyncStep(FileSyncStep step);
 
 // The step that hands bytes to the file: QIODevice::write, the count taken or -1. A test puts in

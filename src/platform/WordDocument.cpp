@@ -456,7 +456,7 @@ bool CWordDocument::Fail(const QString& message)
 bool CWordDocument::Open(const QString& templatePath)
 {
     m_error.clear();
-    m_writeError = 0;
+    m_written = {};
     QString error;
     if (!ReadZipPackage(templatePath, &m_parts, &error))
         return Fail(QStringLiteral("The template \"%1\" cannot be read: %2").arg(templatePath, error));
@@ -855,7 +855,7 @@ bool CWordDocument::Save(const QString& path)
     if (!contentTypes->Write(&parts[kContentTypesPart]) || !m_relationships->Write(&parts[kRelationshipsPart]) ||
         !m_document->Write(&parts[kDocumentPart]))
         return Fail(QStringLiteral("The document \"%1\" could not be written: it holds text XML does not allow.").arg(path));
-    if (!WriteZipPackage(path, parts, &error, &m_writeError))
+    if (!WriteZipPackage(path, parts, &error, &m_written))
         return Fail(QStringLiteral("The document \"%1\" could not be written: %2").arg(path, error));
     return true;
 }

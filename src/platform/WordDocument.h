@@ -2,6 +2,7 @@
 // A Word document made from a template (.dotx) and written as .docx. Everything is appended at
 // the end of the document: paragraphs in a named style, tables, pictures and page sections.
 // The first failing operation is kept: later ones do nothing and Save reports it.
+#include "platform/FileWriteOutcome.h"
 #include "platform/ZipPackage.h"
 
 #include <QHash>
@@ -84,12 +85,13 @@ public:
     int TableCount() const;
     CWordTable Table(int index) const;  // from 1, in document order
 
-    // Writes the .docx atomically; false with ErrorText() when anything failed, and with the
-    // system's error number in WriteError() when the file itself could not be written.
+    // Writes the .docx atomically; true when it is in place, false with ErrorText() when
+    // anything failed. Written() says how the file's own write ended: why it was not written,
+    // or that it was not made permanent.
     bool Save(const QString& path);
     bool HasError() const { return !m_error.isEmpty(); }
     QString ErrorText() const { return m_error; }
-    int WriteError() const { return m_writeError; }
+    const FileWriteOutcome& Written() const { return m_written; }
 
 private:
     bool Fail(const QString& message);
@@ -110,5 +112,5 @@ private:
     QHash<QString, QString> m_styleIds;  // style name -> id
     int m_pictureCount = 0;
     QString m_error;
-    int m_writeError = 0;
+    FileWriteOutcome m_written;
 };

@@ -164,12 +164,12 @@ bool PackZip(const ZipParts& parts, QByteArray* archiveBytes, QString* error)
     return ok;
 }
 
-bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error, int* writeError)
+bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error, FileWriteOutcome* written)
 {
     QByteArray archive;
     if (!PackZip(parts, &archive, error))
         return false;
-    if (!WriteFileAtomically(path, archive, writeError)) {
+    if (!WriteFileAtomically(path, archive, written)) {
         *error = QStringLiteral("the file could not be written completely to the disk");
         return false;
     }

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+struct FileWriteOutcome;
+
 using ZipParts = QMap<QString, QByteArray>;  // part name ("word/document.xml") -> bytes
 
 // Every file of the archive; false with a message in *error when it cannot be read, or when the
@@ -14,7 +16,7 @@ bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error);
 // message when libzip fails.
 bool PackZip(const ZipParts& parts, QByteArray* archive, QString* error);
 
-// The archive written atomically (WriteFileAtomically, synced to the disk): a failure leaves no
-// file (and an older file as it was) and gives a message; when the file itself could not be
-// written, `writeError` gets the system's error number (WriteFileAtomically's).
-bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error, int* writeError = nullptr);
+// The archive written atomically (WriteFileAtomically, synced to the disk): true when it is in
+// place. A failure leaves no file (and an older file as it was) and gives a message. `written`
+// says how the file's own write ended (WriteFileAtomically's outcome).
+bool WriteZipPackage(const QString& path, const ZipParts& parts, QString* error, FileWriteOutcome* written = nullptr);

@@ -47,5 +47,5 @@ void CLookResultDlg::OnWord()
         ShowDocumentNotWritten(target, error);
         return;
     }
-    HandOverWrittenDocument(target);
+    HandOverWrittenDocument(target, error);
 }

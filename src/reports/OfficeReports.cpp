@@ -34,7 +34,7 @@ void RunWordReport(QWidget* owner)
         ShowDocumentNotWritten(path, error);
         return;
     }
-    HandOverWrittenDocument(path);
+    HandOverWrittenDocument(path, error);
 }
 
 void RunExcelQuotation(QWidget*)
@@ -57,5 +57,5 @@ void RunExcelQuotation(QWidget*)
         ShowDocumentNotWritten(path, error);
         return;
     }
-    HandOverWrittenDocument(path);
+    HandOverWrittenDocument(path, error);
 }

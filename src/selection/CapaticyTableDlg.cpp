@@ -152,5 +152,5 @@ void CCapaticyTableDlg::OnPrint()
         ShowDocumentNotWritten(path, error);
         return;
     }
-    HandOverWrittenDocument(path);
+    HandOverWrittenDocument(path, error);
 }

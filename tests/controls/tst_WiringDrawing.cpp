@@ -19,6 +19,7 @@
 #include "platform/ParallelWork.h"
 #include "shell/pictures/BitmapFile.h"
 #include "support/FailingDisk.h"
+#include "support/FailingFolderSync.h"
 #include "support/NoNewThreads.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ private slots:
     void checkNamesTheSystemWhoseWiringCannotBeMade();
     void failedPictureWriteNamesFileAndCause();
     void checkNamesTheFirstSystemWhosePicturesCannotBeWritten();
+    void picturesNotMadePermanentAreKeptAndTold_data();
+    void picturesNotMadePermanentAreKeptAndTold();
     void controllersDrawnAfterReopening_data();
     void controllersDrawnAfterReopening();
 };
@@ -486,6 +489,46 @@ void WiringDrawingTest::checkNamesTheFirstSystemWhosePicturesCannotBeWritten()
     QVERIFY(f.sink.messages.isEmpty());
     for (const CUnitSystem* system : systems)
         QVERIFY(FileExists(GetWiringBitmapPath(*system)));
+}
+
+void WiringDrawingTest::picturesNotMadePermanentAreKeptAndTold_data()
+{
+    QTest::addColumn<bool>("preview");  // else the step's check, its bitmap removed from outside
+    QTest::newRow("preview") << true;
+    QTest::newRow("the step's check") << false;
+}
+
+// The disk reports an error when the folder is synced after the renames: the new pair is kept and
+// used (the preview opens it, the check passes and takes it for the system's), and the message
+// says the drawing was written over the one before, with the file and the cause.
+void WiringDrawingTest::picturesNotMadePermanentAreKeptAndTold()
+{
+    QFETCH(bool, preview);
+    WiringFixture f;
+    CUnitSystem* system = f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
+    f.Show(system);
+    QVERIFY(f.editor.WritePictures());
+    const QString path = GetWiringPicturePath(*system);
+    if (!preview)
+        QVERIFY(QFile::remove(GetWiringBitmapPath(*system)));
+    {
+        FailingFolderSync disk(EIO);
+        if (preview)
+            f.editor.RunCommand(kCmdWiringPreview);
+        else
+            QVERIFY(CheckWiringDrawingsSaved());
+    }
+    QCOMPARE(f.sink.messages,
+             QStringList{QStringLiteral("The file was written and replaced the one before it, but making the change "
+                                        "permanent failed:\n")
+                         + QDir::toNativeSeparators(path) + QStringLiteral("\nThe disk reported an error.")});
+    QCOMPARE(f.sink.documents, preview ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
+    QVERIFY(FileExists(path));
+    QVERIFY(FileExists(GetWiringBitmapPath(*system)));
+    // Kept as the system's: the next check writes and tells nothing.
+    f.sink.messages.clear();
+    QVERIFY(CheckWiringDrawingsSaved());
+    QVERIFY(f.sink.messages.isEmpty());
 }
 
 void WiringDrawingTest::controllersDrawnAfterReopening_data()

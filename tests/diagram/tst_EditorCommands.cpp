@@ -6,6 +6,7 @@
 #include "diagram/DiagramMenu.h"
 #include "shell/pictures/BitmapFile.h"
 #include "support/FailingDisk.h"
+#include "support/FailingFolderSync.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -62,6 +63,8 @@ private slots:
     void exportThatCannotBeWritten();
     void twinThatCannotBeWrittenTakesItsDrawing_data();
     void twinThatCannotBeWrittenTakesItsDrawing();
+    void picturesNotMadePermanentAreKept_data();
+    void picturesNotMadePermanentAreKept();
     void exportWithoutName();
 };
 
@@ -336,14 +339,61 @@ void EditorCommandsTest::twinThatCannotBeWrittenTakesItsDrawing()
     EditorFixture<> editor;
     AddBox(&editor.container, 10, 10, 60, 60);
     const QString svg = dir.filePath(QStringLiteral("System1.svg"));
-    int error = 0;
+    FileWriteOutcome outcome;
     {
         // The drawing's own file is written whole; the disk fills before its twin.
         FailingDisk disk(ENOSPC, 1);
-        QVERIFY(!(paintedTwin ? editor.window.ExportPictures(svg, &error) : editor.window.ExportMetafile(svg, &error)));
+        QVERIFY(!(paintedTwin ? editor.window.ExportPictures(svg, &outcome) : editor.window.ExportMetafile(svg, &outcome)));
     }
-    QCOMPARE(error, ENOSPC);
+    QCOMPARE(outcome.state, FileWriteOutcome::NotWritten);
+    QCOMPARE(outcome.error, ENOSPC);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void EditorCommandsTest::picturesNotMadePermanentAreKept_data()
+{
+    QTest::addColumn<bool>("paintedTwin");
+    QTest::addColumn<bool>("older");  // an older pair stands at the path
+    QTest::newRow("twin read back, new pair") << false << false;
+    QTest::newRow("twin read back, over an older pair") << false << true;
+    QTest::newRow("twin painted, new pair") << true << false;
+    QTest::newRow("twin painted, over an older pair") << true << true;
+}
+
+// The disk reports an error when the folder is synced after the renames: both files are in place
+// with the new drawing, the pair is kept, and its outcome says it was not made permanent, over the
+// older drawing when there was one.
+void EditorCommandsTest::picturesNotMadePermanentAreKept()
+{
+    QFETCH(bool, paintedTwin);
+    QFETCH(bool, older);
+    QTemporaryDir dir;
+    EditorFixture<> editor;
+    AddBox(&editor.container, 10, 10, 60, 60);
+    const QString svg = dir.filePath(QStringLiteral("System1.svg"));
+    const QString bmp = dir.filePath(QStringLiteral("System1.bmp"));
+    if (older) {
+        for (const QString& old : {svg, bmp}) {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an older picture");
+        }
+    }
+    FileWriteOutcome outcome;
+    {
+        FailingFolderSync disk(EIO);
+        QVERIFY(paintedTwin ? editor.window.ExportPictures(svg, &outcome) : editor.window.ExportMetafile(svg, &outcome));
+    }
+    QCOMPARE(outcome.state, FileWriteOutcome::NotMadePermanent);
+    QCOMPARE(outcome.error, EIO);
+    QCOMPARE(outcome.replaced, older);
+    QFile drawing(svg);
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    QVERIFY(drawing.readAll().contains("<svg"));
+    // The drawing's extent and the room beside it, at one pixel a unit.
+    QCOMPARE(GetBitmapFileSize(bmp), QSize(190, 62));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("System1.bmp"), QStringLiteral("System1.svg")}));
 }
 
 void EditorCommandsTest::exportWithoutName()

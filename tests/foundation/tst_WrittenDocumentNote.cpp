@@ -28,7 +28,7 @@ private slots:
         const QStringList files = {QStringLiteral("/tmp/result/Tower_20261217-004500.docx"),
                                    QStringLiteral("/tmp/result/Tower 项目_20261217-004501.xlsx")};
         for (const QString& file : files)
-            HandOverWrittenDocument(file);
+            HandOverWrittenDocument(file, QString());
         QCOMPARE(sink.documents, QList<QUrl>({QUrl::fromLocalFile(files[0]), QUrl::fromLocalFile(files[1])}));
         QCOMPARE(sink.messages, QStringList({note + QLatin1Char('\n') + QDir::toNativeSeparators(files[0]),
                                              note + QLatin1Char('\n') + QDir::toNativeSeparators(files[1])}));

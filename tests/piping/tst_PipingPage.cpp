@@ -23,6 +23,7 @@
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/PrintBitmap.h"
 #include "shell/steps/StepPageOf.h"
+#include "support/FailingFolderSync.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,6 +158,8 @@ private slots:
     void unwrittenPictureIsNotBlamedOnTheDrawing();
     void unmadePictureFolderIsToldOnce();
     void picturesWithoutMemoryAreTold();
+    void picturesNotMadePermanentAreKeptAndToldOnce_data();
+    void picturesNotMadePermanentAreKeptAndToldOnce();
     void changedSystemAloneGetsNewPictures();
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
@@ -509,6 +512,50 @@ void PipingPageTest::picturesWithoutMemoryAreTold()
     f.sink.messages.clear();
     QCOMPARE(f.page.CalculateAllSystems(), 1);
     QVERIFY(second->IsCalculated());
+    QCOMPARE(f.sink.messages, QStringList());
+}
+
+void PipingPageTest::picturesNotMadePermanentAreKeptAndToldOnce_data()
+{
+    QTest::addColumn<bool>("every");  // every system calculated, else the first alone
+    QTest::newRow("every system") << true;
+    QTest::newRow("one system") << false;
+}
+
+// The disk reports an error when the folder is synced after the renames: each system keeps its
+// new pictures and its verdict, and one message says the first system's drawing was written over
+// the one before, with the file and the cause.
+void PipingPageTest::picturesNotMadePermanentAreKeptAndToldOnce()
+{
+    QFETCH(bool, every);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    CUnitSystem* second = AddSecondPassingSystem(f);
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    f.sink.messages.clear();
+    f.right->m_Pipe.m_dbLength += 1;
+    second->SetCalculated(0);
+    {
+        FailingFolderSync disk(EIO);
+        if (every)
+            QCOMPARE(f.page.CalculateAllSystems(), 1);
+        else
+            QVERIFY(CalculateSystemPiping(*f.system, false));
+    }
+    const QString picture = GetSystemPicturePath(*f.system);
+    QCOMPARE(f.sink.messages,
+             QStringList{QStringLiteral("The file was written and replaced the one before it, but making the change "
+                                        "permanent failed:\n")
+                         + QDir::toNativeSeparators(picture) + QStringLiteral("\nThe disk reported an error.")});
+    QVERIFY(f.system->IsCalculated());
+    QCOMPARE(second->IsCalculated(), every);
+    for (const QString& file : {picture, picture.chopped(4) + QStringLiteral(".bmp")})
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    // The verdicts stand on the pictures kept: nothing is written or told again.
+    f.sink.messages.clear();
+    QVERIFY(HasCurrentPipingVerdict(*f.system));
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
     QCOMPARE(f.sink.messages, QStringList());
 }
 

@@ -1,7 +1,7 @@
 // A write that fails at any step leaves the older file as it was, no temporary beside it, and
 // says why with the system's error number, whether its bytes come whole or in pieces; one that
-// succeeds leaves every byte, however many. The folder is synced after the rename, and a failed
-// folder sync is a failed write.
+// succeeds leaves every byte, however many. The folder is synced after the rename: a failed folder
+// sync leaves the new file in place, told apart from a write that never replaced the old file.
 #include "platform/AtomicFile.h"
 
 #include <QDir>
@@ -95,16 +95,18 @@ void TestAtomicFile::failures()
         SetFileWriteStep(normalWrite);
     });
     for (const bool pieces : {false, true}) {
-        int failure = -1;
+        FileWriteOutcome outcome;
+        outcome.state = FileWriteOutcome::Written;
         if (pieces) {
             CAtomicFileWriter file(folder.filePath(target));
             file.Write("ne");
             file.Write("w");
-            QVERIFY(!file.Commit(&failure));
+            QVERIFY(!file.Commit(&outcome));
         } else {
-            QVERIFY(!WriteFileAtomically(folder.filePath(target), "new", &failure));
+            QVERIFY(!WriteFileAtomically(folder.filePath(target), "new", &outcome));
         }
-        QCOMPARE(failure, error);
+        QCOMPARE(outcome.state, FileWriteOutcome::NotWritten);
+        QCOMPARE(outcome.error, error);
         QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("old.htm"))), QByteArray("old"));
         QCOMPARE(Entries(folder), QStringList({QStringLiteral("folder"), QStringLiteral("old.htm")}));
     }
@@ -113,21 +115,29 @@ void TestAtomicFile::failures()
 void TestAtomicFile::folderSyncedAfterTheRename_data()
 {
     QTest::addColumn<int>("syncError");  // the folder's sync fails with it; 0: it succeeds
+    QTest::addColumn<bool>("older");     // a file stands at the path before each write
+    QTest::addColumn<int>("state");      // FileWriteOutcome::State
     QTest::addColumn<int>("error");
-    QTest::newRow("synced") << 0 << 0;
+    constexpr int written = FileWriteOutcome::Written;
+    constexpr int notMadePermanent = FileWriteOutcome::NotMadePermanent;
+    QTest::newRow("synced, over an older file") << 0 << true << written << 0;
+    QTest::newRow("synced, a new file") << 0 << false << written << 0;
     // The new file is in place, but a power loss may still bring back the old entry.
-    QTest::newRow("failing disk") << EIO << EIO;
+    QTest::newRow("failing disk, over an older file") << EIO << true << notMadePermanent << EIO;
+    QTest::newRow("failing disk, a new file") << EIO << false << notMadePermanent << EIO;
+    QTest::newRow("full disk, over an older file") << ENOSPC << true << notMadePermanent << ENOSPC;
     // A file system that cannot sync folders at all keeps its saves.
-    QTest::newRow("folders not synced there") << EINVAL << 0;
+    QTest::newRow("folders not synced there") << EINVAL << true << written << 0;
 }
 
 void TestAtomicFile::folderSyncedAfterTheRename()
 {
     QFETCH(int, syncError);
+    QFETCH(bool, older);
+    QFETCH(int, state);
     QFETCH(int, error);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("old.htm"));
-    QVERIFY(WriteFileAtomically(path, "old"));
     struct stat expected {};
     QCOMPARE(stat(QFile::encodeName(folder.path()).constData(), &expected), 0);
     QList<bool> syncedTheFolder;
@@ -142,16 +152,26 @@ void TestAtomicFile::folderSyncedAfterTheRename()
     });
     auto restore = qScopeGuard([&] { SetFolderSyncStep(normal); });
     for (const bool pieces : {false, true}) {
+        QFile::remove(path);
+        if (older) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
         const QByteArray bytes = pieces ? "pieces" : "whole";
-        int failure = -1;
+        FileWriteOutcome outcome;
+        outcome.error = -1;
+        // In place either way: the new file is at the path.
         if (pieces) {
             CAtomicFileWriter file(path);
             file.Write(bytes);
-            QCOMPARE(file.Commit(&failure), error == 0);
+            QVERIFY(file.Commit(&outcome));
         } else {
-            QCOMPARE(WriteFileAtomically(path, bytes, &failure), error == 0);
+            QVERIFY(WriteFileAtomically(path, bytes, &outcome));
         }
-        QCOMPARE(failure, error);
+        QCOMPARE(int(outcome.state), state);
+        QCOMPARE(outcome.error, error);
+        QCOMPARE(outcome.replaced, older);
         QCOMPARE(ReadBytes(path), bytes);
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("old.htm")});
     }
@@ -162,9 +182,11 @@ void TestAtomicFile::folderSyncedAfterTheRename()
 void TestAtomicFile::successClearsTheError()
 {
     QTemporaryDir folder;
-    int failure = -1;
-    QVERIFY(WriteFileAtomically(folder.filePath(QStringLiteral("new.htm")), "new", &failure));
-    QCOMPARE(failure, 0);
+    FileWriteOutcome outcome;
+    outcome.error = -1;
+    QVERIFY(WriteFileAtomically(folder.filePath(QStringLiteral("new.htm")), "new", &outcome));
+    QCOMPARE(outcome.state, FileWriteOutcome::Written);
+    QCOMPARE(outcome.error, 0);
 }
 
 void TestAtomicFile::piecesJoined()
@@ -179,9 +201,10 @@ void TestAtomicFile::piecesJoined()
     file.Write(middle);
     file.Write(QByteArray());
     file.Write(">");
-    int failure = -1;
-    QVERIFY(file.Commit(&failure));
-    QCOMPARE(failure, 0);
+    FileWriteOutcome outcome;
+    outcome.error = -1;
+    QVERIFY(file.Commit(&outcome));
+    QCOMPARE(outcome.error, 0);
     QCOMPARE(ReadBytes(path), "<" + middle + ">");
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("new.htm")});
 }
@@ -238,9 +261,9 @@ void TestAtomicFile::failureAfterTheFirstMegabyte()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("old.bmp"));
     QVERIFY(WriteFileAtomically(path, "old"));
-    int failure = -1;
-    QVERIFY(!WriteFileAtomically(path, Bytes(3 << 20), &failure));
-    QCOMPARE(failure, EFBIG);
+    FileWriteOutcome outcome;
+    QVERIFY(!WriteFileAtomically(path, Bytes(3 << 20), &outcome));
+    QCOMPARE(outcome.error, EFBIG);
     QCOMPARE(ReadBytes(path), QByteArray("old"));
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("old.bmp")});
 }

@@ -40,10 +40,10 @@ DocumentWriter CountingWriter(int* calls)
 {
     return [calls](const QString& path, QString* error) {
         ++*calls;
-        int failure = 0;
-        if (WriteFileAtomically(path, "the document", &failure))
+        FileWriteOutcome outcome;
+        if (WriteFileAtomically(path, "the document", &outcome))
             return true;
-        *error = FileWriteFailureText(failure);
+        *error = FileWriteFailureText(outcome.error);
         return false;
     };
 }

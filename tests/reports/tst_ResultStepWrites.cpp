@@ -2,7 +2,8 @@
 // report, the Excel quotation), with the result folder unwritable: a file in its place, or a
 // read-only disk (the tests run as root, whom a read-only folder would not stop, so the disk's
 // last step fails instead). Each failure is told once, naming the file and its cause in words. A
-// damaged price list is named with the quotation that wanted it.
+// disk that reports an error when the folder is synced after the rename leaves each file written,
+// and says so. A damaged price list is named with the quotation that wanted it.
 #include "piping/core/PipingFixture.h"
 
 #include "controls/ElectricDrawDlg.h"
@@ -13,9 +14,11 @@
 #include "reports/OfficeReports.h"
 #include "reports/core/WriteResultReport.h"
 #include "support/FailingDisk.h"
+#include "support/FailingFolderSync.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -49,6 +52,8 @@ class ResultStepWritesTest : public QObject {
 private slots:
     void failedWritesNameFileAndCause_data();
     void failedWritesNameFileAndCause();
+    void writesNotMadePermanentAreKeptAndTold_data();
+    void writesNotMadePermanentAreKeptAndTold();
     void damagedPriceListIsNamedWithTheQuotation();
 };
 
@@ -101,6 +106,53 @@ void ResultStepWritesTest::failedWritesNameFileAndCause()
     if (write.endsWith(QStringLiteral("drawing")))
         QCOMPARE(WriteFailuresShown(), shownBefore + 1);
     QFile::remove(result);
+    QDir(result).removeRecursively();
+}
+
+void ResultStepWritesTest::writesNotMadePermanentAreKeptAndTold_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("document");  // an office document, handed over after the warning
+    QTest::newRow("piping drawing") << "piping drawing" << false;
+    QTest::newRow("wiring drawing") << "wiring drawing" << false;
+    QTest::newRow("result page") << "result page" << false;
+    QTest::newRow("Word") << "Word" << true;
+    QTest::newRow("Excel") << "Excel" << true;
+}
+
+// The disk reports an error when the folder is synced after each rename: every file is in place,
+// so every write counts as done (a document is handed over), and the first message says the file
+// in the result folder was written, with its cause, never that it could not be.
+void ResultStepWritesTest::writesNotMadePermanentAreKeptAndTold()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, document);
+    ResultStepFixture f;
+    const QString result = GetWritableFolder() + QStringLiteral("/result");
+    QDir(result).removeRecursively();
+    const std::map<QString, std::function<void()>> writes{
+        {QStringLiteral("piping drawing"), [&f] { QVERIFY(CheckSystemPiping(*f.system)); }},
+        {QStringLiteral("wiring drawing"), [] { QVERIFY(CheckWiringDrawingsSaved()); }},
+        {QStringLiteral("result page"), [&f] { QVERIFY(WriteResultReport(f.project, GetResultReportPath())); }},
+        {QStringLiteral("Word"), [] { RunWordReport(nullptr); }},
+        {QStringLiteral("Excel"), [] { RunExcelQuotation(nullptr); }},
+    };
+    const int shownBefore = WriteFailuresShown();
+    {
+        FailingFolderSync disk(EIO);
+        writes.at(write)();
+    }
+    QCOMPARE(f.sink.messages.size(), document ? 2 : 1);
+    const QString told = f.sink.messages.first();
+    QVERIFY2(told.startsWith(QStringLiteral("The file was written, but making the change permanent failed:\n")
+                             + QDir::toNativeSeparators(result)),
+             qPrintable(told));
+    QVERIFY2(told.endsWith(QStringLiteral("\nThe disk reported an error.")), qPrintable(told));
+    QVERIFY2(!f.sink.messages.join('\n').contains(QStringLiteral("could not")), qPrintable(f.sink.messages.join('\n')));
+    QCOMPARE(f.sink.documents.size(), document ? 1 : 0);
+    if (document)
+        QVERIFY(QFileInfo(f.sink.documents.first().toLocalFile()).size() > 0);
+    QCOMPARE(WriteFailuresShown(), shownBefore);
     QDir(result).removeRecursively();
 }
 

@@ -71,7 +71,7 @@ QList<EconomicsSection> BuildSections(const CProject& project,
     return sections;
 }
 
-// The same sections as a Word document from the template; false with the reason.
+// The same sections as a Word document from the template, as a DocumentWriter writes it.
 bool WriteEconomicsDocument(const QString& templatePath, const QString& title, const QList<EconomicsSection>& sections,
                             const QString& path, QString* error)
 {
@@ -94,9 +94,10 @@ bool WriteEconomicsDocument(const QString& templatePath, const QString& title, c
         table.FitColumnsToText();
     }
     if (!document.Save(path)) {
-        *error = WriteFailureOr(document.ErrorText(), document.WriteError());
+        *error = WriteFailureOr(document.ErrorText(), document.Written().error);
         return false;
     }
+    *error = FileNotMadePermanentText(path, document.Written());
     return true;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/catalogue/PriceList.h"
 #include "model/load/WallStruct.h"
 #include "model/load/WeatherData.h"
+#include "platform/FileWriteOutcome.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,8 +41,9 @@ public:
     void DeleteAllSystems();
     // Builds the climate record again from the site and the summer dry-bulb temperature.
     void RebuildClimate();
-    // Writes the project file; false when it could not be written (the old file stays). A save
-    // still writing in the background ends first.
+    // Writes the project file; false when it could not be written (the old file stays), true
+    // when the file holds the project, made permanent or not (LastSave). A save still writing in
+    // the background ends first.
     virtual bool SaveProject(const QString& path);
     // The same save with only the bytes made here: the write, flush and rename run on a worker
     // thread, and `done` gets SaveProject's result later on this thread (from its event loop, or
@@ -49,9 +51,9 @@ public:
     virtual void SaveProjectInBackground(const QString& path, std::function<void(bool)> done);
     // Waits for a save writing in the background and hands its result on.
     void WaitForSaves();
-    // Why the last save, in the window or the background, failed: the system's error number, 0
-    // after a save that succeeded or failed before writing (a value the file cannot hold).
-    int LastSaveError() const { return m_lastSaveError; }
+    // How the last save, in the window or the background, ended: not written with error 0 for a
+    // save that failed before writing (a value the file cannot hold).
+    const FileWriteOutcome& LastSave() const { return m_lastSave; }
     // The bytes SaveProject would write now, without writing them; empty when the file could not
     // hold the project. Unsaved changes are found by comparing it.
     virtual QByteArray ProjectImage();
@@ -162,7 +164,7 @@ private:
 
     bool m_roomsKeepItems = false;
     QByteArray m_fileImage;
-    int m_lastSaveError = 0;
+    FileWriteOutcome m_lastSave;
     std::unique_ptr<CBackgroundFileWriter> m_writer;
     std::unique_ptr<CKeyedTreeFileAhead> m_readAhead;
     std::unique_ptr<CProjectParts> m_parts;

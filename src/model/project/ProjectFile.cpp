@@ -198,8 +198,8 @@ bool CProject::SaveProject(const QString& path)
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
-    m_lastSaveError = 0;
-    if (bytes.isEmpty() || !SaveKeyedTreeFile(path, bytes, &m_lastSaveError))
+    m_lastSave = {};
+    if (bytes.isEmpty() || !SaveKeyedTreeFile(path, bytes, &m_lastSave))
         return false;
     m_fileImage = bytes;
     return true;
@@ -211,13 +211,13 @@ void CProject::SaveProjectInBackground(const QString& path, std::function<void(b
     WaitForSaves();
     GetProjectShell().ProjectSaveStarted();
     const QByteArray bytes = ProjectImage();
-    m_lastSaveError = 0;
+    m_lastSave = {};
     if (bytes.isEmpty()) {
         done(false);
         return;
     }
     m_writer->Write(path, bytes, [this, bytes, done = std::move(done)](bool written) {
-        m_lastSaveError = m_writer->LastError();
+        m_lastSave = m_writer->LastOutcome();
         if (written)
             m_fileImage = bytes;
         done(written);

@@ -20,7 +20,7 @@ void CBackgroundFileWriter::Write(const QString& path, QByteArray bytes, std::fu
     m_done = std::move(done);
     const quint64 serial = ++m_serial;
     m_writing = RunOffThread([this, serial, path, bytes = std::move(bytes)] {
-        m_written = SaveKeyedTreeFile(path, bytes, &m_error);
+        m_written = SaveKeyedTreeFile(path, bytes, &m_outcome);
         // Dropped when the writer is gone by then, and passed over when Wait has handed this
         // write's result on already. Taking the future orders m_written before any read of it.
         QMetaObject::invokeMethod(

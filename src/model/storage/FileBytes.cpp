@@ -95,10 +95,10 @@ BytesRead ReadBody(int descriptor, char* bytes, qint64 size)
 }
 } // namespace
 
-bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes, int* error)
+bool SaveKeyedTreeFile(const QString& filePath, const QByteArray& bytes, FileWriteOutcome* outcome)
 {
     const QDateTime saveStart = QDateTime::currentDateTimeUtc();
-    if (!WriteFileAtomically(filePath, bytes, error))
+    if (!WriteFileAtomically(filePath, bytes, outcome))
         return false;
     RemoveStaleTemporaries(filePath, saveStart);
     return true;

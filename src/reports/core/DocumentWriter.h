@@ -4,5 +4,7 @@
 
 #include <functional>
 
-// Writes the document to the path (atomically); false with the reason in *error.
+// Writes the document to the path (atomically); false with the reason in *error. True when the
+// document is in place, with the warning in *error when it was not made permanent
+// (FileNotMadePermanentText), else none.
 using DocumentWriter = std::function<bool(const QString& path, QString* error)>;

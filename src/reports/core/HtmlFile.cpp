@@ -91,13 +91,15 @@ int CHtmlFile::Close()
     if (!m_page)
         return 0;
     Write(QStringLiteral("</html>"));
-    int error = 0;
-    const bool written = m_page->Commit(&error);
+    FileWriteOutcome outcome;
+    const bool written = m_page->Commit(&outcome);
     m_page.reset();
     if (!written) {
-        ShowNotWritten(error);
+        ShowNotWritten(outcome.error);
         return 0;
     }
+    // The page is in place: written, made permanent or not.
+    WarnIfNotMadePermanent(m_szPath, outcome);
     return 1;
 }
 

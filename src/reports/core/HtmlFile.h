@@ -32,7 +32,8 @@ public:
     // The table's HTML, built first when it has not been.
     void WriteTable(CHtmlTable& table);
     // Writes the closing tag and puts the page in place; 0 when the page was not opened, or,
-    // after a message naming the path and the cause, could not be written.
+    // after a message naming the path and the cause, could not be written. A page in place but
+    // not made permanent is written (1), after the warning that says so.
     int Close();
 
     // The template's whole text once read; tables made for this page take it from here.

@@ -258,10 +258,11 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
         *error = WriteFailureOr(written.errorString(), errno);
         return false;
     }
-    int writeError = 0;
-    if (!WriteFileAtomically(path, written.readAll(), &writeError)) {
-        *error = WriteFailureOr(QStringLiteral("the file could not be written completely to the disk"), writeError);
+    FileWriteOutcome outcome;
+    if (!WriteFileAtomically(path, written.readAll(), &outcome)) {
+        *error = WriteFailureOr(QStringLiteral("the file could not be written completely to the disk"), outcome.error);
         return false;
     }
+    *error = FileNotMadePermanentText(path, outcome);
     return true;
 }

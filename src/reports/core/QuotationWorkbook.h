@@ -9,5 +9,7 @@
 
 struct Quotation;
 
-// Written atomically: false, with a message in *error, leaves no file and an older one as it was.
+// Written atomically: false, with a message in *error, leaves no file and an older one as it was;
+// true when the file is in place, with the warning in *error when it was not made permanent
+// (FileNotMadePermanentText), else none.
 bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QString* error);

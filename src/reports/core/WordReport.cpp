@@ -187,8 +187,9 @@ bool WriteWordReport(CProject& project, const QString& templatePath, const QStri
         writer.Step();
     }
     if (!document.Save(path)) {
-        *error = WriteFailureOr(document.ErrorText(), document.WriteError());
+        *error = WriteFailureOr(document.ErrorText(), document.Written().error);
         return false;
     }
+    *error = FileNotMadePermanentText(path, document.Written());
     return true;
 }

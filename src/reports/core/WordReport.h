@@ -19,7 +19,9 @@ using PictureSource = std::function<QByteArray(const QString& path, int widthPix
 // Steps the report takes: 2 + 5 per entry of the project's system list.
 int WordReportSteps(const CProject& project);
 
-// Writes the report to the path (atomically). False, with a message in *error, leaves no file.
+// Writes the report to the path (atomically). False, with a message in *error, leaves no file;
+// true when the file is in place, with the warning in *error when it was not made permanent
+// (FileNotMadePermanentText), else none.
 // Rebuilds the material lists and recounts the individual controllers on the way.
 bool WriteWordReport(CProject& project, const QString& templatePath, const QString& path,
                      const PictureSource& pictures, const ReportStep& step, QString* error);

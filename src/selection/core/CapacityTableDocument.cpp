@@ -38,8 +38,9 @@ bool WriteCapacityTableDocument(const QStringList& entries, const QString& templ
         cells.RepeatHeaderRows(1);
     }
     if (!document.Save(path)) {
-        *error = WriteFailureOr(document.ErrorText(), document.WriteError());
+        *error = WriteFailureOr(document.ErrorText(), document.Written().error);
         return false;
     }
+    *error = FileNotMadePermanentText(path, document.Written());
     return true;
 }

@@ -11,6 +11,8 @@
 using CapacityTableStep = std::function<void(const QString& entry)>;
 
 // Writes the tables of the entries to the path (atomically). A table that cannot be read keeps
-// its heading alone and is named in *unreadable. False, with a message in *error, leaves no file.
+// its heading alone and is named in *unreadable. False, with a message in *error, leaves no file;
+// true when the file is in place, with the warning in *error when it was not made permanent
+// (FileNotMadePermanentText), else none.
 bool WriteCapacityTableDocument(const QStringList& entries, const QString& templatePath, const QString& path,
                                 const CapacityTableStep& step, QStringList* unreadable, QString* error);

@@ -227,7 +227,7 @@ private:
     // The project's reached flag of a step; null for the steps that have none.
     int* ReachedFlag(Step step) const;
     void EndDialog();
-    // Reports a failed automatic save once, until one works again.
+    // Reports a failed automatic save, or one not made permanent, once, until one ends otherwise.
     void AutomaticSaveEnded(bool saved, const QString& path);
 
     int m_nSaveStyle = 1;
@@ -263,7 +263,8 @@ private:
     QHash<int, QAbstractButton*> m_buttons;
     QTimer* m_pTimer = nullptr;
     bool m_bEnded = false;
-    bool m_bSaveFailureReported = false;
+    // How the last automatic save ended, as far as it is reported.
+    FileWriteOutcome::State m_lastAutomaticSave = FileWriteOutcome::Written;
     bool m_dragging = false;
     QPoint m_dragOffset;
     // Last, so they stop before the pages and the project go.

@@ -1,6 +1,7 @@
 // The START menu, help look-up and the automatic save of the main window.
 #include "shell/main/HexlonDlg.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
@@ -120,15 +121,21 @@ void CHexlonDlg::SaveProjectInBackground()
 
 void CHexlonDlg::AutomaticSaveEnded(bool saved, const QString& path)
 {
-    if (saved) {
-        m_bSaveFailureReported = false;
+    const FileWriteOutcome& write = m_pProject->LastSave();
+    FileWriteOutcome::State ended = FileWriteOutcome::Written;
+    if (!saved)
+        ended = FileWriteOutcome::NotWritten;
+    else if (write.state == FileWriteOutcome::NotMadePermanent)
+        ended = FileWriteOutcome::NotMadePermanent;
+    // Saves that keep failing, or keep being written without being made permanent, are reported
+    // once, not at every tick or step.
+    if (std::exchange(m_lastAutomaticSave, ended) == ended || ended == FileWriteOutcome::Written)
         return;
-    }
-    // A save that keeps failing is reported once, not at every tick or step.
-    if (!m_bSaveFailureReported)
+    if (saved)
+        WarnIfNotMadePermanent(path, write);
+    else
         ShowWarning(SaveFailureText(*m_pProject, Translate(QStringLiteral("The project could not be saved to this file:")),
                                     path));
-    m_bSaveFailureReported = true;
 }
 
 void CHexlonDlg::AutoSaveProject()

@@ -2,6 +2,7 @@
 #include "shell/pages/ProjectSetDlg.h"
 
 #include "foundation/CatalogueReader.h"
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Messages.h"
@@ -58,8 +59,10 @@ bool CProjectSetDlg::WriteProjectTo(const QString& path)
         ShowWarning(SaveFailureText(project, Translate(QStringLiteral("The project file could not be written.")), path));
         return false;
     }
+    // The file holds the project, made permanent or not: the save is done.
     project.m_szFilePath = path;
     TakeBaselineFromFile();
+    WarnIfNotMadePermanent(path, project.LastSave());
     return true;
 }
 

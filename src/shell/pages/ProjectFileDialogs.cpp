@@ -21,7 +21,7 @@ QString WithProjectSuffix(const QString& path)
 
 QString SaveFailureText(CProject& project, const QString& lead, const QString& path)
 {
-    QString text = FileNotWrittenText(lead, path, project.LastSaveError());
+    QString text = FileNotWrittenText(lead, path, project.LastSave().error);
     const QString key = project.KeyBeyondFileLimits();
     if (!key.isEmpty())
         text += QLatin1Char('\n') + Translate(QStringLiteral("The value of \"%1\" is too long for the project file.")).arg(key);

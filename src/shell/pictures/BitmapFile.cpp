@@ -242,7 +242,7 @@ bool WriteScreenBitmapFile(const QString& path, const QImage& source)
     return WriteFileAtomically(path, bytes);
 }
 
-bool WriteDIBFile(const QString& path, const QByteArray& dib, int* error)
+bool WriteDIBFile(const QString& path, const QByteArray& dib, FileWriteOutcome* outcome)
 {
     if (dib.size() < kInfoHeaderSize)
         return false;
@@ -258,5 +258,5 @@ bool WriteDIBFile(const QString& path, const QByteArray& dib, int* error)
     CAtomicFileWriter file(path);
     file.Write(header);
     file.Write(dib);
-    return file.Commit(error);
+    return file.Commit(outcome);
 }

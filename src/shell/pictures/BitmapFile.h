@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+struct FileWriteOutcome;
+
 // The picture in the file at its stored size; a null image when it cannot be read.
 QImage LoadBitmapFile(const QString& path);
 // Width and height of the picture in the file; 0 x 0 when it cannot be read.
@@ -18,9 +20,9 @@ QSize ReadBitmapFileSize(const QString& path);
 // 8 bits per pixel or fewer), pixel rows bottom-up, each padded to 4 bytes. The bits per pixel
 // follow the picture (1, 8, 24 or 32; other formats are stored as 32). Empty for a null picture.
 QByteArray DDBToDIB(const QImage& picture);
-// Writes the 14-byte file header and the block; false when there is no block or no file (then
-// with the system's error number in `error` when the write failed).
-bool WriteDIBFile(const QString& path, const QByteArray& dib, int* error = nullptr);
+// Writes the 14-byte file header and the block (WriteFileAtomically); false when there is no
+// block or the file is not in place, `outcome` saying how its write ended.
+bool WriteDIBFile(const QString& path, const QByteArray& dib, FileWriteOutcome* outcome = nullptr);
 // Writes a screen bitmap: 32 bits per pixel (the fourth byte 255), rows top-down, the pixels at
 // a 4-byte boundary. LoadBitmapFile draws such a file from its mapped pages instead of copying
 // it, so a large background costs no fresh memory. False when there is no picture or no file.

@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-bool SavePicture(const QString& drawingPath, int* error)
+bool SavePicture(const QString& drawingPath, FileWriteOutcome* outcome)
 {
     const qsizetype at = drawingPath.indexOf(".svg");
     if (at <= 0)
         return true;
-    return ConvertMetafileToBitmap(drawingPath, drawingPath.left(at) + ".bmp", false, error);
+    return ConvertMetafileToBitmap(drawingPath, drawingPath.left(at) + ".bmp", false, outcome);
 }
 
-bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit, int* error)
+bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPath, bool fit, FileWriteOutcome* outcome)
 {
     QSvgRenderer renderer(drawingPath);
     if (!renderer.isValid())
@@ -42,5 +42,5 @@ bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPa
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
-    return WriteDIBFile(bitmapPath, DDBToDIB(picture), error);
+    return WriteDIBFile(bitmapPath, DDBToDIB(picture), outcome);
 }

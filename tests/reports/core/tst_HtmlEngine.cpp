@@ -9,6 +9,7 @@
 #include "reports/core/HtmlTable.h"
 #include "reports/core/HtmlTemplate.h"
 #include "reports/core/Table.h"
+#include "support/FailingFolderSync.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QDir>
@@ -74,6 +75,8 @@ private slots:
     void missingTemplate();
     void failedOpen();
     void fullDiskKeepsTheOldPage();
+    void pageNotMadePermanentIsWritten_data();
+    void pageNotMadePermanentIsWritten();
     void unclosedPageLeavesOldFile();
     void shippedTemplates_data();
     void shippedTemplates();
@@ -464,6 +467,38 @@ void HtmlEngineTest::fullDiskKeepsTheOldPage()
     QCOMPARE(QDir(folder.Path(QString())).entryList({QStringLiteral("page.htm*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("page.htm")});
     QCOMPARE(sink.messages, QStringList{"The report could not be written:\n" + path + "\nThe disk is full."});
+}
+
+void HtmlEngineTest::pageNotMadePermanentIsWritten_data()
+{
+    QTest::addColumn<bool>("older");  // an older page stands at the path
+    QTest::addColumn<QString>("told");
+    QTest::newRow("over an older page")
+        << true << "The file was written and replaced the one before it, but making the change permanent failed:";
+    QTest::newRow("a new page") << false << "The file was written, but making the change permanent failed:";
+}
+
+// The disk reports an error when the folder is synced after the rename: the page is in place, so
+// it counts as written, and the message says so with the file and the cause.
+void HtmlEngineTest::pageNotMadePermanentIsWritten()
+{
+    QFETCH(bool, older);
+    QFETCH(QString, told);
+    TemplateFolder folder;
+    ScriptedMessageSink sink;
+    const QString path = folder.Path(QStringLiteral("page.htm"));
+    if (older) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    FailingFolderSync disk(EIO);
+    CHtmlFile page;
+    QCOMPARE(page.Open(path, QStringLiteral("T")), 1);
+    page.WriteHeading(QStringLiteral("H"), 4, QStringLiteral("left"));
+    QCOMPARE(page.Close(), 1);
+    QVERIFY(ReadBytes(path).endsWith("</html>"));
+    QCOMPARE(sink.messages, QStringList{told + "\n" + path + "\nThe disk reported an error."});
 }
 
 void HtmlEngineTest::unclosedPageLeavesOldFile()

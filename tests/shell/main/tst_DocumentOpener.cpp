@@ -67,7 +67,7 @@ private slots:
         DialogMessageSink sink;
         MessageSink* previous = SetMessageSink(&sink);
         // returns at once: a message box waiting for an answer would hold the test here
-        HandOverWrittenDocument(QStringLiteral("/tmp/result/report.docx"));
+        HandOverWrittenDocument(QStringLiteral("/tmp/result/report.docx"), QString());
         SetMessageSink(previous);
         QCOMPARE(desktop.opened.size(), opener ? 1 : 0);
         QList<QMessageBox*> notes;

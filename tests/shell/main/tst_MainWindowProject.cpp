@@ -8,6 +8,7 @@
 #include "model/project/ProjectLookups.h"
 #include "model/project/Room.h"
 #include "model/project/RowData.h"
+#include "support/FailingFolderSync.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QFileInfo>
@@ -63,6 +64,7 @@ private slots:
     void loadCheckRefreshesOnlyFirstRowOfRoom();
     void timerWritesProjectFile();
     void timedSaveFailureIsReportedWhenTheWriteEnds();
+    void timedSaveNotMadePermanentIsToldOnce();
     void stepSwitchWritesProjectFile();
     void stepSwitchSaveFailureIsReportedOnce();
     void closeWithSaveWritesProjectFile();
@@ -223,6 +225,50 @@ void MainWindowProjectTest::timedSaveFailureIsReportedWhenTheWriteEnds()
     QCOMPARE(sink.messages, QStringList{"The project could not be saved to this file:\n" + folder.filePath("missing/timed.csp")
                                         + "\nThe folder does not exist."});
     QVERIFY(dlg.Project().FileImage().isEmpty());
+}
+
+// The disk reports an error when the folder is synced after the timed save's rename: the file
+// holds the project and counts as saved; the window says it was written over the one before, with
+// the file and the cause, once while the saves keep ending so, and again after a save that ends
+// otherwise.
+void MainWindowProjectTest::timedSaveNotMadePermanentIsToldOnce()
+{
+    ProgramFolder folder;
+    ScriptedMessageSink sink;
+    MainWindow window(false);
+    CHexlonDlg& dlg = *window.dlg;
+    dlg.SetSaveStyle(0);
+    dlg.SetTimedSave(1);
+    dlg.SetSaveMinutes(1.0);
+    dlg.SetLastSaveTime(window.now = 0);
+    const QString path = folder.filePath("timed.csp");
+    dlg.Project().m_szFilePath = path;
+    dlg.Project().m_szProjectName = QStringLiteral("Timed");
+    const auto tick = [&](qint64 t) {
+        window.now = t;
+        dlg.OnTimer();
+        dlg.Project().WaitForSaves();
+    };
+    tick(60);
+    QVERIFY(sink.messages.isEmpty());
+    const QString told = "The file was written and replaced the one before it, but making the change permanent failed:\n"
+                         + path + "\nThe disk reported an error.";
+    {
+        FailingFolderSync disk(EIO);
+        for (qint64 t : {120, 180})
+            tick(t);
+        QCOMPARE(sink.messages, QStringList{told});
+        QCOMPARE(dlg.Project().FileImage(), dlg.Project().ProjectImage());
+    }
+    tick(240);
+    {
+        FailingFolderSync disk(EIO);
+        tick(300);
+    }
+    QCOMPARE(sink.messages, QStringList({told, told}));
+    CProject reread;
+    QVERIFY(reread.LoadProject(path));
+    QCOMPARE(reread.m_szProjectName, QStringLiteral("Timed"));
 }
 
 void MainWindowProjectTest::stepSwitchWritesProjectFile()

@@ -2,6 +2,7 @@
 // failure leaves behind.
 #include "support/window/PagesFixture.h"
 #include "shell/pages/SettingsPath.h"
+#include "support/FailingFolderSync.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/WhenOpened.h"
 
@@ -28,6 +29,10 @@
 namespace {
 const QString kUnsaved = QStringLiteral("The current project has not been saved. Save it?");
 const QString kCover = QStringLiteral("This file already exists. Replace it?");
+const QString kNotWritten = QStringLiteral("The project file could not be written.");
+const QString kReplacedNotPermanent =
+    QStringLiteral("The file was written and replaced the one before it, but making the change permanent failed:");
+const QString kWrittenNotPermanent = QStringLiteral("The file was written, but making the change permanent failed:");
 
 void Type(QLineEdit* edit, const QString& text)
 {
@@ -314,24 +319,28 @@ private slots:
                  QStringList{"tower.csp"});
     }
 
-    // A write that takes no byte and names no error keeps the old file; a folder that cannot be
-    // synced after the rename leaves the new file in place. Both are failed saves with a cause.
-    void failedSaveStepIsReportedWithItsCause_data()
+    // A write that takes no byte and names no error keeps the old file: a failed save with its
+    // cause. A folder that cannot be synced after the rename leaves the new file in place: the save
+    // is done, and the warning says so with the file and the cause.
+    void saveStepThatFailsIsToldWithItsCause_data()
     {
         QTest::addColumn<bool>("writeTakesNothing");
         QTest::addColumn<int>("folderSyncError");
+        QTest::addColumn<QString>("told");  // the warning's first line
         QTest::addColumn<QString>("cause");
-        QTest::addColumn<bool>("oldFileKept");
-        QTest::newRow("write takes nothing") << true << 0 << "Nothing could be written; the disk may be full." << true;
-        QTest::newRow("folder sync fails") << false << EIO << "The disk reported an error." << false;
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("write takes nothing") << true << 0 << kNotWritten << "Nothing could be written; the disk may be full."
+                                             << false;
+        QTest::newRow("folder sync fails") << false << EIO << kReplacedNotPermanent << "The disk reported an error." << true;
     }
 
-    void failedSaveStepIsReportedWithItsCause()
+    void saveStepThatFailsIsToldWithItsCause()
     {
         QFETCH(bool, writeTakesNothing);
         QFETCH(int, folderSyncError);
+        QFETCH(QString, told);
         QFETCH(QString, cause);
-        QFETCH(bool, oldFileKept);
+        QFETCH(bool, saved);
         PagesFixture fixture;
         ScriptedMessageSink sink;
         Pages pages;
@@ -350,11 +359,57 @@ private slots:
             SetFileWriteStep(normalWrite);
             SetFolderSyncStep(normalFolderSync);
         });
-        QVERIFY(!pages.project.SaveProjectFile());
-        QCOMPARE(sink.warnings, QStringList{QStringLiteral("The project file could not be written.\n") + path + "\n" + cause});
-        QCOMPARE(Bytes(path) == QByteArray("old"), oldFileKept);
+        QCOMPARE(pages.project.SaveProjectFile(), saved);
+        QCOMPARE(sink.warnings, QStringList{told + "\n" + path + "\n" + cause});
+        QCOMPARE(Bytes(path) == QByteArray("old"), !saved);
         QCOMPARE(QDir(fixture.FilePath(QString())).entryList({"tower.csp*"}, QDir::Files | QDir::Hidden),
                  QStringList{"tower.csp"});
+    }
+
+    // The disk reports an error when the folder is synced after the rename: the file holds the new
+    // project, so the save is done (Save As takes the new path) and nothing is left unsaved; the
+    // warning names the file and the cause and says it was written, over the file before if any.
+    void saveNotMadePermanentIsDoneAndTold_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("existing");  // a file stood at the path saved to
+        QTest::addColumn<QString>("told");
+        QTest::newRow("save over the project's file") << false << true << kReplacedNotPermanent;
+        QTest::newRow("save as over an existing file") << true << true << kReplacedNotPermanent;
+        QTest::newRow("save as to a new file") << true << false << kWrittenNotPermanent;
+    }
+
+    void saveNotMadePermanentIsDoneAndTold()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, existing);
+        QFETCH(QString, told);
+        PagesFixture fixture;
+        ScriptedMessageSink sink;
+        Pages pages;
+        const QString first = fixture.FilePath(QStringLiteral("first.csp"));
+        const QString target = saveAs ? fixture.FilePath(QStringLiteral("second.csp")) : first;
+        WriteText(first, "old");
+        if (existing)
+            WriteText(target, "old");
+        fixture.Project().m_szFilePath = first;
+        Type(pages.project.Edit(CProjectSetDlg::IDC_PROJECT_NAME), QStringLiteral("Harbour Office"));
+        if (saveAs)
+            sink.saveFiles << target;
+        if (saveAs && existing)
+            sink.okAnswers << true;
+        {
+            FailingFolderSync disk(EIO);
+            QVERIFY(saveAs ? pages.project.SaveProjectFileAs() : pages.project.SaveProjectFile());
+        }
+        QCOMPARE(fixture.Project().m_szFilePath, target);
+        QVERIFY(!pages.project.HasUnsavedChanges());
+        QCOMPARE(sink.warnings, QStringList{told + "\n" + target + "\nThe disk reported an error."});
+        QVERIFY(!sink.warnings.first().contains(QStringLiteral("could not be written")));
+        CProject& p = fixture.Project();
+        p.m_szProjectName.clear();
+        QVERIFY(p.LoadProject(target));
+        QCOMPARE(p.m_szProjectName, QStringLiteral("Harbour Office"));
     }
 
     void saveInFahrenheitStoresCelsius()
