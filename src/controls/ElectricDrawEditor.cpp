@@ -117,12 +117,11 @@ std::future<FileWriteOutcome> StartWriting(const QString& path, const DrawingPic
 }
 
 // Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
-// made unless `onlyWhenChanged` and they are those of this drawing already. The pictures are
+// made unless they are those of this drawing already. The pictures are
 // written on threads of their own while the next systems are drawn; a few at most are held at
 // once, and the writes are taken back in the systems' order, so the first failure, or the first
 // write not made permanent, is the first system's. `told` and `outcome` as EnsureWiringPictures.
-bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChanged, CUnitSystem** told,
-                         FileWriteOutcome* outcome)
+bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, CUnitSystem** told, FileWriteOutcome* outcome)
 {
     // An outdoor unit's module pictures come from its series table: each table is read once.
     const CModelRowCache catalogueRows;
@@ -149,7 +148,7 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChange
         editor.SetCurrentSystem(system);
         editor.RebuildDrawing();
         bool made = true;
-        if (!onlyWhenChanged || !editor.PicturesAreCurrent()) {
+        if (!editor.PicturesAreCurrent()) {
             DrawingPictures pictures;
             QByteArray drawing;
             made = editor.MakePictures(pictures, drawing);
@@ -180,19 +179,14 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, bool onlyWhenChange
 }
 } // namespace
 
-bool WriteWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome)
-{
-    return WriteHiddenDrawings({&system}, false, nullptr, outcome);
-}
-
 bool EnsureWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome)
 {
-    return WriteHiddenDrawings({&system}, true, nullptr, outcome);
+    return WriteHiddenDrawings({&system}, nullptr, outcome);
 }
 
 bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** told, FileWriteOutcome* outcome)
 {
-    return WriteHiddenDrawings(systems, true, told, outcome);
+    return WriteHiddenDrawings(systems, told, outcome);
 }
 
 QString WiringCableLabel(int unitChoice)

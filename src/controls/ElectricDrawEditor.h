@@ -109,12 +109,10 @@ private:
 // writes to, every "/" of the label turned into "_"; the bitmap twin ends in ".bmp".
 QString GetWiringPicturePath(const CUnitSystem& system);
 QString GetWiringBitmapPath(const CUnitSystem& system);
-// The system's drawing laid out by an editor of this call's own, never shown, for its pictures;
-// the page's drawing stays as it is. False when no picture could be written (no outdoor unit, or
-// the file could not be written); `outcome` says how a write ended.
-bool WriteWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome = nullptr);
-// The same where the system's pictures are not those of its drawing as it now stands; true when
-// they are.
+// The system's drawing laid out by an editor of this call's own, never shown, and its pictures
+// written where they are not those of its drawing as it now stands; the page's drawing stays as it
+// is. False when no picture could be written (no outdoor unit, or the file could not be written);
+// `outcome` says how a write ended. True when the pictures are in place, written now or before.
 bool EnsureWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome = nullptr);
 // EnsureWiringPicture for every system in turn, the pictures drawn here and each pair written on a
 // thread of its own while the next systems are drawn, a few at a time. False at the first system in that order whose pictures could
