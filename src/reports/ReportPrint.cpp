@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextObjectInterface>
+#include <QTextTable>
 
 #include <cmath>
 
@@ -84,11 +85,21 @@ qreal LaidOutWidth(const QTextDocument& copy)
     return std::ceil(copy.size().width());
 }
 
-// Whether the copy fits its pages' width; a table of the page's width may end a pixel beyond it,
-// its columns rounded to whole pixels.
+// The most columns a table of the copy has.
+int WidestTableColumns(const QTextDocument& copy)
+{
+    int columns = 0;
+    for (const QTextFrame* frame : copy.rootFrame()->childFrames())
+        if (const auto* table = qobject_cast<const QTextTable*>(frame))
+            columns = qMax(columns, table->columns());
+    return columns;
+}
+
+// Whether the copy fits its pages' width; a table of the page's width may end up to a pixel a
+// column beyond it, each of its columns rounded to whole pixels.
 bool FitsPageWidth(const QTextDocument& copy)
 {
-    return LaidOutWidth(copy) <= copy.pageSize().width() + 1;
+    return LaidOutWidth(copy) <= copy.pageSize().width() + qMax(1, WidestTableColumns(copy));
 }
 } // namespace
 
@@ -131,7 +142,8 @@ void PrintReport(const QTextDocument& report, QPrinter& printer)
         painter.save();
         painter.translate(margin, margin);
         painter.scale(layout.scale, layout.scale);
-        const QRectF view(0, index * page.height(), page.width(), page.height());
+        // as wide as the laid-out copy: a table's rounded columns may end a few pixels beyond the page
+        const QRectF view(0, index * page.height(), LaidOutWidth(copy), page.height());
         painter.translate(0, -view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;

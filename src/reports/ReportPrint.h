@@ -1,8 +1,8 @@
 #pragma once
-// A report page printed whole. Its figures keep their line, so a table wider than a portrait
-// page's text turns the page to landscape, and one wider still is printed smaller, down to the
-// text's width: nothing is cut at the page's edge or wrapped to fit it. A drawing larger than the
-// page is drawn smaller instead, whole on one page.
+// A report page printed whole. Its figures and short texts keep their line, so a table wider than
+// a portrait page's text turns the page to landscape, and one wider still is printed smaller, down
+// to the text's width: nothing is cut at the page's edge or wrapped to fit it. A drawing larger
+// than the page is drawn smaller instead, whole on one page.
 #include <QTextDocument>
 
 #include <memory>

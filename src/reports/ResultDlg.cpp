@@ -28,7 +28,7 @@ CResultDlg::CResultDlg(QWidget* parent)
     m_pWordButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_WORD")));
     m_pExcelButton->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_EXCEL")));
     // Lines wrap at blanks only: no word is broken, and a table wider than the page, its figures
-    // kept on their line, is scrolled to sideways.
+    // and short texts kept on their line, is scrolled to sideways.
     m_pBrowser->setWordWrapMode(QTextOption::WordWrap);
     connect(m_pPrintButton, &QPushButton::clicked, this, &CResultDlg::OnPrint);
     connect(m_pWordButton, &QPushButton::clicked, this, &CResultDlg::OnWord);

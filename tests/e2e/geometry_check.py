@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Reads the geometry report the program writes when LUMRA_GEOMETRY_REPORT names a file: one line
 per visible page, caption, field, picture, list column title and grid cell in sight (grid titles
-as "header"), and per list or grid one "columns" line (its viewport, the room its columns'
-contents need side by side, whether the columns go past its edge), in the window's (logical)
-pixels: the places, the window's size and the needs alike, whatever the screen's scale.
+as "header"), per list or grid one "columns" line (its viewport, the room its columns' contents
+need side by side, whether the columns go past its edge), and per table cell of a text view one
+"textcell" line (its text as laid out, its width on one line and the height of one line), in the
+window's (logical) pixels: the places, the window's size and the needs alike, whatever the
+screen's scale.
 
   geometry_check.py REPORT fits        every caption, field, column title and grid cell has the
                                        room its text needs (a wrapped grid text its longest word on
@@ -14,6 +16,10 @@ pixels: the places, the window's size and the needs alike, whatever the screen's
                                        pushes columns out of sight that its width could show were
                                        they as narrow as their contents (titles broken between
                                        words), and NEXT lies inside the window, clear of every page
+  geometry_check.py REPORT one-line [TEXT...]
+                                       every figure (one word holding a digit) of a text view's
+                                       tables and each TEXT (a room's description, a name, a type)
+                                       stands on one line; a TEXT no table shows fails too
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
   geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
@@ -48,6 +54,22 @@ def read(path):
     return window, rows
 
 
+def is_figure(text):
+    return re.search(r"\d", text) and not re.search(r"\s", text)
+
+
+# The figures and the named texts of the text views' tables that are laid out on more than one
+# line, and the named texts no table shows.
+def broken_texts(rows, named):
+    cells = [row for row in rows if row["kind"] == "textcell" and (is_figure(row["text"]) or row["text"] in named)]
+    problems = ["%r (%s) at %d,%d is laid out on lines %dx%d, on one line %dx%d"
+                % (row["text"], row["name"], row["x"], row["y"], row["w"], row["h"], row["need_w"], row["need_h"])
+                for row in cells if row["h"] > row["need_h"]]
+    shown = {row["text"] for row in cells}
+    problems += ["%r is in no table" % text for text in named if text not in shown]
+    return cells, problems
+
+
 def intersects(a, b):
     return a["x"] < b["x"] + b["w"] and b["x"] < a["x"] + a["w"] and a["y"] < b["y"] + b["h"] and b["y"] < a["y"] + a["h"]
 
@@ -55,7 +77,8 @@ def intersects(a, b):
 def fits(window, rows):
     problems = []
     for row in rows:
-        if row["kind"] == "page":
+        # A text view's lines wrap as its texts allow; "one-line" checks those that must not.
+        if row["kind"] in ("page", "textcell"):
             continue
         if row["kind"] == "columns":
             # Columns may go past the edge only where their contents cannot all fit.
@@ -97,15 +120,23 @@ def main(argv):
     window, rows = read(argv[1])
     if argv[2] == "fits":
         problems = fits(window, rows)
-        checked = sum(1 for row in rows if row["kind"] not in ("page", "columns"))
+        checked = sum(1 for row in rows if row["kind"] not in ("page", "columns", "textcell"))
         if problems:
             print("%d of %d captions, fields, pictures and cells do not fit:\n  %s" % (len(problems), checked, "\n  ".join(problems)))
             return 1
         print("all %d captions, fields, pictures and cells fit in the window of %dx%d; NEXT is clear" % (checked, *window))
         return 0
+    if argv[2] == "one-line":
+        cells, problems = broken_texts(rows, set(argv[3:]))
+        if problems:
+            print("%d of the %d figures and named texts of the tables are not on one line:\n  %s"
+                  % (len(problems), len(cells), "\n  ".join(problems)))
+            return 1
+        print("all %d figures and named texts of the tables stand on one line" % len(cells))
+        return 0
     if argv[2] == "centre":
         for row in rows:
-            if argv[3] in (row["name"], row["text"]):
+            if row["kind"] != "textcell" and argv[3] in (row["name"], row["text"]):
                 print(row["x"] + row["w"] // 2, row["y"] + row["h"] // 2)
                 return 0
         return 1

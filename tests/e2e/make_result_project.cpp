@@ -2,9 +2,10 @@
 // eight rooms with a 2.8 kW cassette each, grouped into one system with a 22.4 kW outdoor unit, its
 // piping drawn as a balanced tree of joints with 3 m pipes and sized by the real piping
 // calculation, which the system must pass; every step up to the result reached. With "kcal" the
-// project shows its loads in kcal/h, whose figures run to seven characters.
+// project shows its loads in kcal/h, whose figures run to seven characters; a room name after it
+// describes the rooms as that name with the letters A to H ("办公室" gives "办公室A").
 // Run with LUMRA_HOME naming a program folder (the catalogue is read).
-// Usage: e2e_make_result_project <project file> [kcal]
+// Usage: e2e_make_result_project <project file> [kcal [<room name>]]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -24,11 +25,12 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const bool kcal = argc == 3 && qstrcmp(argv[2], "kcal") == 0;
+    const bool kcal = argc >= 3 && argc <= 4 && qstrcmp(argv[2], "kcal") == 0;
     if (argc != 2 && !kcal) {
-        std::fprintf(stderr, "usage: e2e_make_result_project <project file> [kcal]\n");
+        std::fprintf(stderr, "usage: e2e_make_result_project <project file> [kcal [<room name>]]\n");
         return 2;
     }
+    const QString roomName = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     CInstalledCatalogue catalogue;
     if (!catalogue.Open())
         return 1;
@@ -37,8 +39,10 @@ int main(int argc, char* argv[])
     if (kcal)
         project.m_nUnitIndex = 3;
     CFloor* floor = AddFloor();
-    for (int i = 0; i < 8; ++i)
-        AddRoomWithLoads(*floor, QStringLiteral("Office %1").arg(i + 1), QStringLiteral("2500"), QStringLiteral("3000"));
+    for (int i = 0; i < 8; ++i) {
+        const QString name = roomName.isEmpty() ? QStringLiteral("Office %1").arg(i + 1) : roomName + QChar(u'A' + i);
+        AddRoomWithLoads(*floor, name, QStringLiteral("2500"), QStringLiteral("3000"));
+    }
     if (!CheckRoomLoadsAndBuildRows(project))
         return 1;
     CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP1"));

@@ -5,13 +5,15 @@
 # report holds the system and both pictures and is shown scrolled to its end, where the pictures
 # are. PREVIOUS and NEXT enter the step again and the report is written anew. Every step is
 # photographed.
-# A language's run shows the same project with its loads in kcal/h on a screen of 1024 x 768 in
-# that language: the report, wider than the screen, is photographed screen by screen, each also
-# scrolled to its right end, then printed from the page's Print through the print preview to a
-# PDF, whose pages are kept as pictures; every figure, model, size and dimension of the report must
-# be whole in the PDF's text.
+# A language's run shows the same project with its loads in kcal/h and its rooms named in that
+# language on a screen of 1024 x 768 in that language: every figure of the report's tables, the
+# rooms' descriptions and the units', pipes' and joints' types must stand on one line on the
+# screen; the report, wider than the screen, is photographed screen by screen, each also scrolled
+# to its right end, then printed from the page's Print through the print preview to a PDF, whose
+# pages are kept as pictures; every figure, model, size and dimension of the report must be whole
+# in the PDF's text.
 # Usage: result_page.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer> [flow | German | Chinese]...
+#        <fixture writer> [flow | German | Chinese | Korean]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
@@ -20,13 +22,19 @@ source_dir=$3
 fixture_writer=$4
 asked_parts 4 "$@"
 tools=(Xvfb xauth mcookie xdotool import compare convert python3)
-if wants German || wants Chinese; then
+languages=(German Chinese Korean)
+# The rooms' names in each language: "Büro A", "办公室A", "사무실 A" and on to H.
+declare -A room_names=([German]="Büro " [Chinese]="办公室" [Korean]="사무실 ")
+if wants German || wants Chinese || wants Korean; then
     tools+=(sqlite3 pdftoppm pdftotext)
 fi
 begin_run "$out_dir" "${tools[@]}"
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/result.csp"
-LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/kcal.csp" kcal
+for language in "${languages[@]}"; do
+    wants "$language" || continue
+    LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/kcal-$language.csp" kcal "${room_names[$language]}"
+done
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
@@ -88,9 +96,10 @@ chmod +x "$work/drive.sh"
 
 cat > "$work/figures.sh" <<'FIGURES'
 #!/usr/bin/env bash
-# figures.sh <language>
+# figures.sh <language> <the rooms' name before their letter>
 set -euo pipefail
 language=$1
+room_name=$2
 home=$work/home-$language
 report=$home/geometry.txt
 rm -rf "$home"
@@ -138,7 +147,7 @@ open_title=$(translated "Open Project")
 click_widget OpenButton
 wait_dialog "^$open_title\$" >/dev/null
 xdotool key ctrl+a
-type_path "$work/projects/kcal.csp"
+type_path "$work/projects/kcal-$language.csp"
 wait_window_gone "^$open_title\$"
 wait_page "Project Information Setting"
 # The wiring step writes the wiring pictures; the piping check on the way writes the piping ones.
@@ -150,6 +159,24 @@ click_widget 1024
 wait_page RESULT
 [ -f "$home/result/result.htm" ] || fail "no report was written"
 cp "$home/result/result.htm" "$out_dir/figures_$language.htm.txt"
+
+step "the report's figures, rooms and types each on one line"
+# The rooms' descriptions, and the types the report names its units, pipes and joints by.
+short_texts=()
+for letter in A B C D E F G H; do
+    short_texts+=("$room_name$letter")
+done
+for key in Outdoor "Outdoor Unit" "Four-way Cassette" "VX Heat Pump Outdoor Unit" Distributor "Copper Pipe"; do
+    short_texts+=("$(translated "$key")")
+done
+# Whether the geometry report holds the report's tables down to the last room.
+last_room_shown() {
+    awk -F'\t' -v text="${room_name}H" '$1 == "textcell" && $3 == text { found = 1 } END { exit !found }' "$report"
+}
+wait_for "the geometry report holds no room ${room_name}H of the report" last_room_shown
+cp "$report" "$out_dir/figures_${language}_geometry.txt"
+$check "$report" one-line "${short_texts[@]}" > "$out_dir/figures_${language}_one_line.txt" \
+    || fail "texts of the report broken over lines in $language: $(cat "$out_dir/figures_${language}_one_line.txt")"
 
 step "the report screen by screen, each scrolled to its right end as well"
 read -r _ by _ _ < <(widget_box_of 1076) || fail "no Print button"
@@ -218,9 +245,9 @@ if wants flow; then
         echo "  $out_dir/$name.png"
     done
 fi
-for language in German Chinese; do
+for language in "${languages[@]}"; do
     wants "$language" || continue
-    run_in_virtual_display "-screen 0 1024x768x24" "$work/figures.sh" "$language"
+    run_in_virtual_display "-screen 0 1024x768x24" "$work/figures.sh" "$language" "${room_names[$language]}"
     # Every figure of the report's tables is a word of the printed text.
     "$python" "$source_dir/tests/e2e/whole_figures_check.py" "$out_dir/figures_$language.htm.txt" \
         "$out_dir/figures_$language.pdf" || { echo "FAILED: figures broken in the print in $language"; exit 1; }

@@ -395,10 +395,10 @@ click_widget() {
     click "$x" "$y"
 }
 # x y width height (logical pixels) of the first widget named or captioned $1, once the report
-# names it.
+# names it; a report's table cell showing the same text is no widget.
 widget_box_of() {
-    awk -F'\t' -v key="$1" '$1 != "window" && ($2 == key || $3 == key) { print $4, $5, $6, $7; found = 1; exit }
-        END { exit !found }' "$report" 2>/dev/null
+    awk -F'\t' -v key="$1" '$1 != "window" && $1 != "textcell" && ($2 == key || $3 == key) {
+        print $4, $5, $6, $7; found = 1; exit } END { exit !found }' "$report" 2>/dev/null
 }
 # Whether the widget named $1 shows the text $2 (a field's text, a drop-down list's current entry).
 widget_has_text() {

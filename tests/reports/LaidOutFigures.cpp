@@ -7,20 +7,38 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+namespace {
+// Calls take(text, lines) for every table cell's text, trimmed, with the lines it is laid out on;
+// the non-breaking blanks of a text kept on its line read as blanks.
+template <typename Take>
+void ForEachCell(const QTextDocument& document, Take take)
+{
+    // the layout runs to the document's end
+    document.size();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (QTextCursor(block).currentTable())
+            take(block.text().replace(QChar::Nbsp, QLatin1Char(' ')).trimmed(), block.layout()->lineCount());
+}
+} // namespace
+
 LaidOutFigures FiguresOf(const QTextDocument& document)
 {
     static const QRegularExpression digit(QStringLiteral("\\d"));
     static const QRegularExpression blank(QStringLiteral("\\s"));
     LaidOutFigures figures;
-    // the layout runs to the document's end
-    document.size();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text().trimmed();
-        if (!text.contains(digit) || text.contains(blank) || !QTextCursor(block).currentTable())
-            continue;
+    ForEachCell(document, [&](const QString& text, int lines) {
+        if (!text.contains(digit) || text.contains(blank))
+            return;
         ++figures.cells;
-        if (block.layout()->lineCount() > 1)
+        if (lines > 1)
             figures.broken.append(text);
-    }
+    });
     return figures;
+}
+
+QHash<QString, int> CellLines(const QTextDocument& document)
+{
+    QHash<QString, int> lines;
+    ForEachCell(document, [&](const QString& text, int count) { lines[text] = qMax(lines.value(text), count); });
+    return lines;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The figures of a laid-out report: the texts of its table cells that are one word holding a
-// digit (a number, a model, a size or a dimension), and those of them its layout split over lines.
+// The table cells of a laid-out report: the texts of those that are one word holding a digit (a
+// number, a model, a size or a dimension) and those of them its layout split over lines, and the
+// lines every cell's text is laid out on.
+#include <QHash>
 #include <QStringList>
 
 class QTextDocument;
@@ -11,3 +13,6 @@ struct LaidOutFigures {
 };
 
 LaidOutFigures FiguresOf(const QTextDocument& document);
+
+// The lines of each cell's text, by its text trimmed; the most where it stands in several cells.
+QHash<QString, int> CellLines(const QTextDocument& document);

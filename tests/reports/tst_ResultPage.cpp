@@ -1,9 +1,11 @@
 // The result page: its layout, captions in the language, the report written and shown at every
 // show (pictures read again), let go when the page is hidden, no page of an earlier run shown when
-// none could be written, no price list loaded by showing or hiding it, and the figures of the
-// widest table whole on the page at 1024 x 768 and in print.
+// none could be written, no price list loaded by showing or hiding it, and the figures, the rooms'
+// descriptions and the units' types of the widest table each on one line on the page at 1024 x 768
+// and in print.
 #include "LaidOutFigures.h"
 
+#include "model/project/ProjectLookups.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
 #include "reports/ReportBrowser.h"
@@ -41,13 +43,17 @@ struct ResultPageFixture : PagesFixture {
 constexpr QSize kPageAt1024(796, 559);
 
 // A system of eight cassettes shown in kcal/h with the sensible columns, its figures seven
-// characters long: the widest table of unit data there is.
-void AddWideSystem(CProject& project)
+// characters long: the widest table of unit data there is. The first four serve the room, described
+// so; the others are described by their type.
+void AddWideSystem(CProject& project, const QString& roomName)
 {
     project.m_nUnitIndex = 3;
     CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP1"));
     ChooseLvx224H(system->m_OutUnit);
     DrawCassetteSystem(project, *system, 8);
+    CRoom* room = AddRoomWithLoads(*AddFloor(), roomName, QStringLiteral("2500"), QStringLiteral("3000"));
+    for (CRowData* row : system->m_RowList.first(4))
+        row->m_pRoom = row->m_Unit.m_pRoom = room;
     for (CRowData* row : std::as_const(system->m_RowList)) {
         row->m_szCoolLoad = QStringLiteral("14.4486");
         row->m_szSCoolLoad = QStringLiteral("13.3598");
@@ -58,11 +64,28 @@ void AddWideSystem(CProject& project)
     }
 }
 
+// The languages with a room's description and the indoor unit's type in each.
 void AddLanguages()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"English", "German", "Chinese"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("English") << "English" << "Office A" << "Indoor Unit";
+    QTest::newRow("German") << "German" << "Büro A" << "Innengerät";
+    QTest::newRow("Chinese") << "Chinese" << "办公室A" << "室内机";
+    QTest::newRow("Korean") << "Korean" << "사무실 A" << "실내기";
+}
+
+// Those of the texts that no table cell of the laid-out document shows on one line, with their
+// lines (none where no cell shows them).
+QStringList Broken(const QTextDocument& document, const QStringList& texts)
+{
+    const QHash<QString, int> lines = CellLines(document);
+    QStringList broken;
+    for (const QString& text : texts)
+        if (lines.value(text) != 1)
+            broken << QStringLiteral("%1 (%2 lines)").arg(text).arg(lines.value(text));
+    return broken;
 }
 } // namespace
 
@@ -248,14 +271,16 @@ void ResultPageTest::pricesLeftAlone()
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
 }
 
-// At 1024 x 768 the widest table is wider than the page in most languages: its figures keep their
-// line and the page scrolls sideways to them.
+// At 1024 x 768 the widest table is wider than the page in most languages: its figures, rooms and
+// types keep their line and the page scrolls sideways to them.
 void ResultPageTest::figuresWholeOnThePage()
 {
     QFETCH(QString, language);
+    QFETCH(QString, room);
+    QFETCH(QString, type);
     ResultPageFixture f(language);
     ScriptedMessageSink sink;
-    AddWideSystem(f.Project());
+    AddWideSystem(f.Project(), room);
     CStepPageOf<CResultDlg> page(nullptr);
     page.resize(kPageAt1024);
     page.show();
@@ -265,6 +290,8 @@ void ResultPageTest::figuresWholeOnThePage()
     const LaidOutFigures figures = FiguresOf(*browser.document());
     QVERIFY2(figures.cells > 100, qPrintable(QString::number(figures.cells)));
     QVERIFY2(figures.broken.isEmpty(), qPrintable(figures.broken.join(QLatin1Char(' '))));
+    const QStringList broken = Broken(*browser.document(), {room, type});
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
     // all of it in reach
     QVERIFY(browser.document()->size().width()
             <= browser.viewport()->width() + browser.horizontalScrollBar()->maximum());
@@ -272,13 +299,15 @@ void ResultPageTest::figuresWholeOnThePage()
 }
 
 // Printed on A4 from the page, the report's widest table fits the page at full size, in landscape
-// where need be, every figure on its line.
+// where need be, every figure, room and type on its line.
 void ResultPageTest::figuresWholeInPrint()
 {
     QFETCH(QString, language);
+    QFETCH(QString, room);
+    QFETCH(QString, type);
     ResultPageFixture f(language);
     ScriptedMessageSink sink;
-    AddWideSystem(f.Project());
+    AddWideSystem(f.Project(), room);
     CStepPageOf<CResultDlg> page(nullptr);
     page.resize(kPageAt1024);
     page.SetPageVisible(true);
@@ -291,9 +320,11 @@ void ResultPageTest::figuresWholeInPrint()
     const LaidOutFigures figures = FiguresOf(*print.document);
     QVERIFY2(figures.cells > 100, qPrintable(QString::number(figures.cells)));
     QVERIFY2(figures.broken.isEmpty(), qPrintable(figures.broken.join(QLatin1Char(' '))));
+    const QStringList broken = Broken(*print.document, {room, type});
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
     QCOMPARE(print.scale, 1.0);
-    // (a table of the page's width may end a pixel beyond it, its columns rounded)
-    QVERIFY(print.document->size().width() <= print.document->pageSize().width() + 1);
+    // (a table of the page's width may end a pixel a column beyond it, its 14 columns rounded)
+    QVERIFY(print.document->size().width() <= print.document->pageSize().width() + 14);
     QVERIFY(print.document->pageSize().width() * print.scale <= printer.width());
 }
 

@@ -138,7 +138,7 @@ QString CHtmlTable::BuildGridRows() const
         rows += QStringLiteral("<TR>");
         for (int column = 0; column < m_nCols; ++column) {
             const QString& text = m_arData[row * m_nCols + column];
-            frames.Frame(DataCellFor(column), m_nHeaderRows + row == 0, column == m_nCols - 1, IsFigureText(text))
+            frames.Frame(DataCellFor(column), m_nHeaderRows + row == 0, column == m_nCols - 1, KeepsToOneLine(text))
                 .AppendFilled(rows, text);
         }
         rows += QStringLiteral("</TR>");

@@ -1,9 +1,22 @@
 #include "reports/core/HtmlTableCache.h"
 
+#include "platform/TextWidth.h"
 #include "reports/core/HtmlMarkers.h"
 
 namespace {
 const QString kData = QStringLiteral("^DATA^");
+
+// The catalogue's longest name or type in any language takes 43 columns.
+constexpr int kShortTextColumns = 44;
+
+// Its width as a terminal shows it: the characters a line may break between stand two columns wide.
+int Columns(QStringView text)
+{
+    int columns = 0;
+    for (const QChar c : text)
+        columns += BreaksAnywhere(c) ? 2 : 1;
+    return columns;
+}
 } // namespace
 
 bool IsFigureText(QStringView text)
@@ -18,7 +31,12 @@ bool IsFigureText(QStringView text)
     return digit;
 }
 
-CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last, bool figure)
+bool KeepsToOneLine(QStringView text)
+{
+    return Columns(text.trimmed()) <= kShortTextColumns || IsFigureText(text);
+}
+
+CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last, bool oneLine)
 {
     const QString solid = QStringLiteral("solid");
     const QString none = QStringLiteral("none");
@@ -27,7 +45,7 @@ CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last, bo
     text = ReplaceCellMarker(text, QStringLiteral("^TOP_SOLID^"), top ? solid : none);
     text = ReplaceCellMarker(text, QStringLiteral("^BOTTOM_SOLID^"), solid);
     text = ReplaceCellMarker(text, QStringLiteral("^WRAP^"),
-                             figure ? QStringLiteral("nowrap") : QStringLiteral("normal"));
+                             oneLine ? QStringLiteral("nowrap") : QStringLiteral("normal"));
     // The borders are the template's; the text goes in last, so it is never read as a marker.
     CHtmlCellFrame frame;
     const qsizetype at = text.indexOf(kData);
@@ -61,11 +79,11 @@ const HtmlTableSection* CHtmlTableCache::Section(int number)
     return entry->second ? &*entry->second : nullptr;
 }
 
-const CHtmlCellFrame& CHtmlTableCache::Frame(const QString& cell, bool top, bool last, bool figure)
+const CHtmlCellFrame& CHtmlTableCache::Frame(const QString& cell, bool top, bool last, bool oneLine)
 {
-    const FrameKey key{cell.constData(), cell.size(), top, last, figure};
+    const FrameKey key{cell.constData(), cell.size(), top, last, oneLine};
     auto known = m_frames.find(key);
     if (known == m_frames.end())
-        known = m_frames.insert(key, {cell, CHtmlCellFrame::Fill(cell, top, last, figure)});
+        known = m_frames.insert(key, {cell, CHtmlCellFrame::Fill(cell, top, last, oneLine)});
     return known->frame;
 }

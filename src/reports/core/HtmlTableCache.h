@@ -1,9 +1,9 @@
 #pragma once
 // What the tables of one page take from its template again and again, made once: the table
 // sections, and the grid cells' frames. A grid's cells differ only in their template, whether
-// they draw the top edge, whether they end the row and whether they hold a figure: each such
-// template is filled once and cut where the text goes, and every cell's text is put between the
-// two halves.
+// they draw the top edge, whether they end the row and whether their text keeps to one line: each
+// such template is filled once and cut where the text goes, and every cell's text is put between
+// the two halves.
 #include "reports/core/HtmlTemplate.h"
 
 #include <QHash>
@@ -12,10 +12,16 @@
 #include <map>
 #include <optional>
 
-// Whether a cell's text is a figure, a model, a size or a dimension: one word holding a digit.
-// Such a cell never wraps (its "^WRAP^" is "nowrap"); a text of words, such as a room's name,
-// wraps ("normal").
+// Whether a text is a figure, a model, a size or a dimension: one word holding a digit. A column
+// title keeps to one line only then: other titles wrap, so that a column is no wider than its
+// figures need and the widest table still prints at full size.
 bool IsFigureText(QStringView text);
+
+// Whether a data cell's text keeps to one line: a figure whatever its length, and every short
+// text, such as a room's description, a name or a type, of at most 44 columns, a CJK, Hangul or
+// full-width character taking two. Such a cell never wraps (its "^WRAP^" is "nowrap"); a longer
+// text, such as a sentence, an address or a remark, wraps ("normal").
+bool KeepsToOneLine(QStringView text);
 
 // A cell template with its borders filled, cut at its first "^DATA^".
 struct CHtmlCellFrame {
@@ -25,8 +31,8 @@ struct CHtmlCellFrame {
 
     // The cell template with its four border markers and its wrap marker filled: every cell draws
     // its left and bottom edge, the row's last cell its right edge and a cell of the top row its
-    // top edge; a figure's cell does not wrap.
-    static CHtmlCellFrame Fill(const QString& cell, bool top, bool last, bool figure);
+    // top edge; a cell kept to one line does not wrap.
+    static CHtmlCellFrame Fill(const QString& cell, bool top, bool last, bool oneLine);
     // The text, escaped, between the halves; an empty text shows as "&nbsp;".
     void AppendFilled(QString& out, const QString& text) const;
 };
@@ -37,10 +43,10 @@ public:
 
     // Section n as FindHtmlTableSection finds it from an empty section; null when there is none.
     const HtmlTableSection* Section(int number);
-    // The frame of the cell template with those edges, for a figure or not. The tables' templates
-    // are copies of the sections here, so a template is known by its text's storage, not compared
-    // letter by letter.
-    const CHtmlCellFrame& Frame(const QString& cell, bool top, bool last, bool figure);
+    // The frame of the cell template with those edges, kept to one line or not. The tables'
+    // templates are copies of the sections here, so a template is known by its text's storage, not
+    // compared letter by letter.
+    const CHtmlCellFrame& Frame(const QString& cell, bool top, bool last, bool oneLine);
 
 private:
     struct FrameKey {
@@ -48,11 +54,11 @@ private:
         qsizetype size;
         bool top;
         bool last;
-        bool figure;
+        bool oneLine;
         bool operator==(const FrameKey&) const = default;
         friend size_t qHash(const FrameKey& key, size_t seed = 0)
         {
-            return qHashMulti(seed, key.text, key.size, key.top, key.last, key.figure);
+            return qHashMulti(seed, key.text, key.size, key.top, key.last, key.oneLine);
         }
     };
     struct KnownFrame {

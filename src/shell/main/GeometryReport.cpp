@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,7 +14,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTextStream>
 #include <QtMath>
@@ -287,6 +292,39 @@ void WriteGridCells(QTextStream& out, const CGridCtrl& grid, const QWidget& wind
     WriteGridColumns(out, grid, name, window, outside);
 }
 
+// The table cells of a text view (a report), one line each whether scrolled into sight or not: the
+// place and size its text is laid out in, the width it takes on one line and the height of one of
+// its lines, so that a check can tell a text broken over lines.
+void WriteTextCells(QTextStream& out, const QTextEdit& view, const QWidget& window, bool outside)
+{
+    const QTextDocument& document = *view.document();
+    const QPoint scrolled(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+    const QString name = view.objectName().isEmpty() && view.parentWidget() ? view.parentWidget()->objectName()
+                                                                            : view.objectName();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A text kept on its line is laid out with non-breaking blanks.
+        const QString text = block.text().replace(QChar::Nbsp, QLatin1Char(' ')).trimmed();
+        if (text.isEmpty() || !QTextCursor(block).currentTable())
+            continue;
+        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout& layout = *block.layout();
+        qreal widest = 0;
+        qreal oneLine = 0;
+        qreal height = 0;
+        for (int index = 0; index < layout.lineCount(); ++index) {
+            const QTextLine line = layout.lineAt(index);
+            widest = qMax(widest, line.naturalTextWidth());
+            oneLine += line.naturalTextWidth();
+            height += line.height();
+        }
+        const qreal lineHeight = layout.lineCount() > 0 ? layout.lineAt(0).height() : 0;
+        const QPoint place = InWindow(*view.viewport(), rect.topLeft().toPoint() - scrolled, window);
+        out << "textcell\t" << name << '\t' << OneLine(text) << '\t' << place.x() << '\t' << place.y() << '\t'
+            << qCeil(widest) << '\t' << qCeil(height) << '\t' << qCeil(oneLine) << '\t' << qCeil(lineHeight)
+            << "\t1\t" << (outside ? 1 : 0) << "\t\n";
+    }
+}
+
 // The first visible widget lying over the part of the window the picture shows, be it a sibling
 // of the picture or of one of the widgets holding it; null for none.
 const QWidget* WidgetOverPicture(const QLabel& picture, const QWidget& window)
@@ -393,6 +431,12 @@ bool CGeometryReport::Write() const
             bool outside = false;
             Clipping(*grid, m_window, scrolled, outside);
             WriteGridCells(out, *grid, m_window, outside);
+        }
+        if (const auto* view = qobject_cast<const QTextEdit*>(widget); view && view->isVisible()) {
+            bool scrolled = false;
+            bool outside = false;
+            Clipping(*view, m_window, scrolled, outside);
+            WriteTextCells(out, *view, m_window, outside);
         }
         const QString kind = KindOf(*widget);
         // A combo's own line edit is reported as the combo.

@@ -1,6 +1,6 @@
-// The report engine: cell texts shown literally, the border rule of a grid, figures kept on their
-// line, picture tables with and without a link, missing sections and templates, the page's bytes
-// and a page that cannot be created.
+// The report engine: cell texts shown literally, the border rule of a grid, figures and short texts
+// kept on their line, picture tables with and without a link, missing sections and templates, the
+// page's bytes and a page that cannot be created.
 #include "TemplateFolder.h"
 
 #include "platform/AtomicFile.h"
@@ -59,8 +59,8 @@ private slots:
     void cellShownLiterally();
     void borderRule_data();
     void borderRule();
-    void figuresKeptOnTheirLine_data();
-    void figuresKeptOnTheirLine();
+    void shortTextsKeptOnTheirLine_data();
+    void shortTextsKeptOnTheirLine();
     void headerRowsBeyondTheGrid();
     void titleRow_data();
     void titleRow();
@@ -149,45 +149,66 @@ void HtmlEngineTest::borderRule()
     QCOMPARE(sink.messages, QStringList());
 }
 
-void HtmlEngineTest::figuresKeptOnTheirLine_data()
+void HtmlEngineTest::shortTextsKeptOnTheirLine_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("wrap");
-    QTest::newRow("figure") << "12424.838" << "nowrap";
-    QTest::newRow("whole number") << "98503" << "nowrap";
-    QTest::newRow("model") << "LVWM-015" << "nowrap";
-    QTest::newRow("dimension") << "930x1690x765" << "nowrap";
-    QTest::newRow("airflows") << "600/510/420" << "nowrap";
-    QTest::newRow("pipe size") << "Ø19.05*1.2" << "nowrap";
-    QTest::newRow("length") << "36.0m" << "nowrap";
-    QTest::newRow("pipe number") << "(12)" << "nowrap";
-    QTest::newRow("blanks around") << " 3.0m " << "nowrap";
-    QTest::newRow("full-width digits") << "１２３" << "nowrap";
-    QTest::newRow("room name") << "Office 1" << "normal";
-    QTest::newRow("figure and unit") << "35 °C" << "normal";
-    QTest::newRow("word") << "Outdoor" << "normal";
-    QTest::newRow("no digit") << "N/A" << "normal";
-    QTest::newRow("CJK") << "室内机" << "normal";
-    QTest::newRow("empty") << "" << "normal";
+    QTest::addColumn<QString>("asTitle");  // the cell's white-space as a column's title
+    QTest::addColumn<QString>("asData");   // as a data cell
+    // figures, models, sizes and dimensions, whatever their length
+    QTest::newRow("figure") << "12424.838" << "nowrap" << "nowrap";
+    QTest::newRow("model") << "LVWM-015" << "nowrap" << "nowrap";
+    QTest::newRow("dimension") << "930x1690x765" << "nowrap" << "nowrap";
+    QTest::newRow("airflows") << "600/510/420" << "nowrap" << "nowrap";
+    QTest::newRow("pipe size") << "Ø19.05*1.2" << "nowrap" << "nowrap";
+    QTest::newRow("pipe number") << "(12)" << "nowrap" << "nowrap";
+    QTest::newRow("blanks around") << " 3.0m " << "nowrap" << "nowrap";
+    QTest::newRow("full-width digits") << "１２３" << "nowrap" << "nowrap";
+    QTest::newRow("combined modules") << "LVX-560H(LVX-280H+LVX-280H)+LVX-560H(LVX-280H+LVX-280H)+LVX-335H"
+                                      << "nowrap" << "nowrap";
+    // room descriptions, names and types
+    QTest::newRow("room") << "Office 1" << "normal" << "nowrap";
+    QTest::newRow("figure and unit") << "35 °C" << "normal" << "nowrap";
+    QTest::newRow("no digit") << "N/A" << "normal" << "nowrap";
+    QTest::newRow("German type") << "VR Wärmerückgewinnungs-Außengerät" << "normal" << "nowrap";
+    QTest::newRow("Russian type") << "Четырёхходовой распределитель" << "normal" << "nowrap";
+    QTest::newRow("French type, 43 columns") << "Unité extérieure récupération de chaleur VR" << "normal" << "nowrap";
+    QTest::newRow("44 columns") << QString(44, QLatin1Char('x')) << "normal" << "nowrap";
+    QTest::newRow("Chinese room") << "办公室A" << "normal" << "nowrap";
+    QTest::newRow("Chinese type") << "室内机" << "normal" << "nowrap";
+    QTest::newRow("22 Chinese characters") << QString(22, QChar(0x5BA4)) << "normal" << "nowrap";
+    QTest::newRow("Korean room") << "사무실 A" << "normal" << "nowrap";
+    QTest::newRow("Korean type") << "외기 처리 덕트형" << "normal" << "nowrap";
+    QTest::newRow("Korean controller") << "호텔 카드 컨트롤러" << "normal" << "nowrap";
+    // sentences, addresses and remarks
+    QTest::newRow("45 columns") << QString(45, QLatin1Char('x')) << "normal" << "normal";
+    QTest::newRow("English address") << "Unit 4, Riverside Business Park, Manchester M1 2AB" << "normal" << "normal";
+    QTest::newRow("German sentence") << "Mittlere Windgeschwindigkeit im Sommer außen (m/s):" << "normal" << "normal";
+    QTest::newRow("23 Chinese characters") << QString(23, QChar(0x5BA4)) << "normal" << "normal";
+    QTest::newRow("Chinese address") << "北京市朝阳区建国路八十八号现代城写字楼三层东侧" << "normal" << "normal";
+    QTest::newRow("Korean address") << "서울특별시 강남구 테헤란로 백이십삼 삼성빌딩 십이층" << "normal" << "normal";
 }
 
-// A figure, a model, a size or a dimension (one word holding a digit) is kept on its line in
-// every kind of cell; words wrap.
-void HtmlEngineTest::figuresKeptOnTheirLine()
+// A figure, a model, a size or a dimension (one word holding a digit) is kept on its line in every
+// kind of cell, and so is a data cell's short text, counted in columns where a CJK or Hangul
+// character takes two; titles of words and longer texts wrap.
+void HtmlEngineTest::shortTextsKeptOnTheirLine()
 {
     QFETCH(QString, text);
-    QFETCH(QString, wrap);
+    QFETCH(QString, asTitle);
+    QFETCH(QString, asData);
     TemplateFolder folder;
     folder.WriteTemplate(QStringLiteral("Html.dat"), TemplateFolder::CompactTemplate().replace(
                                                          "^BOTTOM_SOLID^\"", "^BOTTOM_SOLID^\" w=\"^WRAP^\""));
     ScriptedMessageSink sink;
-    // The text as header, as data-header column and as plain data column, beside a word.
-    const QString html = GridHtml({text, QStringLiteral("Room"), text, QStringLiteral("Room")}, 2, 1);
+    // The text as titles, as data-header column and as plain data column, beside a sentence.
+    const QString sentence = QStringLiteral("The piping of this system has not been calculated yet.");
+    const QString html = GridHtml({text, sentence, text, text, sentence, text}, 3, 1);
     static const QRegularExpression cell(QStringLiteral("<t[dh][^>]* w=\"([^\"]*)\">([^<]*)</t"));
     QStringList wraps;
     for (auto match = cell.globalMatch(html); match.hasNext();)
         wraps << match.next().captured(1);
-    QCOMPARE(wraps, QStringList({wrap, QStringLiteral("normal"), wrap, QStringLiteral("normal")}));
+    const QString normal = QStringLiteral("normal");
+    QCOMPARE(wraps, QStringList({asTitle, normal, asTitle, asData, normal, asData}));
     QCOMPARE(sink.messages, QStringList());
 }
 

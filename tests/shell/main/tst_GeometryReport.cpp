@@ -3,8 +3,10 @@
 // column title narrower than its text, unless the list scrolls it out of sight; so do a grid's
 // title broken inside a word or cut short, a grid cell's text cut, a picture hidden under
 // another widget, and a list or grid whose columns go past its edge where columns as narrow as
-// their contents would all be in sight. A dialog of the window is reported as soon as it shows,
-// placed relative to the window, and so is a message shown on its own, while it shows.
+// their contents would all be in sight. A report's figure or named text broken over lines fails the
+// one-line check, a long text wrapping does not, and neither is a misfit. A dialog of the window is
+// reported as soon as it shows, placed relative to the window, and so is a message shown on its
+// own, while it shows.
 #include "shell/main/GeometryReport.h"
 #include "shell/widgets/GridCtrl.h"
 
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 class GeometryReportTest : public QObject {
@@ -33,19 +36,22 @@ private slots:
     void gridColumnsPushedOutOfSightFailTheCheck();
     void hiddenPictureFailsTheCheck_data();
     void hiddenPictureFailsTheCheck();
+    void brokenReportTextFailsTheOneLineCheck_data();
+    void brokenReportTextFailsTheOneLineCheck();
     void dialogOfTheWindowIsReported();
     void messageOnItsOwnIsReported();
 };
 
 namespace {
-// Runs the end-to-end check on the report: its exit code and what it said; -1 without python.
-int RunCheck(const QString& report, QString& said)
+// Runs the end-to-end check ("fits", or "one-line" and its texts) on the report: its exit code and
+// what it said; -1 without python.
+int RunCheck(const QString& report, QString& said, const QStringList& mode = {QStringLiteral("fits")})
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         return -1;
     QProcess check;
-    check.start(python, {QStringLiteral(LUMRA_SOURCE_DIR "/tests/e2e/geometry_check.py"), report, QStringLiteral("fits")});
+    check.start(python, QStringList{QStringLiteral(LUMRA_SOURCE_DIR "/tests/e2e/geometry_check.py"), report} + mode);
     if (!check.waitForFinished(30000))
         return -2;
     said = QString::fromUtf8(check.readAllStandardOutput());
@@ -358,6 +364,70 @@ void GeometryReportTest::hiddenPictureFailsTheCheck()
     QCOMPARE(exitCode, problem.isEmpty() ? 0 : 1);
     if (!problem.isEmpty())
         QVERIFY2(said.contains(problem), qPrintable(said));
+}
+
+void GeometryReportTest::brokenReportTextFailsTheOneLineCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wrap");   // the cell's white-space
+    QTest::addColumn<QString>("named");  // the text the check is given, if any
+    QTest::addColumn<bool>("broken");    // over lines, in a table too narrow for it
+    QTest::addColumn<QString>("problem");  // what the check says, empty when it passes
+    const QString room = QStringLiteral("办公室A");
+    QTest::newRow("room broken") << room << "normal" << room << true << "laid out on lines";
+    QTest::newRow("room kept") << room << "nowrap" << room << false << "";
+    QTest::newRow("room not shown") << "室内机" << "nowrap" << room << false << "is in no table";
+    QTest::newRow("figure broken") << "930x1690x765" << "normal" << "" << true << "laid out on lines";
+    QTest::newRow("figure kept") << "930x1690x765" << "nowrap" << "" << false << "";
+    QTest::newRow("remark wrapped") << "The piping of this system has not been calculated yet." << "normal" << ""
+                                    << true << "";
+}
+
+// A text view's table cells are reported with the lines they take; the one-line check fails for a
+// figure or a named text on more than one, or a named text not shown, and the layout check leaves
+// wrapped texts alone.
+void GeometryReportTest::brokenReportTextFailsTheOneLineCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, wrap);
+    QFETCH(QString, named);
+    QFETCH(bool, broken);
+    QFETCH(QString, problem);
+    QWidget window;
+    window.resize(640, 300);
+    auto* report = new QTextBrowser(&window);
+    report->setObjectName(QStringLiteral("report"));
+    report->setGeometry(10, 10, 400, 200);
+    report->setHtml(QStringLiteral("<table width=\"30\"><tr><td style=\"white-space: %1\">%2</td></tr></table>")
+                        .arg(wrap, text));
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 260, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> cells = ReportedRows(path, QStringLiteral("textcell"));
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells[0][1], QStringLiteral("report"));
+    QCOMPARE(cells[0][2], text);
+    // Laid out narrower and taller than on one line when broken.
+    QVERIFY(cells[0][8].toInt() > 0);
+    QCOMPARE(cells[0][5].toInt() < cells[0][7].toInt(), broken);
+    QCOMPARE(cells[0][6].toInt() > cells[0][8].toInt(), broken);
+
+    QString said;
+    const QStringList names = named.isEmpty() ? QStringList() : QStringList{named};
+    int exitCode = RunCheck(path, said, QStringList{QStringLiteral("one-line")} + names);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (problem.isEmpty() ? 0 : 1), qPrintable(said));
+    if (!problem.isEmpty())
+        QVERIFY2(said.contains(problem), qPrintable(said));
+    exitCode = RunCheck(path, said);
+    QVERIFY2(exitCode == 0, qPrintable(said));
 }
 
 void GeometryReportTest::dialogOfTheWindowIsReported()
