@@ -42,3 +42,25 @@ QHash<QString, int> CellLines(const QTextDocument& document)
     ForEachCell(document, [&](const QString& text, int count) { lines[text] = qMax(lines.value(text), count); });
     return lines;
 }
+
+LaidOutFigures UnitSignsOf(const QTextDocument& document, const QStringList& signs)
+{
+    constexpr QChar kWordJoiner(0x2060);
+    LaidOutFigures found;
+    document.size();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+        if (!QTextCursor(block).currentTable() || blank < 0
+            || !signs.contains(text.mid(blank + 1).remove(kWordJoiner)))
+            continue;
+        ++found.cells;
+        const QTextLayout* layout = block.layout();
+        for (int line = 1; line < layout->lineCount(); ++line)
+            if (layout->lineAt(line).textStart() > blank + 1) {
+                found.broken.append(QString(text).remove(kWordJoiner));
+                break;
+            }
+    }
+    return found;
+}

@@ -16,3 +16,7 @@ LaidOutFigures FiguresOf(const QTextDocument& document);
 
 // The lines of each cell's text, by its text trimmed; the most where it stands in several cells.
 QHash<QString, int> CellLines(const QTextDocument& document);
+
+// The cells whose text ends in one of the unit signs after a blank ("RTC kcal/h"), word joiners
+// read as nothing: how many, and the texts of those whose sign the layout split over lines.
+LaidOutFigures UnitSignsOf(const QTextDocument& document, const QStringList& signs);

@@ -1,8 +1,8 @@
 // The result page: its layout, captions in the language, the report written and shown at every
 // show (pictures read again), let go when the page is hidden, no page of an earlier run shown when
 // none could be written, no price list loaded by showing or hiding it, and the figures, the rooms'
-// descriptions and the units' types of the widest table each on one line on the page at 1024 x 768
-// and in print.
+// descriptions and the units' types of the widest table each on one line and its headers' unit
+// signs whole, on the page at 1024 x 768 and in print.
 #include "LaidOutFigures.h"
 
 #include "model/project/ProjectLookups.h"
@@ -38,6 +38,10 @@ struct ResultPageFixture : PagesFixture {
             QFile::copy(QStringLiteral(LUMRA_BIN_DIR "/style/") + name, FilePath(QStringLiteral("style/") + name));
     }
 };
+
+// The unit signs that end the headers of the unit table in kcal/h.
+const QStringList kUnitSigns{QStringLiteral("kcal/h"), QStringLiteral("m^3/h"), QStringLiteral("dBA"),
+                             QStringLiteral("mm"), QStringLiteral("kg"), QStringLiteral("Pa")};
 
 // The page as the main window gives it in a window of 1024 x 768.
 constexpr QSize kPageAt1024(796, 559);
@@ -292,6 +296,9 @@ void ResultPageTest::figuresWholeOnThePage()
     QVERIFY2(figures.broken.isEmpty(), qPrintable(figures.broken.join(QLatin1Char(' '))));
     const QStringList broken = Broken(*browser.document(), {room, type});
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+    const LaidOutFigures signs = UnitSignsOf(*browser.document(), kUnitSigns);
+    QVERIFY(signs.cells >= 5);
+    QVERIFY2(signs.broken.isEmpty(), qPrintable(signs.broken.join(QStringLiteral(", "))));
     // all of it in reach
     QVERIFY(browser.document()->size().width()
             <= browser.viewport()->width() + browser.horizontalScrollBar()->maximum());
@@ -322,6 +329,9 @@ void ResultPageTest::figuresWholeInPrint()
     QVERIFY2(figures.broken.isEmpty(), qPrintable(figures.broken.join(QLatin1Char(' '))));
     const QStringList broken = Broken(*print.document, {room, type});
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+    const LaidOutFigures signs = UnitSignsOf(*print.document, kUnitSigns);
+    QVERIFY(signs.cells >= 5);
+    QVERIFY2(signs.broken.isEmpty(), qPrintable(signs.broken.join(QStringLiteral(", "))));
     QCOMPARE(print.scale, 1.0);
     // (a table of the page's width may end a pixel a column beyond it, its 14 columns rounded)
     QVERIFY(print.document->size().width() <= print.document->pageSize().width() + 14);

@@ -13,6 +13,7 @@
 #include "model/systems/UnitSystem.h"
 #include "piping/core/PipingCalculator.h"
 #include "platform/NumberText.h"
+#include "platform/WordDocument.h"
 
 #include <QFileInfo>
 
@@ -404,4 +405,15 @@ ResultReport BuildResultReport(CProject& project, QChar gasSeparator)
         if (system)
             report.systems.append(System(project, *system, units));
     return report;
+}
+
+ReportGrid WithWholeUnitSigns(ReportGrid grid)
+{
+    for (int row = 0; row < grid.headerRows && row < grid.rows.size(); ++row)
+        for (QString& header : grid.rows[row]) {
+            const qsizetype blank = header.lastIndexOf(QLatin1Char(' '));
+            if (blank >= 0)
+                header = header.left(blank + 1) + UnbreakableWord(QStringView(header).mid(blank + 1));
+        }
+    return grid;
 }

@@ -18,6 +18,10 @@ struct ReportGrid {
     int DataRows() const { return int(rows.size()) - headerRows; }
 };
 
+// The grid with the unit sign of each header (the word after its last blank: "RTC kcal/h",
+// "Weight kg") joined so that no line breaks inside it (UnbreakableWord), for both renderers.
+ReportGrid WithWholeUnitSigns(ReportGrid grid);
+
 // A distributor table of a system with its heading ("Distributor", "Блок ", "Four divergence
 // box", translated).
 struct ReportDistributors {

@@ -23,14 +23,6 @@ QString T(const char* key)
     return Translate(QString::fromUtf8(key));
 }
 
-// The header with its unit sign, the word after its last blank ("RTC kcal/h", "Weight kg"),
-// written so that no line breaks inside the sign.
-QString WithWholeUnit(const QString& header)
-{
-    const qsizetype blank = header.lastIndexOf(QLatin1Char(' '));
-    return blank < 0 ? header : header.left(blank + 1) + UnbreakableWord(QStringView(header).mid(blank + 1));
-}
-
 class CWordReportWriter {
 public:
     CWordReportWriter(CWordDocument& document, const PictureSource& pictures, const ReportStep& step)
@@ -66,13 +58,7 @@ public:
     }
 
     // A table whose headers end in their unit signs, which never break.
-    void UnitTable(ReportGrid grid)
-    {
-        for (int row = 0; row < grid.headerRows && row < grid.rows.size(); ++row)
-            for (QString& header : grid.rows[row])
-                header = WithWholeUnit(header);
-        Table(grid);
-    }
+    void UnitTable(const ReportGrid& grid) { Table(WithWholeUnitSigns(grid)); }
 
     void System(const SystemReport& system, int chapter)
     {

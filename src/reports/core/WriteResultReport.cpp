@@ -54,7 +54,7 @@ void WriteSystem(CHtmlFile& page, const SystemReport& system, int chapter)
         page.WriteParagraph(NoNodesNote(), 2, kLeft);
         return;
     }
-    WriteGrid(page, system.specifications);
+    WriteGrid(page, WithWholeUnitSigns(system.specifications));
     for (const QString& line : system.legend)
         page.WriteParagraph(line, 1, kLeft);
     page.WriteParagraph(QString(), 1, kLeft);
@@ -68,7 +68,7 @@ void WriteSystem(CHtmlFile& page, const SystemReport& system, int chapter)
     WriteGrid(page, system.pipes);
     for (const ReportDistributors& distributors : system.distributors) {
         page.WriteHeading(distributors.title, 2, kLeft);
-        WriteGrid(page, distributors.grid);
+        WriteGrid(page, WithWholeUnitSigns(distributors.grid));
     }
 
     page.WriteHeading(Numbered(chapter, 4, "Drawing"), 2, kLeft);
