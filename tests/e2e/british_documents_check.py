@@ -27,6 +27,8 @@ from geometry_check import METRIC  # noqa: E402
 W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
 S = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
 BTU_PER_KW = 3411.9
+# The word joiner that keeps a header's unit sign on one line is invisible: read as shown.
+WORD_JOINER = "\u2060"
 
 
 def html_tables(path):
@@ -37,14 +39,11 @@ def html_tables(path):
         rows = []
         for row in re.findall(r"<tr.*?</tr>", table, re.S | re.I):
             cells = re.findall(r"<t[dh][^>]*>(.*?)</t[dh]>", row, re.S | re.I)
-            rows.append([html.unescape(re.sub(r"<[^>]*>", "", cell)).strip() for cell in cells])
+            rows.append([html.unescape(re.sub(r"<[^>]*>", "", cell)).replace(WORD_JOINER, "").strip()
+                         for cell in cells])
         tables.append(rows)
-    texts = [html.unescape(t).strip() for t in re.split(r"<[^>]*>", text)]
+    texts = [html.unescape(t).replace(WORD_JOINER, "").strip() for t in re.split(r"<[^>]*>", text)]
     return tables, [t for t in texts if t]
-
-
-# The word joiner that keeps a header's unit sign on one line is invisible: read as shown.
-WORD_JOINER = "\u2060"
 
 
 def shown(runs):

@@ -46,6 +46,8 @@ def read(path):
             window = (int(parts[1]), int(parts[2]))
         elif not parts[0].startswith("#") and len(parts) == 12:
             kind, name, text = parts[:3]
+            # the word joiners that keep a unit sign on its line are not shown
+            text = text.replace("\u2060", "")
             x, y, w, h, need_w, need_h, scrolled, cut = map(int, parts[3:11])
             rows.append(dict(kind=kind, name=name, text=text, x=x, y=y, w=w, h=h, need_w=need_w,
                              need_h=need_h, scrolled=scrolled, cut=cut, covered_by=parts[11]))
