@@ -412,10 +412,10 @@ void ResultReportTest::temperaturesAndWeightsInTheProjectsUnits()
     const int weight = grid.columns - 2;
     QCOMPARE((QStringList{grid.rows[0][weight], grid.rows[1][weight], grid.rows[2][weight], grid.rows[3][weight]}),
              weights);
-    // the page shows them as the report has them
-    const QByteArray page = f.Write();
-    QVERIFY(page.contains(temperatures[0].toUtf8()));
-    QVERIFY(page.contains(weights[0].toUtf8()));
+    // the page shows them as the report has them (the invisible joiners of a unit sign aside)
+    const QString page = QString::fromUtf8(f.Write()).remove(QChar(0x2060));
+    QVERIFY(page.contains(temperatures[0]));
+    QVERIFY(page.contains(weights[0]));
 }
 
 void ResultReportTest::systemWithoutNodesThenComplete()
