@@ -64,6 +64,13 @@ public:
         m_ratio.Add(floorMs > 0 ? measuredMs / floorMs : std::numeric_limits<double>::infinity());
         ++m_rounds;
     }
+    // A round whose floor spent `floorWritingMs` of its time writing the files the measured work
+    // wrote: that part is printed apart, to show how much of the figure is the disk's.
+    void AddRound(double measuredMs, double floorMs, double floorWritingMs)
+    {
+        AddRound(measuredMs, floorMs);
+        m_floorWriting.Add(floorWritingMs);
+    }
     // Times `measured` and `floor` in turns for that many rounds, one ratio a round of the best of
     // each side's runs.
     template <typename M, typename F>
@@ -72,6 +79,17 @@ public:
         for (int round = 0; round < rounds; ++round) {
             const double m = BestMs(runsPerRound, measured);
             AddRound(m, BestMs(runsPerRound, floor));
+        }
+    }
+    // As Interleave with one run a round, the floor being `floor` and then `writing`, timed apart.
+    template <typename M, typename F, typename W>
+    void InterleaveWriting(int rounds, M&& measured, F&& floor, W&& writing)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            const double m = BestMs(1, measured);
+            const double f = BestMs(1, floor);
+            const double w = BestMs(1, writing);
+            AddRound(m, f + w, w);
         }
     }
     bool Passed() const { return m_rounds > 0 && m_ratio.Median() <= m_limit; }
@@ -87,6 +105,9 @@ public:
         std::printf("    measured %.3f ms (min %.3f, max %.3f); floor %.3f ms (min %.3f, max %.3f)\n",
                     m_measured.Median(), m_measured.Min(), m_measured.Max(), m_floor.Median(), m_floor.Min(),
                     m_floor.Max());
+        if (!m_floorWriting.IsEmpty())
+            std::printf("    of the floor, the files written %.3f ms (min %.3f, max %.3f)\n", m_floorWriting.Median(),
+                        m_floorWriting.Min(), m_floorWriting.Max());
         std::fflush(stdout);
         return Passed();
     }
@@ -97,6 +118,7 @@ private:
     int m_rounds = 0;
     CRoundValues m_measured;
     CRoundValues m_floor;
+    CRoundValues m_floorWriting;
     CRoundValues m_ratio;
 };
 

@@ -27,7 +27,12 @@ double PlainOpenMs(const QString& path, QSize windowSize)
     return Milliseconds(timer);
 }
 
-double PlainPicturesMs(int pictures, const QString& folder)
+namespace {
+// Kept, so that the pictures' bytes are not optimised away.
+volatile char g_plainPictureBytes = 0;
+} // namespace
+
+double PlainPicturesMs(int pictures)
 {
     constexpr int kWidth = 900;
     constexpr int kHeight = 1000;
@@ -54,9 +59,7 @@ double PlainPicturesMs(int pictures, const QString& folder)
         std::memcpy(bytes.data(), "BM", 2);
         for (int y = 0; y < kHeight; ++y)
             std::memcpy(bytes.data() + 54 + (kHeight - 1 - y) * row, picture.constScanLine(y), size_t(kWidth * 3));
-        QFile file(folder + QStringLiteral("/plain%1.bmp").arg(i));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 0.0;
+        g_plainPictureBytes = bytes.back();
     }
     return Milliseconds(timer);
 }

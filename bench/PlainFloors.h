@@ -8,8 +8,8 @@
 // size shown and painted. In milliseconds.
 double PlainOpenMs(const QString& path, QSize windowSize);
 
-// Pictures painted and written plainly, one after another on this thread: that many white
-// 24-bit pictures of 900 x 1000 pixels, each with the same boxes, lines and texts drawn
-// antialiased, written as uncompressed bitmap files into the folder with plain file calls. In
-// milliseconds.
-double PlainPicturesMs(int pictures, const QString& folder);
+// Pictures painted plainly, one after another on this thread: that many white 24-bit pictures of
+// 900 x 1000 pixels, each with the same boxes, lines and texts drawn antialiased, laid out in
+// memory as uncompressed bitmap files are. Nothing is written: a floor writes what the work it
+// weighs wrote. In milliseconds.
+double PlainPicturesMs(int pictures);

@@ -2,9 +2,11 @@
 // same year worked out in one tight loop over waves tabulated once a system (temperature, load,
 // energy and cost of every hour). Two figures: the calculation alone, and the economics window's
 // Calculate, its progress window and report page included (the page's Word copy is written only
-// when the viewer's Word button asks for it). Run with LUMRA_HOME naming a program folder
-// (scripts/bench does).
+// when the viewer's Word button asks for it), whose floor also writes the page's bytes again as
+// the program writes a file, into the same folder: both sides wait alike for the disk. Run with
+// LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
+#include "WrittenFiles.h"
 
 #include "economics/EconomicsDlg.h"
 #include "economics/core/AnnualEnergy.h"
@@ -146,10 +148,25 @@ int main(int argc, char* argv[])
     window.Refresh();
     window.show();
     QCoreApplication::processEvents();
-    CBenchFigure calculate("economics window's Calculate, 100 systems, report written / the tight year of each", 3);
-    calculate.Interleave(kBenchRounds, [&] { window.OnCalculate(); }, [&] { TightYears(project, false); });
-    ok = TightYears(project, true);
-    if (!ReportChecked(calculate, ok, "the window's totals differ from the tight loop's"))
+    CWrittenFiles report;
+    const bool recorded = report.Record([&] {
+        window.OnCalculate();
+        return true;
+    });
+    if (!recorded || report.Files() == 0) {
+        std::fprintf(stderr, "the window's Calculate wrote no report\n");
+        return 1;
+    }
+    std::printf("    the report: %d files, %lld bytes\n", int(report.Files()), static_cast<long long>(report.Bytes()));
+    bool written = true;
+    CBenchFigure calculate("economics window's Calculate, 100 systems, report written / the tight year of each and "
+                           "the report's bytes written atomically",
+                           3);
+    calculate.InterleaveWriting(
+        kBenchRounds, [&] { window.OnCalculate(); }, [&] { TightYears(project, false); },
+        [&] { written = report.WriteCopies() && written; });
+    ok = TightYears(project, true) && written;
+    if (!ReportChecked(calculate, ok, "the window's totals differ from the tight loop's, or the report was not written"))
         status = 1;
     return status;
 }

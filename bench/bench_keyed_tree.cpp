@@ -1,12 +1,13 @@
 // Saves and loads a keyed tree of 100,000 nodes (about 10 MB) and compares the times with writing
-// and reading the same number of bytes with plain file calls.
+// the saved bytes again as the program writes a file, into the same folder, and with reading them
+// with plain file calls.
 #include "BenchTiming.h"
+#include "WrittenFiles.h"
 #include "model/storage/KeyedTreeFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -36,11 +37,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString treePath = dir.filePath("tree.csp");
-    const QString plainPath = dir.filePath("plain.bin");
 
     CIDPEx store;
     const double fillMs = BestMs(3, [&] { store.Node()->Clear(); Fill(store); });
-    (void)store.Save(treePath);
+    CWrittenFiles saved;
+    if (!saved.Record([&] { return store.Save(treePath) != 0; }) || saved.Files() == 0) {
+        std::fprintf(stderr, "the tree was not saved\n");
+        return 1;
+    }
     QByteArray image;
     const double serializeMs = BestMs(3, [&] { store.Node()->SaveBytes(image); });
     const qint64 size = QFileInfo(treePath).size();
@@ -57,17 +61,11 @@ int main(int argc, char** argv)
                 (void)loaded.GetString(QString("RowListContent\\Row%1\\m_szKey%2").arg(row).arg(key), text);
     });
 
-    const QByteArray bytes(size, 'x');
-    // The tree's save is atomic: a temporary file, flushed to disk, renamed over the old one.
-    CBenchFigure save("keyed tree save / atomic write of as many bytes", CBenchFigure::kNoLimit);
-    save.Interleave(kBenchRounds, [&] { (void)store.Save(treePath); }, [&] {
-        QSaveFile file(plainPath);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-            file.commit();
-    });
-    CBenchFigure load("keyed tree load / plain read of as many bytes", CBenchFigure::kNoLimit);
+    CBenchFigure save("keyed tree save / atomic write of its bytes", CBenchFigure::kNoLimit);
+    save.Interleave(kBenchRounds, [&] { (void)store.Save(treePath); }, [&] { (void)saved.WriteCopies(); });
+    CBenchFigure load("keyed tree load / plain read of its bytes", CBenchFigure::kNoLimit);
     load.Interleave(kBenchRounds, [&] { (void)loaded.Load(treePath); }, [&] {
-        QFile file(plainPath);
+        QFile file(treePath);
         if (file.open(QIODevice::ReadOnly))
             (void)file.readAll();
     });

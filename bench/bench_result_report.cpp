@@ -2,16 +2,15 @@
 // eight indoor units below joints and calculated, on the installed catalogue and templates. The
 // template is read once per page and every system costs about the same, so ten times the systems
 // must cost at most twelve times the time. A second figure sets the 100-system page against
-// writing its bytes as the page is written (one atomic save): the rest is the report's own work.
-// Run with LUMRA_HOME naming a program folder (scripts/bench does).
+// writing its bytes again as the program writes a file, into the same folder: the rest is the
+// report's own work. Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "CalculatedProject.h"
 #include "BenchTiming.h"
+#include "WrittenFiles.h"
 #include "reports/core/WriteResultReport.h"
 #include "support/InstalledCatalogue.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[])
@@ -36,18 +35,11 @@ int main(int argc, char* argv[])
             if (!ReportChecked(figure, written, "a report was not written"))
                 status = 1;
 
-            written = WriteResultReport(projects.large, path) && written;
-            QFile page(path);
-            const QByteArray bytes = page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
-            written = written && !bytes.isEmpty();
-            const QString copyPath = pages.filePath(QStringLiteral("copy.htm"));
-            CBenchFigure bytesWritten("WriteResultReport, 100 systems / its bytes written", 8);
+            CWrittenFiles page;
+            written = page.Record([&] { return WriteResultReport(projects.large, path); }) && page.Files() > 0 && written;
+            CBenchFigure bytesWritten("WriteResultReport, 100 systems / its bytes written atomically", 8);
             bytesWritten.Interleave(kBenchRounds, [&] { written = WriteResultReport(projects.large, path) && written; },
-                                    [&] {
-                                        QSaveFile copy(copyPath);
-                                        written = copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size()
-                                            && copy.commit() && written;
-                                    });
+                                    [&] { written = page.WriteCopies() && written; });
             if (!ReportChecked(bytesWritten, written, "a report was not written"))
                 status = 1;
         }

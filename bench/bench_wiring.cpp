@@ -1,16 +1,23 @@
 // Times the wiring drawing of a 64-unit system against an 8-unit one: the whole showing (boxes
 // placed, refreshed from their nodes, wired), as every change of system on the page does, and that
-// showing with both pictures written, as leaving the page does. Eight times the units must cost at
-// most eight times the time; the showing's cost per unit is printed beside. Run with LUMRA_HOME
-// naming a program folder (scripts/bench does).
+// showing with both pictures made as leaving the page makes them, the bitmap's bytes included.
+// Eight times the units must cost at most eight times the time; the showing's cost per unit is
+// printed beside. The pictures' writing, whose wait for the disk follows the disk and not the
+// units, is timed apart: the 64-unit showing with its pictures written as leaving the page writes
+// them, against the same showing with its pictures made and their bytes written again as the
+// program writes a file, into the same folder. Run with LUMRA_HOME naming a program folder
+// (scripts/bench does).
 #include "BenchTiming.h"
+#include "WrittenFiles.h"
 #include "controls/ElectricDrawEditor.h"
 #include "controls/core/ControlCatalogue.h"
 #include "diagram/Container.h"
+#include "diagram/DrawEditor.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
+#include "shell/pictures/BitmapFile.h"
 #include "support/InstalledCatalogue.h"
 
 #include <QApplication>
@@ -18,6 +25,10 @@
 #include <cstdio>
 
 namespace {
+// Both sides make the same pictures and write the same bytes the same way; the 13 MB bitmap, made
+// in fresh memory in some runs and in reused memory in others, costs either side more or less.
+constexpr double kWritingLimit = 2;
+
 // The outdoor unit and `count` indoor units, each in a row of its own below a chain of joints,
 // every unit with a controller.
 CUnitSystem* AddSystem(CProject& project, const QString& label, const QString& model, int count)
@@ -72,6 +83,17 @@ struct TimedWiring {
     }
     ~TimedWiring() { editor.ResetDrawing(); }
 
+    // The showing with both pictures made as WritePictures makes them, the bitmap painted and laid
+    // out as its file holds it, nothing written; false when there is nothing to make.
+    bool MakePictures()
+    {
+        editor.RebuildDrawing();
+        DrawingPictures pictures;
+        QByteArray drawing;
+        return editor.MakePictures(pictures, drawing) && !pictures.vector.isEmpty()
+            && !DDBToDIB(PaintDrawingBitmap(pictures)).isEmpty();
+    }
+
     CContainer container;
     CElectricDrawEditor editor;
 };
@@ -102,18 +124,28 @@ int main(int argc, char* argv[])
             status = 1;
         std::printf("    layout %.3f ms a unit at 64 units\n", BestMs(kBenchRounds, [&] { sixtyFour.editor.RebuildDrawing(); }) / 64);
 
-        bool written = true;
-        CBenchFigure pictures("wiring layout and pictures, 64 units / 8 units", 8);
-        pictures.Interleave(kBenchRounds,
-                            [&] {
-                                sixtyFour.editor.RebuildDrawing();
-                                written = sixtyFour.editor.WritePictures() && written;
-                            },
-                            [&] {
-                                eight.editor.RebuildDrawing();
-                                written = eight.editor.WritePictures() && written;
-                            });
-        if (!ReportChecked(pictures, written, "the pictures were not written"))
+        bool made = true;
+        CBenchFigure pictures("wiring layout and pictures made, 64 units / 8 units", 8);
+        pictures.Interleave(kBenchRounds, [&] { made = sixtyFour.MakePictures() && made; },
+                            [&] { made = eight.MakePictures() && made; });
+        if (!ReportChecked(pictures, made, "the pictures were not made"))
+            status = 1;
+
+        CWrittenFiles files;
+        bool written = files.Record([&] { return sixtyFour.editor.WritePictures(); }) && files.Files() > 0;
+        std::printf("    the pictures of 64 units: %d files, %lld bytes\n", int(files.Files()),
+                    static_cast<long long>(files.Bytes()));
+        CBenchFigure writing("wiring layout and pictures written, 64 units / the same pictures made and their bytes "
+                             "written atomically",
+                             kWritingLimit);
+        writing.InterleaveWriting(
+            kBenchRounds,
+            [&] {
+                sixtyFour.editor.RebuildDrawing();
+                written = sixtyFour.editor.WritePictures() && written;
+            },
+            [&] { written = sixtyFour.MakePictures() && written; }, [&] { written = files.WriteCopies() && written; });
+        if (!ReportChecked(writing, written, "the pictures were not written"))
             status = 1;
     }
     return status;

@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <optional>
+
 namespace {
 constexpr int kYear = 2001;
 constexpr int kHourRows = 24;
@@ -414,36 +416,44 @@ void CEconomicsDlg::OnCalculate()
     // text is checked as the end of typing checks it, a refusal said before the year is worked out.
     OnEERFinished();
     const QString calculating = Translate(QStringLiteral("Calculaing..."));
-    QProgressDialog progress(calculating, QString(), 0, kDaysOfYear, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    progress.setCancelButtonText(QProgressDialog::tr("Cancel"));
-    // On screen before any system: shown later, by its own timer, it would come up over a
-    // message the calculation is showing.
-    progress.show();
+    // Made only once the work has lasted long enough to want it: a quick Calculate ends before a
+    // window could be read. Shown from between the days of a year, never while a message waits.
+    std::optional<QProgressDialog> progress;
+    const auto showProgress = [&] {
+        progress.emplace(calculating, QString(), 0, kDaysOfYear, this);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->setAutoReset(false);
+        progress->setCancelButtonText(QProgressDialog::tr("Cancel"));
+        progress->show();
+    };
     QHash<const CUnitSystem*, AnnualEnergyOutcome> outcomes;
     // A copy: a message box shown during the calculation lets no system go, but the list is
     // the project's.
     const QList<CUnitSystem*> systems = project->m_arSystem;
-    // A system's year takes a fraction of a millisecond, a repaint of the window far more.
+    // A system's year takes a fraction of a millisecond, a repaint of the window far more; even
+    // the clock is looked at once a week of the year, not each day.
+    constexpr int kDaysBetweenLooks = 7;
     CProgressPace pace;
     for (CUnitSystem* system : systems) {
         if (!system)
             continue;
         const AnnualEnergyOutcome outcome =
             CalculateAnnualEnergy(*system, *project, *m_pSource, [&](int days) {
-                if (pace.Due()) {
-                    progress.setLabelText(system->m_szSystemName + QLatin1Char(' ') + calculating);
-                    progress.setValue(days);
+                if (days % kDaysBetweenLooks == 0 && pace.Due()) {
+                    if (!progress)
+                        showProgress();
+                    progress->setLabelText(system->m_szSystemName + QLatin1Char(' ') + calculating);
+                    progress->setValue(days);
                 }
-                return !progress.wasCanceled();
+                return !progress || !progress->wasCanceled();
             });
         outcomes.insert(system, outcome);
         if (outcome == AnnualEnergyOutcome::Stopped)
             break;
     }
-    progress.close();
+    if (progress)
+        progress->close();
     const QString path = EconomicsReportPath();
     DocumentWriter document;
     if (WriteEconomicsReport(*project, path, outcomes, &document))

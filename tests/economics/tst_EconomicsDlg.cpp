@@ -1,13 +1,14 @@
 // The economics window: a day's hours in the grid, the month shown with its neighbours' days,
 // the calendar's names and captions in every language, copies to a month, to the year and into another system, only ticks changing the schedule,
 // prices and ratios that are not usable refused, a system deleted while shown, and Calculate ending with
-// the report.
+// the report, its progress window shown only for work long enough to want one.
 #include "core/EconomicsFixture.h"
 
 #include "economics/EconomicsDlg.h"
 #include "economics/WMDateCtrl.h"
 #include "economics/core/CalendarTexts.h"
 #include "economics/core/EconomicsReport.h"
+#include "economics/core/ProgressPace.h"
 #include "foundation/CalendarHours.h"
 #include "model/project/ProjectNotices.h"
 #include "model/systems/SystemCalendar.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -104,6 +106,8 @@ private slots:
     void followsTheOpenedProject();
     void calculateShowsTheReport();
     void noProgressWindowAppearsOverAMessage();
+    void progressWindowOnlyForLongWork_data();
+    void progressWindowOnlyForLongWork();
     void contextMenuOffersTheCommands();
     void reportOpensInTheViewer();
     void reportNotWrittenIsNamed();
@@ -516,6 +520,48 @@ void EconomicsDlgTest::noProgressWindowAppearsOverAMessage()
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(!sink.appeared);
     QVERIFY(!second->m_szYearPower.isEmpty());
+}
+
+namespace {
+// Answers each system after a wait, noting whether a progress window was up when asked.
+struct SlowLoadSource : FixedLoadSource {
+    bool GetHourlyLoads(const HourlyLoadInputs& inputs, QList<double>& out) override
+    {
+        progressShown << ProgressWindowShown();
+        QThread::msleep(waitMs);
+        return FixedLoadSource::GetHourlyLoads(inputs, out);
+    }
+    unsigned long waitMs = 0;
+    QList<bool> progressShown;
+};
+} // namespace
+
+void EconomicsDlgTest::progressWindowOnlyForLongWork_data()
+{
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("quick") << 0 << QList<bool>{false, false, false};
+    QTest::newRow("longer than the delay") << int(CProgressPace::kDelayMs) + 20 << QList<bool>{false, true, true};
+}
+
+void EconomicsDlgTest::progressWindowOnlyForLongWork()
+{
+    QFETCH(int, waitMs);
+    QFETCH(QList<bool>, shown);
+    TemplateFolder folder;
+    EconomicsFixture f;
+    f.AddRow(*f.system, f.AddRoom("5000", "2000"));
+    for (const char* name : {"S2", "S3"})
+        f.AddRow(*f.AddSystem(name), f.AddRoom("5000", "2000"));
+    SlowLoadSource source;
+    source.waitMs = waitMs;
+    Window w;
+    w.dlg.SetLoadSource(&source);
+    w.dlg.SetReportViewer([](QWidget*, const QString&, const DocumentWriter&) {});
+    w.dlg.OnCalculate();
+    QCOMPARE(source.progressShown, shown);
+    QVERIFY(!ProgressWindowShown());
+    QCOMPARE(f.sink.messages, QStringList());
 }
 
 void EconomicsDlgTest::contextMenuOffersTheCommands()

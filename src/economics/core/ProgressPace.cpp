@@ -9,14 +9,14 @@ CProgressPace::CProgressPace(Clock clock) : m_clock(std::move(clock))
         timer.start();
         m_clock = [timer] { return timer.elapsed(); };
     }
+    m_nextDue = m_clock() + kDelayMs;
 }
 
 bool CProgressPace::Due()
 {
     const qint64 now = m_clock();
-    if (m_shown && now - m_lastShown < kIntervalMs)
+    if (now < m_nextDue)
         return false;
-    m_shown = true;
-    m_lastShown = now;
+    m_nextDue = now + kIntervalMs;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Paces a progress window: showing a new value repaints it at once, which costs far more than a
-// step of a quick calculation, so a new value is shown only once an interval has passed.
+// Paces a progress window: making, showing and repainting one costs far more than a quick
+// calculation, so the window is wanted only once the work has lasted a while, and a new value
+// only once an interval has passed.
 #include <QtGlobal>
 
 #include <functional>
@@ -8,16 +9,17 @@
 class CProgressPace {
 public:
     using Clock = std::function<qint64()>;  // milliseconds, never going back
+    static constexpr qint64 kDelayMs = 250;
     static constexpr qint64 kIntervalMs = 50;
 
     // The clock is a steady one unless a test gives its own.
     explicit CProgressPace(Clock clock = {});
 
-    // True at the first call and then whenever the interval has passed since the last true.
+    // True once the delay has passed since the pace was made, then whenever the interval has
+    // passed since the last true.
     bool Due();
 
 private:
     Clock m_clock;
-    bool m_shown = false;
-    qint64 m_lastShown = 0;
+    qint64 m_nextDue = 0;
 };
