@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QFont>
-#include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
@@ -27,13 +26,10 @@ struct DrawingPictures {
 };
 
 // Writes a pair made by CDrawEditor::MakePictures as ExportPictures writes it, on any thread: the
-// ".svg", then its ".bmp" twin painted from the recorded drawing. False, with the system's error
-// number in `error`, when either could not be written; no half of the pair, nor an older twin, is
-// left behind then.
+// ".svg", then its ".bmp" twin painted from the recorded drawing a band at a time as it is written,
+// never held whole. False, with the system's error number in `error`, when either could not be
+// written; no half of the pair, nor an older twin, is left behind then.
 bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, int* error = nullptr);
-// The twin of a pair: the recorded drawing painted on white at the twin's pixel size, scaled as a
-// renderer of the vector file would scale its view box; null without a recording.
-QImage PaintDrawingBitmap(const DrawingPictures& pictures);
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT

@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 // The picture in the file at its stored size; a null image when it cannot be read.
 QImage LoadBitmapFile(const QString& path);
 // Width and height of the picture in the file; 0 x 0 when it cannot be read.
@@ -21,6 +25,15 @@ QByteArray DDBToDIB(const QImage& picture);
 // Writes the 14-byte file header and the block; false when there is no block or no file (then
 // with the system's error number in `error` when the write failed).
 bool WriteDIBFile(const QString& path, const QByteArray& dib, int* error = nullptr);
+// Writes a picture of that size as the two above write it in 24 bits, painted a band of rows at a
+// time so that it is never held whole: `paint` draws the whole picture, in its own pixels, on a
+// white picture of that size whose painter reaches only the band's rows, and each band is written
+// as it is painted; every pixel is the one the whole picture painted at once would hold. False as
+// WriteDIBFile gives it, and for an empty size.
+bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function<void(QPainter&)>& paint,
+                            int* error = nullptr);
+// The rows of each band WritePaintedBitmapFile paints a picture of that width in (about a megabyte).
+int BitmapBandRows(int width);
 // Writes a screen bitmap: 32 bits per pixel (the fourth byte 255), rows top-down, the pixels at
 // a 4-byte boundary. LoadBitmapFile draws such a file from its mapped pages instead of copying
 // it, so a large background costs no fresh memory. False when there is no picture or no file.
