@@ -1,6 +1,7 @@
 // Times the wiring drawing of a 64-unit system against an 8-unit one: the whole showing (boxes
 // placed, refreshed from their nodes, wired), as every change of system on the page does, and that
-// showing with both pictures made as leaving the page makes them, the bitmap's bytes included.
+// showing with both pictures made as leaving the page makes them, handed to the program's writer
+// with the disk taken out (the bitmap is painted and laid out band by band as it is written).
 // Eight times the units must cost at most eight times the time; the showing's cost per unit is
 // printed beside. The pictures' writing, whose wait for the disk follows the disk and not the
 // units, is timed apart: the 64-unit showing with its pictures written as leaving the page writes
@@ -17,17 +18,42 @@
 #include "model/project/Project.h"
 #include "model/project/RowData.h"
 #include "model/systems/UnitSystem.h"
-#include "shell/pictures/BitmapFile.h"
+#include "platform/AtomicFile.h"
 #include "support/InstalledCatalogue.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-// Both sides make the same pictures and write the same bytes the same way; the 13 MB bitmap, made
-// in fresh memory in some runs and in reused memory in others, costs either side more or less.
+// Both sides make the same pictures and write the same bytes the same way.
 constexpr double kWritingLimit = 2;
+
+// The atomic writer without the disk while this lives: it takes every byte and drops it, and syncs
+// nothing. Its own steps are put back after.
+class CDisklessWriting {
+public:
+    CDisklessWriting()
+        : m_write(SetFileWriteStep([](QIODevice&, const char*, qint64 size) { return size; }))
+        , m_sync(SetFileSyncStep([](int) { return true; }))
+        , m_folderSync(SetFolderSyncStep([](int) { return true; }))
+    {
+    }
+    CDisklessWriting(const CDisklessWriting&) = delete;
+    CDisklessWriting& operator=(const CDisklessWriting&) = delete;
+    ~CDisklessWriting()
+    {
+        SetFileWriteStep(m_write);
+        SetFileSyncStep(m_sync);
+        SetFolderSyncStep(m_folderSync);
+    }
+
+private:
+    FileWriteStep m_write;
+    FileSyncStep m_sync;
+    FileSyncStep m_folderSync;
+};
 
 // The outdoor unit and `count` indoor units, each in a row of its own below a chain of joints,
 // every unit with a controller.
@@ -83,17 +109,20 @@ struct TimedWiring {
     }
     ~TimedWiring() { editor.ResetDrawing(); }
 
-    // The showing with both pictures made as WritePictures makes them, the bitmap painted and laid
-    // out as its file holds it, nothing written; false when there is nothing to make.
+    // The showing with both pictures made as WritePictures makes them and handed to the writer as
+    // it writes them, the disk taken out; false when there is nothing to make.
     bool MakePictures()
     {
         editor.RebuildDrawing();
         DrawingPictures pictures;
         QByteArray drawing;
-        return editor.MakePictures(pictures, drawing) && !pictures.vector.isEmpty()
-            && !DDBToDIB(PaintDrawingBitmap(pictures)).isEmpty();
+        if (!editor.MakePictures(pictures, drawing) || pictures.vector.isEmpty() || !pictures.drawing)
+            return false;
+        const CDisklessWriting diskless;
+        return WriteDrawingPictures(folder.filePath(QStringLiteral("made.svg")), pictures);
     }
 
+    QTemporaryDir folder;
     CContainer container;
     CElectricDrawEditor editor;
 };

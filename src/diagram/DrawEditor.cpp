@@ -15,7 +15,6 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 // One drawing unit is 0.35 mm: the picture's size is given in hundredths of a millimetre.
@@ -169,29 +168,21 @@ DrawingPictures CDrawEditor::MakePictures(const QString& fileName)
     return pictures;
 }
 
-QImage PaintDrawingBitmap(const DrawingPictures& pictures)
-{
-    if (!pictures.drawing)
-        return QImage();
-    const QSize size = pictures.bitmapSize;
-    QImage picture(size, QImage::Format_RGB888);
-    // White is every byte at its highest: set at once, where filling with a colour goes pixel
-    // by pixel in this format.
-    std::memset(picture.bits(), 0xFF, size_t(picture.sizeInBytes()));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / pictures.units.width(), size.height() / pictures.units.height());
-    pictures.drawing->Paint(painter);
-    return picture;
-}
-
 bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, FileWriteOutcome* outcome)
 {
     FileWriteOutcome drawing;
     if (fileName.isEmpty() || !WriteVectorFile(fileName, pictures.vector, &drawing) || !pictures.drawing)
         return PassOn(drawing, outcome);
+    // The twin is the recorded drawing on white at the twin's pixel size, scaled as a renderer of
+    // the vector file would scale its view box.
+    const QSize size = pictures.bitmapSize;
+    const auto paint = [&pictures, size](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width() / pictures.units.width(), size.height() / pictures.units.height());
+        pictures.drawing->Paint(painter);
+    };
     FileWriteOutcome twin;
-    const bool twinWritten = WriteDIBFile(BitmapTwinOf(fileName), DDBToDIB(PaintDrawingBitmap(pictures)), &twin);
+    const bool twinWritten = WritePaintedBitmapFile(BitmapTwinOf(fileName), size, paint, &twin);
     return KeepPairWhole(fileName, drawing, twinWritten, twin, outcome);
 }
 

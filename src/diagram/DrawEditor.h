@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QFont>
-#include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
@@ -28,13 +27,11 @@ struct DrawingPictures {
 };
 
 // Writes a pair made by CDrawEditor::MakePictures as ExportPictures writes it, on any thread: the
-// ".svg", then its ".bmp" twin painted from the recorded drawing. False when either could not be
-// written; no half of the pair, nor an older twin, is left behind then. `outcome` is the pair's:
-// the failed file's, else not made permanent when either was not.
+// ".svg", then its ".bmp" twin painted from the recorded drawing a band at a time as it is written,
+// never held whole. False when either could not be written; no half of the pair, nor an older
+// twin, is left behind then. `outcome` is the pair's: the failed file's, else not made permanent
+// when either was not.
 bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, FileWriteOutcome* outcome = nullptr);
-// The twin of a pair: the recorded drawing painted on white at the twin's pixel size, scaled as a
-// renderer of the vector file would scale its view box; null without a recording.
-QImage PaintDrawingBitmap(const DrawingPictures& pictures);
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT

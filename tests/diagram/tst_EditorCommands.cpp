@@ -4,11 +4,13 @@
 
 #include "diagram/DiagramCommands.h"
 #include "diagram/DiagramMenu.h"
+#include "diagram/RecordedDrawing.h"
 #include "shell/pictures/BitmapFile.h"
 #include "support/FailingDisk.h"
 #include "support/FailingFolderSync.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -30,6 +32,21 @@ QList<DrawRect> Rects(const CContainer& container)
         rects.append(entity->GetRect());
     return rects;
 }
+
+// An entity drawn as the wiring boxes are: moved into place by the painter, a thin slanted line,
+// a circle and a text.
+class CCrossingEntity : public CEntity {
+public:
+    void Draw(QPainter& painter, const DrawRect& rect) override
+    {
+        painter.save();
+        painter.translate(rect.left + 0.5, rect.top + 0.25);
+        painter.drawLine(QPointF(0, 0), QPointF(rect.Width(), rect.Height()));
+        painter.drawEllipse(QPointF(rect.Width() / 2.0, rect.Height() / 2.0), 9.3, 5.7);
+        painter.drawText(QPointF(4.5, rect.Height() / 2.0), QStringLiteral("LVX-224H, 22.4 kW"));
+        painter.restore();
+    }
+};
 
 QStringList EnabledItems(QMenu* menu)
 {
@@ -66,6 +83,7 @@ private slots:
     void picturesNotMadePermanentAreKept_data();
     void picturesNotMadePermanentAreKept();
     void exportWithoutName();
+    void twinPaintedInBandsAsWhole();
 };
 
 void EditorCommandsTest::alignToLastInDrawingOrder_data()
@@ -402,6 +420,47 @@ void EditorCommandsTest::exportWithoutName()
     AddBox(&editor.container, 10, 10, 60, 60)->Select(true);
     QVERIFY(!editor.window.ExportMetafile(QString()));
     QVERIFY(editor.container.GetAt(0)->IsSelected());
+}
+
+// The twin, painted a band at a time as it is written, holds the pixels of the recorded drawing
+// painted whole, at the rows where the bands meet too.
+void EditorCommandsTest::twinPaintedInBandsAsWhole()
+{
+    QTemporaryDir dir;
+    EditorFixture<> editor;
+    for (int top = 0; top < 1000; top += 37) {
+        auto* entity = new CCrossingEntity;
+        entity->SetRect(20 + top % 200, top, 670, top + 50);
+        editor.container.Add(entity);
+    }
+    const QString path = dir.filePath(QStringLiteral("Bands.svg"));
+    const DrawingPictures pictures = editor.window.MakePictures(path);
+    QVERIFY(pictures.drawing);
+    const QSize size = pictures.bitmapSize;
+    const int band = BitmapBandRows(size.width());
+    QVERIFY(size.height() > 2 * band && size.height() % band != 0);
+    QVERIFY(WriteDrawingPictures(path, pictures));
+
+    QImage whole(size, QImage::Format_RGB888);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width() / pictures.units.width(), size.height() / pictures.units.height());
+        pictures.drawing->Paint(painter);
+    }
+    const QImage written = LoadBitmapFile(dir.filePath(QStringLiteral("Bands.bmp")));
+    QCOMPARE(written.size(), size);
+    const QImage expected = whole.convertToFormat(written.format());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (written.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs (bands of %3 rows): %4 for %5")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(band)
+                                     .arg(written.pixel(x, y), 0, 16)
+                                     .arg(expected.pixel(x, y), 0, 16)));
 }
 
 QTEST_MAIN(EditorCommandsTest)

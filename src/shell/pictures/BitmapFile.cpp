@@ -3,6 +3,9 @@
 #include "platform/AtomicFile.h"
 
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
 #include <cstring>
 #include <sys/mman.h>
 #include <optional>
@@ -16,6 +19,43 @@ void PutU32(QByteArray& out, int offset, quint32 v) { qToLittleEndian(v, out.dat
 
 constexpr int kInfoHeaderSize = 40;
 constexpr int kFileHeaderSize = 14;
+// A band of a painted picture: about a megabyte of rows.
+constexpr qint64 kBandBytes = qint64(1) << 20;
+
+// A row of pixels in a file, padded to 4 bytes.
+int RowBytes(int width, int bits)
+{
+    return ((width * bits + 31) & ~31) / 8;
+}
+
+void PutInfoHeader(char* at, int width, int height, int bits, int imageSize)
+{
+    qToLittleEndian(quint32(kInfoHeaderSize), at);
+    qToLittleEndian(quint32(width), at + 4);
+    qToLittleEndian(quint32(height), at + 8);  // positive: rows bottom-up
+    qToLittleEndian(quint16(1), at + 12);
+    qToLittleEndian(quint16(bits), at + 14);
+    qToLittleEndian(quint32(0), at + 16);  // uncompressed
+    qToLittleEndian(quint32(imageSize), at + 20);
+}
+
+void PutFileHeader(char* at, qint64 dibSize, int colours)
+{
+    at[0] = 'B';
+    at[1] = 'M';
+    qToLittleEndian(quint32(kFileHeaderSize + dibSize), at + 2);
+    qToLittleEndian(quint32(kFileHeaderSize + kInfoHeaderSize + 4 * colours), at + 10);
+}
+
+// An RGB888 line as a 24-bit file holds it: blue, green, red.
+void PutRow24(const uchar* line, char* row, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        row[3 * x] = char(line[3 * x + 2]);
+        row[3 * x + 1] = char(line[3 * x + 1]);
+        row[3 * x + 2] = char(line[3 * x]);
+    }
+}
 
 int BitsPerPixel(QImage::Format format)
 {
@@ -171,17 +211,11 @@ QByteArray DDBToDIB(const QImage& source)
     const int width = picture.width();
     const int height = picture.height();
     const int colours = bits <= 8 ? (1 << bits) : 0;
-    const int rowBytes = ((width * bits + 31) & ~31) / 8;
+    const int rowBytes = RowBytes(width, bits);
     const int imageSize = rowBytes * height;
 
     QByteArray dib(kInfoHeaderSize + 4 * colours + imageSize, '\0');
-    PutU32(dib, 0, kInfoHeaderSize);
-    PutU32(dib, 4, quint32(width));
-    PutU32(dib, 8, quint32(height));  // positive: rows bottom-up
-    PutU16(dib, 12, 1);
-    PutU16(dib, 14, quint16(bits));
-    PutU32(dib, 16, 0);  // uncompressed
-    PutU32(dib, 20, quint32(imageSize));
+    PutInfoHeader(dib.data(), width, height, bits, imageSize);
 
     const QList<QRgb> table = picture.colorTable();
     for (int i = 0; i < colours; ++i) {
@@ -197,11 +231,7 @@ QByteArray DDBToDIB(const QImage& source)
         const uchar* line = picture.constScanLine(height - 1 - y);
         char* row = pixels + rowBytes * y;
         if (bits == 24) {
-            for (int x = 0; x < width; ++x) {  // RGB888 holds R, G, B; the file wants B, G, R
-                row[3 * x] = char(line[3 * x + 2]);
-                row[3 * x + 1] = char(line[3 * x + 1]);
-                row[3 * x + 2] = char(line[3 * x]);
-            }
+            PutRow24(line, row, width);
         } else if (bits == 32) {
             for (int x = 0; x < width; ++x)
                 qToLittleEndian(quint32(reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF), row + 4 * x);
@@ -247,16 +277,70 @@ bool WriteDIBFile(const QString& path, const QByteArray& dib, FileWriteOutcome* 
     if (dib.size() < kInfoHeaderSize)
         return false;
     const quint32 bits = qFromLittleEndian<quint16>(dib.constData() + 14);
-    const quint32 colours = bits <= 8 ? (1u << bits) : 0;
     QByteArray header(kFileHeaderSize, '\0');
-    header[0] = 'B';
-    header[1] = 'M';
-    PutU32(header, 2, quint32(kFileHeaderSize + dib.size()));
-    PutU32(header, 10, quint32(kFileHeaderSize + kInfoHeaderSize + 4 * colours));
+    PutFileHeader(header.data(), dib.size(), bits <= 8 ? (1 << bits) : 0);
 
     // Written in two pieces: a picture's pixels are megabytes, not to be copied behind a header.
     CAtomicFileWriter file(path);
     file.Write(header);
     file.Write(dib);
+    return file.Commit(outcome);
+}
+
+int BitmapBandRows(int width)
+{
+    return int(qMax<qint64>(1, kBandBytes / RowBytes(width, 24)));
+}
+
+bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function<void(QPainter&)>& paint, FileWriteOutcome* outcome)
+{
+    if (size.isEmpty())
+        return false;
+    const int width = size.width();
+    const int height = size.height();
+    const int rowBytes = RowBytes(width, 24);  // an RGB888 image's rows are padded alike
+    const int bandRows = qMin(height, BitmapBandRows(width));
+    QByteArray painted;
+    painted.resize(qsizetype(rowBytes) * bandRows);
+    // Two rows aside, for turning a band's rows over in place.
+    QByteArray upper(rowBytes, '\0');
+    QByteArray lower(rowBytes, '\0');
+
+    QByteArray headers(kFileHeaderSize + kInfoHeaderSize, '\0');
+    PutFileHeader(headers.data(), kInfoHeaderSize + qint64(rowBytes) * height, 0);
+    PutInfoHeader(headers.data() + kFileHeaderSize, width, height, 24, rowBytes * height);
+    CAtomicFileWriter file(path);
+    file.Write(headers);
+    // The file begins with the bottom row: the bottom band is painted first.
+    for (int top = (height - 1) / bandRows * bandRows; top >= 0; top -= bandRows) {
+        const int count = qMin(bandRows, height - top);
+        // White is every byte at its highest: set at once, where filling with a colour goes pixel
+        // by pixel in this format.
+        std::memset(painted.data(), 0xFF, size_t(rowBytes) * size_t(count));
+        // The painter sees the whole picture, with the band's memory at the band's rows and
+        // painting held to them by the engine's own clip, which no clip of the painter's widens.
+        // A band of its own size would not do: the painter cuts lines at the picture's edges, and
+        // a line cut at a band's edge is drawn a shade off all along.
+        QImage picture(reinterpret_cast<uchar*>(painted.data()) - qsizetype(rowBytes) * top, width, height, rowBytes,
+                       QImage::Format_RGB888);
+        picture.paintEngine()->setSystemClip(QRegion(0, top, width, count));
+        {
+            QPainter painter(&picture);
+            paint(painter);
+        }
+        // The band's rows as the file holds them, turned over in place: bottom-up, blue, green,
+        // red, the padding zero.
+        for (int y = 0, z = count - 1; y <= z; ++y, --z) {
+            char* high = painted.data() + qsizetype(rowBytes) * y;
+            char* low = painted.data() + qsizetype(rowBytes) * z;
+            std::memcpy(upper.data(), high, size_t(rowBytes));
+            std::memcpy(lower.data(), low, size_t(rowBytes));
+            PutRow24(reinterpret_cast<const uchar*>(lower.constData()), high, width);
+            PutRow24(reinterpret_cast<const uchar*>(upper.constData()), low, width);
+            std::memset(high + 3 * width, 0, size_t(rowBytes - 3 * width));
+            std::memset(low + 3 * width, 0, size_t(rowBytes - 3 * width));
+        }
+        file.Write(painted.constData(), qsizetype(rowBytes) * count);
+    }
     return file.Commit(outcome);
 }

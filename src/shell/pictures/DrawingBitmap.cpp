@@ -2,7 +2,6 @@
 
 #include "shell/pictures/BitmapFile.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -35,12 +34,9 @@ bool ConvertMetafileToBitmap(const QString& drawingPath, const QString& bitmapPa
             height = 800;
         }
     }
-    QImage picture(width, height, QImage::Format_RGB888);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
+    const auto paint = [&renderer, width, height](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, width, height));
-    }
-    return WriteDIBFile(bitmapPath, DDBToDIB(picture), outcome);
+    };
+    return WritePaintedBitmapFile(bitmapPath, QSize(width, height), paint, outcome);
 }

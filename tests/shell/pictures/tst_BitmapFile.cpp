@@ -1,11 +1,17 @@
 #include "shell/pictures/BitmapFile.h"
 
+#include "platform/FileWriteOutcome.h"
+
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QTest>
+
+#include <algorithm>
+#include <cerrno>
 
 class BitmapFileTest : public QObject {
     Q_OBJECT
@@ -18,6 +24,8 @@ private slots:
     void readsAsQtsReader();
     void screenBitmapReadsAsQtsReader_data();
     void screenBitmapReadsAsQtsReader();
+    void paintedInBandsAsPaintedWhole_data();
+    void paintedInBandsAsPaintedWhole();
     void nothingToWrite();
     void unreadableFileHasNoSize();
 
@@ -29,13 +37,51 @@ namespace {
 quint32 U32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 quint16 U16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
 QByteArray WriteAndRead(const QString& path, const QImage& picture)
 {
     if (!WriteDIBFile(path, DDBToDIB(picture)))
         return {};
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return ReadAll(path);
+}
+
+// A drawing as the editors paint their twins: antialiased and scaled a little below 1, with thin
+// and wide lines, long flat ones among them, a circle, a small picture and texts across every row
+// where a band of `bandRows` ends and the next begins. Its background is filled with the
+// painter's clip turned off, which must not take it beyond the band being painted.
+void PaintAcrossBands(QPainter& painter, QSize size, int bandRows)
+{
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    painter.setClipping(false);
+    painter.fillRect(QRect(QPoint(0, 0), size), QColor(250, 250, 245));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(0.9993, 0.9987);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    QImage symbol(9, 7, QImage::Format_RGB32);
+    for (int y = 0; y < symbol.height(); ++y)
+        for (int x = 0; x < symbol.width(); ++x)
+            symbol.setPixel(x, y, qRgb(20 * x, 30 * y, 200));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(QPointF(3.3, 1.7), QPointF(size.width() - 2.6, size.height() - 1.2));
+    painter.drawLine(QPointF(size.width() - 5.5, 0.4), QPointF(10.25, size.height() - 0.6));
+    for (int edge = bandRows; edge < size.height() + 20; edge += bandRows) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(QPointF(0.5, edge - 3.7), QPointF(size.width() - 0.5, edge + 2.2));
+        painter.drawLine(QPointF(0.5, edge - 60.3), QPointF(size.width() - 0.5, edge + 40.1));
+        painter.drawText(QPointF(20.5, edge + 4.3), QStringLiteral("Outdoor unit LVX-224H, 22.4 kW"));
+        painter.drawEllipse(QPointF(300.2, edge - 0.4), 11.3, 6.8);
+        painter.setPen(QPen(QColor(49, 106, 197), 2.5, Qt::DashLine));
+        painter.drawLine(QPointF(40.1, edge - 30.6), QPointF(260.7, edge + 25.3));
+        painter.drawImage(QRectF(400.3, edge - 5.2, 18.6, 11.9), symbol);
+    }
 }
 }  // namespace
 
@@ -215,6 +261,49 @@ void BitmapFileTest::screenBitmapReadsAsQtsReader()
     QCOMPARE(read, expected);
 }
 
+// A picture painted a band at a time is written byte for byte as the same painting of the whole
+// picture: its headers, rows, padding, and every pixel at the bands' edges.
+void BitmapFileTest::paintedInBandsAsPaintedWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    // 699 pixels: rows of 2097 bytes pad to 2100, 499 rows to a band.
+    const int width = 699;
+    const int band = BitmapBandRows(width);
+    QTest::newRow("bands and a part") << QSize(width, 2 * band + 123);
+    QTest::newRow("bands exactly") << QSize(width, 2 * band);
+    QTest::newRow("less than a band") << QSize(width, 300);
+    QTest::newRow("a band of one row") << QSize(width, 1);
+}
+
+void BitmapFileTest::paintedInBandsAsPaintedWhole()
+{
+    QFETCH(QSize, size);
+    const int band = BitmapBandRows(size.width());
+    QVERIFY(band > 1 && band < 1000);
+    const auto paint = [size, band](QPainter& painter) { PaintAcrossBands(painter, size, band); };
+    const QString banded = m_dir.filePath(QStringLiteral("banded.bmp"));
+    QVERIFY(WritePaintedBitmapFile(banded, size, paint));
+
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        paint(painter);
+    }
+    const QByteArray expected = WriteAndRead(m_dir.filePath(QStringLiteral("whole.bmp")), picture);
+    const QByteArray written = ReadAll(banded);
+    QCOMPARE(written.size(), expected.size());
+    const auto differs = std::mismatch(written.cbegin(), written.cend(), expected.cbegin());
+    if (differs.first != written.cend()) {
+        const qsizetype at = differs.first - written.cbegin() - 54;
+        const int rowBytes = (size.width() * 3 + 3) & ~3;
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("header byte %1 differs").arg(at + 54)));
+        QFAIL(qPrintable(QStringLiteral("row %1 from the top, byte %2 differs")
+                             .arg(size.height() - 1 - at / rowBytes)
+                             .arg(at % rowBytes)));
+    }
+}
+
 void BitmapFileTest::nothingToWrite()
 {
     QVERIFY(DDBToDIB(QImage()).isEmpty());
@@ -224,6 +313,11 @@ void BitmapFileTest::nothingToWrite()
     picture.fill(Qt::red);
     QVERIFY(!WriteDIBFile(m_dir.filePath("no/such/folder/x.bmp"), DDBToDIB(picture)));
     QVERIFY(!WriteScreenBitmapFile(m_dir.filePath("empty.bmp"), QImage()));
+    QVERIFY(!WritePaintedBitmapFile(m_dir.filePath("empty.bmp"), QSize(0, 5), [](QPainter&) {}));
+    FileWriteOutcome outcome;
+    QVERIFY(!WritePaintedBitmapFile(m_dir.filePath("no/such/folder/x.bmp"), QSize(3, 3), [](QPainter&) {}, &outcome));
+    QCOMPARE(outcome.state, FileWriteOutcome::NotWritten);
+    QCOMPARE(outcome.error, ENOENT);
     QVERIFY(!QFile::exists(m_dir.filePath("empty.bmp")));
 }
 
