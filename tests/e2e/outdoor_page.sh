@@ -2,7 +2,7 @@
 # Drives the real program in a virtual display through the outdoor-unit page (step 6). A project
 # whose rows are grouped by floor into GROUP1 (33.2 kW of indoor units, no outdoor unit yet) and
 # GROUP2 (16.1 kW with LVX-224H), written by the program's own save, is opened; the sub-step bar
-# leads from step 4 to step 6, where GROUP1 is current. A double click gives GROUP1 the too small
+# leads from step 4 to step 6, where GROUP1 is current; its help page is photographed. A double click gives GROUP1 the too small
 # LVX-224H, and NEXT refuses it with its combination ratio of 148.2 %; a double click on LVX-280H,
 # and NEXT reaches the piping step. The saved file, read by the independent reader, holds both
 # outdoor units. A second run shows the page in German. The page must fit 1024 x 768 and
@@ -151,6 +151,7 @@ step "open the project and show step 6"
 start_program
 open_outdoor_step "Open Project" "$project_file" "$(step_caption English)"
 shoot "$out_dir/outdoor_English.png"
+shoot_help_page "$out_dir/outdoor_help_English.png"
 
 step "LVX-224H for GROUP1 by double click"
 double_click_model 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual display through the indoor-unit selection page. A project
 # of two floors (rooms 1001, 2001 and 2002 with their loads, the load step passed; written by the
-# program's own save) is opened and step 4 shown. Room 1001 gets a type from the picture pop-up
+# program's own save) is opened and step 4 shown, its help page photographed. Room 1001 gets a type from the picture pop-up
 # and a model from the model list, room 2001 two units; NEXT refuses the rows without a model;
 # "Copy to..." gives 1001's unit to the other rows; NEXT asks about room 2001, whose two units are
 # too big, and OK leads to the grouping step. The saved file, read by the independent reader,
@@ -114,6 +114,7 @@ step "open the project and show step 4"
 start_program
 open_selection_step "Open Project"
 shoot "$out_dir/selection_English.png"
+shoot_help_page "$out_dir/selection_help_English.png"
 read_columns
 
 step "a type from the picture pop-up"

@@ -394,6 +394,14 @@ click_widget() {
     read -r x y < <(centre_of "$1")
     click "$x" "$y"
 }
+# The shown step's help page from the window's HELP button, photographed into $1 and closed.
+shoot_help_page() {
+    click_widget 1054
+    wait_dialog "^HELP$" >/dev/null
+    shoot "$1"
+    xdotool key Escape
+    wait_window_gone "^HELP$"
+}
 # x y width height (logical pixels) of the first widget named or captioned $1, once the report
 # names it; a report's table cell showing the same text is no widget.
 widget_box_of() {
