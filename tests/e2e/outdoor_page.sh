@@ -3,8 +3,8 @@
 # whose rows are grouped by floor into GROUP1 (33.2 kW of indoor units, no outdoor unit yet) and
 # GROUP2 (16.1 kW with LVX-224H), written by the program's own save, is opened; the sub-step bar
 # leads from step 4 to step 6, where GROUP1 is current; its help page is photographed. A double
-# click gives GROUP1 the too small LVX-224H, and NEXT refuses it with its combination ratio of 148.2 %; a double click on LVX-280H,
-# and NEXT reaches the piping step. The saved file, read by the independent reader, holds both
+# click gives GROUP1 the too small LVX-224H, and NEXT refuses it with its combination ratio of
+# 148.2 %; a double click on LVX-280H, and NEXT reaches the piping step. The saved file, read by the independent reader, holds both
 # outdoor units. A second run shows the page in German. The page must fit 1024 x 768 and
 # 1920 x 1080 at 150 % in English, German and Russian: the program's geometry report shows no
 # caption or field without the room its text needs.
