@@ -48,6 +48,14 @@ int WriteError(int error)
     return error != 0 ? error : kNothingWrittenError;
 }
 
+// Errors of a folder's fsync that say the folder cannot be synced there at all, not that syncing it
+// failed: fsync(2) gives EINVAL or EROFS for a file that does not support synchronisation, and file
+// systems without the call give ENOTSUP, EOPNOTSUPP or ENOSYS.
+bool CannotBeSynced(int error)
+{
+    return error == EINVAL || error == EROFS || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 // A file renamed into a folder keeps its new entry through a power loss only once the folder is
 // synced too. In a folder that can be written but not read, or on a file system that cannot sync
 // folders at all, the renamed file is as safe as it can be: saved.
@@ -62,7 +70,7 @@ int SyncFolder(const QString& filePath)
     errno = 0;
     const int error = FolderSyncStep()(folder) ? 0 : errno;
     close(folder);
-    return error == EINVAL ? 0 : error;
+    return CannotBeSynced(error) ? 0 : error;
 }
 
 // One write of megabytes costs the kernel several times what the same bytes cost in pieces of a

@@ -128,6 +128,10 @@ void TestAtomicFile::folderSyncedAfterTheRename_data()
     QTest::newRow("full disk, over an older file") << ENOSPC << true << notMadePermanent << ENOSPC;
     // A file system that cannot sync folders at all keeps its saves.
     QTest::newRow("folders not synced there") << EINVAL << true << written << 0;
+    QTest::newRow("folders not synced there, told as read-only") << EROFS << true << written << 0;
+    // ENOTSUP and EOPNOTSUPP are one number on Linux.
+    QTest::newRow("no folder sync on that file system") << EOPNOTSUPP << false << written << 0;
+    QTest::newRow("no fsync on that file system") << ENOSYS << true << written << 0;
 }
 
 void TestAtomicFile::folderSyncedAfterTheRename()
