@@ -22,8 +22,8 @@ int Columns(QStringView text)
     return columns;
 }
 
-// Whether a line may break before or after the character inside a word: between Chinese or
-// Korean characters, and after a sign ("kcal/ h", "Кол- во").
+// Whether a line may break beside the character inside a word: between Chinese or Korean
+// characters, and after a sign ("kcal/" over "h", "Кол-" over "во").
 bool BreaksBeside(QChar c)
 {
     return BreaksAnywhere(c) || !(c.isLetterOrNumber() || c.isMark() || c == kWordJoiner);
