@@ -3,9 +3,9 @@
 per visible page, caption, field, picture, list column title and grid cell in sight (grid titles
 as "header"), per list or grid one "columns" line (its viewport, the room its columns' contents
 need side by side, whether the columns go past its edge), and per table cell of a text view one
-"textcell" line (its text as laid out, its width on one line and the height of one line), in the
-window's (logical) pixels: the places, the window's size and the needs alike, whatever the
-screen's scale.
+"textcell" line (its text as laid out, its lines parted by U+2028, its width on one line and the
+height of one line), in the window's (logical) pixels: the places, the window's size and the needs
+alike, whatever the screen's scale.
 
   geometry_check.py REPORT fits        every caption, field, column title and grid cell has the
                                        room its text needs (a wrapped grid text its longest word on
@@ -20,6 +20,11 @@ screen's scale.
                                        every figure (one word holding a digit) of a text view's
                                        tables and each TEXT (a room's description, a name, a type)
                                        stands on one line; a TEXT no table shows fails too
+  geometry_check.py REPORT whole-words TITLE...
+                                       each TITLE (a column title) stands in a text view's table,
+                                       every cell that shows it broken over lines only at its blanks,
+                                       never between two characters of one word (a Chinese or Korean
+                                       word is a run of characters between blanks)
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
   geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
@@ -48,8 +53,11 @@ def read(path):
             kind, name, text = parts[:3]
             # the word joiners that keep a unit sign on its line are not shown
             text = text.replace("\u2060", "")
+            # a report's cell: its text as laid out, line by line
+            lines = text.split("\u2028")
+            text = "".join(lines)
             x, y, w, h, need_w, need_h, scrolled, cut = map(int, parts[3:11])
-            rows.append(dict(kind=kind, name=name, text=text, x=x, y=y, w=w, h=h, need_w=need_w,
+            rows.append(dict(kind=kind, name=name, text=text, lines=lines, x=x, y=y, w=w, h=h, need_w=need_w,
                              need_h=need_h, scrolled=scrolled, cut=cut, covered_by=parts[11]))
     if window is None:
         raise SystemExit("no window line in " + path)
@@ -69,6 +77,18 @@ def broken_texts(rows, named):
                 for row in cells if row["h"] > row["need_h"]]
     shown = {row["text"] for row in cells}
     problems += ["%r is in no table" % text for text in named if text not in shown]
+    return cells, problems
+
+
+# The cells of the text views' tables showing one of the titles that are broken over lines elsewhere
+# than at a blank, and the titles no table shows.
+def broken_words(rows, titles):
+    cells = [row for row in rows if row["kind"] == "textcell" and row["text"] in titles]
+    problems = ["%r (%s) at %d,%d is laid out as %s" % (row["text"], row["name"], row["x"], row["y"],
+                                                       " / ".join(line.strip() for line in row["lines"]))
+                for row in cells if any(not line[-1:].isspace() for line in row["lines"][:-1])]
+    shown = {row["text"] for row in cells}
+    problems += ["%r is in no table" % title for title in titles if title not in shown]
     return cells, problems
 
 
@@ -135,6 +155,15 @@ def main(argv):
                   % (len(problems), len(cells), "\n  ".join(problems)))
             return 1
         print("all %d figures and named texts of the tables stand on one line" % len(cells))
+        return 0
+    if argv[2] == "whole-words":
+        titles = argv[3:]
+        cells, problems = broken_words(rows, set(titles))
+        if problems:
+            print("%d of the %d titles of the tables are broken inside a word or not shown:\n  %s"
+                  % (len(problems), len(titles), "\n  ".join(problems)))
+            return 1
+        print("all %d titles (%d cells) of the tables break only between their words" % (len(titles), len(cells)))
         return 0
     if argv[2] == "centre":
         for row in rows:

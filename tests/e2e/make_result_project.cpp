@@ -1,11 +1,12 @@
 // Writes the project the result step's end-to-end run starts from, with the program's own save:
 // eight rooms with a 2.8 kW cassette each, grouped into one system with a 22.4 kW outdoor unit, its
 // piping drawn as a balanced tree of joints with 3 m pipes and sized by the real piping
-// calculation, which the system must pass; every step up to the result reached. With "kcal" the
-// project shows its loads in kcal/h, whose figures run to seven characters; a room name after it
-// describes the rooms as that name with the letters A to H ("办公室" gives "办公室A").
+// calculation, which the system must pass; every step up to the result reached. A load unit
+// after the file shows the project's loads in it ("kW", "Btu" for Btu/h, or "kcal" for kcal/h,
+// whose figures run to seven characters); a room name after it describes the rooms as that name
+// with the letters A to H ("办公室" gives "办公室A").
 // Run with LUMRA_HOME naming a program folder (the catalogue is read).
-// Usage: e2e_make_result_project <project file> [kcal [<room name>]]
+// Usage: e2e_make_result_project <project file> [kW | Btu | kcal [<room name>]]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/Project.h"
@@ -25,9 +26,14 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const bool kcal = argc >= 3 && argc <= 4 && qstrcmp(argv[2], "kcal") == 0;
-    if (argc != 2 && !kcal) {
-        std::fprintf(stderr, "usage: e2e_make_result_project <project file> [kcal [<room name>]]\n");
+    // the load units by their index in the project
+    const char* const units[] = {"kW", "", "Btu", "kcal"};
+    int unit = 0;
+    if (argc >= 3)
+        while (unit < 4 && (!*units[unit] || qstrcmp(argv[2], units[unit]) != 0))
+            ++unit;
+    if (argc < 2 || argc > 4 || unit == 4) {
+        std::fprintf(stderr, "usage: e2e_make_result_project <project file> [kW | Btu | kcal [<room name>]]\n");
         return 2;
     }
     const QString roomName = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -36,8 +42,7 @@ int main(int argc, char* argv[])
         return 1;
     CProject project;
     project.m_szProjectName = QStringLiteral("Result run");
-    if (kcal)
-        project.m_nUnitIndex = 3;
+    project.m_nUnitIndex = unit;
     CFloor* floor = AddFloor();
     for (int i = 0; i < 8; ++i) {
         const QString name = roomName.isEmpty() ? QStringLiteral("Office %1").arg(i + 1) : roomName + QChar(u'A' + i);

@@ -5,15 +5,17 @@
 # report holds the system and both pictures and is shown scrolled to its end, where the pictures
 # are. PREVIOUS and NEXT enter the step again and the report is written anew. Every step is
 # photographed.
-# A language's run shows the same project with its loads in kcal/h and its rooms named in that
-# language on a screen of 1024 x 768 in that language: every figure of the report's tables, the
-# rooms' descriptions and the units', pipes' and joints' types must stand on one line on the
-# screen; the report, wider than the screen, is photographed screen by screen, each also scrolled
-# to its right end, then printed from the page's Print through the print preview to a PDF, whose
-# pages are kept as pictures; every figure, model, size and dimension of the report must be whole
-# in the PDF's text.
+# A language's run shows the same project with its loads in kcal/h (in kW or Btu/h where the run
+# is named "<language>-kW" or "<language>-Btu") and its rooms named in that language on a screen
+# of 1024 x 768 in that language: every figure of the report's tables, the rooms' descriptions and
+# the units', pipes' and joints' types must stand on one line on the screen, and every column
+# title must break only between its words; the report, wider than the screen, is photographed
+# screen by screen, each also scrolled to its right end, then printed from the page's Print
+# through the print preview to a PDF, whose pages are kept as pictures; every figure, model, size
+# and dimension of the report must be whole in the PDF's text.
 # Usage: result_page.sh <program folder> <output folder for the screenshots> <source folder>
-#        <fixture writer> [flow | German | Chinese | Korean]...
+#        <fixture writer> [flow | German | Chinese | Korean | Chinese-kW | Chinese-Btu | Korean-kW
+#        | Korean-Btu]...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
@@ -22,18 +24,32 @@ source_dir=$3
 fixture_writer=$4
 asked_parts 4 "$@"
 tools=(Xvfb xauth mcookie xdotool import compare convert python3)
-languages=(German Chinese Korean)
-# The rooms' names in each language: "Büro A", "办公室A", "사무실 A" and on to H.
+runs=(German Chinese Korean Chinese-kW Chinese-Btu Korean-kW Korean-Btu)
+# The rooms' names in each language: "Büro A", "办公室A", "사무실 A" and on to H; in the kW and
+# Btu/h runs the longer names of a floor's open office, which leave the unit table's titles the
+# least room: "二层东侧开放式办公区A", "2층 동측 개방형 사무실 A".
 declare -A room_names=([German]="Büro " [Chinese]="办公室" [Korean]="사무실 ")
-if wants German || wants Chinese || wants Korean; then
-    tools+=(sqlite3 pdftoppm pdftotext)
-fi
+declare -A long_room_names=([Chinese]="二层东侧开放式办公区" [Korean]="2층 동측 개방형 사무실 ")
+for run in "${runs[@]}"; do
+    if wants "$run"; then
+        tools+=(sqlite3 pdftoppm pdftotext)
+        break
+    fi
+done
 begin_run "$out_dir" "${tools[@]}"
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/result.csp"
-for language in "${languages[@]}"; do
-    wants "$language" || continue
-    LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/kcal-$language.csp" kcal "${room_names[$language]}"
+# A run's language and load unit: "Chinese-Btu" is Chinese in Btu/h, "Chinese" in kcal/h.
+language_of() { echo "${1%%-*}"; }
+unit_of() { if [[ $1 == *-* ]]; then echo "${1#*-}"; else echo kcal; fi; }
+room_name_of() {
+    local language
+    language=$(language_of "$1")
+    if [[ $1 == *-* ]]; then echo "${long_room_names[$language]}"; else echo "${room_names[$language]}"; fi
+}
+for run in "${runs[@]}"; do
+    wants "$run" || continue
+    LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/$run.csp" "$(unit_of "$run")" "$(room_name_of "$run")"
 done
 
 cat > "$work/drive.sh" <<'DRIVE'
@@ -96,11 +112,13 @@ chmod +x "$work/drive.sh"
 
 cat > "$work/figures.sh" <<'FIGURES'
 #!/usr/bin/env bash
-# figures.sh <language> <the rooms' name before their letter>
+# figures.sh <run> <language> <load unit> <the rooms' name before their letter>
 set -euo pipefail
-language=$1
-room_name=$2
-home=$work/home-$language
+run=$1
+language=$2
+unit=$3
+room_name=$4
+home=$work/home-$run
 report=$home/geometry.txt
 rm -rf "$home"
 mkdir -p "$home"
@@ -134,7 +152,7 @@ pdf_field() {
 pdf_field_shown() { pdf_field >/dev/null 2>&1; }
 pdf_written() { [ -s "$1" ] && [ "$(other_window_count)" = 0 ]; }
 
-step "the kcal/h project's report at 1024 x 768 in $language"
+step "the $unit project's report at 1024 x 768 in $language"
 choose_language "$language"
 "$home/lumra" &
 pid=$!
@@ -147,7 +165,7 @@ open_title=$(translated "Open Project")
 click_widget OpenButton
 wait_dialog "^$open_title\$" >/dev/null
 xdotool key ctrl+a
-type_path "$work/projects/kcal-$language.csp"
+type_path "$work/projects/$run.csp"
 wait_window_gone "^$open_title\$"
 wait_page "Project Information Setting"
 # The wiring step writes the wiring pictures; the piping check on the way writes the piping ones.
@@ -158,7 +176,7 @@ wait_page "Electrical Drawing"
 click_widget 1024
 wait_page RESULT
 [ -f "$home/result/result.htm" ] || fail "no report was written"
-cp "$home/result/result.htm" "$out_dir/figures_$language.htm.txt"
+cp "$home/result/result.htm" "$out_dir/figures_$run.htm.txt"
 
 step "the report's figures, rooms and types each on one line"
 # The rooms' descriptions, and the types the report names its units, pipes and joints by.
@@ -174,9 +192,24 @@ last_room_shown() {
     awk -F'\t' -v text="${room_name}H" '$1 == "textcell" && $3 == text { found = 1 } END { exit !found }' "$report"
 }
 wait_for "the geometry report holds no room ${room_name}H of the report" last_room_shown
-cp "$report" "$out_dir/figures_${language}_geometry.txt"
-$check "$report" one-line "${short_texts[@]}" > "$out_dir/figures_${language}_one_line.txt" \
-    || fail "texts of the report broken over lines in $language: $(cat "$out_dir/figures_${language}_one_line.txt")"
+cp "$report" "$out_dir/figures_${run}_geometry.txt"
+$check "$report" one-line "${short_texts[@]}" > "$out_dir/figures_${run}_one_line.txt" \
+    || fail "texts of the report broken over lines in $language: $(cat "$out_dir/figures_${run}_one_line.txt")"
+
+step "the report's column titles broken only between their words"
+declare -A load_signs=([kW]=kW [Btu]=Btu/h [kcal]=Kcal/h)
+load=" $(translated "${load_signs[$unit]}")"
+titles=()
+for key in Model Qty Description Room No. Length "Gas Pipe" "Liquid Pipe" "Air Flow m^3/h" "Sound dBA" "Weight kg" \
+           "Static Pressure Pa"; do
+    titles+=("$(translated "$key")")
+done
+for key in RTC RSC ATC ASC RTH ATH Load; do
+    titles+=("$(translated "$key")$load")
+done
+titles+=("$(translated Dimension) mm")
+$check "$report" whole-words "${titles[@]}" > "$out_dir/figures_${run}_titles.txt" \
+    || fail "titles of the report broken inside a word in $language: $(cat "$out_dir/figures_${run}_titles.txt")"
 
 step "the report screen by screen, each scrolled to its right end as well"
 read -r _ by _ _ < <(widget_box_of 1076) || fail "no Print button"
@@ -204,7 +237,7 @@ xdotool key Home
 shoot_matching "$work/top.png" "$work/top_again.png" 50 "Home did not show the report's beginning"
 screen=1
 while :; do
-    name=$out_dir/figures_${language}_$screen
+    name=$out_dir/figures_${run}_$screen
     shoot_both_ends "$name"
     [ "$(pixels_changed "$name.png" "$work/end.png")" -ge 50 ] || break
     [ $screen -lt 30 ] || fail "Page Down did not come to the report's end"
@@ -214,23 +247,23 @@ while :; do
 done
 
 step "Print: the print preview, then its Print to a PDF file"
-pdf=$work/print-$language.pdf
+pdf=$work/print-$run.pdf
 rm -f "$pdf"
 click_widget 1076
 wait_for "Print showed no print preview" windows_over 1
 settle_screen
-shoot "$out_dir/figures_${language}_preview.png"
+shoot "$out_dir/figures_${run}_preview.png"
 print_caption=$(awk -F'\t' '$2 == "1076" { print $3; exit }' "$report")
 wait_for "the print preview has no Print button" unnamed_button_shown "$print_caption"
 click $(unnamed_button "$print_caption")
 wait_for "the preview's Print showed no print dialog" windows_over 2
 wait_for "the print dialog names no PDF file" pdf_field_shown
-shoot "$out_dir/figures_${language}_print_dialog.png"
+shoot "$out_dir/figures_${run}_print_dialog.png"
 click $(pdf_field)
 type_path "$pdf"
 wait_for "the print preview's dialogs stayed open or wrote no $pdf" pdf_written "$pdf"
-pdftoppm -r 60 -png "$pdf" "$out_dir/figures_${language}_print"
-cp "$pdf" "$out_dir/figures_$language.pdf"
+pdftoppm -r 60 -png "$pdf" "$out_dir/figures_${run}_print"
+cp "$pdf" "$out_dir/figures_$run.pdf"
 kill $pid
 wait $pid 2>/dev/null || true
 pid=
@@ -245,12 +278,14 @@ if wants flow; then
         echo "  $out_dir/$name.png"
     done
 fi
-for language in "${languages[@]}"; do
-    wants "$language" || continue
-    run_in_virtual_display "-screen 0 1024x768x24" "$work/figures.sh" "$language" "${room_names[$language]}"
+for run in "${runs[@]}"; do
+    wants "$run" || continue
+    language=$(language_of "$run")
+    run_in_virtual_display "-screen 0 1024x768x24" "$work/figures.sh" "$run" "$language" "$(unit_of "$run")" \
+        "$(room_name_of "$run")"
     # Every figure of the report's tables is a word of the printed text.
-    "$python" "$source_dir/tests/e2e/whole_figures_check.py" "$out_dir/figures_$language.htm.txt" \
-        "$out_dir/figures_$language.pdf" || { echo "FAILED: figures broken in the print in $language"; exit 1; }
-    echo "screenshots of the report in $language at 1024 x 768, its print preview and its printed pages:"
-    ls "$out_dir"/figures_"$language"*.png | sed 's/^/  /'
+    "$python" "$source_dir/tests/e2e/whole_figures_check.py" "$out_dir/figures_$run.htm.txt" \
+        "$out_dir/figures_$run.pdf" || { echo "FAILED: figures broken in the print in $run"; exit 1; }
+    echo "screenshots of the report in $language ($(unit_of "$run")) at 1024 x 768, its print preview and its printed pages:"
+    ls "$out_dir"/figures_"$run"_*.png | sed 's/^/  /'
 done

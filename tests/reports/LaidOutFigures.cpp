@@ -1,6 +1,7 @@
 #include "LaidOutFigures.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,6 +9,8 @@
 #include <QTextTable>
 
 namespace {
+constexpr QChar kWordJoiner(0x2060);
+
 // Calls take(text, lines) for every table cell's text, trimmed, with the lines it is laid out on;
 // the non-breaking blanks of a text kept on its line read as blanks.
 template <typename Take>
@@ -45,7 +48,6 @@ QHash<QString, int> CellLines(const QTextDocument& document)
 
 LaidOutFigures UnitSignsOf(const QTextDocument& document, const QStringList& signs)
 {
-    constexpr QChar kWordJoiner(0x2060);
     LaidOutFigures found;
     document.size();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -63,4 +65,32 @@ LaidOutFigures UnitSignsOf(const QTextDocument& document, const QStringList& sig
             }
     }
     return found;
+}
+
+QStringList BrokenInsideWords(const QTextDocument& document, const QStringList& texts)
+{
+    QStringList broken;
+    QSet<QString> shown;
+    document.size();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().replace(QChar::Nbsp, QLatin1Char(' '));
+        const QString plain = QString(text).remove(kWordJoiner).trimmed();
+        if (!QTextCursor(block).currentTable() || !texts.contains(plain))
+            continue;
+        shown.insert(plain);
+        const QTextLayout* layout = block.layout();
+        QStringList lines;
+        bool inside = false;
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            inside = inside || (index > 0 && !text.at(line.textStart() - 1).isSpace());
+            lines << text.mid(line.textStart(), line.textLength()).remove(kWordJoiner).trimmed();
+        }
+        if (inside)
+            broken << lines.join(QStringLiteral(" / "));
+    }
+    for (const QString& text : texts)
+        if (!shown.contains(text))
+            broken << text + QStringLiteral(" (in no table)");
+    return broken;
 }

@@ -2,7 +2,8 @@
 // show (pictures read again), let go when the page is hidden, no page of an earlier run shown when
 // none could be written, no price list loaded by showing or hiding it, and the figures, the rooms'
 // descriptions and the units' types of the widest table each on one line and its headers' unit
-// signs whole, on the page at 1024 x 768 and in print.
+// signs whole, and every column title broken only between its words, on the page at 1024 x 768 and
+// in print.
 #include "LaidOutFigures.h"
 
 #include "model/project/ProjectLookups.h"
@@ -11,6 +12,7 @@
 #include "reports/ReportBrowser.h"
 #include "reports/ReportPrint.h"
 #include "reports/ResultDlg.h"
+#include "reports/core/ResultReportRows.h"
 #include "reports/core/WriteResultReport.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StepPageOf.h"
@@ -80,6 +82,28 @@ void AddLanguages()
     QTest::newRow("Korean") << "Korean" << "사무실 A" << "실내기";
 }
 
+// The column titles of the project's report, as written without word joiners.
+QStringList TitlesOf(CProject& project)
+{
+    QStringList titles;
+    const auto take = [&titles](const ReportGrid& grid) {
+        for (int row = 0; row < grid.headerRows; ++row)
+            for (const QString& title : grid.rows[row])
+                if (const QString plain = QString(title).remove(QChar(0x2060)).trimmed();
+                    !plain.isEmpty() && !titles.contains(plain))
+                    titles << plain;
+    };
+    const ResultReport report = BuildResultReport(project);
+    take(report.materials);
+    for (const SystemReport& system : report.systems) {
+        for (const ReportGrid* grid : {&system.materials, &system.specifications, &system.resultLines, &system.pipes})
+            take(*grid);
+        for (const ReportDistributors& distributors : system.distributors)
+            take(distributors.grid);
+    }
+    return titles;
+}
+
 // Those of the texts that no table cell of the laid-out document shows on one line, with their
 // lines (none where no cell shows them).
 QStringList Broken(const QTextDocument& document, const QStringList& texts)
@@ -110,6 +134,8 @@ private slots:
     void figuresWholeOnThePage();
     void figuresWholeInPrint_data() { AddLanguages(); }
     void figuresWholeInPrint();
+    void titlesBrokenOnlyBetweenWords_data();
+    void titlesBrokenOnlyBetweenWords();
 };
 
 void ResultPageTest::layout()
@@ -336,6 +362,48 @@ void ResultPageTest::figuresWholeInPrint()
     // (a table of the page's width may end a pixel a column beyond it, its 14 columns rounded)
     QVERIFY(print.document->size().width() <= print.document->pageSize().width() + 14);
     QVERIFY(print.document->pageSize().width() * print.scale <= printer.width());
+}
+
+void ResultPageTest::titlesBrokenOnlyBetweenWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("unit");  // the project's load unit
+    for (const char* language : {"Chinese", "Korean"})
+        for (const auto& [unit, name] : {std::pair{0, "kW"}, std::pair{2, "Btu/h"}, std::pair{3, "kcal/h"}})
+            QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << unit;
+}
+
+// The widest table's columns pressed to their narrowest at 1024 x 768 and on paper: a title breaks
+// at its blanks, never between the characters of a Chinese or Korean word ("静压 Pa" is never
+// "静 / 压 / Pa"), and the table is wider and scrolled to instead; printed, it keeps its full size.
+void ResultPageTest::titlesBrokenOnlyBetweenWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, unit);
+    ResultPageFixture f(language);
+    ScriptedMessageSink sink;
+    AddWideSystem(f.Project(), QStringLiteral("A"));
+    f.Project().m_nUnitIndex = unit;
+    CStepPageOf<CResultDlg> page(nullptr);
+    page.resize(kPageAt1024);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.SetPageVisible(true);
+    const QStringList titles = TitlesOf(f.Project());
+    QVERIFY2(titles.size() >= 20, qPrintable(titles.join(QStringLiteral(", "))));
+    const QTextDocument& report = *page.Inner().m_pBrowser->document();
+    QStringList broken = BrokenInsideWords(report, titles);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ChooseReportOrientation(report, printer);
+    const ReportPrintLayout print = LayOutForPrinter(report, printer);
+    broken = BrokenInsideWords(*print.document, titles);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+    QCOMPARE(print.scale, 1.0);
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
 }
 
 QTEST_MAIN(ResultPageTest)

@@ -121,8 +121,11 @@ QString CHtmlTable::BuildGridRows() const
             rows += QStringLiteral("<TR>");
             // Every header row draws its top edge.
             for (int column = 0; column < m_nCols; ++column) {
+                // A figure keeps to its line as it is; the other titles break only between words.
                 const QString& text = m_arHeader[row * m_nCols + column];
-                frames.Frame(m_szHeaderCell, true, column == m_nCols - 1, IsFigureText(text)).AppendFilled(rows, text);
+                const bool figure = IsFigureText(text);
+                frames.Frame(m_szHeaderCell, true, column == m_nCols - 1, figure)
+                    .AppendFilled(rows, figure ? text : WithWholeWords(text));
             }
             rows += QStringLiteral("</TR>");
         }

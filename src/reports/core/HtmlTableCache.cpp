@@ -1,10 +1,14 @@
 #include "reports/core/HtmlTableCache.h"
 
 #include "platform/TextWidth.h"
+#include "platform/WordDocument.h"
 #include "reports/core/HtmlMarkers.h"
+
+#include <algorithm>
 
 namespace {
 const QString kData = QStringLiteral("^DATA^");
+constexpr QChar kWordJoiner(0x2060);
 
 // The catalogue's longest name or type in any language takes 43 columns.
 constexpr int kShortTextColumns = 44;
@@ -16,6 +20,13 @@ int Columns(QStringView text)
     for (const QChar c : text)
         columns += BreaksAnywhere(c) ? 2 : 1;
     return columns;
+}
+
+// Whether a line may break beside the character inside a word: between Chinese or Korean
+// characters, and after a sign ("kcal/" over "h", "Кол-" over "во").
+bool BreaksBeside(QChar c)
+{
+    return BreaksAnywhere(c) || !(c.isLetterOrNumber() || c.isMark() || c == kWordJoiner);
 }
 } // namespace
 
@@ -29,6 +40,27 @@ bool IsFigureText(QStringView text)
         digit = digit || c.isDigit();
     }
     return digit;
+}
+
+QString WithWholeWords(const QString& title)
+{
+    QString whole;
+    qsizetype start = 0;
+    while (start < title.size()) {
+        qsizetype end = start;
+        while (end < title.size() && !title[end].isSpace())
+            ++end;
+        const QStringView word = QStringView(title).mid(start, end - start);
+        if (std::any_of(word.begin(), word.end(), BreaksBeside))
+            // joined once, whatever joiners the word has already
+            whole += UnbreakableWord(word.toString().remove(kWordJoiner));
+        else
+            whole += word;
+        // the blanks after it as they are
+        for (start = end; start < title.size() && title[start].isSpace(); ++start)
+            whole += title[start];
+    }
+    return whole;
 }
 
 bool KeepsToOneLine(QStringView text)

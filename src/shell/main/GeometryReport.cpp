@@ -292,9 +292,9 @@ void WriteGridCells(QTextStream& out, const CGridCtrl& grid, const QWidget& wind
     WriteGridColumns(out, grid, name, window, outside);
 }
 
-// The table cells of a text view (a report), one line each whether scrolled into sight or not: the
-// place and size its text is laid out in, the width it takes on one line and the height of one of
-// its lines, so that a check can tell a text broken over lines.
+// The table cells of a text view (a report), one line each whether scrolled into sight or not: its
+// text with its lines parted, the place and size it is laid out in, the width it takes on one line
+// and the height of one of its lines, so that a check can tell a text broken over lines and where.
 void WriteTextCells(QTextStream& out, const QTextEdit& view, const QWidget& window, bool outside)
 {
     const QTextDocument& document = *view.document();
@@ -302,21 +302,30 @@ void WriteTextCells(QTextStream& out, const QTextEdit& view, const QWidget& wind
     const QString name = view.objectName().isEmpty() && view.parentWidget() ? view.parentWidget()->objectName()
                                                                             : view.objectName();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        // A text kept on its line is laid out with non-breaking blanks.
-        const QString text = block.text().replace(QChar::Nbsp, QLatin1Char(' ')).trimmed();
-        if (text.isEmpty() || !QTextCursor(block).currentTable())
+        if (!QTextCursor(block).currentTable())
             continue;
+        // (asked first: it lays the block out)
         const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+        // A text kept on its line is laid out with non-breaking blanks.
+        const QString whole = block.text().replace(QChar::Nbsp, QLatin1Char(' '));
         const QTextLayout& layout = *block.layout();
+        // The text as laid out: its lines parted by line separators (U+2028).
+        QString text = layout.lineCount() > 0 ? QString() : whole;
         qreal widest = 0;
         qreal oneLine = 0;
         qreal height = 0;
         for (int index = 0; index < layout.lineCount(); ++index) {
             const QTextLine line = layout.lineAt(index);
+            if (index > 0)
+                text += QChar::LineSeparator;
+            text += QStringView(whole).mid(line.textStart(), line.textLength());
             widest = qMax(widest, line.naturalTextWidth());
             oneLine += line.naturalTextWidth();
             height += line.height();
         }
+        text = text.trimmed();
+        if (text.isEmpty())
+            continue;
         const qreal lineHeight = layout.lineCount() > 0 ? layout.lineAt(0).height() : 0;
         const QPoint place = InWindow(*view.viewport(), rect.topLeft().toPoint() - scrolled, window);
         out << "textcell\t" << name << '\t' << OneLine(text) << '\t' << place.x() << '\t' << place.y() << '\t'

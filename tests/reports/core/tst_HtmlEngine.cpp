@@ -105,8 +105,9 @@ void HtmlEngineTest::cellShownLiterally()
     QFETCH(QString, shown);
     TemplateFolder folder;
     ScriptedMessageSink sink;
-    // The text as header, as data-header column and as plain data column.
-    const QString html = GridHtml({text, text, text, text}, 2, 1);
+    // The text as header, as data-header column and as plain data column; a title's words are
+    // joined by invisible word joiners.
+    const QString html = GridHtml({text, text, text, text}, 2, 1).remove(QChar(0x2060));
     QCOMPARE(html.count(QStringLiteral("\">") + shown + QStringLiteral("</t")), 4);
     QCOMPARE(sink.messages, QStringList());
 }

@@ -288,15 +288,16 @@ void ResultReportTest::numberColumnsHeadedAsNumbers()
     });
     SetLanguage(QStringLiteral("Chinese"));
     const ResultReport report = BuildResultReport(f.project);
-    const QByteArray page = f.Write();
+    // the page as shown, without the invisible joiners that keep a title's words whole
+    const QString page = QString::fromUtf8(f.Write()).remove(QChar(0x2060));
     SetLanguage(QStringLiteral("English"));
     const SystemReport& system = report.systems[0];
     QCOMPARE(system.pipes.rows[0][0], QStringLiteral("序号"));
     QVERIFY(!system.distributors.isEmpty());
     for (const ReportDistributors& table : system.distributors)
         QCOMPARE(table.grid.rows[0][0], QStringLiteral("序号"));
-    QVERIFY(page.contains("序号"));
-    QVERIFY(!page.contains("否"));
+    QVERIFY(page.contains(QStringLiteral("序号")));
+    QVERIFY(!page.contains(QStringLiteral("否")));
 }
 
 // The result lines in the report give each capacity and its unit one blank apart.

@@ -4,9 +4,10 @@
 // title broken inside a word or cut short, a grid cell's text cut, a picture hidden under
 // another widget, and a list or grid whose columns go past its edge where columns as narrow as
 // their contents would all be in sight. A report's figure or named text broken over lines fails the
-// one-line check, a long text wrapping does not, and neither is a misfit. A dialog of the window is
-// reported as soon as it shows, placed relative to the window, and so is a message shown on its
-// own, while it shows.
+// one-line check, a long text wrapping does not, and neither is a misfit; a named title broken
+// between two characters of a word fails the whole-words check, one broken at its blanks does not.
+// A dialog of the window is reported as soon as it shows, placed relative to the window, and so is
+// a message shown on its own, while it shows.
 #include "shell/main/GeometryReport.h"
 #include "shell/widgets/GridCtrl.h"
 
@@ -38,12 +39,14 @@ private slots:
     void hiddenPictureFailsTheCheck();
     void brokenReportTextFailsTheOneLineCheck_data();
     void brokenReportTextFailsTheOneLineCheck();
+    void titleBrokenInsideAWordFailsTheWholeWordsCheck_data();
+    void titleBrokenInsideAWordFailsTheWholeWordsCheck();
     void dialogOfTheWindowIsReported();
     void messageOnItsOwnIsReported();
 };
 
 namespace {
-// Runs the end-to-end check ("fits", or "one-line" and its texts) on the report: its exit code and
+// Runs the end-to-end check ("fits", or "one-line" or "whole-words" and its texts) on the report: its exit code and
 // what it said; -1 without python.
 int RunCheck(const QString& report, QString& said, const QStringList& mode = {QStringLiteral("fits")})
 {
@@ -56,6 +59,24 @@ int RunCheck(const QString& report, QString& said, const QStringList& mode = {QS
         return -2;
     said = QString::fromUtf8(check.readAllStandardOutput());
     return check.exitCode();
+}
+
+// A text view named "report" in the window showing the text in a table of that width with that
+// white-space, lines broken as the mode allows, and NEXT below it; the window shown.
+void ShowReportTable(QWidget& window, const QString& text, const QString& wrap, int width = 30,
+                     QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere)
+{
+    window.resize(640, 300);
+    auto* report = new QTextBrowser(&window);
+    report->setObjectName(QStringLiteral("report"));
+    report->setGeometry(10, 10, 400, 200);
+    report->setWordWrapMode(mode);
+    report->setHtml(QStringLiteral("<table width=\"%1\"><tr><td style=\"white-space: %2\">%3</td></tr></table>")
+                        .arg(QString::number(width), wrap, text));
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 260, 100, 30);
+    window.show();
 }
 
 // The report's lines of that kind, split into their fields.
@@ -394,16 +415,7 @@ void GeometryReportTest::brokenReportTextFailsTheOneLineCheck()
     QFETCH(bool, broken);
     QFETCH(QString, problem);
     QWidget window;
-    window.resize(640, 300);
-    auto* report = new QTextBrowser(&window);
-    report->setObjectName(QStringLiteral("report"));
-    report->setGeometry(10, 10, 400, 200);
-    report->setHtml(QStringLiteral("<table width=\"30\"><tr><td style=\"white-space: %1\">%2</td></tr></table>")
-                        .arg(wrap, text));
-    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
-    next->setObjectName(QStringLiteral("1024"));
-    next->setGeometry(500, 260, 100, 30);
-    window.show();
+    ShowReportTable(window, text, wrap);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QTemporaryDir folder;
@@ -412,7 +424,9 @@ void GeometryReportTest::brokenReportTextFailsTheOneLineCheck()
     const QList<QStringList> cells = ReportedRows(path, QStringLiteral("textcell"));
     QCOMPARE(cells.size(), 1);
     QCOMPARE(cells[0][1], QStringLiteral("report"));
-    QCOMPARE(cells[0][2], text);
+    // its lines parted
+    QCOMPARE(QString(cells[0][2]).remove(QChar::LineSeparator), text);
+    QCOMPARE(cells[0][2].contains(QChar::LineSeparator), broken);
     // Laid out narrower and taller than on one line when broken.
     QVERIFY(cells[0][8].toInt() > 0);
     QCOMPARE(cells[0][5].toInt() < cells[0][7].toInt(), broken);
@@ -428,6 +442,43 @@ void GeometryReportTest::brokenReportTextFailsTheOneLineCheck()
         QVERIFY2(said.contains(problem), qPrintable(said));
     exitCode = RunCheck(path, said);
     QVERIFY2(exitCode == 0, qPrintable(said));
+}
+
+void GeometryReportTest::titleBrokenInsideAWordFailsTheWholeWordsCheck_data()
+{
+    QTest::addColumn<QString>("text");     // the table's cell, pressed to its narrowest
+    QTest::addColumn<QString>("title");    // the title the check is given
+    QTest::addColumn<QString>("problem");  // what the check says, empty when it passes
+    const QChar joiner(0x2060);
+    const QString chinese = QStringLiteral("静压 Pa");
+    QTest::newRow("Chinese word broken") << chinese << chinese << QStringLiteral("laid out as 静 / 压 / Pa");
+    QTest::newRow("Chinese word whole") << QStringLiteral("静%1压 Pa").arg(joiner) << chinese << "";
+    QTest::newRow("unit sign broken") << "Load kcal/h" << "Load kcal/h" << "laid out as Load / kcal/ / h";
+    QTest::newRow("words on a line each") << "Static Pressure Pa" << "Static Pressure Pa" << "";
+    QTest::newRow("title not shown") << QStringLiteral("风量 m^3/h") << chinese << QStringLiteral("is in no table");
+}
+
+// A report's title is reported line by line; the whole-words check fails for a title broken between
+// two characters of one word, or one not shown, and passes one broken at its blanks only.
+void GeometryReportTest::titleBrokenInsideAWordFailsTheWholeWordsCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, problem);
+    QWidget window;
+    // pressed to its narrowest, broken at blanks and where the script allows, as the result page is
+    ShowReportTable(window, text, QStringLiteral("normal"), 1, QTextOption::WordWrap);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    QString said;
+    const int exitCode = RunCheck(path, said, {QStringLiteral("whole-words"), title});
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (problem.isEmpty() ? 0 : 1), qPrintable(said));
+    if (!problem.isEmpty())
+        QVERIFY2(said.contains(problem), qPrintable(said));
 }
 
 void GeometryReportTest::dialogOfTheWindowIsReported()
