@@ -674,6 +674,26 @@ private slots:
             QCOMPARE(project.ColumnCount(), 2);
         }
     }
+
+    // Every packed template names the font of its East Asian text: a Korean font in the Korean
+    // templates, the Chinese one everywhere else.
+    void languageTemplatesNameTheirAsianFont_data() { everyLanguageTemplateOpens_data(); }
+
+    void languageTemplatesNameTheirAsianFont()
+    {
+        QFETCH(QString, fileName);
+        ZipParts parts;
+        QString error;
+        QVERIFY2(ReadZipPackage(BuiltTemplate(fileName), &parts, &error), qPrintable(error));
+        const auto styles = CXmlElement::Parse(parts.value(QStringLiteral("word/styles.xml")), &error);
+        QVERIFY2(styles, qPrintable(error));
+        const QList<const CXmlElement*> fonts = FindAll(*styles, QStringLiteral("w:rFonts"));
+        QVERIFY(!fonts.isEmpty());
+        const QString font = fileName.contains(QLatin1String("_Korean")) ? QStringLiteral("Malgun Gothic")
+                                                                         : QStringLiteral("SimSun");
+        for (const CXmlElement* named : fonts)
+            QCOMPARE(named->Attribute(QStringLiteral("w:eastAsia")), font);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWordDocument)
