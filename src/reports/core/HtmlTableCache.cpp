@@ -1,40 +1,10 @@
 #include "reports/core/HtmlTableCache.h"
 
-#include "platform/TextWidth.h"
 #include "reports/core/HtmlMarkers.h"
 
 namespace {
 const QString kData = QStringLiteral("^DATA^");
-
-// The catalogue's longest name or type in any language takes 43 columns.
-constexpr int kShortTextColumns = 44;
-
-// Its width as a terminal shows it: the characters a line may break between stand two columns wide.
-int Columns(QStringView text)
-{
-    int columns = 0;
-    for (const QChar c : text)
-        columns += BreaksAnywhere(c) ? 2 : 1;
-    return columns;
-}
 } // namespace
-
-bool IsFigureText(QStringView text)
-{
-    text = text.trimmed();
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c.isSpace())
-            return false;
-        digit = digit || c.isDigit();
-    }
-    return digit;
-}
-
-bool KeepsToOneLine(QStringView text)
-{
-    return Columns(text.trimmed()) <= kShortTextColumns || IsFigureText(text);
-}
 
 CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last, bool oneLine)
 {
