@@ -47,6 +47,18 @@ int CharacterWidth(QChar c, bool bold)
     // Cyrillic, Greek and the rest: as wide as their widest letters ("Љ" is 1.09 em in bold)
     return c.isUpper() ? 1100 : 900;
 }
+
+// The catalogue's longest name or type in any language takes 43 columns.
+constexpr int kShortTextColumns = 44;
+
+// Its width as a terminal shows it: the characters a line may break between stand two columns wide.
+int Columns(QStringView text)
+{
+    int columns = 0;
+    for (const QChar c : text)
+        columns += BreaksAnywhere(c) ? 2 : 1;
+    return columns;
+}
 } // namespace
 
 int TextWidthMillis(QStringView text, bool bold)
@@ -65,4 +77,21 @@ bool BreaksAnywhere(QChar c)
     return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x2E80 && code <= 0x9FFF)
         || (code >= 0xAC00 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF)
         || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool IsFigureText(QStringView text)
+{
+    text = text.trimmed();
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            return false;
+        digit = digit || c.isDigit();
+    }
+    return digit;
+}
+
+bool KeepsToOneLine(QStringView text)
+{
+    return Columns(text.trimmed()) <= kShortTextColumns || IsFigureText(text);
 }

@@ -71,12 +71,15 @@ bool IsBold(const CXmlElement& run)
     return value != QLatin1String("0") && value != QLatin1String("false");
 }
 
-// The paragraph's words (between blanks; each CJK character on its own) and the whole line.
-void MeasureParagraph(const CXmlElement& paragraph, ColumnText& column)
+// The paragraph's words (between blanks; each CJK character on its own) and the whole line. A
+// short text of a data row (KeepsToOneLine) counts as one word: "办公室A" or "해당 없음" is laid
+// out on one line when the table has room for it, not at its narrowest break.
+void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& column)
 {
     int word = 0;
     int line = 0;
     bool whole = false;
+    QString text;
     const auto endWord = [&] {
         column.longestWord = qMax(column.longestWord, word);
         if (whole)
@@ -93,11 +96,13 @@ void MeasureParagraph(const CXmlElement& paragraph, ColumnText& column)
             const CXmlElement* piece = run->Child(j);
             if (piece->Name() == QLatin1String("w:tab")) {
                 endWord();
+                text += QLatin1Char('\t');
                 line += 4 * TextWidthMillis(u" ", bold);
                 continue;
             }
             if (piece->Name() != QLatin1String("w:t"))
                 continue;
+            text += piece->Text();
             for (const QChar c : piece->Text()) {
                 const int width = TextWidthMillis(QStringView(&c, 1), bold);
                 line += width;
@@ -116,6 +121,8 @@ void MeasureParagraph(const CXmlElement& paragraph, ColumnText& column)
     }
     endWord();
     column.longestLine = qMax(column.longestLine, line);
+    if (!title && KeepsToOneLine(text))
+        column.longestWord = qMax(column.longestWord, line);
 }
 
 // The cell width in twips that holds the text at the size (half points), with a tenth more for
@@ -308,7 +315,7 @@ QList<int> CWordTable::ColumnWidths() const
     return widths;
 }
 
-void CWordTable::FitColumnsToText()
+void CWordTable::FitColumnsToText(int titleRows)
 {
     const int columns = ColumnCount();
     CXmlElement* format = m_pTable ? m_pTable->FirstChild(QStringLiteral("w:tblPr")) : nullptr;
@@ -317,7 +324,9 @@ void CWordTable::FitColumnsToText()
         return;
     int total = tableWidth->Attribute(QStringLiteral("w:w")).toInt();
     QList<ColumnText> texts(columns);
+    int rowNumber = 0;
     for (const CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
+        const bool title = rowNumber++ < titleRows;
         int column = 0;
         for (int i = 0; i < row->ChildCount() && column < columns; ++i) {
             const CXmlElement* cell = row->Child(i);
@@ -325,7 +334,7 @@ void CWordTable::FitColumnsToText()
                 continue;
             for (int j = 0; j < cell->ChildCount(); ++j)
                 if (cell->Child(j)->Name() == QLatin1String("w:p"))
-                    MeasureParagraph(*cell->Child(j), texts[column]);
+                    MeasureParagraph(*cell->Child(j), title, texts[column]);
             ++column;
         }
     }

@@ -29,13 +29,14 @@ public:
     // The first rows are repeated at the top of every page the table runs onto.
     void RepeatHeaderRows(int count);
     // Sizes the columns to their texts within the table's width, measured in the documents' font
-    // (Arial) at the table's size and weight: each column at least as wide as its longest word,
-    // so no word breaks, the rest shared by the longer lines. Where the words do not fit, the
-    // table's text gets smaller, down to 7 points. Where no size holds them all, words without a
-    // digit break at the largest size that keeps the figures, models, dimensions and unit signs
-    // (UnbreakableWord) whole; these never break: at 7 points the table rather outgrows the text
-    // area.
-    void FitColumnsToText();
+    // (Arial) at the table's size and weight: each column at least as wide as its longest word
+    // and, below the first titleRows rows (the column titles, which wrap between their words), as
+    // its longest short text (KeepsToOneLine), so that neither breaks; the rest is shared by the
+    // longer lines. Where these do not fit, the table's text gets smaller, down to 7 points.
+    // Where no size holds them all, words without a digit and short texts break at the largest
+    // size that keeps the figures, models, dimensions and unit signs (UnbreakableWord) whole;
+    // these never break: at 7 points the table rather outgrows the text area.
+    void FitColumnsToText(int titleRows = 0);
     // Sets the size of the text written so far, in half points (18 for 9 points).
     void SetFontSize(int halfPoints);
     // The grid's column widths in twips.

@@ -87,6 +87,30 @@ class TestWordDocument : public QObject {
         return SaveAndRead(document);
     }
 
+    // The unit sign of each header of a unit table after its label; the first three have none.
+    static QStringList UnitSigns(const QString& loadUnit)
+    {
+        return {QString(), QString(), QString(), loadUnit, loadUnit, loadUnit, loadUnit, loadUnit, loadUnit,
+                "m^3/h", "dBA", "mm", "kg", "Pa"};
+    }
+
+    // A landscape unit table of a header row, with the load unit's sign, and an outdoor unit's row.
+    static CWordTable AddUnitTable(CWordDocument& document, const QStringList& labels, const QString& loadUnit,
+                                   const QStringList& unitRow)
+    {
+        const QStringList units = UnitSigns(loadUnit);
+        document.StartSection(WordOrientation::Landscape);
+        CWordTable table = document.AddTable(2, int(labels.size()));
+        for (int column = 0; column < labels.size(); ++column) {
+            const QString header = units[column].isEmpty()
+                                       ? labels[column]
+                                       : labels[column] + QLatin1Char(' ') + UnbreakableWord(units[column]);
+            SetWordTableCell(1, column + 1, header, table);
+            SetWordTableCell(2, column + 1, unitRow[column], table);
+        }
+        return table;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_folder.isValid()); m_folder.setAutoRemove(false); qWarning() << m_folder.path(); }
 
@@ -362,7 +386,7 @@ private slots:
         }
         if (!longName.isEmpty())
             table.SetCellText(2, 2, longName);
-        table.FitColumnsToText();
+        table.FitColumnsToText(1);
         table.RepeatHeaderRows(1);
         const WrittenDocument written = SaveAndRead(document);
         QVERIFY(written.document);
@@ -476,9 +500,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, unit);
         QFETCH(QString, capacity);
-        // the unit sign of each header after its label; the first three have none
-        const QStringList units = {QString(), QString(), QString(), unit, unit, unit, unit, unit, unit,
-                                   "m^3/h", "dBA", "mm", "kg", "Pa"};
+        const QStringList units = UnitSigns(unit);
         // long figures, and no weight or pressure in the catalogue
         const QStringList unitRow = {"Outdoor", "Outdoor Unit", "LVX-224H4K2-EU-R410A-VRF-T3",
                                      capacity, capacity, capacity, capacity, capacity, capacity,
@@ -486,16 +508,8 @@ private slots:
                                      "1930x1690x1765/1930x1690x1765", "N/A", "N/A"};
         CWordDocument document;
         QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
-        document.StartSection(WordOrientation::Landscape);
-        CWordTable table = document.AddTable(2, int(labels.size()));
-        for (int column = 0; column < labels.size(); ++column) {
-            const QString header = units[column].isEmpty()
-                                       ? labels[column]
-                                       : labels[column] + QLatin1Char(' ') + UnbreakableWord(units[column]);
-            SetWordTableCell(1, column + 1, header, table);
-            SetWordTableCell(2, column + 1, unitRow[column], table);
-        }
-        table.FitColumnsToText();
+        CWordTable table = AddUnitTable(document, labels, unit, unitRow);
+        table.FitColumnsToText(1);
         const WrittenDocument written = SaveAndRead(document);
         QVERIFY(written.document);
         const QList<const CXmlElement*> sizes = FindAll(*written.document, QStringLiteral("w:sz"));
@@ -522,6 +536,56 @@ private slots:
             const QString header = rows[0]->Children(QStringLiteral("w:tc"))[column]->InnerText();
             QCOMPARE(header, labels[column] + QLatin1Char(' ') + joined);
         }
+    }
+
+    // The unit table in kcal/h of a Chinese and a Korean report with one text put in a cell: a
+    // short text of the unit's row keeps its column as wide as its whole line, though a CJK text
+    // may break after any character ("办公" over "室A"); a long text of that row and a column
+    // title still wrap.
+    void shortTextsOfDataRowsKeepTheirLine_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oneLine");
+        const QStringList chinese = {"房间", "说明", "型号", "需冷", "需显冷", "可冷", "可显冷", "需热", "可热",
+                                     "风量", "噪音", "尺寸", "重量", "静压"};
+        const QStringList korean = {"실", "설명", "모델", "RTC", "RSC", "ATC", "ASC", "RTH", "ATH",
+                                    "풍량", "소음", "치수", "중량", "정압"};
+        QTest::newRow("Chinese room") << chinese << 2 << 2 << QStringLiteral("办公室A") << true;
+        QTest::newRow("Chinese unit") << chinese << 2 << 2 << QStringLiteral("室内机") << true;
+        QTest::newRow("Korean unit") << korean << 2 << 2 << QStringLiteral("실내기") << true;
+        QTest::newRow("Korean N/A") << korean << 2 << 14 << QStringLiteral("해당 없음") << true;
+        QTest::newRow("English room") << chinese << 2 << 2 << QStringLiteral("Meeting Room B") << true;
+        QTest::newRow("a long remark") << chinese << 2 << 2
+                                       << QStringLiteral("办公室A在三楼楼梯旁边朝北，吊顶上方有风管和检修口，靠近走廊") << false;
+        QTest::newRow("a title") << chinese << 1 << 14 << QStringLiteral("机外静压 Pa") << false;
+    }
+
+    void shortTextsOfDataRowsKeepTheirLine()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, oneLine);
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        const QStringList unitRow = {"Outdoor", "Outdoor Unit", "LVX-335H", "28891", "20842.8", "28805", "20722.4",
+                                     "33018.2", "32244.4", "12000", "60", "1240x1690x765", "280", "N/A"};
+        CWordTable table = AddUnitTable(document, labels, QStringLiteral("kcal/h"), unitRow);
+        QVERIFY(table.SetCellText(row, column, text));
+        table.FitColumnsToText(1);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> sizes = FindAll(*written.document, QStringLiteral("w:sz"));
+        const int size = sizes.isEmpty() ? 20 : sizes.first()->Attribute(QStringLiteral("w:val")).toInt();
+        const int width = FindAll(*written.document, QStringLiteral("w:gridCol"))[column - 1]->Attribute(QStringLiteral("w:w")).toInt();
+        // the whole line as Arial draws it at the table's size, plus the cell's margins
+        const int line = ArialTwips(text) * size / 20 + 114;
+        QVERIFY2(oneLine ? width >= line : width < line,
+                 qPrintable(QStringLiteral("%1 of %2 twips at %3 half points").arg(width).arg(line).arg(size)));
     }
 
     void orientationTurnsTheCurrentPage()
@@ -673,6 +737,26 @@ private slots:
             QCOMPARE(project.RowCount(), 12);
             QCOMPARE(project.ColumnCount(), 2);
         }
+    }
+
+    // Every packed template names the font of its East Asian text: a Korean font in the Korean
+    // templates, the Chinese one everywhere else.
+    void languageTemplatesNameTheirAsianFont_data() { everyLanguageTemplateOpens_data(); }
+
+    void languageTemplatesNameTheirAsianFont()
+    {
+        QFETCH(QString, fileName);
+        ZipParts parts;
+        QString error;
+        QVERIFY2(ReadZipPackage(BuiltTemplate(fileName), &parts, &error), qPrintable(error));
+        const auto styles = CXmlElement::Parse(parts.value(QStringLiteral("word/styles.xml")), &error);
+        QVERIFY2(styles, qPrintable(error));
+        const QList<const CXmlElement*> fonts = FindAll(*styles, QStringLiteral("w:rFonts"));
+        QVERIFY(!fonts.isEmpty());
+        const QString font = fileName.contains(QLatin1String("_Korean")) ? QStringLiteral("Malgun Gothic")
+                                                                         : QStringLiteral("SimSun");
+        for (const CXmlElement* named : fonts)
+            QCOMPARE(named->Attribute(QStringLiteral("w:eastAsia")), font);
     }
 };
 

@@ -1,16 +1,20 @@
 // The Word report, the quotation and the capacity tables converted by LibreOffice without a
 // window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure of a
-// table may stand broken across two lines, and the drawing's page as pixels (pdftoppm), and the
-// workbook to CSV with the total the program computed. Skipped (exit code 77) where LibreOffice
-// is not installed.
+// table nor a short text of a specification table may stand broken across two lines, and the
+// drawing's page as pixels (pdftoppm), and the workbook to CSV with the total the program
+// computed. Skipped (exit code 77) where LibreOffice is not installed.
 #include "piping/core/PipingFixture.h"
 
 #include "controls/core/ControlCatalogue.h"
 #include "foundation/AppFolder.h"
+#include "foundation/Language.h"
 #include "foundation/OfficeFiles.h"
 #include "model/project/DisplayUnits.h"
+#include "model/project/Floor.h"
+#include "model/project/Room.h"
 #include "model/systems/UnitSystem.h"
 #include "piping/core/PipingCalculator.h"
+#include "platform/TextWidth.h"
 #include "platform/WordDocument.h"
 #include "reports/SvgPicture.h"
 #include "reports/core/Quotation.h"
@@ -106,8 +110,92 @@ class OfficeConversionTest : public QObject {
         return figures;
     }
 
-    // The figures that the pages' text holds whole less often than the tables do: a figure
-    // broken across two lines ("10650" over "0") leaves only its halves.
+    // The data cells' texts of the document's specification tables, without their word joiners.
+    static QStringList SpecificationTexts(const QString& docx)
+    {
+        CWordDocument document;
+        if (!document.Open(docx))
+            return {};
+        QStringList texts;
+        for (int index = 1; index <= document.TableCount(); ++index) {
+            const CWordTable table = document.Table(index);
+            if (table.CellText(1, 1) != Translate(QStringLiteral("Room")))
+                continue;
+            for (int row = 2; row <= table.RowCount(); ++row)
+                for (int column = 1; column <= table.ColumnCount(); ++column)
+                    if (const QString text = table.CellText(row, column).remove(kWordJoiner); !text.isEmpty())
+                        texts << text;
+        }
+        return texts;
+    }
+
+    // The text of the pages from each system's specifications heading to its next heading.
+    static QString SpecificationPages(const QStringList& pages)
+    {
+        const QString specifications = QStringLiteral(".2 ") + Translate(QStringLiteral("Specifications"));
+        const QString pipes = QStringLiteral(".3 ") + Translate(QStringLiteral("Pipe And Refrigerant Distributors"));
+        QStringList kept;
+        bool within = false;
+        for (const QString& page : pages) {
+            if (page.contains(specifications))
+                within = true;
+            else if (page.contains(pipes))
+                within = false;
+            if (within)
+                kept << page;
+        }
+        return kept.join(QLatin1Char('\n'));
+    }
+
+    // Three VX systems of 12, 11 and 10 cassettes, drawn and calculated.
+    static void AddCalculatedSystems(CProject& project)
+    {
+        for (int i = 0; i < 3; ++i) {
+            CUnitSystem* system = AddVxSystem(project, QStringLiteral("S%1").arg(i + 1));
+            FitVxOutdoorUnit(system->m_OutUnit, QStringLiteral("LVX-335H"), QStringLiteral("33.5"));
+            system->m_szSystemLabel = QStringLiteral("System%1").arg(i);
+            DrawCassetteSystem(project, *system, 12 - i);
+            CPipingCalculator calculator(system);
+            QCOMPARE(calculator.CalculateSystem(1), 1);
+        }
+    }
+
+    // The project's Word report from the language's template, as "<stem>.docx" in the test's folder.
+    bool WriteReport(CProject& project, const QString& language, const QString& stem)
+    {
+        const QString templateName = QStringLiteral("/templates/Calculate And Selection Result_%1.dotx").arg(language);
+        if (!QDir().mkpath(GetAppFolder() + QStringLiteral("/templates"))
+            || !QFile::copy(QStringLiteral(LUMRA_BIN_DIR) + templateName, GetAppFolder() + templateName))
+            return false;
+        QString error;
+        if (!WriteWordReport(project, FindWordTemplate(QStringLiteral("Calculate And Selection Result")),
+                             m_folder.filePath(stem + QStringLiteral(".docx")), {}, {}, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        return true;
+    }
+
+    // The pattern of the text standing on one line of the pages' text: a blank within it ("해당 없음")
+    // may widen, and pdftotext sets one between an Asian character and a Latin one ("사무실 A"),
+    // but no line ends within it.
+    static QString OnOneLine(const QString& text)
+    {
+        QString pattern;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char(' ')) {
+                pattern += QStringLiteral(" +");
+                continue;
+            }
+            if (i > 0 && text[i - 1] != QLatin1Char(' ') && (BreaksAnywhere(text[i - 1]) || BreaksAnywhere(text[i])))
+                pattern += QStringLiteral(" *");
+            pattern += QRegularExpression::escape(text.mid(i, 1));
+        }
+        return pattern;
+    }
+
+    // The figures (or texts) that the pages' text holds whole less often than the tables do: a
+    // figure broken across two lines ("10650" over "0") leaves only its halves.
     static QStringList BrokenFigures(const QStringList& figures, const QString& text)
     {
         QMap<QString, int> wanted;
@@ -115,7 +203,7 @@ class OfficeConversionTest : public QObject {
             ++wanted[figure];
         QStringList broken;
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            const QRegularExpression whole(QStringLiteral("(?<![0-9A-Za-z.])") + QRegularExpression::escape(it.key())
+            const QRegularExpression whole(QStringLiteral("(?<![0-9A-Za-z.])") + OnOneLine(it.key())
                                            + QStringLiteral("(?![0-9A-Za-z])"));
             int found = 0;
             for (auto match = whole.globalMatch(text); match.hasNext(); match.next())
@@ -231,23 +319,12 @@ private slots:
         project.m_nSelection = 1;  // capacities of the units drawn: the outdoor rows' sums are figures
         project.m_nUnit = british ? 1 : 0;
         project.m_nUnitIndex = loadUnit;
-        for (int i = 0; i < 3; ++i) {
-            CUnitSystem* system = AddVxSystem(project, QStringLiteral("S%1").arg(i + 1));
-            FitVxOutdoorUnit(system->m_OutUnit, QStringLiteral("LVX-335H"), QStringLiteral("33.5"));
-            system->m_szSystemLabel = QStringLiteral("System%1").arg(i);
-            DrawCassetteSystem(project, *system, 12 - i);
-            CPipingCalculator calculator(system);
-            QCOMPARE(calculator.CalculateSystem(1), 1);
-        }
-        QVERIFY(QDir().mkpath(GetAppFolder() + QStringLiteral("/templates")));
-        const QString templateName = QStringLiteral("/templates/Calculate And Selection Result_%1.dotx").arg(language);
-        QVERIFY(QFile::copy(QStringLiteral(LUMRA_BIN_DIR) + templateName, GetAppFolder() + templateName));
+        AddCalculatedSystems(project);
+        if (QTest::currentTestFailed())
+            return;
         const QString stem = QStringLiteral("%1-load%2").arg(language).arg(loadUnit);
+        QVERIFY(WriteReport(project, language, stem));
         const QString report = m_folder.filePath(stem + QStringLiteral(".docx"));
-        QString error;
-        QVERIFY2(WriteWordReport(project, FindWordTemplate(QStringLiteral("Calculate And Selection Result")), report,
-                                 {}, {}, &error),
-                 qPrintable(error));
         const QStringList figures = TableFigures(report);
         if (british)
             QVERIFY2(figures.contains(QStringLiteral("114600")) || figures.contains(QStringLiteral("114700")),
@@ -258,6 +335,65 @@ private slots:
             PdfPages(m_folder.filePath(stem + QStringLiteral(".pdf"))).join(QLatin1Char('\n')).remove(kWordJoiner);
         QVERIFY(!text.isEmpty());
         const QStringList broken = BrokenFigures(figures, text);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
+    }
+
+    // The specification tables of a Chinese and a Korean report, of units in rooms named in the
+    // language and of units without a room: every room's description, the words "Indoor Unit",
+    // "Outdoor Unit" and "N/A" of the language, and every model and figure stand whole on one line
+    // of the pages, though Chinese and Korean text may break after any character ("办公" over "室A").
+    void reportShortTextsStayOnOneLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("british");
+        QTest::addColumn<int>("loadUnit");
+        QTest::addColumn<QStringList>("rooms");
+        const QStringList chinese = {"办公室A", "办公室B", "会议室", "总经理办公室", "前台"};
+        const QStringList korean = {"사무실A", "사무실B", "회의실", "대표이사실", "안내실"};
+        QTest::newRow("Chinese, kcal/h") << QStringLiteral("Chinese") << false << 3 << chinese;
+        QTest::newRow("Chinese, British, Btu/h") << QStringLiteral("Chinese") << true << 2 << chinese;
+        QTest::newRow("Korean, kcal/h") << QStringLiteral("Korean") << false << 3 << korean;
+        QTest::newRow("Korean, British, Btu/h") << QStringLiteral("Korean") << true << 2 << korean;
+    }
+
+    void reportShortTextsStayOnOneLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, british);
+        QFETCH(int, loadUnit);
+        QFETCH(QStringList, rooms);
+        CatalogueHome home(language);
+        QVERIFY(GetHexlonCore()->LoadProductIndex());
+        CProject project;
+        project.m_szProjectName = QStringLiteral("Rooms");
+        project.m_nSelection = 0;  // units chosen by load: the specifications describe a unit by its room
+        project.m_nUnit = british ? 1 : 0;
+        project.m_nUnitIndex = loadUnit;
+        AddCalculatedSystems(project);
+        if (QTest::currentTestFailed())
+            return;
+        auto* floor = new CFloor;
+        project.m_arFloor.append(floor);
+        QList<CRoom*> named;
+        for (const QString& name : rooms) {
+            named << floor->AddRoom();
+            named.last()->m_szRoomName = name;
+        }
+        // every other unit in a room; the rest are described as indoor units
+        for (qsizetype i = 0; i < project.m_RowList.size(); i += 2)
+            project.m_RowList[i]->m_Unit.m_pRoom = named[(i / 2) % named.size()];
+        const QString stem = QStringLiteral("rooms-%1-load%2").arg(language).arg(loadUnit);
+        QVERIFY(WriteReport(project, language, stem));
+        const QStringList texts = SpecificationTexts(m_folder.filePath(stem + QStringLiteral(".docx")));
+        for (const QString& expected : rooms + QStringList{Translate(QStringLiteral("Indoor Unit")),
+                                                           Translate(QStringLiteral("Outdoor Unit")),
+                                                           Translate(QStringLiteral("N/A"))})
+            QVERIFY2(texts.contains(expected), qPrintable(expected));
+        QVERIFY(Convert(m_folder.filePath(stem + QStringLiteral(".docx")), QStringLiteral("pdf")));
+        const QString pages =
+            SpecificationPages(PdfPages(m_folder.filePath(stem + QStringLiteral(".pdf")))).remove(kWordJoiner);
+        QVERIFY(!pages.isEmpty());
+        const QStringList broken = BrokenFigures(texts, pages);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
     }
 

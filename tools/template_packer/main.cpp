@@ -1,8 +1,8 @@
 // Packs the XML text of a Word template into a .dotx:
 //   lumra_template_packer <output.dotx> <languages.txt> <language> <folder>...
 // Every file below the folders becomes a part (a later folder's file replaces an earlier one);
-// "@LANG@", "@LATIN_LANG@", "@TITLE@", "@CHAPTER@" and "@CAPACITY@" take the language's values. A part that is
-// not well-formed XML stops the build.
+// "@LANG@", "@LATIN_LANG@", "@ASIAN_FONT@", "@TITLE@", "@CHAPTER@" and "@CAPACITY@" take the language's
+// values. A part that is not well-formed XML stops the build.
 #include "platform/ZipPackage.h"
 
 #include <QCoreApplication>
@@ -40,16 +40,17 @@ int main(int argc, char** argv)
     lines.setEncoding(QStringConverter::Utf8);
     while (!lines.atEnd()) {
         const QStringList fields = lines.readLine().split(QLatin1Char('\t'));
-        if (fields.size() == 6 && fields[0] == args[3])
+        if (fields.size() == 7 && fields[0] == args[3])
             values = fields;
     }
     if (values.isEmpty())
         return Fail(QStringLiteral("no line for language %1 in %2").arg(args[3], args[2]));
     const QList<QPair<QString, QString>> replacements = {{QStringLiteral("@LATIN_LANG@"), values[2]},
                                                          {QStringLiteral("@LANG@"), values[1]},
-                                                         {QStringLiteral("@TITLE@"), Escape(values[3])},
-                                                         {QStringLiteral("@CHAPTER@"), Escape(values[4])},
-                                                         {QStringLiteral("@CAPACITY@"), Escape(values[5])}};
+                                                         {QStringLiteral("@ASIAN_FONT@"), Escape(values[3])},
+                                                         {QStringLiteral("@TITLE@"), Escape(values[4])},
+                                                         {QStringLiteral("@CHAPTER@"), Escape(values[5])},
+                                                         {QStringLiteral("@CAPACITY@"), Escape(values[6])}};
 
     ZipParts parts;
     for (int i = 4; i < args.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "reports/core/HtmlTable.h"
 
 #include "foundation/Messages.h"
+#include "platform/TextWidth.h"
 #include "reports/core/HtmlFile.h"
 #include "reports/core/HtmlMarkers.h"
 #include "reports/core/HtmlTableCache.h"

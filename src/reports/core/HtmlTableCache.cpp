@@ -10,18 +10,6 @@ namespace {
 const QString kData = QStringLiteral("^DATA^");
 constexpr QChar kWordJoiner(0x2060);
 
-// The catalogue's longest name or type in any language takes 43 columns.
-constexpr int kShortTextColumns = 44;
-
-// Its width as a terminal shows it: the characters a line may break between stand two columns wide.
-int Columns(QStringView text)
-{
-    int columns = 0;
-    for (const QChar c : text)
-        columns += BreaksAnywhere(c) ? 2 : 1;
-    return columns;
-}
-
 // Whether a line may break beside the character inside a word: between Chinese or Korean
 // characters, and after a sign ("kcal/" over "h", "Кол-" over "во").
 bool BreaksBeside(QChar c)
@@ -29,18 +17,6 @@ bool BreaksBeside(QChar c)
     return BreaksAnywhere(c) || !(c.isLetterOrNumber() || c.isMark() || c == kWordJoiner);
 }
 } // namespace
-
-bool IsFigureText(QStringView text)
-{
-    text = text.trimmed();
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c.isSpace())
-            return false;
-        digit = digit || c.isDigit();
-    }
-    return digit;
-}
 
 QString WithWholeWords(const QString& title)
 {
@@ -61,11 +37,6 @@ QString WithWholeWords(const QString& title)
             whole += title[start];
     }
     return whole;
-}
-
-bool KeepsToOneLine(QStringView text)
-{
-    return Columns(text.trimmed()) <= kShortTextColumns || IsFigureText(text);
 }
 
 CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last, bool oneLine)

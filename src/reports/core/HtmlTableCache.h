@@ -12,22 +12,11 @@
 #include <map>
 #include <optional>
 
-// Whether a text is a figure, a model, a size or a dimension: one word holding a digit. A column
-// title keeps to one line only then: other titles wrap, so that a column is no wider than its
-// figures need and the widest table still prints at full size.
-bool IsFigureText(QStringView text);
-
 // A column title whose words stay whole: a word holding a character a line may break beside
 // without a blank (a Chinese or Korean character, a sign such as "/" or "-") has its characters
 // joined by word joiners, so that the title breaks only at its blanks ("静压 Pa" as "静压 / Pa",
 // never "静 / 压 / Pa") and its column is as wide as its widest word.
 QString WithWholeWords(const QString& title);
-
-// Whether a data cell's text keeps to one line: a figure whatever its length, and every short
-// text, such as a room's description, a name or a type, of at most 44 columns, a CJK, Hangul or
-// full-width character taking two. Such a cell never wraps (its "^WRAP^" is "nowrap"); a longer
-// text, such as a sentence, an address or a remark, wraps ("normal").
-bool KeepsToOneLine(QStringView text);
 
 // A cell template with its borders filled, cut at its first "^DATA^".
 struct CHtmlCellFrame {

@@ -53,7 +53,7 @@ public:
             return;
         CWordTable table = m_doc.AddTable(grid.rows.size(), grid.columns);
         Fill(table, grid.rows);
-        table.FitColumnsToText();
+        table.FitColumnsToText(grid.headerRows);
         table.RepeatHeaderRows(grid.headerRows);
     }
 

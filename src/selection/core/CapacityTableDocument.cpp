@@ -34,7 +34,7 @@ bool WriteCapacityTableDocument(const QStringList& entries, const QString& templ
         }
         // nine points keep twenty columns of figures such as "130.29" on one line each
         cells.SetFontSize(18);
-        cells.FitColumnsToText();
+        cells.FitColumnsToText(1);
         cells.RepeatHeaderRows(1);
     }
     if (!document.Save(path)) {
