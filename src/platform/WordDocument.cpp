@@ -71,7 +71,8 @@ bool IsBold(const CXmlElement& run)
     return value != QLatin1String("0") && value != QLatin1String("false");
 }
 
-// The paragraph's words (between blanks; each CJK character on its own) and the whole line. A
+// The paragraph's words (between blanks; each CJK character on its own unless word joiners hold
+// it to its neighbours) and the whole line. A
 // short text of a data row (KeepsToOneLine) counts as one word: "办公室A" or "해당 없음" is laid
 // out on one line when the table has room for it, not at its narrowest break.
 void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& column)
@@ -79,6 +80,7 @@ void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& colu
     int word = 0;
     int line = 0;
     bool whole = false;
+    QChar previous;
     QString text;
     const auto endWord = [&] {
         column.longestWord = qMax(column.longestWord, word);
@@ -96,6 +98,7 @@ void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& colu
             const CXmlElement* piece = run->Child(j);
             if (piece->Name() == QLatin1String("w:tab")) {
                 endWord();
+                previous = QLatin1Char('\t');
                 text += QLatin1Char('\t');
                 line += 4 * TextWidthMillis(u" ", bold);
                 continue;
@@ -108,14 +111,15 @@ void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& colu
                 line += width;
                 if (c.isSpace()) {
                     endWord();
-                } else if (BreaksAnywhere(c)) {
-                    endWord();
-                    word = width;
-                    endWord();
-                } else {
-                    word += width;
-                    whole = whole || c.isDigit() || c == kWordJoiner;
+                    previous = c;
+                    continue;
                 }
+                // a line may break before and after a CJK character, unless a word joiner holds it
+                if ((BreaksAnywhere(c) || BreaksAnywhere(previous)) && previous != kWordJoiner && c != kWordJoiner)
+                    endWord();
+                word += width;
+                whole = whole || c.isDigit() || c == kWordJoiner;
+                previous = c;
             }
         }
     }
@@ -450,6 +454,36 @@ QString UnbreakableWord(QStringView word)
         joined += c;
     }
     return joined;
+}
+
+namespace {
+// Whether a line may break beside the character inside a word: between Chinese or Korean
+// characters, and after a sign ("kcal/" over "h", "Кол-" over "во").
+bool BreaksBeside(QChar c)
+{
+    return BreaksAnywhere(c) || !(c.isLetterOrNumber() || c.isMark() || c == kWordJoiner);
+}
+} // namespace
+
+QString WithWholeWords(const QString& title)
+{
+    QString whole;
+    qsizetype start = 0;
+    while (start < title.size()) {
+        qsizetype end = start;
+        while (end < title.size() && !title[end].isSpace())
+            ++end;
+        const QStringView word = QStringView(title).mid(start, end - start);
+        if (std::any_of(word.begin(), word.end(), BreaksBeside))
+            // joined once, whatever joiners the word has already
+            whole += UnbreakableWord(word.toString().remove(kWordJoiner));
+        else
+            whole += word;
+        // the blanks after it as they are
+        for (start = end; start < title.size() && title[start].isSpace(); ++start)
+            whole += title[start];
+    }
+    return whole;
 }
 
 CWordDocument::CWordDocument() = default;

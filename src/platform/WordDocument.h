@@ -57,6 +57,13 @@ void SetWordTableCell(int row, int column, const QString& text, CWordTable& tabl
 // as it keeps the figures.
 QString UnbreakableWord(QStringView word);
 
+// A column title whose words stay whole: a word holding a character a line may break beside
+// without a blank (a Chinese or Korean character, a sign such as "/" or "-") has its characters
+// joined by word joiners, so that the title breaks only at its blanks ("静压 Pa" as "静压 / Pa",
+// never "静 / 压 / Pa") and its column is as wide as its widest word, on the result page and in
+// the documents alike.
+QString WithWholeWords(const QString& title);
+
 enum class WordOrientation { Portrait, Landscape };
 
 class CWordDocument {

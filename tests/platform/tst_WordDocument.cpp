@@ -112,7 +112,7 @@ class TestWordDocument : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_folder.isValid()); m_folder.setAutoRemove(false); qWarning() << m_folder.path(); }
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
 
     void everyPartIsWellFormedWithDeclaredPrefixes()
     {

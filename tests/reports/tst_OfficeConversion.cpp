@@ -119,7 +119,7 @@ class OfficeConversionTest : public QObject {
         QStringList texts;
         for (int index = 1; index <= document.TableCount(); ++index) {
             const CWordTable table = document.Table(index);
-            if (table.CellText(1, 1) != Translate(QStringLiteral("Room")))
+            if (table.CellText(1, 1).remove(kWordJoiner) != Translate(QStringLiteral("Room")))
                 continue;
             for (int row = 2; row <= table.RowCount(); ++row)
                 for (int column = 1; column <= table.ColumnCount(); ++column)
@@ -127,6 +127,24 @@ class OfficeConversionTest : public QObject {
                         texts << text;
         }
         return texts;
+    }
+
+    // The words of the document's specification tables' column titles, without their word joiners.
+    static QStringList SpecificationTitleWords(const QString& docx)
+    {
+        CWordDocument document;
+        if (!document.Open(docx))
+            return {};
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        QStringList words;
+        for (int index = 1; index <= document.TableCount(); ++index) {
+            const CWordTable table = document.Table(index);
+            if (table.CellText(1, 1).remove(kWordJoiner) != Translate(QStringLiteral("Room")))
+                continue;
+            for (int column = 1; column <= table.ColumnCount(); ++column)
+                words << table.CellText(1, column).remove(kWordJoiner).split(blanks, Qt::SkipEmptyParts);
+        }
+        return words;
     }
 
     // The text of the pages from each system's specifications heading to its next heading.
@@ -340,8 +358,9 @@ private slots:
 
     // The specification tables of a Chinese and a Korean report, of units in rooms named in the
     // language and of units without a room: every room's description, the words "Indoor Unit",
-    // "Outdoor Unit" and "N/A" of the language, and every model and figure stand whole on one line
-    // of the pages, though Chinese and Korean text may break after any character ("办公" over "室A").
+    // "Outdoor Unit" and "N/A" of the language, every model and figure, and every word of a column
+    // title stand whole on one line of the pages, though Chinese and Korean text may break after any
+    // character ("办公" over "室A", "静" over "压").
     void reportShortTextsStayOnOneLine_data()
     {
         QTest::addColumn<QString>("language");
@@ -393,7 +412,9 @@ private slots:
         const QString pages =
             SpecificationPages(PdfPages(m_folder.filePath(stem + QStringLiteral(".pdf")))).remove(kWordJoiner);
         QVERIFY(!pages.isEmpty());
-        const QStringList broken = BrokenFigures(texts, pages);
+        const QStringList titleWords = SpecificationTitleWords(m_folder.filePath(stem + QStringLiteral(".docx")));
+        QVERIFY(titleWords.contains(Translate(QStringLiteral("Static Pressure Pa")).section(QLatin1Char(' '), 0, 0)));
+        const QStringList broken = BrokenFigures(texts + titleWords, pages);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
     }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "platform/TextWidth.h"
+#include "platform/WordDocument.h"
 #include "reports/core/HtmlFile.h"
 #include "reports/core/HtmlMarkers.h"
 #include "reports/core/HtmlTableCache.h"

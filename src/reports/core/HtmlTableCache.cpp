@@ -1,43 +1,10 @@
 #include "reports/core/HtmlTableCache.h"
 
-#include "platform/TextWidth.h"
-#include "platform/WordDocument.h"
 #include "reports/core/HtmlMarkers.h"
-
-#include <algorithm>
 
 namespace {
 const QString kData = QStringLiteral("^DATA^");
-constexpr QChar kWordJoiner(0x2060);
-
-// Whether a line may break beside the character inside a word: between Chinese or Korean
-// characters, and after a sign ("kcal/" over "h", "Кол-" over "во").
-bool BreaksBeside(QChar c)
-{
-    return BreaksAnywhere(c) || !(c.isLetterOrNumber() || c.isMark() || c == kWordJoiner);
-}
 } // namespace
-
-QString WithWholeWords(const QString& title)
-{
-    QString whole;
-    qsizetype start = 0;
-    while (start < title.size()) {
-        qsizetype end = start;
-        while (end < title.size() && !title[end].isSpace())
-            ++end;
-        const QStringView word = QStringView(title).mid(start, end - start);
-        if (std::any_of(word.begin(), word.end(), BreaksBeside))
-            // joined once, whatever joiners the word has already
-            whole += UnbreakableWord(word.toString().remove(kWordJoiner));
-        else
-            whole += word;
-        // the blanks after it as they are
-        for (start = end; start < title.size() && title[start].isSpace(); ++start)
-            whole += title[start];
-    }
-    return whole;
-}
 
 CHtmlCellFrame CHtmlCellFrame::Fill(const QString& cell, bool top, bool last, bool oneLine)
 {

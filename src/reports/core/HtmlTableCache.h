@@ -12,12 +12,6 @@
 #include <map>
 #include <optional>
 
-// A column title whose words stay whole: a word holding a character a line may break beside
-// without a blank (a Chinese or Korean character, a sign such as "/" or "-") has its characters
-// joined by word joiners, so that the title breaks only at its blanks ("静压 Pa" as "静压 / Pa",
-// never "静 / 压 / Pa") and its column is as wide as its widest word.
-QString WithWholeWords(const QString& title);
-
 // A cell template with its borders filled, cut at its first "^DATA^".
 struct CHtmlCellFrame {
     QString before;

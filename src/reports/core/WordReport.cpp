@@ -7,6 +7,7 @@
 #include "model/project/Project.h"
 #include "model/units/ModelRow.h"
 #include "platform/NumberText.h"
+#include "platform/TextWidth.h"
 #include "platform/WordDocument.h"
 #include "reports/core/ResultReportRows.h"
 
@@ -52,7 +53,7 @@ public:
         if (grid.rows.isEmpty() || grid.columns < 1)
             return;
         CWordTable table = m_doc.AddTable(grid.rows.size(), grid.columns);
-        Fill(table, grid.rows);
+        Fill(table, WithWholeTitleWords(grid));
         table.FitColumnsToText(grid.headerRows);
         table.RepeatHeaderRows(grid.headerRows);
     }
@@ -107,6 +108,17 @@ public:
     }
 
 private:
+    // The rows with each column title's words kept whole, as the result page keeps them.
+    static QList<QStringList> WithWholeTitleWords(const ReportGrid& grid)
+    {
+        QList<QStringList> rows = grid.rows;
+        for (int row = 0; row < grid.headerRows && row < rows.size(); ++row)
+            for (QString& title : rows[row])
+                if (!IsFigureText(title))
+                    title = WithWholeWords(title);
+        return rows;
+    }
+
     void Fill(CWordTable& table, const QList<QStringList>& rows)
     {
         for (int row = 0; row < rows.size(); ++row)

@@ -243,7 +243,8 @@ private slots:
         for (const QList<QStringList>& table : report.tables) {
             QVERIFY(!table[0].contains(QStringLiteral("否")));
             if (table[0].contains(QStringLiteral("Length")) || table[0].value(1).startsWith(QStringLiteral("Load ")))
-                numberHeads << table[0][0];
+                // as shown: the title's word joiners keep "序号" whole
+                numberHeads << QString(table[0][0]).remove(QChar(0x2060));
         }
         // the pipes and the joints
         QCOMPARE(numberHeads, QStringList({"序号", "序号"}));
@@ -251,7 +252,8 @@ private slots:
 
     // A project in kcal/h: the unit table's and the joints' headers write their unit signs so
     // that no office program breaks them ("kcal/" over "h"); the widths that hold them whole are
-    // checked above. Headers without a unit stay as they are.
+    // checked above. Headers of plain words stay as they are; a word with a sign ("No.") is joined
+    // whole as the unit signs are.
     void headerUnitSignsAreWrittenWhole()
     {
         WordFixture f;
@@ -261,7 +263,7 @@ private slots:
         // the header of the first table of that many columns that begins with that text
         const auto headerOf = [&report](const QString& first, int columns) {
             for (const QList<QStringList>& rows : report.tables)
-                if (rows[0][0] == first && rows[0].size() == columns)
+                if (QString(rows[0][0]).remove(QChar(0x2060)) == first && rows[0].size() == columns)
                     return rows[0];
             return QStringList();
         };
@@ -272,8 +274,8 @@ private slots:
                               "ASC " + load, "RTH " + load, "ATH " + load, "Air Flow " + UnbreakableWord(u"m^3/h"),
                               "Sound " + UnbreakableWord(u"dBA"), "Dimension " + UnbreakableWord(u"mm"),
                               "Weight " + UnbreakableWord(u"kg"), "Static Pressure " + UnbreakableWord(u"Pa")}));
-        QCOMPARE(headerOf(QStringLiteral("No."), 3), QStringList({"No.", "Load " + load, "Model"}));
-        QCOMPARE(headerOf(QStringLiteral("No."), 4), QStringList({"No.", "Length", "Gas Pipe", "Liquid Pipe"}));
+        QCOMPARE(headerOf(QStringLiteral("No."), 3), QStringList({UnbreakableWord(u"No."), "Load " + load, "Model"}));
+        QCOMPARE(headerOf(QStringLiteral("No."), 4), QStringList({UnbreakableWord(u"No."), "Length", "Gas Pipe", "Liquid Pipe"}));
         QCOMPARE(headerOf(QStringLiteral("Model"), 3), QStringList({"Model", "Qty", "Description"}));
     }
 
