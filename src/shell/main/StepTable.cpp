@@ -49,7 +49,7 @@ const QList<StepDefinition>& StepTable()
         // The result page writes its report when it is shown; it needs the controllers' flag.
         {Step::Result, "RESULT", "Result.html", StepBar::None, kNoButton,
          false, &CProject::m_bResult, &CProject::m_bControlSelct, false, CHexlonDlg::IDC_RESULT, false,
-         ShowsLoads::Never, false, true,
+         ShowsLoads::Always, false, true,
          {{Step::PipingDrawing, R::Always, "Pls check drawing page."}, {Step::Wiring, R::Always, nullptr}},
          Step::End, Step::End, Step::Wiring, Step::Wiring},
         // The end page carries its own heading.
