@@ -4,9 +4,9 @@
 # (e2e_make_british_documents_project kcal) is taken to the result step; the START menu's "Unit
 # selection" then sets Btu/h and feet, and later kW and metres, answered from the keyboard. Each
 # time the result page is written and shown again at once, without leaving the step; its file,
-# the Word report its Word button writes next and both systems' piping pictures are then read
-# (units_check.py): no figure in the units before. The page, the dialog and each system's picture
-# are photographed. In English on a screen of 1280 x 800, in another language at 1024 x 768.
+# the Word report its Word button writes next and both systems' piping and wiring pictures are then
+# read (units_check.py): no figure in the units before, the cables labelled for the new units. The page at its beginning and its end, the
+# dialog and each system's picture are photographed. In English on a screen of 1280 x 800, in another language at 1024 x 768.
 # Usage: unit_change.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer> <language>
 set -euo pipefail
@@ -38,11 +38,7 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 translated() {
-    if [ "$language" = English ]; then
-        echo "$1"
-    else
-        sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"
-    fi
+    sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"
 }
 # The program's windows other than the main window.
 other_windows_gone() { [ -z "$(visible_windows --pid "$pid" | grep -vx "$window" || true)" ]; }
@@ -78,6 +74,12 @@ change_units() {
     settle_screen
     shoot "$out_dir/result_$name.png"
     cp "$report" "$out_dir/result_$name.txt"
+    # The report's end: the last system's piping results and its drawings.
+    click $((WIDTH / 2 + 100)) $((HEIGHT / 2))
+    xdotool key End
+    park_pointer
+    shoot_changed "$out_dir/result_$name.png" "$out_dir/result_${name}_end.png" 500 "End did not show the report's end"
+    xdotool key Home
 }
 # The page's file, the Word report and both systems' pictures, kept as $1 and read in the units
 # $2; the pictures' bitmaps are photographed.
@@ -89,7 +91,7 @@ check_documents() {
     mkdir -p "$work/documents/$name"
     cp "$page" "$work/documents/$name/result.htm"
     cp "$word" "$work/documents/$name/report.docx"
-    for system in System0 System1; do
+    for system in System0 System1 System0_Electric System1_Electric; do
         cp "$home/result/image/$system.svg" "$work/documents/$name/$system.svg"
         convert "$home/result/image/$system.bmp" "$out_dir/picture_${name}_$system.png"
     done

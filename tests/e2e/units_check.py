@@ -8,6 +8,8 @@ units are in those units only.
   metric-free rule) nor kcal/h; Btu/h and ft stand in each document and picture.
 - metric (kW, metres): no text shows Btu/h, kcal/h, ft or lb; kW and m stand in each document and
   the pictures show lengths in m.
+A wiring picture ("..._Electric.svg") labels its cables for the length units: "AWG18*3" in British
+units, "0.75mm2*3" in metric ones, never the other.
 Prints what each document shows of the units; exits 1 with the faults when any check fails.
 """
 import os
@@ -33,6 +35,8 @@ OWN = {
     "british": {"document": [sign(r"Btu/h"), sign(r"ft")], "picture": [sign(r"ft")]},
     "metric": {"document": [sign(r"kW"), sign(r"m")], "picture": [sign(r"m")]},
 }
+
+CABLES = {"british": "AWG18*3", "metric": "0.75mm2*3"}
 
 
 def svg_texts(path):
@@ -65,7 +69,14 @@ def main(argv):
     check("Word report", "document", units, paragraphs + [c for rows in tables for row in rows for c in row],
           faults, found)
     for picture in argv[4:]:
-        check(os.path.basename(picture), "picture", units, svg_texts(picture), faults, found)
+        name, texts = os.path.basename(picture), svg_texts(picture)
+        if not name.endswith("_Electric.svg"):
+            check(name, "picture", units, texts, faults, found)
+            continue
+        cables = [t for t in texts if t in CABLES.values()]
+        found.append("%s: cables labelled %s" % (name, ", ".join(sorted(set(cables)))))
+        if not cables or set(cables) != {CABLES[units]}:
+            faults.append("%s: the cables are labelled %r, not %r" % (name, cables, CABLES[units]))
     print("\n".join(found))
     if faults:
         print("FAULTS:\n  " + "\n  ".join(faults))

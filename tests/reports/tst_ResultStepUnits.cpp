@@ -1,7 +1,10 @@
 // A change of units on the result step, through the START menu's real unit dialog: every
-// calculated system's piping results and pictures are written again in the new units, and the
-// shown result page with them, so that the page, the Word report and the pictures hold no figure
-// in the old units; the pipes' sizes and the systems' verdicts stay. And back again.
+// calculated system's piping results and pictures are written again in the new units, the wiring
+// pictures with their cables' label, and the shown result page with them, so that the page, the
+// Word report and the pictures hold no figure in the old units; the pipes' sizes and the systems'
+// verdicts stay. And back again.
+#include "controls/ControlsSubsystem.h"
+#include "controls/ElectricDrawEditor.h"
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/systems/SystemFocus.h"
@@ -127,7 +130,7 @@ QStringList NotIn(Units units, const QStringList& texts)
     return faults;
 }
 
-// The main window with the real piping and result pages, and a project of two systems of four
+// The main window with the real piping, wiring and result pages, and a project of two systems of four
 // cassettes on an LVX-224H, drawn and calculated in the units given, every step reached.
 struct UnitsWindow : CatalogueHome {
     explicit UnitsWindow(Units units)
@@ -141,6 +144,7 @@ struct UnitsWindow : CatalogueHome {
         if (!GetHexlonCore()->LoadProductIndex())
             qFatal("the catalogue's product index did not load");
         RegisterPiping(*dlg);
+        RegisterControls(*dlg);
         RegisterReports(*dlg);
         dlg->resize(1024, 770);
         dlg->CreateStepPages();
@@ -254,6 +258,9 @@ void ResultStepUnitsTest::everyDocumentInTheNewUnits()
             QVERIFY2(NotIn(units, lines).isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
             const QStringList labels = PictureLabels(GetSystemPicturePath(*system));
             QVERIFY2(NotIn(units, labels).isEmpty(), qPrintable(labels.join(QStringLiteral(" | "))));
+            const QStringList wiring = PictureLabels(GetWiringPicturePath(*system));
+            QVERIFY2(wiring.contains(WiringCableLabel(units.length)), qPrintable(wiring.join(QStringLiteral(" | "))));
+            QVERIFY(!wiring.contains(WiringCableLabel(units.length == 0 ? 1 : 0)));
         }
         const QString word = w.WriteWord();
         QVERIFY(!word.isEmpty());
