@@ -4,9 +4,10 @@
 # (e2e_make_british_documents_project kcal) is taken to the result step; the START menu's "Unit
 # selection" then sets Btu/h and feet, and later kW and metres, answered from the keyboard. Each
 # time the result page is written and shown again at once, without leaving the step; its file,
-# the Word report its Word button writes next and both systems' piping and wiring pictures are then
-# read (units_check.py): no figure in the units before, the cables labelled for the new units. The page at its beginning and its end, the
-# dialog and each system's picture are photographed. In English on a screen of 1280 x 800, in another language at 1024 x 768.
+# the Word report its Word button writes next and both systems' piping and wiring pictures are
+# then read (units_check.py): no figure in the units before, the cables labelled for the new
+# units. The page at its beginning and its end, the dialog and each system's pictures are
+# photographed. In English on a screen of 1280 x 800, in another language at 1024 x 768.
 # Usage: unit_change.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer> <language>
 set -euo pipefail

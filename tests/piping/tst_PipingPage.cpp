@@ -782,7 +782,8 @@ namespace {
 // "0.52kg" in British units, "9.8ft" or "1.15lb" in metric ones.
 QStringList ForeignLengths(const QStringList& texts, int lengthUnit)
 {
-    const QRegularExpression foreign(lengthUnit != 0 ? QStringLiteral("\\d(m|kg)\\b") : QStringLiteral("\\d(ft|lb)\\b"));
+    const QRegularExpression foreign(lengthUnit != 0 ? QStringLiteral("\\d(m|kg)\\b")
+                                                     : QStringLiteral("\\d(ft|lb)\\b"));
     QStringList found;
     for (const QString& text : texts)
         if (foreign.match(text).hasMatch())
@@ -846,7 +847,8 @@ void PipingPageTest::newUnitsRewriteCalculatedSystems()
             QVERIFY(system->IsCalculated());
             const QStringList lines = system->m_arResultLine;
             QVERIFY2(ForeignLengths(lines, lengthUnit).isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
-            QVERIFY(lines.join(QLatin1Char('\n')).contains(lengthUnit != 0 ? QStringLiteral("ft/") : QStringLiteral("m/")));
+            const QString length = lengthUnit != 0 ? QStringLiteral("ft/") : QStringLiteral("m/");
+            QVERIFY(lines.join(QLatin1Char('\n')).contains(length));
             const QStringList labels = PictureTexts(*system);
             QVERIFY2(ForeignLengths(labels, lengthUnit).isEmpty(), qPrintable(labels.join(QStringLiteral(" | "))));
             QVERIFY(!labels.filter(lengthUnit != 0 ? QStringLiteral("ft") : QStringLiteral("m")).isEmpty());

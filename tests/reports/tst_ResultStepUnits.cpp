@@ -55,7 +55,8 @@ QRegularExpression ForeignSigns(Units units)
     if (units.load != 3)
         signs << QStringLiteral("[Kk]cal/h");
     signs << (units.length != 0 ? QStringLiteral("m|kg") : QStringLiteral("ft|lb"));
-    return QRegularExpression(QStringLiteral("(?:^|(?<=[\\s\\d(\\[:/,]))(%1)(?![\\w²³·^]|/s\\b)").arg(signs.join('|')));
+    const QString sign = QStringLiteral("(?:^|(?<=[\\s\\d(\\[:/,]))(%1)(?![\\w²³·^]|/s\\b)");
+    return QRegularExpression(sign.arg(signs.join(QLatin1Char('|'))));
 }
 
 // The signs a text in these units shows somewhere.
