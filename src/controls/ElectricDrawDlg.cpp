@@ -12,11 +12,32 @@
 #include "platform/FileWriteOutcome.h"
 #include "shell/pages/PagesHost.h"
 
+#include <QFileInfo>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kPaperWidth = 800;
 constexpr int kPaperHeight = 16000;
+
+// The systems' wiring pictures drawn where missing or not those of their drawings as they now
+// stand; false after the message naming the first system whose wiring drawing could not be made.
+bool SaveWiringPictures(const QList<CUnitSystem*>& systems)
+{
+    CUnitSystem* told = nullptr;
+    FileWriteOutcome write;
+    if (!EnsureWiringPictures(systems, &told, &write)) {
+        const QString text = told->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
+        // A write that failed names its file and why; a system without an outdoor unit had none.
+        if (write.error != 0)
+            ShowWriteFailure(FileNotWrittenText(text, GetWiringPicturePath(*told), write.error));
+        else
+            ShowMessage(text);
+        return false;
+    }
+    if (told)
+        WarnIfNotMadePermanent(GetWiringPicturePath(*told), write);
+    return true;
+}
 } // namespace
 
 CElectricDrawDlg::CElectricDrawDlg(CPagesHost& host, QWidget* parent)
@@ -50,6 +71,20 @@ void CElectricDrawDlg::OnStepShown(Step step)
 {
     if (step == Step::Wiring && m_bShown)
         Rebuild();
+}
+
+void CElectricDrawDlg::OnUnitsChanged()
+{
+    // The cables are labelled in the length units: the drawing shown and the pictures the reports
+    // show take the new label; a system without pictures gets them when they are needed.
+    if (m_bShown)
+        Rebuild();
+    QList<CUnitSystem*> pictured;
+    if (const CProject* project = GetCurrentProject())
+        for (CUnitSystem* system : project->m_arSystem)
+            if (QFileInfo::exists(GetWiringPicturePath(*system)))
+                pictured.append(system);
+    SaveWiringPictures(pictured);
 }
 
 void CElectricDrawDlg::Rebuild()
@@ -97,18 +132,5 @@ bool CheckWiringDrawingsSaved()
         return calculated;
     // An opened project has no pictures yet, and a click on the page writes none: a missing or
     // older one is drawn here.
-    CUnitSystem* told = nullptr;
-    FileWriteOutcome write;
-    if (!EnsureWiringPictures(project->m_arSystem, &told, &write)) {
-        const QString text = told->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
-        // A write that failed names its file and why; a system without an outdoor unit had none.
-        if (write.error != 0)
-            ShowWriteFailure(FileNotWrittenText(text, GetWiringPicturePath(*told), write.error));
-        else
-            ShowMessage(text);
-        return false;
-    }
-    if (told)
-        WarnIfNotMadePermanent(GetWiringPicturePath(*told), write);
-    return calculated;
+    return SaveWiringPictures(project->m_arSystem) && calculated;
 }

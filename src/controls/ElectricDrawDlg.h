@@ -1,8 +1,8 @@
 #pragma once
 // The wiring page: the wiring editor over the whole page, showing the current system. The
 // drawing is rebuilt when the step is shown (after the side panel has recalculated every system
-// that changed) and whenever another system becomes current while the page is shown; its
-// pictures are written when the page is left.
+// that changed), whenever another system becomes current while the page is shown and when the
+// units change; its pictures are written when the page is left.
 #include "model/systems/SystemFocus.h"
 #include "shell/steps/Step.h"
 
@@ -30,6 +30,8 @@ public:
     // NEXT and the result step: every system's wiring picture is there.
     bool CheckStepComplete();
     void OnLeaveByNext();
+    // The display units changed: the drawing and the wiring pictures written take them.
+    void OnUnitsChanged();
 
     // The current system's drawing anew.
     void Rebuild();

@@ -38,6 +38,7 @@ CResultDlg::CResultDlg(QWidget* parent)
 
 void CResultDlg::OnPageShown()
 {
+    m_bShown = true;
     // The page is the current project's only when it was written just now.
     CProject* project = GetCurrentProject();
     // Labels are not saved: an opened project's systems get theirs, which name their pictures.
@@ -55,7 +56,14 @@ void CResultDlg::OnPageShown()
 
 void CResultDlg::OnPageHidden()
 {
+    m_bShown = false;
     m_pBrowser->ShowPage(QString());
+}
+
+void CResultDlg::OnUnitsChanged()
+{
+    if (m_bShown)
+        OnPageShown();
 }
 
 void CResultDlg::ApplyLanguageCaptions()

@@ -18,6 +18,9 @@ public:
     // Lets the shown report go: a hidden page keeps no document laying itself out and reading
     // its pictures, and holds none of their memory.
     void OnPageHidden();
+    // The display units changed: a shown report is written and shown again in them (the piping
+    // results, an earlier step's, have been written in them first).
+    void OnUnitsChanged();
     void ApplyLanguageCaptions();
     // The browser's print preview.
     void OnPrint();
@@ -36,6 +39,8 @@ protected:
 
 private:
     void LayOut();
+
+    bool m_bShown = false;
 };
 
 class CPagesHost;

@@ -4,9 +4,10 @@
 // whose piping the real calculation sizes and passes. The first room of GROUP1 ("Meeting") has no
 // estimate but load items, as the room editor enters them in the estimate method (an inner wall,
 // all of its load sensible, and open water); the other rooms have their loads typed, without a
-// sensible part. Every step up to the result reached.
+// sensible part. Every step up to the result reached. With "kcal" the same project is in kcal/h,
+// metres and degrees Celsius, as the unit change's run starts from it.
 // Run with LUMRA_HOME naming a program folder (the catalogue is read).
-// Usage: e2e_make_british_documents_project <project file>
+// Usage: e2e_make_british_documents_project <project file> [kcal]
 #include "model/network/NetworkNodes.h"
 #include "model/project/Floor.h"
 #include "model/project/LoadItems.h"
@@ -29,8 +30,9 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: e2e_make_british_documents_project <project file>\n");
+    const bool kcal = argc == 3 && qstrcmp(argv[2], "kcal") == 0;
+    if (argc != 2 && !kcal) {
+        std::fprintf(stderr, "usage: e2e_make_british_documents_project <project file> [kcal]\n");
         return 2;
     }
     CInstalledCatalogue catalogue;
@@ -38,9 +40,9 @@ int main(int argc, char* argv[])
         return 1;
     CProject project;
     project.m_szProjectName = QStringLiteral("Hotel Madrid");
-    project.m_nUnitIndex = 2;    // Btu/h
-    project.m_nUnit = 1;         // feet, inches, pounds
-    project.m_nTempDegree = 1;   // degrees Fahrenheit
+    project.m_nUnitIndex = kcal ? 3 : 2;    // kcal/h or Btu/h
+    project.m_nUnit = kcal ? 0 : 1;         // metres, millimetres, kilograms or feet, inches, pounds
+    project.m_nTempDegree = kcal ? 0 : 1;   // degrees Celsius or Fahrenheit
     project.m_nLoadCalculation = 1;  // estimate
     CFloor* floor = AddFloor();
 

@@ -1,9 +1,9 @@
 // The system manager beside the piping page: a system's item follows every calculation of the
 // system, the manager's own (Calculate, Calculate All) and the page's (the editor's Calculate,
-// Preview, the result window's unit choice, the step bar's calculation, the check of every system
-// behind NEXT): black once the system passed, red once it failed. Its indoor-unit quantity and
-// combination ratio show what each of these calculations says, and follow every drop, paste and
-// delete in the drawing.
+// Preview, the step bar's calculation, the check of every system behind NEXT, and the result
+// window's unit choice, which calculates again a system calculated before): black once the system
+// passed, red once it failed. Its indoor-unit quantity and combination ratio show what each of
+// these calculations says, and follow every drop, paste and delete in the drawing.
 #include "core/PipingFixture.h"
 
 #include "model/network/NetworkNodes.h"
@@ -107,6 +107,7 @@ private slots:
     void followsEveryCalculation();
     void readoutsFollowEveryCalculation_data() { AddRuns(); }
     void readoutsFollowEveryCalculation();
+    void unitChoiceFollowsCalculatedSystem();
     void readoutsFollowEveryEdit_data();
     void readoutsFollowEveryEdit();
 
@@ -121,7 +122,6 @@ void ManagerColoursTest::AddRuns()
     QTest::newRow("manager's Calculate All") << Run::ManagerCalculateAll;
     QTest::newRow("editor's Calculate") << Run::EditorCalculate;
     QTest::newRow("editor's Preview") << Run::EditorPreview;
-    QTest::newRow("result window's units") << Run::ResultUnits;
     QTest::newRow("step bar's calculation") << Run::BarCalculate;
     QTest::newRow("NEXT") << Run::Next;
 }
@@ -154,6 +154,30 @@ void ManagerColoursTest::readoutsFollowEveryCalculation()
     QVERIFY(f.system->IsCalculated());
     QCOMPARE(f.Readouts(), f.system->m_arResultLine.mid(0, 2));
     QVERIFY2(f.Readouts().at(1).endsWith(QStringLiteral("112.00%")), qPrintable(f.Readouts().at(1)));
+}
+
+// The result window's unit choice leaves a system never calculated as it is; once calculated, the
+// system follows each choice's calculation, its readouts too.
+void ManagerColoursTest::unitChoiceFollowsCalculatedSystem()
+{
+    ManagerFixture f;
+    f.Calculate(Run::ResultUnits);
+    QCOMPARE(f.ItemColour(), kFailed);
+    QVERIFY(!f.system->IsCalculated());
+    QCOMPARE(f.sink.messages, QStringList());
+    f.Calculate(Run::ManagerCalculate);
+    QCOMPARE(f.ItemColour(), kPassed);
+    // A model changed where no edit of the drawing tells the manager: 5.6 + 5.6 kW on 10 kW.
+    f.right->m_pUnit->m_szCapacityCoolLoad = QStringLiteral("5.6");
+    f.Calculate(Run::ResultUnits);
+    QCOMPARE(f.ItemColour(), kPassed);
+    QCOMPARE(f.Readouts(), f.system->m_arResultLine.mid(0, 2));
+    QVERIFY2(f.Readouts().at(1).endsWith(QStringLiteral("112.00%")), qPrintable(f.Readouts().at(1)));
+    // A pipe of 0 m fails the system.
+    f.right->m_Pipe.m_dbLength = 0;
+    f.Calculate(Run::ResultUnits);
+    QCOMPARE(f.ItemColour(), kFailed);
+    QVERIFY(!f.sink.messages.isEmpty());
 }
 
 void ManagerColoursTest::readoutsFollowEveryEdit_data()

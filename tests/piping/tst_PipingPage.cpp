@@ -1,6 +1,7 @@
 // The piping drawing page: the palette strip and the popup palette, the drag from the strip, the
 // calculation of every system behind NEXT, the system manager's calculation through the page, the
-// buttons of the step's bar and the symbol a refused calculation singles out.
+// buttons of the step's bar, the symbol a refused calculation singles out and the systems
+// calculated again in the project's new units.
 #include "core/PipingFixture.h"
 
 #include "foundation/FileWriteFailure.h"
@@ -29,7 +30,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -168,6 +171,8 @@ private slots:
     void subStepButtons();
     void refusalSinglesOutItsSymbol_data();
     void refusalSinglesOutItsSymbol();
+    void newUnitsRewriteCalculatedSystems_data();
+    void newUnitsRewriteCalculatedSystems();
 };
 
 void PipingPageTest::slotCount_data()
@@ -769,6 +774,93 @@ void PipingPageTest::refusalSinglesOutItsSymbol()
     QCOMPARE(f.page.Panels().GetNode(), offending);
     QVERIFY(!f.page.Panels().ShowsPipe());
     QVERIFY(window.contains(editor.DrawingRectToClient(symbol->GetRect()).ToQRect()));
+}
+
+
+namespace {
+// The lengths and charges of the texts in the other length system than the project's: "3m" or
+// "0.52kg" in British units, "9.8ft" or "1.15lb" in metric ones.
+QStringList ForeignLengths(const QStringList& texts, int lengthUnit)
+{
+    const QRegularExpression foreign(lengthUnit != 0 ? QStringLiteral("\\d(m|kg)\\b")
+                                                     : QStringLiteral("\\d(ft|lb)\\b"));
+    QStringList found;
+    for (const QString& text : texts)
+        if (foreign.match(text).hasMatch())
+            found << text;
+    return found;
+}
+
+// The texts of the system's vector picture.
+QStringList PictureTexts(const CUnitSystem& system)
+{
+    QFile file(GetSystemPicturePath(system));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    QStringList texts;
+    for (const QRegularExpressionMatch& found : text.globalMatch(QString::fromUtf8(file.readAll())))
+        texts << found.captured(1);
+    return texts;
+}
+} // namespace
+
+void PipingPageTest::newUnitsRewriteCalculatedSystems_data()
+{
+    QTest::addColumn<bool>("unitList");  // the result window's unit list, else the unit dialog
+    QTest::newRow("unit dialog") << false;
+    QTest::newRow("result window's unit list") << true;
+}
+
+// Lengths in feet, then back in metres: each calculated system's lines and picture are written in
+// them with its pipes' sizes kept, the current one's and the others', the page goes on showing its
+// system, and a system not calculated stays so, its picture unwritten.
+void PipingPageTest::newUnitsRewriteCalculatedSystems()
+{
+    QFETCH(bool, unitList);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    CUnitSystem* first = f.system;
+    CUnitSystem* second = AddSecondPassingSystem(f);
+    CUnitSystem* uncalculated = AddSecondPassingSystem(f);
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    uncalculated->SetCalculated(false);
+    uncalculated->m_arResultLine.clear();
+    RemoveSystemPictures(*uncalculated);
+    GetSystemFocus().MakeCurrent(first);
+    QCOMPARE(f.page.CurrentSystem(), first);
+    const QString rightSizes = f.right->m_Pipe.m_szGasPipe + f.right->m_Pipe.m_szLiquitPipe;
+    f.page.ToggleResultWindow(QPoint(10, 10));
+    for (int lengthUnit : {1, 0}) {
+        if (unitList) {
+            QComboBox& units = f.page.ResultWindow().UnitCombo();
+            units.setCurrentIndex(lengthUnit);
+            emit units.activated(lengthUnit);
+        } else {
+            f.project.m_nUnit = lengthUnit;
+            f.page.OnUnitsChanged();
+        }
+        QCOMPARE(f.project.m_nUnit, lengthUnit);
+        QCOMPARE(f.sink.messages, QStringList());
+        for (const CUnitSystem* system : {first, second}) {
+            QVERIFY(system->IsCalculated());
+            const QStringList lines = system->m_arResultLine;
+            QVERIFY2(ForeignLengths(lines, lengthUnit).isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
+            const QString length = lengthUnit != 0 ? QStringLiteral("ft/") : QStringLiteral("m/");
+            QVERIFY(lines.join(QLatin1Char('\n')).contains(length));
+            const QStringList labels = PictureTexts(*system);
+            QVERIFY2(ForeignLengths(labels, lengthUnit).isEmpty(), qPrintable(labels.join(QStringLiteral(" | "))));
+            QVERIFY(!labels.filter(lengthUnit != 0 ? QStringLiteral("ft") : QStringLiteral("m")).isEmpty());
+        }
+        QCOMPARE(f.right->m_Pipe.m_szGasPipe + f.right->m_Pipe.m_szLiquitPipe, rightSizes);
+        QVERIFY(f.page.ResultWindow().Text().toPlainText().contains(first->m_arResultLine.at(3)));
+        QCOMPARE(f.page.CurrentSystem(), first);
+        QCOMPARE(GetSystemFocus().Current(), first);
+        QVERIFY(!uncalculated->IsCalculated());
+        QVERIFY(uncalculated->m_arResultLine.isEmpty());
+        QVERIFY(!QFile::exists(GetSystemPicturePath(*uncalculated)));
+    }
 }
 
 QTEST_MAIN(PipingPageTest)

@@ -14,7 +14,6 @@
 #include "piping/PipingSystemCalculation.h"
 #include "piping/page/SelectPicsListDlg.h"
 #include "piping/core/CapacityTable.h"
-#include "piping/core/PipingCalculator.h"
 #include "selection/SystemNameDlg.h"
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
@@ -35,6 +34,8 @@ CDrawingDlg* g_pDrawingPage = nullptr;
 
 constexpr int kStripHeight = 60;
 constexpr qint64 kProgressIntervalMs = 100;
+// A calculation shorter than this shows no progress window: it would close before it was read.
+constexpr int kProgressDelayMs = 250;
 constexpr int kEditorTop = 62;
 constexpr int kPanelWidth = 250;
 const QColor kPressedFrame(249, 177, 25);
@@ -145,12 +146,61 @@ void CDrawingDlg::OnUnitsChanged()
 {
     if (m_pResult)
         m_pResult->SyncUnitChoice();
-    CUnitSystem* system = CurrentSystem();
-    if (!m_bShown || !system)
+    RecalculateInProjectUnits();
+}
+
+void CDrawingDlg::RecalculateInProjectUnits()
+{
+    HidePopupPalette();
+    const CProject* project = GetCurrentProject();
+    // A calculated system whose verdict no longer holds was calculated in other units: its lines
+    // and pictures would mix them with the rest of the documents. One never calculated stays so.
+    QList<CUnitSystem*> systems;
+    if (project)
+        for (CUnitSystem* system : project->m_arSystem)
+            if (system->IsCalculated() && !HasCurrentPipingVerdict(*system))
+                systems.append(system);
+    CUnitSystem* shown = CurrentSystem();
+    CUnitSystem* focused = GetSystemFocus().Current();
+    if (!systems.isEmpty()) {
+        // Shown only when the work lasts; a unit change is not stopped half-way.
+        const QString title = Translate(QStringLiteral("Calculating"));
+        QProgressDialog progress(title, QString(), 0, int(systems.size()), this);
+        progress.setWindowTitle(title);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(kProgressDelayMs);
+        progress.setValue(0);
+        const CModelRowCache catalogueRows;
+        const CCapacityTableCache capacityTables;
+        // A picture that cannot be written is told by the batch, and its system loses its verdict.
+        CPipingPictureBatch pictures;
+        m_pPanels->Clear();
+        m_bChoosing = true;
+        for (int i = 0; i < systems.size(); ++i) {
+            // Whatever a message let run may have deleted it.
+            if (!InProject(systems[i]))
+                continue;
+            progress.setLabelText(title + QStringLiteral(": ") + systems[i]->m_szSystemName);
+            progress.setValue(i);
+            // The sizes are kept: only the figures' units change.
+            CalculateSystemPiping(*systems[i], false);
+            pictures.Write(false);
+        }
+        pictures.Write(true);
+        // The page and the other steps go on showing the systems they showed.
+        GetSystemFocus().MakeCurrent(InProject(focused) ? focused : nullptr);
+        m_bChoosing = false;
+        if (InProject(shown))
+            m_pEditor->SetCurrentSystem(shown);
+    }
+    if (!m_bShown)
         return;
-    // Lengths and sizes are shown in the new units: the lines are written again, the pipes kept.
-    CPipingCalculator(system, m_pEditor).CalculateSystem(0);
-    m_pEditor->LayoutSystem();
+    // The drawing's lengths and sizes in the new units, whether or not its system was calculated.
+    if (CUnitSystem* system = CurrentSystem()) {
+        m_pEditor->LayoutSystem();
+        ShowResultLines(*system);
+    }
+    BuildPalette();
     m_pPanels->Refresh();
 }
 
@@ -354,12 +404,7 @@ CDrawShowDialog& CDrawingDlg::ResultWindow()
 {
     if (!m_pResult) {
         m_pResult = new CDrawShowDialog(
-            [this] {
-                if (CUnitSystem* system = CurrentSystem()) {
-                    CPipingCalculator(system, m_pEditor).CalculateSystem(0);
-                    m_pEditor->LayoutSystem();
-                }
-            },
+            [this] { RecalculateInProjectUnits(); },
             this);
         m_pResult->move(DefaultResultPosition());
     }

@@ -35,8 +35,12 @@ public:
 
     // The step machine's calls (through CStepPageOf).
     void ApplyLanguageCaptions();
-    // The display units changed: the current system is calculated again without sizing.
+    // The display units changed: RecalculateInProjectUnits.
     void OnUnitsChanged();
+    // Every calculated system whose results are in other units than the project's is calculated
+    // again without sizing its pipes, its result lines and pictures written in the project's
+    // units; the page goes on showing its system, in those units.
+    void RecalculateInProjectUnits();
     bool CheckStepComplete() { return CalculateAllSystems() == 1; }
     void OnPageShown();
     void OnPageHidden();

@@ -79,6 +79,8 @@ void CHexlonDlg::RunMenuCommand(int command)
 void CHexlonDlg::RefreshAfterUnitChange()
 {
     const bool byLoad = m_pProject->m_nSelection == 0;
+    // In the steps' order: a page shows what the steps before it work out in the new units (the
+    // result page the piping results).
     for (const StepDefinition& definition : StepTable()) {
         const bool shows = definition.loads == ShowsLoads::Always
             || (byLoad && definition.loads == ShowsLoads::SelectingByLoad);

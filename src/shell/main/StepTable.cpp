@@ -45,11 +45,11 @@ const QList<StepDefinition>& StepTable()
          ShowsLoads::Never, false, false, {}, Step::Wiring, Step::Wiring, Step::PipingDrawing, Step::PipingDrawing},
         {Step::Wiring, "Electrical Drawing", "ElectricalDrawing.html", StepBar::Controllers, 2, true,
          &CProject::m_bElectricDraw, &CProject::m_bElectricDraw, false, CHexlonDlg::IDC_CONTROLLER, false,
-         ShowsLoads::Never, true, false, {}, Step::Result, Step::Result, Step::Controllers, Step::Controllers},
+         ShowsLoads::Always, true, false, {}, Step::Result, Step::Result, Step::Controllers, Step::Controllers},
         // The result page writes its report when it is shown; it needs the controllers' flag.
         {Step::Result, "RESULT", "Result.html", StepBar::None, kNoButton,
          false, &CProject::m_bResult, &CProject::m_bControlSelct, false, CHexlonDlg::IDC_RESULT, false,
-         ShowsLoads::Never, false, true,
+         ShowsLoads::Always, false, true,
          {{Step::PipingDrawing, R::Always, "Pls check drawing page."}, {Step::Wiring, R::Always, nullptr}},
          Step::End, Step::End, Step::Wiring, Step::Wiring},
         // The end page carries its own heading.

@@ -12,7 +12,8 @@ class CProject;
 // The sub-step bars above the pages; a bar serves one step or several.
 enum class StepBar { None, Project, Load, Selection, Drawing, Controllers };
 
-// When a step's page shows loads and capacities, and so takes a change of the display units.
+// When a step's page shows figures in the display units (loads, capacities, lengths), and so takes
+// a change of them.
 enum class ShowsLoads { Never, SelectingByLoad, Always };
 
 // A step whose completion another step needs before it is entered.

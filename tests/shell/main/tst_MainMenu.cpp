@@ -233,10 +233,12 @@ private slots:
         QTest::addColumn<int>("selection");  // 0 by load, 1 drawing directly
         QTest::addColumn<bool>("accept");
         QTest::addColumn<QStringList>("refreshed");
-        const QStringList all{"load", "indoor", "grouping", "outdoor", "drawing"};
+        // In the steps' order: the result page shows the piping results and the wiring pictures
+        // in the new units.
+        const QStringList all{"load", "indoor", "grouping", "outdoor", "drawing", "wiring", "result"};
         QTest::newRow("by load, OK") << 0 << true << all;
         QTest::newRow("by load, Cancel") << 0 << false << all;
-        QTest::newRow("drawing directly") << 1 << true << QStringList{"drawing"};
+        QTest::newRow("drawing directly") << 1 << true << QStringList{"drawing", "wiring", "result"};
     }
 
     void unitDialogRefreshesThePages()
@@ -249,7 +251,8 @@ private slots:
         QStringList log;
         const QPair<Step, const char*> recorded[] = {{Step::Load, "load"}, {Step::Selection, "indoor"},
                                                      {Step::Grouping, "grouping"}, {Step::OutdoorUnits, "outdoor"},
-                                                     {Step::PipingDrawing, "drawing"}};
+                                                     {Step::PipingDrawing, "drawing"}, {Step::Wiring, "wiring"},
+                                                     {Step::Result, "result"}};
         for (const auto& [step, name] : recorded)
             dlg.RegisterStepPage(step, [&log, name = name](CPagesHost&, QWidget* parent) {
                 return new UnitsRecordingPage(QString::fromUtf8(name), log, parent);
