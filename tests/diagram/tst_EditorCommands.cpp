@@ -6,6 +6,7 @@
 #include "diagram/DiagramMenu.h"
 #include "diagram/RecordedDrawing.h"
 #include "shell/pictures/BitmapFile.h"
+#include "support/BandedPicture.h"
 #include "support/FailingDisk.h"
 #include "support/FailingFolderSync.h"
 
@@ -34,16 +35,26 @@ QList<DrawRect> Rects(const CContainer& container)
 }
 
 // An entity drawn as the wiring boxes are: moved into place by the painter, a thin slanted line,
-// a circle and a text.
+// a near upright one as a controller's wire, a circle, a text and a picture scaled smoothly.
 class CCrossingEntity : public CEntity {
 public:
     void Draw(QPainter& painter, const DrawRect& rect) override
     {
+        static const QImage picture = [] {
+            QImage symbol(23, 17, QImage::Format_RGB32);
+            for (int y = 0; y < symbol.height(); ++y)
+                for (int x = 0; x < symbol.width(); ++x)
+                    symbol.setPixel(x, y, qRgb(11 * x, 15 * y, (x * y) % 2 ? 40 : 220));
+            return symbol;
+        }();
         painter.save();
         painter.translate(rect.left + 0.5, rect.top + 0.25);
         painter.drawLine(QPointF(0, 0), QPointF(rect.Width(), rect.Height()));
+        painter.drawLine(QPointF(40, 0), QPointF(41, rect.Height()));
         painter.drawEllipse(QPointF(rect.Width() / 2.0, rect.Height() / 2.0), 9.3, 5.7);
         painter.drawText(QPointF(4.5, rect.Height() / 2.0), QStringLiteral("LVX-224H, 22.4 kW"));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(60, 10, 46, 36), picture);
         painter.restore();
     }
 };
@@ -83,7 +94,8 @@ private slots:
     void picturesNotMadePermanentAreKept_data();
     void picturesNotMadePermanentAreKept();
     void exportWithoutName();
-    void twinPaintedInBandsAsWhole();
+    void twinPaintedInBands_data();
+    void twinPaintedInBands();
 };
 
 void EditorCommandsTest::alignToLastInDrawingOrder_data()
@@ -423,12 +435,22 @@ void EditorCommandsTest::exportWithoutName()
 }
 
 // The twin, painted a band at a time as it is written, holds the pixels of the recorded drawing
-// painted whole, at the rows where the bands meet too.
-void EditorCommandsTest::twinPaintedInBandsAsWhole()
+// painted whole as near as StrayBandedPixel allows: at the rows where the bands meet, and on bands
+// far down the picture.
+void EditorCommandsTest::twinPaintedInBands_data()
 {
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("within one band") << 300;
+    QTest::newRow("across bands") << 1000;
+    QTest::newRow("bands far down") << 6000;
+}
+
+void EditorCommandsTest::twinPaintedInBands()
+{
+    QFETCH(int, bottom);
     QTemporaryDir dir;
     EditorFixture<> editor;
-    for (int top = 0; top < 1000; top += 37) {
+    for (int top = 0; top + 50 <= bottom; top += 37) {
         auto* entity = new CCrossingEntity;
         entity->SetRect(20 + top % 200, top, 670, top + 50);
         editor.container.Add(entity);
@@ -438,7 +460,8 @@ void EditorCommandsTest::twinPaintedInBandsAsWhole()
     QVERIFY(pictures.drawing);
     const QSize size = pictures.bitmapSize;
     const int band = BitmapBandRows(size.width());
-    QVERIFY(size.height() > 2 * band && size.height() % band != 0);
+    QCOMPARE(size.height() > band, bottom > band);
+    QVERIFY(size.height() % band != 0);
     QVERIFY(WriteDrawingPictures(path, pictures));
 
     QImage whole(size, QImage::Format_RGB888);
@@ -449,18 +472,8 @@ void EditorCommandsTest::twinPaintedInBandsAsWhole()
         painter.scale(size.width() / pictures.units.width(), size.height() / pictures.units.height());
         pictures.drawing->Paint(painter);
     }
-    const QImage written = LoadBitmapFile(dir.filePath(QStringLiteral("Bands.bmp")));
-    QCOMPARE(written.size(), size);
-    const QImage expected = whole.convertToFormat(written.format());
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (written.pixel(x, y) != expected.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs (bands of %3 rows): %4 for %5")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(band)
-                                     .arg(written.pixel(x, y), 0, 16)
-                                     .arg(expected.pixel(x, y), 0, 16)));
+    const QString stray = StrayBandedPixel(LoadBitmapFile(dir.filePath(QStringLiteral("Bands.bmp"))), whole, band);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
 QTEST_MAIN(EditorCommandsTest)

@@ -6,9 +6,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+#include <cerrno>
 #include <cstring>
-#include <sys/mman.h>
 #include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -172,6 +174,38 @@ QImage ReadPlainBitmap(const QString& path)
     return picture;
 }
 
+// A picture's memory, ours whole but only reserved: a page takes memory once it is written, until
+// it is given back.
+class CReservedPixels {
+public:
+    explicit CReservedPixels(size_t length)
+        : m_length(length)
+        , m_at(mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0))
+    {
+    }
+    CReservedPixels(const CReservedPixels&) = delete;
+    CReservedPixels& operator=(const CReservedPixels&) = delete;
+    ~CReservedPixels()
+    {
+        if (m_at != MAP_FAILED)
+            munmap(m_at, m_length);
+    }
+
+    // The memory; null when it could not be had (errno says why).
+    uchar* Pixels() const { return m_at == MAP_FAILED ? nullptr : static_cast<uchar*>(m_at); }
+    // Gives back the pages from the one holding that byte to the end; they read as zero after.
+    void Release(size_t from)
+    {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t start = from / page * page;
+        madvise(static_cast<char*>(m_at) + start, m_length - start, MADV_DONTNEED);
+    }
+
+private:
+    size_t m_length;
+    void* m_at;
+};
+
 }  // namespace
 
 QImage LoadBitmapFile(const QString& path)
@@ -300,8 +334,13 @@ bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function
     const int height = size.height();
     const int rowBytes = RowBytes(width, 24);  // an RGB888 image's rows are padded alike
     const int bandRows = qMin(height, BitmapBandRows(width));
-    QByteArray painted;
-    painted.resize(qsizetype(rowBytes) * bandRows);
+    CReservedPixels reserved(size_t(rowBytes) * size_t(height));
+    uchar* pixels = reserved.Pixels();
+    if (!pixels) {
+        if (outcome)
+            *outcome = FileWriteOutcome{FileWriteOutcome::NotWritten, errno, false};
+        return false;
+    }
     // Two rows aside, for turning a band's rows over in place.
     QByteArray upper(rowBytes, '\0');
     QByteArray lower(rowBytes, '\0');
@@ -314,15 +353,17 @@ bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function
     // The file begins with the bottom row: the bottom band is painted first.
     for (int top = (height - 1) / bandRows * bandRows; top >= 0; top -= bandRows) {
         const int count = qMin(bandRows, height - top);
+        char* band = reinterpret_cast<char*>(pixels) + size_t(rowBytes) * size_t(top);
         // White is every byte at its highest: set at once, where filling with a colour goes pixel
         // by pixel in this format.
-        std::memset(painted.data(), 0xFF, size_t(rowBytes) * size_t(count));
-        // The painter sees the whole picture, with the band's memory at the band's rows and
-        // painting held to them by the engine's own clip, which no clip of the painter's widens.
-        // A band of its own size would not do: the painter cuts lines at the picture's edges, and
-        // a line cut at a band's edge is drawn a shade off all along.
-        QImage picture(reinterpret_cast<uchar*>(painted.data()) - qsizetype(rowBytes) * top, width, height, rowBytes,
-                       QImage::Format_RGB888);
+        std::memset(band, 0xFF, size_t(rowBytes) * size_t(count));
+        // The painter sees the whole picture in its own pixels, painting held to the band's rows by
+        // the engine's own clip, which no clip of the painter's widens; a call that went past it
+        // would still write only the picture's own memory. A band of its own size with the painter
+        // moved onto it would not do: lines are cut at the band's edges, and coordinates moved
+        // onto it round otherwise, so that lines, curves, text and pictures anywhere in it come
+        // out a few levels off, some pixels twenty and more.
+        QImage picture(pixels, width, height, rowBytes, QImage::Format_RGB888);
         picture.paintEngine()->setSystemClip(QRegion(0, top, width, count));
         {
             QPainter painter(&picture);
@@ -331,8 +372,8 @@ bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function
         // The band's rows as the file holds them, turned over in place: bottom-up, blue, green,
         // red, the padding zero.
         for (int y = 0, z = count - 1; y <= z; ++y, --z) {
-            char* high = painted.data() + qsizetype(rowBytes) * y;
-            char* low = painted.data() + qsizetype(rowBytes) * z;
+            char* high = band + qsizetype(rowBytes) * y;
+            char* low = band + qsizetype(rowBytes) * z;
             std::memcpy(upper.data(), high, size_t(rowBytes));
             std::memcpy(lower.data(), low, size_t(rowBytes));
             PutRow24(reinterpret_cast<const uchar*>(lower.constData()), high, width);
@@ -340,7 +381,9 @@ bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function
             std::memset(high + 3 * width, 0, size_t(rowBytes - 3 * width));
             std::memset(low + 3 * width, 0, size_t(rowBytes - 3 * width));
         }
-        file.Write(painted.constData(), qsizetype(rowBytes) * count);
+        file.Write(band, qsizetype(rowBytes) * count);
+        // The band above sets its own rows anew.
+        reserved.Release(size_t(rowBytes) * size_t(top));
     }
     return file.Commit(outcome);
 }

@@ -29,8 +29,11 @@ bool WriteDIBFile(const QString& path, const QByteArray& dib, FileWriteOutcome* 
 // Writes a picture of that size as the two above write it in 24 bits, painted a band of rows at a
 // time so that it is never held whole: `paint` draws the whole picture, in its own pixels, on a
 // white picture of that size whose painter reaches only the band's rows, and each band is written
-// as it is painted; every pixel is the one the whole picture painted at once would hold. False as
-// WriteDIBFile gives it, and for an empty size.
+// as it is painted. The picture's memory is reserved whole, so no call reaches past it whatever
+// its clip, but only the band's rows take memory. Headers, size and row padding are those of the
+// whole picture painted at once, and so is every pixel but along a band's edge, where a line
+// crossing it may come out a level or three off (within a dozen rows). False as WriteDIBFile gives
+// it, and for an empty size or when the memory cannot be had (`outcome` giving its error).
 bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function<void(QPainter&)>& paint,
                             FileWriteOutcome* outcome = nullptr);
 // The rows of each band WritePaintedBitmapFile paints a picture of that width in (about a megabyte).

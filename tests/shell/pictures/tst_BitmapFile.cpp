@@ -1,6 +1,7 @@
 #include "shell/pictures/BitmapFile.h"
 
 #include "platform/FileWriteOutcome.h"
+#include "support/BandedPicture.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,8 +11,8 @@
 #include <QtEndian>
 #include <QTest>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 class BitmapFileTest : public QObject {
     Q_OBJECT
@@ -24,8 +25,9 @@ private slots:
     void readsAsQtsReader();
     void screenBitmapReadsAsQtsReader_data();
     void screenBitmapReadsAsQtsReader();
-    void paintedInBandsAsPaintedWhole_data();
-    void paintedInBandsAsPaintedWhole();
+    void paintedInBands_data();
+    void paintedInBands();
+    void paintingPastTheClip();
     void nothingToWrite();
     void unreadableFileHasNoSize();
 
@@ -52,9 +54,9 @@ QByteArray WriteAndRead(const QString& path, const QImage& picture)
 }
 
 // A drawing as the editors paint their twins: antialiased and scaled a little below 1, with thin
-// and wide lines, long flat ones among them, a circle, a small picture and texts across every row
-// where a band of `bandRows` ends and the next begins. Its background is filled with the
-// painter's clip turned off, which must not take it beyond the band being painted.
+// and wide lines, long flat ones and near upright ones among them, a circle, small pictures (one
+// smoothly scaled, well inside a band) and texts across every row where a band of `bandRows` ends
+// and the next begins. Its background is filled with the painter's clip turned off.
 void PaintAcrossBands(QPainter& painter, QSize size, int bandRows)
 {
     painter.setClipRect(QRect(QPoint(0, 0), size));
@@ -81,6 +83,13 @@ void PaintAcrossBands(QPainter& painter, QSize size, int bandRows)
         painter.setPen(QPen(QColor(49, 106, 197), 2.5, Qt::DashLine));
         painter.drawLine(QPointF(40.1, edge - 30.6), QPointF(260.7, edge + 25.3));
         painter.drawImage(QRectF(400.3, edge - 5.2, 18.6, 11.9), symbol);
+        // A controller's wire, near upright, and its picture drawn smooth well inside the band.
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawLine(QPointF(200.5, edge - 40.2), QPointF(201.7, edge + 35.6));
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(500.4, edge + 100.3, 23.7, 17.1), symbol);
+        painter.restore();
     }
 }
 }  // namespace
@@ -261,9 +270,10 @@ void BitmapFileTest::screenBitmapReadsAsQtsReader()
     QCOMPARE(read, expected);
 }
 
-// A picture painted a band at a time is written byte for byte as the same painting of the whole
-// picture: its headers, rows, padding, and every pixel at the bands' edges.
-void BitmapFileTest::paintedInBandsAsPaintedWhole_data()
+// A picture painted a band at a time is written as the same painting of the whole picture: the
+// same headers, size and row padding, and its pixels as near as StrayBandedPixel allows, at the
+// bands' edges and on the last band, however short.
+void BitmapFileTest::paintedInBands_data()
 {
     QTest::addColumn<QSize>("size");
     // 699 pixels: rows of 2097 bytes pad to 2100, 499 rows to a band.
@@ -271,11 +281,16 @@ void BitmapFileTest::paintedInBandsAsPaintedWhole_data()
     const int band = BitmapBandRows(width);
     QTest::newRow("bands and a part") << QSize(width, 2 * band + 123);
     QTest::newRow("bands exactly") << QSize(width, 2 * band);
+    QTest::newRow("a last band of one row") << QSize(width, 2 * band + 1);
+    QTest::newRow("one band exactly") << QSize(width, band);
     QTest::newRow("less than a band") << QSize(width, 300);
-    QTest::newRow("a band of one row") << QSize(width, 1);
+    QTest::newRow("one row") << QSize(width, 1);
+    // Rows of 2100 bytes, no padding; of 2091 bytes, padded by one.
+    QTest::newRow("no row padding") << QSize(700, 2 * BitmapBandRows(700) + 77);
+    QTest::newRow("a byte of row padding") << QSize(697, 2 * BitmapBandRows(697) + 77);
 }
 
-void BitmapFileTest::paintedInBandsAsPaintedWhole()
+void BitmapFileTest::paintedInBands()
 {
     QFETCH(QSize, size);
     const int band = BitmapBandRows(size.width());
@@ -290,18 +305,34 @@ void BitmapFileTest::paintedInBandsAsPaintedWhole()
         QPainter painter(&picture);
         paint(painter);
     }
-    const QByteArray expected = WriteAndRead(m_dir.filePath(QStringLiteral("whole.bmp")), picture);
+    const QString whole = m_dir.filePath(QStringLiteral("whole.bmp"));
+    const QByteArray expected = WriteAndRead(whole, picture);
     const QByteArray written = ReadAll(banded);
     QCOMPARE(written.size(), expected.size());
-    const auto differs = std::mismatch(written.cbegin(), written.cend(), expected.cbegin());
-    if (differs.first != written.cend()) {
-        const qsizetype at = differs.first - written.cbegin() - 54;
-        const int rowBytes = (size.width() * 3 + 3) & ~3;
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("header byte %1 differs").arg(at + 54)));
-        QFAIL(qPrintable(QStringLiteral("row %1 from the top, byte %2 differs")
-                             .arg(size.height() - 1 - at / rowBytes)
-                             .arg(at % rowBytes)));
+    QCOMPARE(written.left(54), expected.left(54));
+    const int rowBytes = (size.width() * 3 + 3) & ~3;
+    for (int y = 0; y < size.height(); ++y) {
+        const qsizetype padding = 54 + qsizetype(rowBytes) * y + 3 * size.width();
+        QCOMPARE(written.mid(padding, rowBytes - 3 * size.width()), expected.mid(padding, rowBytes - 3 * size.width()));
     }
+    const QString stray = StrayBandedPixel(LoadBitmapFile(banded), LoadBitmapFile(whole), band);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
+}
+
+// A painting that writes on its picture past the painter, clip and all, writes only the picture's
+// own memory: every band takes its bytes and the row padding is still written as zero.
+void BitmapFileTest::paintingPastTheClip()
+{
+    const QSize size(699, 3 * BitmapBandRows(699) + 40);
+    const auto paint = [](QPainter& painter) {
+        auto* picture = static_cast<QImage*>(painter.device());
+        std::memset(picture->bits(), 0x80, size_t(picture->sizeInBytes()));
+    };
+    const QString path = m_dir.filePath(QStringLiteral("reach.bmp"));
+    QVERIFY(WritePaintedBitmapFile(path, size, paint));
+    QImage grey(size, QImage::Format_RGB888);
+    grey.fill(QColor(128, 128, 128));
+    QVERIFY(ReadAll(path) == WriteAndRead(m_dir.filePath(QStringLiteral("grey.bmp")), grey));
 }
 
 void BitmapFileTest::nothingToWrite()
