@@ -29,13 +29,13 @@ bool SaveWiringPictures(const QList<CUnitSystem*>& systems)
         const QString text = told->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
         // A write that failed names its file and why; a system without an outdoor unit had none.
         if (write.error != 0)
-            ShowWriteFailure(FileNotWrittenText(text, GetWiringPicturePath(*told), write.error));
+            ShowWriteFailure(FileNotWrittenText(text, write.FileOr(GetWiringPicturePath(*told)), write.error));
         else
             ShowMessage(text);
         return false;
     }
     if (told)
-        WarnIfNotMadePermanent(GetWiringPicturePath(*told), write);
+        WarnIfNotMadePermanent(write.FileOr(GetWiringPicturePath(*told)), write);
     return true;
 }
 } // namespace

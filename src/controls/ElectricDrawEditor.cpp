@@ -14,7 +14,6 @@
 #include "model/network/NetworkNodes.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectLookups.h"
-#include "model/systems/PerSystemRecords.h"
 #include "model/systems/UnitSystem.h"
 #include "model/units/ModelRow.h"
 #include "platform/FileWriteOutcome.h"
@@ -24,7 +23,6 @@
 #include "shell/pictures/PrintBitmap.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QHash>
 #include <QFileInfo>
 #include <QMenu>
@@ -42,23 +40,6 @@ constexpr int kFirstY = 420;
 constexpr int kStepX = 200;
 constexpr int kStepY = 250;
 constexpr int kPerRow = 3;
-
-// A system's written pictures: what its drawing showed and the files' stamps after writing.
-struct WrittenPicture {
-    QByteArray drawing;
-    QList<FileStamp> files;
-};
-
-QList<FileStamp> WiringPictureStamps(const CUnitSystem& system)
-{
-    return FileStamps({GetWiringPicturePath(system), GetWiringBitmapPath(system)});
-}
-
-QHash<const CUnitSystem*, WrittenPicture>& WrittenPictures()
-{
-    static CPerSystemRecords<WrittenPicture> written;
-    return written.records;
-}
 
 } // namespace
 
@@ -82,15 +63,6 @@ QString GetWiringBitmapPath(const CUnitSystem& system)
 }
 
 namespace {
-// Keeps what the written pictures show and the files' stamps, or forgets the system's record.
-void RecordPictures(const CUnitSystem& system, const QByteArray& drawing, bool written)
-{
-    if (written)
-        WrittenPictures().insert(&system, WrittenPicture{drawing, WiringPictureStamps(system)});
-    else
-        WrittenPictures().remove(&system);
-}
-
 // A system's pictures being written on a thread of their own.
 struct WritingPictures {
     CUnitSystem* system = nullptr;
@@ -133,7 +105,7 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, CUnitSystem** told,
         WritingPictures oldest = std::move(writing.front());
         writing.pop_front();
         const FileWriteOutcome write = oldest.result.get();
-        RecordPictures(*oldest.system, oldest.drawing, write.InPlace());
+        RecordWrittenPictures(GetWiringPicturePath(*oldest.system), oldest.drawing, write.InPlace());
         if (!write.InPlace() && !firstFailed.system)
             firstFailed = {oldest.system, write};
         if (write.state == FileWriteOutcome::NotMadePermanent && !firstNotMadePermanent.system)
@@ -370,11 +342,7 @@ QByteArray CElectricDrawEditor::DrawingState() const
 
 bool CElectricDrawEditor::PicturesAreCurrent() const
 {
-    if (!m_pSystem)
-        return false;
-    const auto found = WrittenPictures().constFind(m_pSystem);
-    return found != WrittenPictures().cend() && found->files == WiringPictureStamps(*m_pSystem)
-           && found->drawing == DrawingState();
+    return m_pSystem && PicturesAreAsWritten(GetWiringPicturePath(*m_pSystem), DrawingState());
 }
 
 bool CElectricDrawEditor::WritePictures(FileWriteOutcome* outcome)
@@ -388,7 +356,7 @@ bool CElectricDrawEditor::WritePictures(FileWriteOutcome* outcome)
     const QByteArray drawing = DrawingState();
     FileWriteOutcome write;
     const bool written = MakeFolder(QFileInfo(path).absolutePath(), &write.error) && ExportPictures(path, &write);
-    RecordPictures(*m_pSystem, drawing, written);
+    RecordWrittenPictures(path, drawing, written);
     if (outcome)
         *outcome = write;
     return written;
@@ -484,11 +452,11 @@ void CElectricDrawEditor::OnPreview()
         return;
     const QString path = GetWiringPicturePath(*m_pSystem);
     if (!FileExists(path)) {
-        ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The wiring drawing could not be written.")), path,
-                                       write.error));
+        ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The wiring drawing could not be written.")),
+                                       write.FileOr(path), write.error));
         return;
     }
-    WarnIfNotMadePermanent(path, write);
+    WarnIfNotMadePermanent(write.FileOr(path), write);
     OpenDocument(path);
 }
 

@@ -4,11 +4,14 @@
 #include "diagram/Entity.h"
 #include "diagram/RecordedDrawing.h"
 #include "diagram/SvgPictureStandIns.h"
+#include "foundation/FileSystemHelpers.h"
 #include "platform/AtomicFile.h"
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/DrawingBitmap.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QFile>
 #include <QFontInfo>
 #include <QPainter>
@@ -31,31 +34,32 @@ QString BitmapTwinOf(const QString& drawingPath)
     return at > 0 ? drawingPath.left(at) + QLatin1String(".bmp") : QString();
 }
 
-// Hands on how a write ended; true when its file is in place.
-bool PassOn(const FileWriteOutcome& ended, FileWriteOutcome* outcome)
+// Hands on how the write of the file ended, naming the file; true when it is in place.
+bool PassOn(const QString& file, FileWriteOutcome ended, FileWriteOutcome* outcome)
 {
+    const bool inPlace = ended.InPlace();
+    ended.file = file;
     if (outcome)
-        *outcome = ended;
-    return ended.InPlace();
+        *outcome = std::move(ended);
+    return inPlace;
 }
 
 // The reports take a drawing with its twin: a vector file whose twin could not be written goes
 // too, so that no half of a pair stands for the whole. The pair's outcome is the twin's when it
-// was not written, else the drawing's, taken as not made permanent when the twin was not.
+// was not written, else the drawing's, taken as the twin's when the twin was not made permanent
+// and the drawing was; it names the file it tells of.
 bool KeepPairWhole(const QString& drawingPath, const FileWriteOutcome& drawing, bool twinWritten,
                    const FileWriteOutcome& twin, FileWriteOutcome* outcome)
 {
+    const QString twinPath = BitmapTwinOf(drawingPath);
     if (!twinWritten) {
         QFile::remove(drawingPath);
-        PassOn(twin, outcome);
+        PassOn(twinPath, twin, outcome);
         return false;
     }
-    FileWriteOutcome pair = drawing;
-    if (pair.state == FileWriteOutcome::Written && twin.state == FileWriteOutcome::NotMadePermanent) {
-        pair.state = twin.state;
-        pair.error = twin.error;
-    }
-    return PassOn(pair, outcome);
+    if (drawing.state == FileWriteOutcome::Written && twin.state == FileWriteOutcome::NotMadePermanent)
+        return PassOn(twinPath, twin, outcome);
+    return PassOn(drawingPath, drawing, outcome);
 }
 
 // Writes the ".svg" alone, any twin of an older picture removed; false (and no file) when it
@@ -72,7 +76,43 @@ bool WriteVectorFile(const QString& fileName, const QByteArray& bytes, FileWrite
     return written;
 }
 
+// A written pair: what its drawing showed and the files' stamps after writing.
+struct WrittenPair {
+    QByteArray drawing;
+    QList<FileStamp> files;
+};
+
+QHash<QString, WrittenPair>& WrittenPairs()
+{
+    static QHash<QString, WrittenPair> written;
+    return written;
+}
+
+QList<FileStamp> PairStamps(const QString& fileName)
+{
+    return FileStamps({fileName, BitmapTwinOf(fileName)});
+}
+
 } // namespace
+
+void RecordWrittenPictures(const QString& fileName, const QByteArray& drawing, bool written)
+{
+    if (written)
+        WrittenPairs().insert(fileName, WrittenPair{drawing, PairStamps(fileName)});
+    else
+        WrittenPairs().remove(fileName);
+}
+
+bool PicturesAreAsWritten(const QString& fileName, const QByteArray& drawing)
+{
+    const auto found = WrittenPairs().constFind(fileName);
+    return found != WrittenPairs().cend() && found->drawing == drawing && found->files == PairStamps(fileName);
+}
+
+QByteArray DrawingPicturesDigest(const DrawingPictures& pictures)
+{
+    return QCryptographicHash::hash(pictures.vector, QCryptographicHash::Sha256);
+}
 
 CDrawEditor::CDrawEditor(QWidget* parent)
     : CDrawEntityWnd(parent)
@@ -129,7 +169,7 @@ bool CDrawEditor::ExportMetafile(const QString& fileName, FileWriteOutcome* outc
 {
     FileWriteOutcome drawing;
     if (!WriteVectorPicture(fileName, &drawing))
-        return PassOn(drawing, outcome);
+        return PassOn(fileName, drawing, outcome);
     FileWriteOutcome twin;
     const bool twinWritten = SavePicture(fileName, &twin);
     return KeepPairWhole(fileName, drawing, twinWritten, twin, outcome);
@@ -172,7 +212,7 @@ bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictur
 {
     FileWriteOutcome drawing;
     if (fileName.isEmpty() || !WriteVectorFile(fileName, pictures.vector, &drawing) || !pictures.drawing)
-        return PassOn(drawing, outcome);
+        return PassOn(fileName, drawing, outcome);
     // The twin is the recorded drawing on white at the twin's pixel size, scaled as a renderer of
     // the vector file would scale its view box.
     const QSize size = pictures.bitmapSize;

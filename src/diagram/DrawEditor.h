@@ -30,8 +30,22 @@ struct DrawingPictures {
 // ".svg", then its ".bmp" twin painted from the recorded drawing a band at a time as it is written,
 // never held whole. False when either could not be written; no half of the pair, nor an older
 // twin, is left behind then. `outcome` is the pair's: the failed file's, else not made permanent
-// when either was not.
+// when either was not; it names the file it tells of.
 bool WriteDrawingPictures(const QString& fileName, const DrawingPictures& pictures, FileWriteOutcome* outcome = nullptr);
+
+// The pairs this program wrote are recorded by their vector file's path: what their drawing
+// showed, as bytes the drawing's editor chooses, and the stamps both files had once written. A
+// drawing that shows what the pair on disk shows, untouched since, need not be written again.
+// They are recorded and looked up on the interface thread only.
+
+// Records what the pair shows once written in place, or forgets the path when it was not.
+void RecordWrittenPictures(const QString& fileName, const QByteArray& drawing, bool written);
+// Whether the pair at the path was written from a drawing showing this and both files are still
+// as written.
+bool PicturesAreAsWritten(const QString& fileName, const QByteArray& drawing);
+// What a pair shows: the digest of its vector file, which holds every line, text and picture of
+// the drawing and its size, from which the twin is painted.
+QByteArray DrawingPicturesDigest(const DrawingPictures& pictures);
 
 class CDrawEditor : public CDrawEntityWnd {
     Q_OBJECT

@@ -11,6 +11,7 @@
 
 namespace {
 std::atomic<int> g_writeFailuresShown{0};
+CWriteMessagesOnce* g_pWriteMessagesOnce = nullptr;
 
 // The lead, the file's path and, when there is one, the cause, each on its own line.
 QString LeadPathAndCause(const QString& lead, const QString& path, int error)
@@ -61,7 +62,8 @@ QString FileNotMadePermanentText(const QString& path, const FileWriteOutcome& ou
 
 void WarnIfNotMadePermanent(const QString& path, const FileWriteOutcome& outcome)
 {
-    if (const QString text = FileNotMadePermanentText(path, outcome); !text.isEmpty())
+    if (const QString text = FileNotMadePermanentText(path, outcome);
+        !text.isEmpty() && !CWriteMessagesOnce::HoldWarning(text))
         ShowWarning(text);
 }
 
@@ -74,10 +76,56 @@ QString WriteFailureOr(const QString& failure, int error)
 void ShowWriteFailure(const QString& text)
 {
     ++g_writeFailuresShown;
-    ShowMessage(text);
+    if (!CWriteMessagesOnce::HoldFailure(text))
+        ShowMessage(text);
 }
 
 int WriteFailuresShown()
 {
     return g_writeFailuresShown.load();
+}
+
+CWriteMessagesOnce::CWriteMessagesOnce() : m_outermost(g_pWriteMessagesOnce == nullptr)
+{
+    if (m_outermost)
+        g_pWriteMessagesOnce = this;
+}
+
+CWriteMessagesOnce::~CWriteMessagesOnce()
+{
+    if (!m_outermost)
+        return;
+    g_pWriteMessagesOnce = nullptr;
+    for (const Held& held : std::as_const(m_held)) {
+        QString text = held.texts.first();
+        if (held.texts.size() > 1)
+            text += QLatin1Char('\n') + Translate(QStringLiteral("And %1 more file(s).")).arg(held.texts.size() - 1);
+        if (held.warning)
+            ShowWarning(text);
+        else
+            ShowMessage(text);
+    }
+}
+
+bool CWriteMessagesOnce::HoldFailure(const QString& text)
+{
+    return g_pWriteMessagesOnce && g_pWriteMessagesOnce->Hold(false, text);
+}
+
+bool CWriteMessagesOnce::HoldWarning(const QString& text)
+{
+    return g_pWriteMessagesOnce && g_pWriteMessagesOnce->Hold(true, text);
+}
+
+bool CWriteMessagesOnce::Hold(bool warning, const QString& text)
+{
+    for (Held& held : m_held) {
+        if (held.warning == warning) {
+            if (!held.texts.contains(text))
+                held.texts.append(text);
+            return true;
+        }
+    }
+    m_held.append(Held{warning, {text}});
+    return true;
 }

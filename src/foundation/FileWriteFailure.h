@@ -1,6 +1,8 @@
 #pragma once
 // Why a file was not written, or not made permanent, told to the user in a few words.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 struct FileWriteOutcome;
 
@@ -29,3 +31,32 @@ QString WriteFailureOr(const QString& failure, int error);
 void ShowWriteFailure(const QString& text);
 // The failed writes shown so far in this run.
 int WriteFailuresShown();
+
+// For a step that writes many files, which would otherwise tell one box a file: while the
+// outermost one lives, the messages of ShowWriteFailure and the warnings of WarnIfNotMadePermanent
+// are held back, and when it goes the first of each is shown, followed by how many other messages
+// of its kind there were ("And 2 more file(s)."). A message repeated word for word (one file failing
+// twice with one cause) counts once. On the interface thread only.
+class CWriteMessagesOnce {
+public:
+    CWriteMessagesOnce();
+    ~CWriteMessagesOnce();
+    CWriteMessagesOnce(const CWriteMessagesOnce&) = delete;
+    CWriteMessagesOnce& operator=(const CWriteMessagesOnce&) = delete;
+
+    // Holds the text back for the outermost one; false when none lives.
+    static bool HoldFailure(const QString& text);
+    static bool HoldWarning(const QString& text);
+
+private:
+    // One kind of message: the texts held, the first first, each once.
+    struct Held {
+        bool warning = false;
+        QStringList texts;
+    };
+    bool Hold(bool warning, const QString& text);
+
+    bool m_outermost = false;
+    // In the order the first of each kind came.
+    QList<Held> m_held;
+};

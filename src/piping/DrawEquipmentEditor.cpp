@@ -301,18 +301,26 @@ void CDrawEquipmentEditor::ScrollIntoView(const DrawRect& drawing)
 bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString& picturePath)
 {
     LayoutSystem();
+    DrawingPictures pictures = MakePictures(picturePath);
+    const QByteArray shows = DrawingPicturesDigest(pictures);
+    // Pictures on disk that show this drawing already (a run that changed nothing drawn) are kept.
+    if (PicturesAreAsWritten(picturePath, shows)) {
+        Page().ShowResultLines(system);
+        return true;
+    }
     // Calculating many systems, the pictures are written side by side once made.
     if (CPipingPictureBatch* batch = CPipingPictureBatch::Current()) {
-        batch->Add(system, picturePath, MakePictures(picturePath));
+        batch->Add(system, picturePath, std::move(pictures));
         Page().ShowResultLines(system);
         return true;
     }
     FileWriteOutcome write;
-    const bool written =
-        MakeFolder(QFileInfo(picturePath).absolutePath(), &write.error) && ExportPictures(picturePath, &write);
+    const bool written = MakeFolder(QFileInfo(picturePath).absolutePath(), &write.error)
+                         && WriteDrawingPictures(picturePath, pictures, &write);
+    RecordWrittenPictures(picturePath, shows, written);
     Page().ShowResultLines(system);
     if (!written)
-        ShowPipingPictureNotWritten(picturePath, write.error);
-    WarnIfNotMadePermanent(picturePath, write);
+        ShowPipingPictureNotWritten(write.FileOr(picturePath), write.error);
+    WarnIfNotMadePermanent(write.FileOr(picturePath), write);
     return written;
 }

@@ -84,10 +84,8 @@ struct CPipingPictureBatch::Pending {
     };
     CPerSystemRecords<Item> items;
     QList<const CUnitSystem*> order;
-    // A picture folder that cannot be made is told once a batch, not once a system; so are
-    // pictures written but not made permanent, a fault of the disk they share.
+    // A picture folder that cannot be made is told once a batch, not once a system.
     bool folderFailureShown = false;
-    bool notMadePermanentShown = false;
 
     // The verdict the system keeps once its pictures are written; false when it handed none.
     bool Keep(CUnitSystem& system, QByteArray state, bool sizedEveryPipe)
@@ -248,17 +246,18 @@ UnwrittenPictures CPipingPictureBatch::Finish()
         if (!flight->inFlight.records.contains(system) || m_pending->items.records.contains(system))
             continue;
         const FileWriteOutcome& write = flight->writes[i];
-        if (write.InPlace() && GetSystemPicturePath(*system) == flight->items[i].path) {
+        const QString& path = flight->items[i].path;
+        RecordWrittenPictures(path, DrawingPicturesDigest(flight->items[i].pictures), write.InPlace());
+        if (write.InPlace() && GetSystemPicturePath(*system) == path) {
             flight->items[i].run.pictures = PictureStamps(*system);
             PassedRuns().insert(system, std::move(flight->items[i].run));
-            if (write.state == FileWriteOutcome::NotMadePermanent && !std::exchange(m_pending->notMadePermanentShown, true))
-                WarnIfNotMadePermanent(flight->items[i].path, write);
+            WarnIfNotMadePermanent(write.FileOr(path), write);
             continue;
         }
         if (!write.InPlace()) {
             RemoveSystemPictures(*system);
             if (flight->unmadeFolder.isEmpty())
-                ShowPipingPictureNotWritten(flight->items[i].path, write.error);
+                ShowPipingPictureNotWritten(write.FileOr(path), write.error);
             else if (!std::exchange(m_pending->folderFailureShown, true))
                 ShowPipingPictureNotWritten(flight->unmadeFolder, write.error);
             failed.told.append(system);

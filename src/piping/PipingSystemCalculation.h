@@ -1,6 +1,8 @@
 #pragma once
 // The piping page's own calculation of one system, for the pages that need a system's piping
 // results and pictures without showing the piping page.
+#include "foundation/FileWriteFailure.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,7 +30,8 @@ enum class PipingRun { KeepingSizes, SizingEveryPipe };
 bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind = PipingRun::KeepingSizes);
 
 // The systems whose pictures a batch could not write, each of which has lost its verdict; `told`
-// holds those a message has answered for (its file's, or its folder's, told once a batch).
+// holds those a message has answered for (its file's, or its folder's, told once a batch; held
+// back while a CWriteMessagesOnce lives).
 struct UnwrittenPictures {
     QList<CUnitSystem*> systems;
     QList<CUnitSystem*> told;
@@ -62,7 +65,7 @@ public:
     // Starts writing the pictures handed over, when there are enough to keep the cores busy or
     // when `all`, after taking back the writes started before; with `all` it waits for them too.
     // Returns the systems whose pictures, among those taken back, could not be written: each has
-    // lost its verdict, and the message that says which file or folder and why has been shown.
+    // lost its verdict, and the message that says which file or folder and why has been told.
     UnwrittenPictures Write(bool all);
 
 private:
@@ -70,8 +73,11 @@ private:
     // Waits for the writes started last and gives their systems their verdicts.
     UnwrittenPictures Finish();
     friend bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes);
+    // Pictures not written, or not made permanent, are told once for the batch, as it goes.
+    CWriteMessagesOnce m_messages;
     std::unique_ptr<Pending> m_pending;
 };
 
-// Says that the system's piping drawing could not be written to the picture path, and why.
+// Says that the system's piping drawing could not be written to the file (the drawing, its bitmap
+// twin, or their folder), and why.
 void ShowPipingPictureNotWritten(const QString& picturePath, int error);

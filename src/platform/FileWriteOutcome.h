@@ -1,5 +1,6 @@
 #pragma once
 // How a write of the atomic writer (platform/AtomicFile) ended.
+#include <QString>
 
 struct FileWriteOutcome {
     enum State {
@@ -17,6 +18,12 @@ struct FileWriteOutcome {
     int error = 0;
     // Whether the new file took the place of one that stood there before.
     bool replaced = false;
+    // The file it tells of, where one write makes several files and says which (the half of a
+    // picture pair that failed, or was not made permanent); empty otherwise.
+    QString file;
+
+    // The file it tells of, else the path the write was asked for.
+    QString FileOr(const QString& path) const { return file.isEmpty() ? path : file; }
 
     // The new file is at the path, made permanent or not.
     bool InPlace() const { return state != NotWritten; }

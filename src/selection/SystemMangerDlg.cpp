@@ -1,5 +1,6 @@
 #include "selection/SystemMangerDlg.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "foundation/Messages.h"
 #include "model/project/Project.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 #include <QVBoxLayout>
 
 namespace {
@@ -380,6 +382,9 @@ void CSystemMangerDlg::CalculateAll()
     CUnitSystem* shown = GetSelectedSystem();
     if (!shown)
         shown = focus.Current();
+    // Each system is calculated twice and writes its pictures: files not written, or not made
+    // permanent, are told once for all systems, when they are.
+    std::optional<CWriteMessagesOnce> writeMessages(std::in_place);
     for (int i = 0; i < systems.size(); ++i) {
         CUnitSystem* system = systems[i];
         // Cancel stops before the next system; a system the calculation deleted is passed over.
@@ -400,6 +405,7 @@ void CSystemMangerDlg::CalculateAll()
         if (InProject(system))
             Calculate(*system);
     }
+    writeMessages.reset();
     progress.setValue(int(systems.size()));
     if (InProject(shown))
         focus.MakeCurrent(shown);

@@ -80,6 +80,7 @@ private slots:
     void checkDrawsMissingPicturesOfAReopenedProject();
     void checkRedrawsPicturesOfAChangedSystem();
     void checkNamesTheSystemWhoseWiringCannotBeMade();
+    void failedPictureWriteNamesFileAndCause_data();
     void failedPictureWriteNamesFileAndCause();
     void checkNamesTheFirstSystemWhosePicturesCannotBeWritten();
     void picturesNotMadePermanentAreKeptAndTold_data();
@@ -438,10 +439,21 @@ void WiringDrawingTest::checkNamesTheSystemWhoseWiringCannotBeMade()
     QVERIFY(FileExists(GetWiringPicturePath(*f.project.m_arSystem.first())));
 }
 
-// A disk that cannot take the picture: the preview and the check that draws missing pictures
-// name the file and why, and no picture, old or half-written, stays.
+void WiringDrawingTest::failedPictureWriteNamesFileAndCause_data()
+{
+    QTest::addColumn<int>("soundFiles");  // files the disk takes before it is full
+    QTest::addColumn<QString>("named");
+    QTest::newRow("drawing") << 0 << "svg";
+    QTest::newRow("bitmap twin") << 1 << "bmp";
+}
+
+// A disk that cannot take the picture, or fills before its bitmap twin: the preview and the check
+// that draws missing pictures name the file that failed and why, and no picture, old or
+// half-written, stays.
 void WiringDrawingTest::failedPictureWriteNamesFileAndCause()
 {
+    QFETCH(int, soundFiles);
+    QFETCH(QString, named);
     WiringFixture f;
     CUnitSystem* system = f.AddSystem(2, QStringLiteral("System0"), QStringLiteral("A"));
     f.Show(system);
@@ -449,11 +461,14 @@ void WiringDrawingTest::failedPictureWriteNamesFileAndCause()
     const QString path = GetWiringPicturePath(*system);
     QVERIFY(FileExists(path));
     {
-        FailingDisk disk(ENOSPC);
+        FailingDisk disk(ENOSPC, soundFiles);
         f.editor.RunCommand(kCmdWiringPreview);
+    }
+    {
+        FailingDisk disk(ENOSPC, soundFiles);
         QVERIFY(!CheckWiringDrawingsSaved());
     }
-    const QString where = QDir::toNativeSeparators(path) + QStringLiteral("\nThe disk is full.");
+    const QString where = QDir::toNativeSeparators(path.chopped(3) + named) + QStringLiteral("\nThe disk is full.");
     QCOMPARE(f.sink.messages,
              QStringList({QStringLiteral("The wiring drawing could not be written.\n") + where,
                           QStringLiteral("A") + Translate(QStringLiteral("system's wiring drawing could not be made")) + '\n' + where}));

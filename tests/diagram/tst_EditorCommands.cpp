@@ -377,6 +377,7 @@ void EditorCommandsTest::twinThatCannotBeWrittenTakesItsDrawing()
     }
     QCOMPARE(outcome.state, FileWriteOutcome::NotWritten);
     QCOMPARE(outcome.error, ENOSPC);
+    QCOMPARE(outcome.file, dir.filePath(QStringLiteral("System1.bmp")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -417,6 +418,7 @@ void EditorCommandsTest::picturesNotMadePermanentAreKept()
     QCOMPARE(outcome.state, FileWriteOutcome::NotMadePermanent);
     QCOMPARE(outcome.error, EIO);
     QCOMPARE(outcome.replaced, older);
+    QCOMPARE(outcome.file, svg);
     QFile drawing(svg);
     QVERIFY(drawing.open(QIODevice::ReadOnly));
     QVERIFY(drawing.readAll().contains("<svg"));

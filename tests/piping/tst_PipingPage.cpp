@@ -20,10 +20,12 @@
 #include "piping/page/SelectPicsListDlg.h"
 #include "platform/AtomicFile.h"
 #include "platform/ParallelWork.h"
+#include "selection/SystemMangerDlg.h"
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/PrintBitmap.h"
 #include "shell/steps/StepPageOf.h"
+#include "support/FailingDisk.h"
 #include "support/FailingFolderSync.h"
 
 #include <QApplication>
@@ -38,7 +40,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <atomic>
 #include <new>
+#include <optional>
 
 namespace {
 struct FakeHost : CPagesHost {
@@ -164,6 +168,12 @@ private slots:
     void picturesNotMadePermanentAreKeptAndToldOnce_data();
     void picturesNotMadePermanentAreKeptAndToldOnce();
     void changedSystemAloneGetsNewPictures();
+    void unchangedPicturesAreNotWrittenAgain_data();
+    void unchangedPicturesAreNotWrittenAgain();
+    void manySystemsTellPictureFaultsOnce_data();
+    void manySystemsTellPictureFaultsOnce();
+    void failedPictureNamesTheFileThatFailed_data();
+    void failedPictureNamesTheFileThatFailed();
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
     void resultWindowShowsTheLines();
@@ -492,8 +502,9 @@ void PipingPageTest::unwrittenPictureIsNotBlamedOnTheDrawing()
     QVERIFY(QDir(picture).removeRecursively());
 }
 
-// Writing a system's pictures runs out of memory: the write ends, each system whose pictures were
-// not written is named with its file and the cause, and the next calculation writes them.
+// Writing a system's pictures runs out of memory: the write ends, the first system whose pictures
+// were not written is named with its file and the cause, with how many more, and the next
+// calculation writes them.
 void PipingPageTest::picturesWithoutMemoryAreTold()
 {
     PageFixture f;
@@ -502,18 +513,18 @@ void PipingPageTest::picturesWithoutMemoryAreTold()
     CUnitSystem* second = AddSecondPassingSystem(f);
     QCOMPARE(f.page.CalculateAllSystems(), 1);
     f.sink.messages.clear();
+    // Both drawings change: both systems' pictures are written again.
     f.right->m_Pipe.m_dbLength += 1;
-    second->SetCalculated(0);
+    second->m_arEquipment.last()->m_Pipe.m_dbLength += 1;
     const FileSyncStep normal = SetFileSyncStep([](int) -> bool { throw std::bad_alloc(); });
     QCOMPARE(f.page.CalculateAllSystems(), 0);
     SetFileSyncStep(normal);
     QVERIFY(!f.system->IsCalculated());
     QVERIFY(!second->IsCalculated());
-    QStringList told;
-    for (const CUnitSystem* system : {f.system, second})
-        told << "The piping drawing could not be written to " + QDir::toNativeSeparators(GetSystemPicturePath(*system))
-                    + "\nThere is not enough memory.";
-    QCOMPARE(f.sink.messages, told);
+    QCOMPARE(f.sink.messages,
+             QStringList{"The piping drawing could not be written to "
+                         + QDir::toNativeSeparators(GetSystemPicturePath(*f.system))
+                         + "\nThere is not enough memory.\nAnd 1 more file(s)."});
     f.sink.messages.clear();
     QCOMPARE(f.page.CalculateAllSystems(), 1);
     QVERIFY(second->IsCalculated());
@@ -564,14 +575,14 @@ void PipingPageTest::picturesNotMadePermanentAreKeptAndToldOnce()
     QCOMPARE(f.sink.messages, QStringList());
 }
 
-void PipingPageTest::changedSystemAloneGetsNewPictures()
+namespace {
+// Systems drawn like the fixture's two-unit tree after it, none calculated; the units on the right
+// of every system, the first's included. The fixture's system is the first again afterwards.
+QList<CInUnitMap*> AddSystemsDrawnLikeTheFirst(PageFixture& f, int count)
 {
-    PageFixture f;
-    f.BuildTwoUnitTree();
     CUnitSystem* first = f.system;
-    // More systems than one batch of pictures takes, each drawn like the first.
     QList<CInUnitMap*> rights{f.right};
-    for (int i = 1; i <= 2 * ParallelWorkThreads(); ++i) {
+    for (int i = 1; i <= count; ++i) {
         auto* system = new CUnitSystem(2);
         system->m_szSystemName = QStringLiteral("S%1").arg(i + 1);
         system->m_szContents = system->m_OutUnit.m_szContents = QStringLiteral("P1");
@@ -588,6 +599,36 @@ void PipingPageTest::changedSystemAloneGetsNewPictures()
         f.AddUnit(joint, CMP2Map::kLeft, "IU-56");
     }
     f.system = first;
+    return rights;
+}
+
+// Counts the files put in place while it lives: the folder is synced once after each.
+class CountedWrites {
+public:
+    CountedWrites()
+        : m_previous(SetFolderSyncStep([this](int folder) {
+              ++files;
+              return m_previous(folder);
+          }))
+    {
+    }
+    ~CountedWrites() { SetFolderSyncStep(m_previous); }
+    CountedWrites(const CountedWrites&) = delete;
+    CountedWrites& operator=(const CountedWrites&) = delete;
+
+    std::atomic<int> files{0};
+
+private:
+    FileSyncStep m_previous;
+};
+} // namespace
+
+void PipingPageTest::changedSystemAloneGetsNewPictures()
+{
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    // More systems than one batch of pictures takes, each drawn like the first.
+    const QList<CInUnitMap*> rights = AddSystemsDrawnLikeTheFirst(f, 2 * ParallelWorkThreads());
     f.page.OnPageShown();
     QCOMPARE(f.page.CalculateAllSystems(), 1);
     const auto pictures = [](const CUnitSystem& system) {
@@ -623,6 +664,138 @@ void PipingPageTest::changedSystemAloneGetsNewPictures()
         }
     }
     QCOMPARE(f.sink.messages, QStringList());
+}
+
+void PipingPageTest::unchangedPicturesAreNotWrittenAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("files");  // files the two runs write
+    QTest::newRow("nothing") << "" << 0;
+    QTest::newRow("pipe length") << "length" << 2;
+    QTest::newRow("project's units") << "units" << 2;
+    QTest::newRow("bitmap twin removed") << "twin" << 2;
+    QTest::newRow("relabelled by a system before it") << "relabel" << 2;
+}
+
+// From the piping page to the wiring page: NEXT's check writes the pictures, and entering the
+// wiring step calculates the system twice more, sizing its pipes. A run whose drawing is the one
+// on disk writes nothing; one whose drawing changed writes the pair once.
+void PipingPageTest::unchangedPicturesAreNotWrittenAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(int, files);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    QCOMPARE(f.page.CalculateAllSystems(), 1);
+    const QString picture = GetSystemPicturePath(*f.system);
+    auto* before = new CUnitSystem(2);
+    if (change == "length")
+        f.right->m_Pipe.m_dbLength += 1;
+    else if (change == "units")
+        f.project.m_nUnit = 1;
+    else if (change == "twin")
+        QVERIFY(QFile::remove(picture.chopped(4) + QStringLiteral(".bmp")));
+    else if (change == "relabel")
+        f.project.m_arSystem.prepend(before);
+    {
+        CountedWrites writes;
+        QVERIFY(GetSystemCalculation().CalculateSystem(*f.system));
+        QVERIFY(GetSystemCalculation().CalculateSystem(*f.system));
+        QCOMPARE(writes.files.load(), files);
+    }
+    QCOMPARE(f.sink.messages, QStringList());
+    const QString now = GetSystemPicturePath(*f.system);
+    QCOMPARE(now != picture, change == "relabel");
+    for (const QString& file : {now, now.chopped(4) + QStringLiteral(".bmp")})
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    if (f.project.m_arSystem.removeOne(before))
+        RenumberSystems();
+    delete before;
+}
+
+void PipingPageTest::manySystemsTellPictureFaultsOnce_data()
+{
+    QTest::addColumn<bool>("fullDisk");  // else the folder's sync fails after each rename
+    QTest::addColumn<bool>("units");     // a change of units, else entering the wiring step
+    QTest::newRow("entering wiring, folder sync fails") << false << false;
+    QTest::newRow("entering wiring, disk full") << true << false;
+    QTest::newRow("change of units, folder sync fails") << false << true;
+    QTest::newRow("change of units, disk full") << true << true;
+}
+
+// Entering the wiring step calculates every system twice, and a change of units every calculated
+// one: a disk that fails every system's pictures is told once, with the first file, its cause and
+// how many more.
+void PipingPageTest::manySystemsTellPictureFaultsOnce()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, units);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    AddSystemsDrawnLikeTheFirst(f, 2);
+    f.page.OnPageShown();
+    CSystemMangerDlg manager(f.host, nullptr);
+    manager.RefreshSystemList();
+    if (units) {
+        QCOMPARE(f.page.CalculateAllSystems(), 1);
+        f.project.m_nUnit = 1;
+    }
+    {
+        std::optional<FailingDisk> full;
+        std::optional<FailingFolderSync> unsynced;
+        if (fullDisk)
+            full.emplace(ENOSPC);
+        else
+            unsynced.emplace(EIO);
+        if (units)
+            f.page.OnUnitsChanged();
+        else
+            manager.OnStepShown(Step::Wiring);
+    }
+    const QString first = QDir::toNativeSeparators(GetSystemPicturePath(*f.project.m_arSystem.first()));
+    const QString written = units ? "The file was written and replaced the one before it, but making the change "
+                                    "permanent failed:\n"
+                                  : "The file was written, but making the change permanent failed:\n";
+    const QString told = fullDisk ? "The piping drawing could not be written to " + first + "\nThe disk is full."
+                                  : written + first + "\nThe disk reported an error.";
+    QCOMPARE(f.sink.messages, QStringList{told + "\nAnd 2 more file(s)."});
+    for (const CUnitSystem* system : std::as_const(f.project.m_arSystem))
+        QCOMPARE(system->IsCalculated(), !fullDisk);
+}
+
+void PipingPageTest::failedPictureNamesTheFileThatFailed_data()
+{
+    QTest::addColumn<int>("soundFiles");  // files the disk takes before it is full
+    QTest::addColumn<bool>("every");      // every system calculated, else the one alone
+    QTest::addColumn<QString>("named");
+    QTest::newRow("drawing, every system") << 0 << true << "svg";
+    QTest::newRow("drawing, one system") << 0 << false << "svg";
+    QTest::newRow("bitmap twin, every system") << 1 << true << "bmp";
+    QTest::newRow("bitmap twin, one system") << 1 << false << "bmp";
+}
+
+// The disk fills while a system's picture pair is written: the message names the file that could
+// not be written, the drawing or its bitmap twin.
+void PipingPageTest::failedPictureNamesTheFileThatFailed()
+{
+    QFETCH(int, soundFiles);
+    QFETCH(bool, every);
+    QFETCH(QString, named);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    {
+        FailingDisk disk(ENOSPC, soundFiles);
+        if (every)
+            QCOMPARE(f.page.CalculateAllSystems(), 0);
+        else
+            QVERIFY(!CalculateSystemPiping(*f.system, false));
+    }
+    const QString file = GetSystemPicturePath(*f.system).chopped(3) + named;
+    QCOMPARE(f.sink.messages, QStringList{"The piping drawing could not be written to " + QDir::toNativeSeparators(file)
+                                          + "\nThe disk is full."});
+    QVERIFY(!f.system->IsCalculated());
 }
 
 void PipingPageTest::uncollocatedUnitsStop()

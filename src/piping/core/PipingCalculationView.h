@@ -18,7 +18,7 @@ public:
     // A stop blames this node: the user is shown where, before the stop's message.
     virtual void ShowOffendingNode(CEquipmentMap* node) = 0;
     // A complete run: lay the drawing out again, write it to the picture path (".svg"; the bitmap
-    // twin beside it ends in ".bmp") at zoom 1.0, and show the system's result lines. False when
-    // the pictures were not written.
+    // twin beside it ends in ".bmp") at zoom 1.0 unless the pictures there are this drawing's
+    // already, and show the system's result lines. False when the pictures were not written.
     virtual bool RunComplete(const CUnitSystem& system, const QString& picturePath) = 0;
 };

@@ -29,6 +29,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 CDrawingDlg* g_pDrawingPage = nullptr;
 
@@ -326,6 +328,8 @@ int CDrawingDlg::CalculateAllSystems()
     // and capacity tables are read once for all systems.
     const CModelRowCache catalogueRows;
     const CCapacityTableCache capacityTables;
+    // Pictures not written, or not made permanent, are told once for all systems, when they are.
+    std::optional<CWriteMessagesOnce> writeMessages(std::in_place);
     CPipingPictureBatch pictures;
     const auto writePictures = [&](bool all) {
         const UnwrittenPictures failed = pictures.Write(all);
@@ -363,6 +367,7 @@ int CDrawingDlg::CalculateAllSystems()
         BuildPalette();
     }
     writePictures(true);
+    writeMessages.reset();
     progress.setValue(int(systems.size()));
     progress.close();
 
