@@ -113,12 +113,7 @@ xdotool key Escape
 wait_popup_gone "the model list"
 
 step "the result page: its HTML report, then Word and Excel"
-click_widget 1019
-wait_page "Controller Selection"
-click_widget 1024
-wait_page "Electrical Drawing"
-click_widget 1024
-wait_page RESULT
+walk_to_result
 park_pointer
 shoot "$out_dir/result_page.png"
 cp "$work/home/result/result.htm" "$work/documents/result.htm"

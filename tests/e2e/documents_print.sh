@@ -118,12 +118,7 @@ xdotool key Escape
 wait_window_gone "^Capacity Table$"
 
 step "the result page: its HTML report, then Word and Excel"
-click_widget 1019
-wait_page "Controller Selection"
-click_widget 1024
-wait_page "Electrical Drawing"
-click_widget 1024
-wait_page RESULT
+walk_to_result
 # the result step draws each system's wiring picture it lacks
 wait_for "the wiring drawings' pictures were not written" pictures_written "$work/home/result/image" "_Electric.svg" 2
 park_pointer

@@ -74,12 +74,7 @@ window=$(visible_windows --pid "$pid" | head -n1)
 [ -n "$window" ] || fail "the program shows no window"
 WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
-click_widget OpenButton
-wait_dialog "^$open_title\$" >/dev/null
-xdotool key ctrl+a
-type_path "$work/projects/steps.csp"
-wait_window_gone "^$open_title\$"
-wait_page "Project Information Setting"
+open_from_start_page "$work/projects/steps.csp" "$open_title"
 look_at project
 
 for page in "Room Load Calculation" "IU Selection" "IU Grouping" "OutDoor Unit" \

@@ -78,12 +78,7 @@ start_program
 open_from_start_page "$work/projects/result.csp"
 # The wiring step writes the wiring pictures the result step needs; the piping check on the way to
 # the result writes the piping pictures.
-click_widget 1019
-wait_page "Controller Selection"
-click_widget 1024
-wait_page "Electrical Drawing"
-click_widget 1024
-wait_page RESULT
+walk_to_result
 [ -f "$LUMRA_HOME/result/result.htm" ] || fail "no report was written"
 grep -q "GROUP1" "$LUMRA_HOME/result/result.htm" || fail "the report does not hold the system"
 for name in System0.bmp System0_Electric.bmp; do
@@ -161,20 +156,9 @@ window=$(visible_windows --pid "$pid" | head -n1)
 [ -n "$window" ] || fail "the program shows no window"
 WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
-open_title=$(translated "Open Project")
-click_widget OpenButton
-wait_dialog "^$open_title\$" >/dev/null
-xdotool key ctrl+a
-type_path "$work/projects/$run.csp"
-wait_window_gone "^$open_title\$"
-wait_page "Project Information Setting"
+open_from_start_page "$work/projects/$run.csp" "$(translated "Open Project")"
 # The wiring step writes the wiring pictures; the piping check on the way writes the piping ones.
-click_widget 1019
-wait_page "Controller Selection"
-click_widget 1024
-wait_page "Electrical Drawing"
-click_widget 1024
-wait_page RESULT
+walk_to_result
 [ -f "$home/result/result.htm" ] || fail "no report was written"
 cp "$home/result/result.htm" "$out_dir/figures_$run.htm.txt"
 

@@ -111,19 +111,8 @@ window=$(visible_windows --pid "$pid" | head -n1)
 [ -n "$window" ] || fail "the program shows no window"
 WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
-open_title=$(translated "Open Project")
-click_widget OpenButton
-wait_dialog "^$open_title\$" >/dev/null
-xdotool key ctrl+a
-type_path "$work/projects/kcal.csp"
-wait_window_gone "^$open_title\$"
-wait_page "Project Information Setting"
-click_widget 1019
-wait_page "Controller Selection"
-click_widget 1024
-wait_page "Electrical Drawing"
-click_widget 1024
-wait_page RESULT
+open_from_start_page "$work/projects/kcal.csp" "$(translated "Open Project")"
+walk_to_result
 grep -qi "kcal/h" "$page" || fail "the report before the change is not in kcal/h"
 park_pointer
 shoot "$out_dir/result_kcal.png"

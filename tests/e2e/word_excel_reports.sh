@@ -58,12 +58,7 @@ type_path "$work/projects/reports.csp"
 wait_window_gone "^Open Project$"
 wait_page "Project Information Setting"
 # The result step needs the drawings' pictures, which the wiring step and the piping check write.
-click_widget 1019
-wait_page "Controller Selection"
-click_widget 1024
-wait_page "Electrical Drawing"
-click_widget 1024
-wait_page RESULT
+walk_to_result
 park_pointer
 shoot "$out_dir/result_page.png"
 

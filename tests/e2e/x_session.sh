@@ -337,15 +337,14 @@ close_program() {
     fail "the program did not end after START's Close"
 }
 quit_program() { close_program Warning; }
-# Start page: New stands 30 pixels from the right edge with its top at half the height, Open
-# 15 pixels below it; both are about 160 x 50.
+# Start page: New stands 30 pixels from the right edge with its top at half the height; it is
+# about 160 x 50.
 click_new() { click $((WIDTH - 110)) $((HEIGHT / 2 + 25)); }
-click_open() { click $((WIDTH - 110)) $((HEIGHT / 2 + 90)); }
 # Opens the project file $1 with the start page's Open and waits for the project page; $2 is the
 # open dialog's title in the program's language ("Open Project" unless given).
 open_from_start_page() {
     local title=${2:-Open Project}
-    click_open
+    click_widget OpenButton
     wait_dialog "^$title\$" >/dev/null
     type_path "$1"
     wait_window_gone "^$title\$"
@@ -393,6 +392,17 @@ click_widget() {
     wait_widget "$1"
     read -r x y < <(centre_of "$1")
     click "$x" "$y"
+}
+# From the project page of an opened project through the controller and wiring steps to the
+# result page: the wiring step writes the wiring pictures, the piping check on the way the piping
+# ones.
+walk_to_result() {
+    click_widget 1019
+    wait_page "Controller Selection"
+    click_widget 1024
+    wait_page "Electrical Drawing"
+    click_widget 1024
+    wait_page RESULT
 }
 # The shown step's help page from the window's HELP button, photographed into $1 and closed.
 shoot_help_page() {
