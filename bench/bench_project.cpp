@@ -1,8 +1,14 @@
 // Saving and opening the 2,000-room project as the program does (CProject::SaveProject and
-// LoadProject), against a floor: an atomic write (QSaveFile: temporary file, flush, rename) and
-// a plain read of the same bytes; and opening alone against the plain read alone.
+// LoadProject), against a floor of the same bytes written as the program writes a file
+// (WriteFileAtomically: temporary file, flush, sync, rename, folder synced) and read plainly; and
+// opening alone against the plain read alone. Every timed part starts with the disk settled. The
+// save and the write are timed once a round. The open and the read, a few milliseconds and about
+// half of one, are timed in turns several times a round, each open into a new project, and the
+// best of each counts for the round in both figures: a single read that short is moved by any
+// wake-up on the machine.
 #include "BenchTiming.h"
 #include "LargeProject.h"
+#include "SettledDisk.h"
 
 #include "model/project/Project.h"
 #include "model/storage/FileBytes.h"
@@ -14,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -29,27 +36,36 @@ int main(int argc, char** argv)
 
     CBenchFigure both("save + open of the 2,000-room project / atomic write + plain read of its bytes", 4);
     CBenchFigure open("open of the 2,000-room project / plain read of its bytes", 8);
+    // Opens and reads a round: the best of these is its figure.
+    constexpr int kOpenRuns = 5;
     bool ok = !bytes.isEmpty();
     for (int round = 0; round < kBenchRounds && ok; ++round) {
         QElapsedTimer timer;
+        ok = WaitForDiskWrites(dir.path());
         timer.start();
-        ok = project->SaveProject(projectPath);
+        ok = ok && project->SaveProject(projectPath);
         const double saveMs = Milliseconds(timer);
 
+        ok = ok && WaitForDiskWrites(dir.path());
         timer.restart();
         ok = ok && WriteFileAtomically(plainPath, bytes);
         const double writeMs = Milliseconds(timer);
 
-        timer.restart();
-        QFile file(plainPath);
-        ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().size() == bytes.size();
-        const double readMs = Milliseconds(timer);
+        ok = ok && WaitForDiskWrites(dir.path());
+        double loadMs = std::numeric_limits<double>::infinity();
+        double readMs = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < kOpenRuns && ok; ++run) {
+            project.reset();
+            project = std::make_unique<CProject>();
+            timer.restart();
+            ok = project->LoadProject(projectPath);
+            loadMs = std::min(loadMs, Milliseconds(timer));
 
-        project.reset();
-        project = std::make_unique<CProject>();
-        timer.restart();
-        ok = ok && project->LoadProject(projectPath);
-        const double loadMs = Milliseconds(timer);
+            timer.restart();
+            QFile file(plainPath);
+            ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().size() == bytes.size();
+            readMs = std::min(readMs, Milliseconds(timer));
+        }
         both.AddRound(saveMs + loadMs, writeMs + readMs);
         open.AddRound(loadMs, readMs);
     }

@@ -4,25 +4,27 @@
 // the wiring step, then the timed NEXT to the shown result page, which calculates every system's
 // piping again and makes every picture. Then as a user who goes back over the drawings: the
 // piping and wiring steps entered and NEXT timed again, nothing changed. Last the project is opened
-// once more with that result's pictures on disk. A round takes seconds to minutes, so there are
-// three.
-// Each limit is set against a floor of work of the same kind. The result steps' floor is 500
-// pictures (two a system) painted plainly one after another, fixed work that no change of the
-// program moves, and the files that NEXT wrote (the pictures, about 1 GB, and the report page;
-// their count and bytes are printed) written again as the program writes a file, on as many
-// threads as the program writes them, into the same emptied folders: the step and its floor wait
-// alike for the disk, which is given time to write what was left before each timed part. The step
-// is wanted within 3 seconds: the floor took about 1.2 seconds on a machine of eight cores at
-// little load, hence the limit of 2.5 floors. The open's floor is the file read and decoded
-// plainly and a bare window of the same size painted; opened from the start page the project
-// takes under two floors, and opened over the project of the result step, whose bytes the open
-// keeps to put back should the file be damaged, about seven, however many pictures the result
-// left: the limit is 10. The time until the page holds the whole report, read on a thread of its
-// own, and the open from the start page are shown beside.
+// once more with that result's pictures on disk. A round takes seconds to minutes; there are five,
+// as that open, timed once a round, varies by half from one round to the next.
+// Each limit is set against a floor of work of the same kind, timed in the same round, and every
+// timed part starts with the disk settled: the pictures an open dropped removed and all that the
+// parts before it wrote or removed written back. The result steps' floor is 500 pictures (two a
+// system) painted plainly one after another, fixed work that no change of the program moves, and
+// the files that NEXT wrote (their count and bytes are printed: after OPEN and CONTROLLER the
+// pictures, about 1 GB, and the report page) written again as the program writes a file, on as many
+// threads as the program writes them, into the same folders emptied; the limit of 2.5 floors leaves
+// NEXT the floor's painting and writing and one and a half times as long for the rest of its work.
+// The open's floor is the file read and decoded plainly and a bare window of the same size painted,
+// the best of three. Opened from the start page the project takes about two floors; opened over the
+// project of the result step, whose bytes the open keeps to put back should the file be damaged and
+// whose result page it empties, about seven, however many pictures the result left: the limit is
+// 10. The time until the page holds the whole report, read on a thread of its own, and the open
+// from the start page are shown beside.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
 #include "PlainFloors.h"
+#include "SettledDisk.h"
 #include "WrittenFiles.h"
 
 #include "app/Subsystems.h"
@@ -42,13 +44,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 
 namespace {
 constexpr int kSystems = 250;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr double kResultStepLimit = 2.5;
 constexpr double kOpenLimit = 10;
 
@@ -79,6 +81,17 @@ void MarkStepsReached(CProject& project)
     for (int CProject::*flag : {&CProject::m_bLoad, &CProject::m_bSelect, &CProject::m_bIUGroup, &CProject::m_bOUSelect,
                                 &CProject::m_bPipeDraw, &CProject::m_bControlSelct, &CProject::m_bElectricDraw})
         project.*flag = 1;
+}
+
+// The pictures an open moved aside are removed a moment after it, off the interface thread:
+// waits until they are gone.
+void WaitForDroppedPictures()
+{
+    const QDir result(GetWritableFolder() + QStringLiteral("/result"));
+    while (!result.entryList({QStringLiteral("image-dropped-*")}, QDir::Dirs).isEmpty()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
 }
 
 bool Painted(CHexlonDlg& window, Step step)
@@ -143,16 +156,20 @@ int main(int argc, char* argv[])
             return Painted(*window, Step::Result);
         };
 
+        // Each timed part starts with the disk settled: nothing left of what the parts before it
+        // wrote or removed.
+        const QString writable = GetWritableFolder();
         QElapsedTimer timer;
+        ok = WaitForDiskWrites(writable);
         timer.start();
         window->StartPage()->OnOpen();
-        ok = Painted(*window, Step::Project);
+        ok = ok && Painted(*window, Step::Project);
         const double firstOpen = Milliseconds(timer);
         ok = ok && window->GoToStep(Step::Controllers) && Painted(*window, Step::Controllers);
         window->OnNext();
         ok = ok && Painted(*window, Step::Wiring);
-        // Each timed part starts with nothing left for the disk to write.
-        sync();
+        WaitForDroppedPictures();
+        ok = ok && WaitForDiskWrites(writable);
         timer.restart();
         ok = ok && (round == 0 ? reopenedFiles.Record(next) : next());
         const double reopenedNext = Milliseconds(timer);
@@ -164,40 +181,41 @@ int main(int argc, char* argv[])
 
         ok = ok && window->GoToStep(Step::PipingDrawing) && Painted(*window, Step::PipingDrawing);
         ok = ok && window->GoToStep(Step::Wiring) && Painted(*window, Step::Wiring);
+        ok = ok && WaitForDiskWrites(writable);
         timer.restart();
         ok = ok && (round == 0 ? againFiles.Record(next) : next());
         const double againNext = Milliseconds(timer);
         while (ok && browser->IsReadingPage())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-        sync();
+        ok = ok && WaitForDiskWrites(writable);
         timer.restart();
         window->StartPage()->OnOpen();
         ok = ok && Painted(*window, Step::Project);
         const double open = Milliseconds(timer);
         ok = ok && sink.Messages() == 0;
-        // The dropped pictures are removed a moment after the open: the floors are timed after it.
-        while (ok && !QDir(GetWritableFolder() + QStringLiteral("/result"))
-                           .entryList({QStringLiteral("image-dropped-*")}, QDir::Dirs)
-                           .isEmpty()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(20);
-        }
+        // The floors are timed after the removal of the pictures the open dropped.
+        WaitForDroppedPictures();
 
         const double pictures = PlainPicturesMs(2 * kSystems);
-        // Written in the order the steps wrote, the first into the folders the open emptied.
-        sync();
+        // The copies are written afresh in each round, as the step writes its pictures into an
+        // emptied folder: the last round's are removed before the disk is settled. Written in the
+        // order the steps wrote, the first into the folders the open emptied.
+        reopenedFiles.RemoveCopies();
+        againFiles.RemoveCopies();
+        ok = ok && WaitForDiskWrites(writable);
         timer.restart();
         ok = ok && reopenedFiles.WriteCopies(ParallelWorkThreads());
         const double reopenedWritten = Milliseconds(timer);
-        sync();
+        ok = ok && WaitForDiskWrites(writable);
         timer.restart();
         ok = ok && againFiles.WriteCopies(ParallelWorkThreads());
         const double againWritten = Milliseconds(timer);
-        // Written afresh in each round, as the step writes its pictures into an emptied folder.
-        reopenedFiles.RemoveCopies();
-        againFiles.RemoveCopies();
-        const double plainOpen = PlainOpenMs(path, window->size());
+        // The open's floor, some milliseconds: the best of a few (0 when one failed).
+        ok = ok && WaitForDiskWrites(writable);
+        double plainOpen = PlainOpenMs(path, window->size());
+        for (int run = 1; run < 3; ++run)
+            plainOpen = std::min(plainOpen, PlainOpenMs(path, window->size()));
         ok = ok && pictures > 0 && plainOpen > 0;
         if (ok && round > 0) {
             reopened.AddRound(reopenedNext, pictures + reopenedWritten, reopenedWritten);

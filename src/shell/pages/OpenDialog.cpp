@@ -172,12 +172,15 @@ void COpenDialog::OnOpen()
         project->ReadFileAhead(path);
     }
     CProjectSetDlg& page = m_projectPage();
-    if (!page.SaveChangesBeforeReplacing(this)) {
+    // The project's bytes the question is found from are the ones the open keeps.
+    QByteArray image;
+    if (!page.SaveChangesBeforeReplacing(this, &image)) {
         if (CProject* project = GetCurrentProject())
             project->DropFileReadAhead();
         return;
     }
-    if ((path.isEmpty() ? page.OpenProjectFile() : page.OpenProjectFile(path)) != 1)
+    if ((path.isEmpty() ? page.OpenProjectFile(std::move(image)) : page.OpenProjectFile(path, std::move(image)))
+        != 1)
         return;
     m_host.HideStartPage();
     m_host.ShowButtonGroups(1);

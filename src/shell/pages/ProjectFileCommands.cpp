@@ -18,13 +18,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-bool CProjectSetDlg::SaveChangesBeforeReplacing(QObject* owner)
+bool CProjectSetDlg::SaveChangesBeforeReplacing(QObject* owner, QByteArray* image)
 {
-    if (!HasUnsavedChanges())
+    if (!m_state.HasUnsavedChanges(image))
         return true;
     switch (GetMessageSink().AskYesNoCancel(owner, Translate(QStringLiteral("Warning")),
                                             Translate(QStringLiteral("The current project have't been saved,save?")))) {
     case MessageSink::Yes:
+        if (image)
+            image->clear();
         // A save that was cancelled or failed keeps the project on screen.
         return SaveProjectFile();
     case MessageSink::No:
@@ -85,16 +87,16 @@ bool CProjectSetDlg::SaveProjectFileAs()
     return !path.isEmpty() && WriteProjectTo(path);
 }
 
-int CProjectSetDlg::OpenProjectFile()
+int CProjectSetDlg::OpenProjectFile(QByteArray image)
 {
     CProject* project = GetCurrentProject();
     if (!project || !m_host.StepPagesExist())
         return 0;
     const QString path = AskProjectFileToOpen(this, project->m_szFilePath);
-    return path.isEmpty() ? 0 : OpenProjectFile(path);
+    return path.isEmpty() ? 0 : OpenProjectFile(path, std::move(image));
 }
 
-int CProjectSetDlg::OpenProjectFile(const QString& path)
+int CProjectSetDlg::OpenProjectFile(const QString& path, QByteArray image)
 {
     CProject* project = GetCurrentProject();
     if (!project || !m_host.StepPagesExist())
@@ -104,7 +106,7 @@ int CProjectSetDlg::OpenProjectFile(const QString& path)
     // bytes to put back. A file that cannot be read at all leaves the project as it is. Kept in
     // memory, not saved: a copy is not a save and must not restart the timed save's interval.
     const QString oldPath = project->m_szFilePath;
-    const QByteArray kept = project->ProjectImage();
+    const QByteArray kept = image.isEmpty() ? project->ProjectImage() : std::move(image);
     if (!project->LoadProject(path)) {
         const bool restored = !kept.isEmpty() && project->LoadProjectImage(kept, oldPath);
         project->m_szFilePath = restored ? oldPath : QString();

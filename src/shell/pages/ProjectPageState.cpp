@@ -102,13 +102,15 @@ void CProjectPageState::TakeBaselineFromFile()
     m_baseline = project->FileImage().isEmpty() ? project->ProjectImage() : project->FileImage();
 }
 
-bool CProjectPageState::HasUnsavedChanges() const
+bool CProjectPageState::HasUnsavedChanges(QByteArray* image) const
 {
     CProject* project = GetCurrentProject();
     if (!project)
         return false;
     project->WaitForSaves();
     const QByteArray now = project->ProjectImage();
+    if (image)
+        *image = now;
     if (now.isEmpty())
         return true;
     if (now == m_baseline)

@@ -54,8 +54,9 @@ public:
     // The record's site and outdoor design weather into the current project.
     static void TakeCityWeather(const CITY_PARAMETER& record);
 
-    // Whether the project differs from what was last saved, read or started afresh.
-    bool HasUnsavedChanges() const;
+    // Whether the project differs from what was last saved, read or started afresh; `image`,
+    // when given, gets the project's bytes the answer was found from (ProjectImage's).
+    bool HasUnsavedChanges(QByteArray* image = nullptr) const;
     // The project as it is now counts as saved.
     void TakeBaseline();
     // The same right after the project read or wrote its file, from the file's bytes: the

@@ -82,16 +82,20 @@ public:
     bool SaveProjectFile();
     bool SaveProjectFileAs();
     // 1 when a file was chosen and read; 0 when nothing changed (cancelled, or the file could
-    // not be read and the project that was open is back).
-    int OpenProjectFile();
+    // not be read and the project that was open is back). `image` is the open project's
+    // ProjectImage when the caller has just made it (SaveChangesBeforeReplacing's), made here
+    // when empty.
+    int OpenProjectFile(QByteArray image = {});
     // The same for a file already chosen.
-    int OpenProjectFile(const QString& path);
+    int OpenProjectFile(const QString& path, QByteArray image = {});
     void ResetForNewProject();
     // The name field takes the keyboard with its text selected, so typing replaces the default.
     void FocusProjectName();
     // Asks whether to save work not yet saved; false when the user cancels, or the save he
-    // asked for was cancelled or failed.
-    bool SaveChangesBeforeReplacing(QObject* owner);
+    // asked for was cancelled or failed. Where nothing was saved, `image`, when given, gets the
+    // project's ProjectImage that the question was found from, for the open that follows (a
+    // large project takes a while to make); otherwise it is emptied.
+    bool SaveChangesBeforeReplacing(QObject* owner, QByteArray* image = nullptr);
     // The project as last saved, read or started afresh (CProjectPageState).
     bool HasUnsavedChanges() const { return m_state.HasUnsavedChanges(); }
     void TakeBaseline() { m_state.TakeBaseline(); }
