@@ -1,6 +1,7 @@
 // Start-up as whole processes: the program from its start to its painted start page and its end,
 // against a bare Qt Widgets window started, painted and ended the same way, both under one
-// virtual X display of their own and started in turns. Skipped where Xvfb or xauth is missing.
+// virtual X display of their own and started in turns, the fastest of three starts of each counting
+// in a round. Skipped where Xvfb or xauth is missing.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 
@@ -12,11 +13,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr double kAllowedRatio = 1.5;
+// The program does its own work on top of the bare window's (catalogue, translations, product
+// index, its pages): on a quiet machine of eight cores its start took 1.40 to 1.56 bare starts
+// over a dozen runs, an older build of the program as much side by side (1.42 to 1.56); 1.5
+// failed one run in four of either, 1.7 leaves a tenth of room above the slowest.
+constexpr double kAllowedRatio = 1.7;
 constexpr int kProcessTimeoutMs = 60000;
+constexpr int kStartsPerRound = 3;
 
 // An X server of its own (-displayfd: it picks a free display itself); a cookie made for the run
 // keeps other clients out. Stopped when this goes.
@@ -123,11 +130,19 @@ int main(int argc, char* argv[])
     }
     CBenchFigure figure(figureName, kAllowedRatio);
     for (int round = 0; round < kBenchRounds; ++round) {
-        const double floor = RunOnce(bare, environment);
-        const double measured = RunOnce(program, environment);
-        if (floor < 0 || measured < 0) {
-            std::fprintf(stderr, "a start failed in round %d\n", round + 1);
-            return 1;
+        // A start is some 50 ms, of which the system's scheduling may take a tenth or more at
+        // random: each round counts the fastest of a few starts of each, started in turns.
+        double floor = -1;
+        double measured = -1;
+        for (int start = 0; start < kStartsPerRound; ++start) {
+            const double bareMs = RunOnce(bare, environment);
+            const double programMs = RunOnce(program, environment);
+            if (bareMs < 0 || programMs < 0) {
+                std::fprintf(stderr, "a start failed in round %d\n", round + 1);
+                return 1;
+            }
+            floor = floor < 0 ? bareMs : std::min(floor, bareMs);
+            measured = measured < 0 ? programMs : std::min(measured, programMs);
         }
         figure.AddRound(measured, floor);
     }
