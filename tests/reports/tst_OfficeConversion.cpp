@@ -1,6 +1,6 @@
 // The Word report, the quotation and the capacity tables converted by LibreOffice without a
 // window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure of a
-// table nor a short text of a specification table may stand broken across two lines, and the
+// table nor a short text of a specifications table may stand broken across two lines, and the
 // drawing's page as pixels (pdftoppm), and the workbook to CSV with the total the program
 // computed. Skipped (exit code 77) where LibreOffice is not installed.
 #include "piping/core/PipingFixture.h"
@@ -110,7 +110,7 @@ class OfficeConversionTest : public QObject {
         return figures;
     }
 
-    // The data cells' texts of the document's specification tables, without their word joiners.
+    // The data cells' texts of the document's specifications tables, without their word joiners.
     static QStringList SpecificationTexts(const QString& docx)
     {
         CWordDocument document;
@@ -129,7 +129,7 @@ class OfficeConversionTest : public QObject {
         return texts;
     }
 
-    // The words of the document's specification tables' column titles, without their word joiners.
+    // The words of the document's specifications tables' column titles, without their word joiners.
     static QStringList SpecificationTitleWords(const QString& docx)
     {
         CWordDocument document;
@@ -356,7 +356,7 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
     }
 
-    // The specification tables of a Chinese and a Korean report, of units in rooms named in the
+    // The specifications tables of a Chinese and a Korean report, of units in rooms named in the
     // language and of units without a room: every room's description, the words "Indoor Unit",
     // "Outdoor Unit" and "N/A" of the language, every model and figure, and every word of a column
     // title stand whole on one line of the pages, though Chinese and Korean text may break after any
