@@ -67,13 +67,7 @@ case $language in
     Russian) open_title="Открыть проект" ;;
     *) open_title="Open Project" ;;
 esac
-QT_SCALE_FACTOR=$scale "$home/lumra" &
-pid=$!
-wait_page start
-window=$(visible_windows --pid "$pid" | head -n1)
-[ -n "$window" ] || fail "the program shows no window"
-WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
-HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+QT_SCALE_FACTOR=$scale start_at_start_page
 open_from_start_page "$work/projects/steps.csp" "$open_title"
 look_at project
 

@@ -149,13 +149,7 @@ pdf_written() { [ -s "$1" ] && [ "$(other_window_count)" = 0 ]; }
 
 step "the $unit project's report at 1024 x 768 in $language"
 choose_language "$language"
-"$home/lumra" &
-pid=$!
-wait_page start
-window=$(visible_windows --pid "$pid" | head -n1)
-[ -n "$window" ] || fail "the program shows no window"
-WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
-HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+start_at_start_page
 open_from_start_page "$work/projects/$run.csp" "$(translated "Open Project")"
 # The wiring step writes the wiring pictures; the piping check on the way writes the piping ones.
 walk_to_result

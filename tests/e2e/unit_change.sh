@@ -104,13 +104,7 @@ check_documents() {
 
 step "open the project in kcal/h and metres and go to the RESULT step"
 choose_language "$language"
-"$home/lumra" &
-pid=$!
-wait_page start
-window=$(visible_windows --pid "$pid" | head -n1)
-[ -n "$window" ] || fail "the program shows no window"
-WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
-HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+start_at_start_page
 open_from_start_page "$work/projects/kcal.csp" "$(translated "Open Project")"
 walk_to_result
 grep -qi "kcal/h" "$page" || fail "the report before the change is not in kcal/h"

@@ -393,6 +393,17 @@ click_widget() {
     read -r x y < <(centre_of "$1")
     click "$x" "$y"
 }
+# Starts the program of the run's own folder ($home; its language chosen before) in the virtual
+# display as it is, and waits for its start page: pid, window, WIDTH and HEIGHT for what follows.
+start_at_start_page() {
+    "$home/lumra" &
+    pid=$!
+    wait_page start
+    window=$(visible_windows --pid "$pid" | head -n1)
+    [ -n "$window" ] || fail "the program shows no window"
+    WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    HEIGHT=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+}
 # From the project page of an opened project through the controller and wiring steps to the
 # result page: the wiring step writes the wiring pictures, the piping check on the way the piping
 # ones.

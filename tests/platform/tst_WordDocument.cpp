@@ -13,6 +13,9 @@
 namespace {
 const QString kReportTemplate = QStringLiteral("Calculate And Selection Result.dotx");
 const QString kCapacityTemplate = QStringLiteral("Capacity Table.dotx");
+// The unit table's column labels in Chinese, before their unit signs.
+const QStringList kChineseUnitLabels = {"房间", "说明", "型号", "需冷", "需显冷", "可冷", "可显冷", "需热", "可热",
+                                        "风量", "噪音", "尺寸", "重量", "静压"};
 
 struct WrittenDocument {
     ZipParts parts;
@@ -486,9 +489,7 @@ private slots:
         QTest::addColumn<QString>("capacity");
         const QStringList english = {"Room", "Description", "Model", "RTC", "RSC", "ATC", "ASC", "RTH", "ATH",
                                      "Air Flow", "Sound", "Dimension", "Weight", "Static Pressure"};
-        const QStringList chinese = {"房间", "说明", "型号", "需冷", "需显冷", "可冷", "可显冷", "需热", "可热",
-                                     "风量", "噪音", "尺寸", "重量", "静压"};
-        for (const auto& [language, labels] : {std::pair{"English", english}, std::pair{"Chinese", chinese}}) {
+        for (const auto& [language, labels] : {std::pair{"English", english}, std::pair{"Chinese", kChineseUnitLabels}}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, kW").arg(language))) << labels << "kW" << "2.8";
             QTest::newRow(qPrintable(QStringLiteral("%1, kcal/h").arg(language))) << labels << "kcal/h" << "2408";
             QTest::newRow(qPrintable(QStringLiteral("%1, Btu/h").arg(language))) << labels << "Btu/h" << "9600";
@@ -549,18 +550,16 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("oneLine");
-        const QStringList chinese = {"房间", "说明", "型号", "需冷", "需显冷", "可冷", "可显冷", "需热", "可热",
-                                     "风量", "噪音", "尺寸", "重量", "静压"};
         const QStringList korean = {"실", "설명", "모델", "RTC", "RSC", "ATC", "ASC", "RTH", "ATH",
                                     "풍량", "소음", "치수", "중량", "정압"};
-        QTest::newRow("Chinese room") << chinese << 2 << 2 << QStringLiteral("办公室A") << true;
-        QTest::newRow("Chinese unit") << chinese << 2 << 2 << QStringLiteral("室内机") << true;
+        QTest::newRow("Chinese room") << kChineseUnitLabels << 2 << 2 << QStringLiteral("办公室A") << true;
+        QTest::newRow("Chinese unit") << kChineseUnitLabels << 2 << 2 << QStringLiteral("室内机") << true;
         QTest::newRow("Korean unit") << korean << 2 << 2 << QStringLiteral("실내기") << true;
         QTest::newRow("Korean N/A") << korean << 2 << 14 << QStringLiteral("해당 없음") << true;
-        QTest::newRow("English room") << chinese << 2 << 2 << QStringLiteral("Meeting Room B") << true;
-        QTest::newRow("a long remark") << chinese << 2 << 2
+        QTest::newRow("English room") << kChineseUnitLabels << 2 << 2 << QStringLiteral("Meeting Room B") << true;
+        QTest::newRow("a long remark") << kChineseUnitLabels << 2 << 2
                                        << QStringLiteral("办公室A在三楼楼梯旁边朝北，吊顶上方有风管和检修口，靠近走廊") << false;
-        QTest::newRow("a title") << chinese << 1 << 14 << QStringLiteral("机外静压 Pa") << false;
+        QTest::newRow("a title") << kChineseUnitLabels << 1 << 14 << QStringLiteral("机外静压 Pa") << false;
     }
 
     void shortTextsOfDataRowsKeepTheirLine()

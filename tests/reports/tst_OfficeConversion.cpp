@@ -110,41 +110,31 @@ class OfficeConversionTest : public QObject {
         return figures;
     }
 
-    // The data cells' texts of the document's specifications tables, without their word joiners.
-    static QStringList SpecificationTexts(const QString& docx)
-    {
-        CWordDocument document;
-        if (!document.Open(docx))
-            return {};
+    // The document's specifications tables, without their word joiners: their data cells' texts
+    // and the words of their column titles.
+    struct SpecificationTables {
         QStringList texts;
-        for (int index = 1; index <= document.TableCount(); ++index) {
-            const CWordTable table = document.Table(index);
-            if (table.CellText(1, 1).remove(kWordJoiner) != Translate(QStringLiteral("Room")))
-                continue;
-            for (int row = 2; row <= table.RowCount(); ++row)
-                for (int column = 1; column <= table.ColumnCount(); ++column)
-                    if (const QString text = table.CellText(row, column).remove(kWordJoiner); !text.isEmpty())
-                        texts << text;
-        }
-        return texts;
-    }
-
-    // The words of the document's specifications tables' column titles, without their word joiners.
-    static QStringList SpecificationTitleWords(const QString& docx)
+        QStringList titleWords;
+    };
+    static SpecificationTables ReadSpecificationTables(const QString& docx)
     {
         CWordDocument document;
         if (!document.Open(docx))
             return {};
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        QStringList words;
+        SpecificationTables tables;
         for (int index = 1; index <= document.TableCount(); ++index) {
             const CWordTable table = document.Table(index);
             if (table.CellText(1, 1).remove(kWordJoiner) != Translate(QStringLiteral("Room")))
                 continue;
             for (int column = 1; column <= table.ColumnCount(); ++column)
-                words << table.CellText(1, column).remove(kWordJoiner).split(blanks, Qt::SkipEmptyParts);
+                tables.titleWords << table.CellText(1, column).remove(kWordJoiner).split(blanks, Qt::SkipEmptyParts);
+            for (int row = 2; row <= table.RowCount(); ++row)
+                for (int column = 1; column <= table.ColumnCount(); ++column)
+                    if (const QString text = table.CellText(row, column).remove(kWordJoiner); !text.isEmpty())
+                        tables.texts << text;
         }
-        return words;
+        return tables;
     }
 
     // The text of the pages from each system's specifications heading to its next heading.
@@ -403,7 +393,8 @@ private slots:
             project.m_RowList[i]->m_Unit.m_pRoom = named[(i / 2) % named.size()];
         const QString stem = QStringLiteral("rooms-%1-load%2").arg(language).arg(loadUnit);
         QVERIFY(WriteReport(project, language, stem));
-        const QStringList texts = SpecificationTexts(m_folder.filePath(stem + QStringLiteral(".docx")));
+        const SpecificationTables tables = ReadSpecificationTables(m_folder.filePath(stem + QStringLiteral(".docx")));
+        const QStringList& texts = tables.texts;
         for (const QString& expected : rooms + QStringList{Translate(QStringLiteral("Indoor Unit")),
                                                            Translate(QStringLiteral("Outdoor Unit")),
                                                            Translate(QStringLiteral("N/A"))})
@@ -412,7 +403,7 @@ private slots:
         const QString pages =
             SpecificationPages(PdfPages(m_folder.filePath(stem + QStringLiteral(".pdf")))).remove(kWordJoiner);
         QVERIFY(!pages.isEmpty());
-        const QStringList titleWords = SpecificationTitleWords(m_folder.filePath(stem + QStringLiteral(".docx")));
+        const QStringList& titleWords = tables.titleWords;
         QVERIFY(titleWords.contains(Translate(QStringLiteral("Static Pressure Pa")).section(QLatin1Char(' '), 0, 0)));
         const QStringList broken = BrokenFigures(texts + titleWords, pages);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
