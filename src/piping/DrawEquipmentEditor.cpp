@@ -310,7 +310,7 @@ bool CDrawEquipmentEditor::RunComplete(const CUnitSystem& system, const QString&
     }
     // Calculating many systems, the pictures are written side by side once made.
     if (CPipingPictureBatch* batch = CPipingPictureBatch::Current()) {
-        batch->Add(system, picturePath, std::move(pictures));
+        batch->Add(system, picturePath, std::move(pictures), shows);
         Page().ShowResultLines(system);
         return true;
     }

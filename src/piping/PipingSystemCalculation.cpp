@@ -79,6 +79,7 @@ struct CPipingPictureBatch::Pending {
     struct Item {
         QString path;
         DrawingPictures pictures;
+        QByteArray shows;
         CUnitSystem* system = nullptr;
         PassedRun run;
     };
@@ -161,11 +162,13 @@ CPipingPictureBatch* CPipingPictureBatch::Current()
     return g_pPictureBatch;
 }
 
-void CPipingPictureBatch::Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures)
+void CPipingPictureBatch::Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures,
+                              QByteArray shows)
 {
     Pending::Item item;
     item.path = picturePath;
     item.pictures = std::move(pictures);
+    item.shows = std::move(shows);
     m_pending->items.records.insert(&system, std::move(item));
     m_pending->order.removeOne(&system);
     m_pending->order.append(&system);
@@ -247,7 +250,7 @@ UnwrittenPictures CPipingPictureBatch::Finish()
             continue;
         const FileWriteOutcome& write = flight->writes[i];
         const QString& path = flight->items[i].path;
-        RecordWrittenPictures(path, DrawingPicturesDigest(flight->items[i].pictures), write.InPlace());
+        RecordWrittenPictures(path, flight->items[i].shows, write.InPlace());
         if (write.InPlace() && GetSystemPicturePath(*system) == path) {
             flight->items[i].run.pictures = PictureStamps(*system);
             PassedRuns().insert(system, std::move(flight->items[i].run));

@@ -60,8 +60,9 @@ public:
     // The batch runs of the moment hand their pictures to; null for none.
     static CPipingPictureBatch* Current();
 
-    // A passing run's pictures, to be written to the picture path (".svg", its ".bmp" twin beside).
-    void Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures);
+    // A passing run's pictures, to be written to the picture path (".svg", its ".bmp" twin beside),
+    // with what they show (DrawingPicturesDigest), recorded once they are written.
+    void Add(const CUnitSystem& system, const QString& picturePath, DrawingPictures pictures, QByteArray shows);
     // Starts writing the pictures handed over, when there are enough to keep the cores busy or
     // when `all`, after taking back the writes started before; with `all` it waits for them too.
     // Returns the systems whose pictures, among those taken back, could not be written: each has
