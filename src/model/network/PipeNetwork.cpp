@@ -98,7 +98,7 @@ double CPipeNetwork::GetMaxLengthAfterFirstBranch() const
 void CPipeNetwork::NumberNodes() const
 {
     int pipeNumber = 0;
-    int outdoorUnits = 0, indoorUnits = 0, joints = 0, boxes = 0;
+    int outdoorUnits = 0, indoorUnits = 0, joints = 0, distributors = 0, boxes = 0;
     for (CEquipmentMap* node : m_nodes) {
         if (node->m_nStyle != kOutUnitNode)
             node->m_Pipe.m_nPipeNo = ++pipeNumber;
@@ -106,6 +106,7 @@ void CPipeNetwork::NumberNodes() const
         case kOutUnitNode: node->m_nNo = ++outdoorUnits; break;
         case kInUnitNode: node->m_nNo = ++indoorUnits; break;
         case kTwoWayJointNode: node->m_nNo = ++joints; break;
+        case kFourWayNode: node->m_nNo = ++distributors; break;
         case kMSBoxNode: node->m_nNo = ++boxes; break;
         default: break;
         }

@@ -22,7 +22,7 @@ public:
     double GetMaxLengthAfterFirstBranch() const;
 
     // Running pipe numbers for every node but the outdoor unit and running numbers within each
-    // kind, in list order; four-way distributors keep theirs.
+    // kind, in list order.
     void NumberNodes() const;
 
 private:

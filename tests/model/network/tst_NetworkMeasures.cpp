@@ -47,6 +47,7 @@ private slots:
     void heightsAndDrops_data();
     void heightsAndDrops();
     void lengths();
+    void numberNodes_data();
     void numberNodes();
     void msBoxAbove();
     void fourWayAbove();
@@ -122,25 +123,56 @@ void NetworkMeasuresTest::lengths()
     QCOMPARE(measures.GetMaxLengthAfterFirstBranch(), 7.5);
 }
 
+void NetworkMeasuresTest::numberNodes_data()
+{
+    QTest::addColumn<int>("network");
+    QTest::addColumn<QList<int>>("numbers");   // list order, outdoor unit first
+    QTest::addColumn<QList<int>>("pipes");
+    // Outdoor unit, joint, indoor unit, indoor unit.
+    QTest::newRow("units and a joint") << 0 << QList<int>{1, 1, 1, 2} << QList<int>{99, 1, 2, 3};
+    // Outdoor unit, joint, indoor unit, four-way distributor, indoor unit, MS box.
+    QTest::newRow("one of each kind") << 1 << QList<int>{1, 1, 1, 1, 2, 1} << QList<int>{99, 1, 2, 3, 4, 5};
+    // Outdoor unit, joint, four-way distributor, indoor unit, four-way distributor, indoor unit.
+    QTest::newRow("two four-way distributors")
+        << 2 << QList<int>{1, 1, 1, 1, 2, 2} << QList<int>{99, 1, 2, 3, 4, 5};
+}
+
 void NetworkMeasuresTest::numberNodes()
 {
-    Network network;
-    auto* joint = network.Add<CMP2Map>(network.Root(), COutUnitMap::kNext);
-    network.Add<CInUnitMap>(joint, CMP2Map::kRight);
-    auto* distributor = network.Add<CMP4Map>(joint, CMP2Map::kLeft);
-    network.Add<CInUnitMap>(distributor, 0);
-    network.Add<CMSMap>(distributor, 1);
-    network.Root()->m_nNo = 5;
-    network.Root()->m_Pipe.m_nPipeNo = 99;
-    distributor->m_nNo = 7;
-    CPipeNetwork(network.nodes).NumberNodes();
-    QList<int> numbers, pipes;
-    for (const CEquipmentMap* node : network.nodes) {
-        numbers << node->m_nNo;
-        pipes << node->m_Pipe.m_nPipeNo;
+    QFETCH(int, network);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, pipes);
+    Network built;
+    CEquipmentMap* root = built.Root();
+    if (network == 0) {
+        auto* joint = built.Add<CMP2Map>(root, COutUnitMap::kNext);
+        built.Add<CInUnitMap>(joint, CMP2Map::kLeft);
+        built.Add<CInUnitMap>(joint, CMP2Map::kRight);
+    } else if (network == 1) {
+        auto* joint = built.Add<CMP2Map>(root, COutUnitMap::kNext);
+        built.Add<CInUnitMap>(joint, CMP2Map::kRight);
+        auto* distributor = built.Add<CMP4Map>(joint, CMP2Map::kLeft);
+        built.Add<CInUnitMap>(distributor, 0);
+        built.Add<CMSMap>(distributor, 1);
+    } else {
+        auto* joint = built.Add<CMP2Map>(root, COutUnitMap::kNext);
+        auto* first = built.Add<CMP4Map>(joint, CMP2Map::kLeft);
+        built.Add<CInUnitMap>(first, 0);
+        auto* second = built.Add<CMP4Map>(joint, CMP2Map::kRight);
+        built.Add<CInUnitMap>(second, 0);
     }
-    QCOMPARE(numbers, (QList<int>{1, 1, 1, 7, 2, 1}));
-    QCOMPARE(pipes, (QList<int>{99, 1, 2, 3, 4, 5}));
+    // Numbers left from before (a saved project's) are replaced; the outdoor unit keeps its pipe's.
+    for (CEquipmentMap* node : built.nodes)
+        node->m_nNo = 7;
+    root->m_Pipe.m_nPipeNo = 99;
+    CPipeNetwork(built.nodes).NumberNodes();
+    QList<int> gotNumbers, gotPipes;
+    for (const CEquipmentMap* node : built.nodes) {
+        gotNumbers << node->m_nNo;
+        gotPipes << node->m_Pipe.m_nPipeNo;
+    }
+    QCOMPARE(gotNumbers, numbers);
+    QCOMPARE(gotPipes, pipes);
 }
 
 void NetworkMeasuresTest::msBoxAbove()
