@@ -1,8 +1,10 @@
 // The Word report, the quotation and the capacity tables converted by LibreOffice without a
 // window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure of a
-// table nor a short text of a specifications table may stand broken across two lines, and the
+// table nor a short text of a specifications table may stand broken across two lines, nor a word
+// of the quotation in any language, whose words' boxes (pdftotext -bbox) must not overlap, and the
 // drawing's page as pixels (pdftoppm), and the workbook to CSV with the total the program
 // computed. Skipped (exit code 77) where LibreOffice is not installed.
+#include "core/QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
 #include "controls/core/ControlCatalogue.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMap>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QDir>
 #include <QFile>
@@ -36,9 +39,18 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 const QChar kWordJoiner(0x2060);
+const QStringList kLanguages = {"English", "Italian", "Russian", "Spanish", "German", "French",
+                                "Korean", "Turkish", "Polish", "Chinese", "Portuguese"};
+
+// A word of a PDF page where pdftotext found it, in points from the page's top left corner.
+struct PlacedWord {
+    QString text;
+    QRectF box;
+};
 } // namespace
 
 class OfficeConversionTest : public QObject {
@@ -46,15 +58,21 @@ class OfficeConversionTest : public QObject {
 
     QTemporaryDir m_folder;
 
+    // The quotations by language, as paths without their suffix (".xlsx", ".pdf"), converted once.
+    QMap<QString, QString> m_quotations;
+
     // Converts the file into the format ("pdf", "csv") in the test's folder.
-    bool Convert(const QString& file, const QString& format)
+    bool Convert(const QString& file, const QString& format) { return Convert(QStringList{file}, format); }
+    // The same for several files, in one run.
+    bool Convert(const QStringList& files, const QString& format)
     {
         QProcess office;
         office.setProcessChannelMode(QProcess::ForwardedChannels);
         office.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
-                     {QStringLiteral("-env:UserInstallation=file://") + m_folder.filePath(QStringLiteral("profile")),
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
-                      m_folder.path(), file});
+                     QStringList{QStringLiteral("-env:UserInstallation=file://") + m_folder.filePath(QStringLiteral("profile")),
+                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+                                 QStringLiteral("--outdir"), m_folder.path()}
+                         + files);
         return office.waitForFinished(300000) && office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0;
     }
 
@@ -69,6 +87,46 @@ class OfficeConversionTest : public QObject {
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
         return pages;
+    }
+
+    // The words of each page of the PDF with their boxes, from poppler's pdftotext.
+    static QList<QList<PlacedWord>> PdfWords(const QString& pdf)
+    {
+        QProcess text;
+        text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        if (!text.waitForFinished(120000) || text.exitCode() != 0)
+            return {};
+        QList<QList<PlacedWord>> pages;
+        QXmlStreamReader xml(text.readAllStandardOutput());
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("page")) {
+                pages.append(QList<PlacedWord>());
+            } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+                const QXmlStreamAttributes at = xml.attributes();
+                const QPointF topLeft(at.value(QLatin1String("xMin")).toDouble(), at.value(QLatin1String("yMin")).toDouble());
+                const QPointF bottomRight(at.value(QLatin1String("xMax")).toDouble(), at.value(QLatin1String("yMax")).toDouble());
+                pages.last().append({xml.readElementText(), QRectF(topLeft, bottomRight)});
+            }
+        }
+        return xml.hasError() ? QList<QList<PlacedWord>>() : pages;
+    }
+
+    // The pairs of words drawn over each other. The boxes of a paragraph's lines share a little,
+    // where the font's ascent meets the descent of the line above; words over each other share
+    // more than a quarter of their height.
+    static QStringList OverlappingWords(const QList<PlacedWord>& words)
+    {
+        QStringList overlapping;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                const QRectF shared = words[i].box.intersected(words[j].box);
+                if (shared.width() > 1 && shared.height() > qMin(words[i].box.height(), words[j].box.height()) / 4)
+                    overlapping << words[i].text + QStringLiteral(" / ") + words[j].text;
+            }
+        return overlapping;
     }
 
     // The page (from 1) drawn in grey at the resolution by pdftoppm.
@@ -220,6 +278,64 @@ class OfficeConversionTest : public QObject {
                 broken << QStringLiteral("%1 (%2 of %3)").arg(it.key()).arg(found).arg(it.value());
         }
         return broken;
+    }
+
+    // A VX system on an LVX-224H: a two-way joint below the outdoor unit, two cassettes (through
+    // a second joint) on its right and a four-way distributor of four on its left, calculated,
+    // so that its pipes have sizes and its joints models.
+    static void AddSystemWithDistributor(CProject& project)
+    {
+        CUnitSystem* system = AddVxSystem(project, QStringLiteral("1F"));
+        ChooseLvx224H(system->m_OutUnit);
+        QList<CRowData*> rows;
+        for (int i = 0; i < 6; ++i) {
+            auto* row = new CRowData;
+            ChooseCassette(*row, QStringLiteral("LV4C-028"), QStringLiteral("2.8"), QStringLiteral("3.2"));
+            JoinSystem(*system, *row);
+            project.m_RowList.append(row);
+            rows << row;
+        }
+        auto* joint = AddLinkedNode<CMP2Map>(*system, DrawOutdoorUnit(*system), COutUnitMap::kNext);
+        HangRows(*system, joint, CMP2Map::kRight, rows.mid(0, 2));
+        auto* distributor = AddLinkedNode<CMP4Map>(*system, joint, CMP2Map::kLeft);
+        for (int slot = 0; slot < 4; ++slot)
+            HangRows(*system, distributor, slot, {rows[2 + slot]});
+        CPipingCalculator calculator(system);
+        QCOMPARE(calculator.CalculateSystem(1), 1);
+    }
+
+    // The quotation of that system in each language, the outdoor unit priced and the other lines
+    // not in the price list, all converted by one run of LibreOffice.
+    void ConvertQuotations()
+    {
+        QStringList workbooks;
+        for (const QString& language : kLanguages) {
+            CatalogueHome home(language);
+            QVERIFY(GetHexlonCore()->LoadProductIndex());
+            CProject project;
+            project.m_nSelection = 1;
+            AddSystemWithDistributor(project);
+            if (QTest::currentTestFailed())
+                return;
+            project.m_PriceList.m_mapPrice.insert(QStringLiteral("LVX-224H"),
+                                                  CPriceInfo{{}, QStringLiteral("LVX-224H"), QStringLiteral("9800"), QStringLiteral("0.85")});
+            project.m_PriceList.m_bLoaded = true;
+            const Quotation quotation = BuildQuotation(project, CControlCatalogue());
+            QVERIFY(!quotation.lines.isEmpty() && quotation.lines.last().heading);
+            const QString stem = m_folder.filePath(QStringLiteral("quotation-") + language);
+            workbooks << stem + QStringLiteral(".xlsx");
+            QString error;
+            QVERIFY2(WriteQuotationWorkbook(quotation, workbooks.last(), &error), qPrintable(error));
+            m_quotations.insert(language, stem);
+        }
+        QVERIFY(Convert(workbooks, QStringLiteral("pdf")));
+    }
+
+    // LibreOffice without its spreadsheet (Calc) reads no workbook.
+    static bool CalcInstalled()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        return QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir().exists(QStringLiteral("libsclo.so"));
     }
 
     static bool Landscape(const QByteArray& pdf)
@@ -412,8 +528,7 @@ private slots:
     // The quotation prints on one landscape page: every column head and the total on it.
     void quotationPrintsOnePageWide()
     {
-        const QDir program = QFileInfo(QFileInfo(QStandardPaths::findExecutable(QStringLiteral("soffice"))).canonicalFilePath()).dir();
-        if (!program.exists(QStringLiteral("libsclo.so")))
+        if (!CalcInstalled())
             QSKIP("LibreOffice Calc is not installed");
         PipingFixture f;
         f.BuildTwoUnitTree();
@@ -435,6 +550,51 @@ private slots:
         for (const char* text : {"Quotation", "No.", "Type", "Model", "Qty", "Coefficient", "Amount (US Dollar)",
                                  "Total Amount (US Dollar)", "820.00", "410.00", "not in the price list"})
             QVERIFY2(pages[0].contains(QLatin1String(text)), text);
+    }
+
+    // The quotation of a system with a four-way distributor in every language: each word of every
+    // text, the column titles' ("Коэффициент", "Cena jednostkowa (USD)") and the lines' ("Jednostka
+    // wewnętrzna", "Четырёхходовой распределитель"), stands whole on a line, no two words are drawn
+    // over each other, as a text wrapped in a row too low for it runs over the rows beside it,
+    // and the sheet prints on one page.
+    void quotationWordsStayWholeAndApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void quotationWordsStayWholeAndApart()
+    {
+        QFETCH(QString, language);
+        if (!CalcInstalled())
+            QSKIP("LibreOffice Calc is not installed");
+        if (m_quotations.isEmpty())
+            ConvertQuotations();
+        if (QTest::currentTestFailed())
+            return;
+        const QString pdf = m_quotations.value(language) + QStringLiteral(".pdf");
+        QVERIFY(QFileInfo::exists(pdf));
+        const QuotationSheet sheet = ReadQuotationSheet(m_quotations.value(language) + QStringLiteral(".xlsx"));
+        QVERIFY(sheet.read);
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        QStringList words;
+        for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+            words << sheet.Text(cell.key()).split(blanks, Qt::SkipEmptyParts);
+        const CatalogueHome home(language);
+        QCOMPARE(sheet.Text("G2"), Translate(QStringLiteral("Coefficient")));
+        bool distributor = false;
+        for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+            distributor = distributor || sheet.Text(cell.key()) == Translate(QStringLiteral("Four divergence box"));
+        QVERIFY(distributor);
+        const QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const QStringList broken = BrokenFigures(words, pages.join(QLatin1Char('\n')));
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
+        const QList<QList<PlacedWord>> placed = PdfWords(pdf);
+        QCOMPARE(placed.size(), 1);
+        const QStringList overlapping = OverlappingWords(placed[0]);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(QStringLiteral("drawn over each other: ") + overlapping.join(QStringLiteral(", "))));
     }
 
     // The capacity tables of the delivered catalogue: landscape pages, the head row on each, and
@@ -477,9 +637,7 @@ private slots:
 
     void quotationConvertsToCsvWithItsTotal()
     {
-        // LibreOffice without its spreadsheet (Calc) reads no workbook
-        const QDir program = QFileInfo(QFileInfo(QStandardPaths::findExecutable(QStringLiteral("soffice"))).canonicalFilePath()).dir();
-        if (!program.exists(QStringLiteral("libsclo.so")))
+        if (!CalcInstalled())
             QSKIP("LibreOffice Calc is not installed");
         PipingFixture f;
         f.BuildTwoUnitTree();

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/XmlText.h"
 #include "reports/core/Quotation.h"
+#include "reports/core/SheetLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,17 +20,23 @@
 namespace {
 constexpr lxw_col_t kLastColumn = 7;  // H
 constexpr uint8_t kPaperA4 = 9;
+// The columns' widths in characters before their words widen them.
+const QList<double> kLeastWidths = {6, 16, 24, 8, 6, 22, 12, 20};
+// The sizes of the sheet's font, Arial, the office documents' font, whose widths the columns and
+// rows are fitted by.
+constexpr double kTextPoints = 10;
+constexpr double kTitlePoints = 14;
 
-// The cell formats of the sheet: every cell of the item table centred in a thin frame, prices and
-// amounts with two decimals (and the list's currency when it names one), quantities whole.
+// The cell formats of the sheet, in Arial: every cell of the item table centred in a thin frame,
+// prices and amounts with two decimals (and the list's currency when it names one), quantities
+// whole.
 struct SheetFormats {
     SheetFormats(lxw_workbook* workbook, const QString& currency)
     {
-        title = workbook_add_format(workbook);
+        title = Arial(workbook, kTitlePoints);
         format_set_align(title, LXW_ALIGN_CENTER);
         format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
         format_set_bold(title);
-        format_set_font_size(title, 14);
         text = Framed(workbook);
         format_set_text_wrap(text);
         head = Framed(workbook);
@@ -45,9 +52,20 @@ struct SheetFormats {
             moneyFormat += QStringLiteral(" \"") + QString(currency).remove(QLatin1Char('"')) + QLatin1Char('"');
         m_moneyFormat = ReplaceXmlForbidden(moneyFormat).toUtf8();
         format_set_num_format(money, m_moneyFormat.constData());
-        note = workbook_add_format(workbook);
+        note = Arial(workbook, kTextPoints);
         format_set_align(note, LXW_ALIGN_LEFT);
         format_set_italic(note);
+    }
+
+    // The text as the format shows it, for fitting its row and column.
+    SheetText Styled(const QString& text, const lxw_format* format) const
+    {
+        SheetText styled;
+        styled.text = text;
+        styled.points = format == title ? kTitlePoints : kTextPoints;
+        styled.bold = format == title || format == head;
+        styled.wraps = format != title && format != note;
+        return styled;
     }
 
     lxw_format* title;
@@ -59,9 +77,16 @@ struct SheetFormats {
     lxw_format* note;
 
 private:
-    static lxw_format* Framed(lxw_workbook* workbook)
+    static lxw_format* Arial(lxw_workbook* workbook, double points)
     {
         lxw_format* format = workbook_add_format(workbook);
+        format_set_font_name(format, "Arial");
+        format_set_font_size(format, points);
+        return format;
+    }
+    static lxw_format* Framed(lxw_workbook* workbook)
+    {
+        lxw_format* format = Arial(workbook, kTextPoints);
         format_set_align(format, LXW_ALIGN_CENTER);
         format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
         format_set_border(format, LXW_BORDER_THIN);
@@ -81,6 +106,11 @@ public:
         const QByteArray bytes = ReplaceXmlForbidden(text).toUtf8();
         if (!format)
             format = m_formats.text;
+        SheetText written = m_formats.Styled(text, format);
+        written.row = row - 1;
+        written.first = first;
+        written.last = last;
+        m_texts.append(written);
         if (first == last)
             Check(worksheet_write_string(m_sheet, lxw_row_t(row - 1), first, bytes.constData(), format));
         else
@@ -109,6 +139,15 @@ public:
     {
         Check(worksheet_write_blank(m_sheet, lxw_row_t(row - 1), column, m_formats.text));
     }
+    // The columns widened to their words and the rows heightened to their texts.
+    void FitColumnsAndRows()
+    {
+        const SheetLayout layout = FitSheetLayout(m_texts, kLeastWidths);
+        for (lxw_col_t column = 0; column <= kLastColumn; ++column)
+            Check(worksheet_set_column(m_sheet, column, column, layout.columnWidths.value(column), nullptr));
+        for (auto row = layout.rowHeights.cbegin(); row != layout.rowHeights.cend(); ++row)
+            Check(worksheet_set_row(m_sheet, lxw_row_t(row.key()), row.value(), nullptr));
+    }
     const SheetFormats& Formats() const { return m_formats; }
     lxw_error Error() const { return m_error; }
 
@@ -121,6 +160,7 @@ private:
 
     lxw_worksheet* m_sheet;
     const SheetFormats& m_formats;
+    QList<SheetText> m_texts;
     lxw_error m_error = LXW_NO_ERROR;
 };
 
@@ -189,13 +229,6 @@ void WriteSheet(CSheetWriter& sheet, const Quotation& quotation)
                         formats.note);
 }
 
-void SetColumnWidths(lxw_worksheet* sheet)
-{
-    const double widths[] = {6, 16, 24, 8, 6, 22, 12, 20};
-    for (lxw_col_t column = 0; column <= kLastColumn; ++column)
-        worksheet_set_column(sheet, column, column, widths[column], nullptr);
-}
-
 // Printed landscape on A4, one page wide, the title and the column heads on every page.
 void SetPageSetup(lxw_worksheet* sheet)
 {
@@ -227,11 +260,11 @@ bool WriteQuotationWorkbook(const Quotation& quotation, const QString& path, QSt
             workbook_close(workbook);
         return false;
     }
-    SetColumnWidths(worksheet);
     SetPageSetup(worksheet);
     const SheetFormats formats(workbook, quotation.currency);
     CSheetWriter sheet(worksheet, formats);
     WriteSheet(sheet, quotation);
+    sheet.FitColumnsAndRows();
     lxw_error failure = sheet.Error();
     // libxlsxwriter prints its numbers with the C library's locale, which Qt set from the
     // desktop's: a German one would store 0.5 as "0,5", which no reader takes for a number.

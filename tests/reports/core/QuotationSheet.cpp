@@ -99,6 +99,12 @@ QuotationSheet ReadQuotationSheet(const QString& path)
         } else if (xml.name() == QLatin1String("pageSetup")) {
             for (const QXmlStreamAttribute& attribute : xml.attributes())
                 sheet.pageSetup.insert(attribute.name().toString(), attribute.value().toString());
+        } else if (xml.name() == QLatin1String("col")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            for (int column = attributes.value(QLatin1String("min")).toInt(); column <= attributes.value(QLatin1String("max")).toInt(); ++column)
+                sheet.columnWidths.insert(column, attributes.value(QLatin1String("width")).toDouble());
+        } else if (xml.name() == QLatin1String("row") && xml.attributes().hasAttribute(QLatin1String("ht"))) {
+            sheet.rowHeights.insert(xml.attributes().value(QLatin1String("r")).toInt(), xml.attributes().value(QLatin1String("ht")).toDouble());
         } else if (xml.name() == QLatin1String("pageSetUpPr")) {
             sheet.fitToPage = xml.attributes().value(QLatin1String("fitToPage")) == QLatin1String("1");
         }

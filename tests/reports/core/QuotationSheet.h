@@ -23,6 +23,8 @@ struct QuotationSheet {
     QMap<QString, QString> pageSetup;  // the attributes of the sheet's page set-up
     bool fitToPage = false;
     QString printTitles;               // the rows repeated on every page ("Sheet1!$1:$2")
+    QMap<int, double> columnWidths;    // by column from 1, as stored (in characters)
+    QMap<int, double> rowHeights;      // by row from 1, the rows given a height (in points)
 
     bool IsNumber(const QString& ref) const;
     QString Text(const QString& ref) const;  // a text cell's text, else empty

@@ -2,7 +2,8 @@
 // from row 3, numbers stored as numbers, each amount and the total a formula with its computed
 // value, prices on and off, unpriced and combined outdoor units, controllers numbered over the
 // three lists, texts that look like formulas kept as texts, pipe sizes in the project's form
-// with their lengths in metres, and the number column headed as numbers in Chinese.
+// with their lengths in metres, the number column headed as numbers in Chinese, and columns and
+// rows fitted to Russian texts.
 #include "QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
@@ -10,6 +11,7 @@
 #include "foundation/Language.h"
 #include "foundation/OfficeFiles.h"
 #include "piping/core/PipingCalculator.h"
+#include "platform/TextWidth.h"
 #include "reports/core/Quotation.h"
 #include "reports/core/QuotationWorkbook.h"
 #include "support/FailingDisk.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -84,6 +87,17 @@ int TotalRow(const QuotationSheet& sheet)
 QString Ref(char column, int row)
 {
     return QString(QLatin1Char(column)) + QString::number(row);
+}
+
+QuotationLine Line(const QString& kind, const QString& model, const QString& unit = QString())
+{
+    QuotationLine line;
+    line.number = 1;
+    line.kind = kind;
+    line.model = model;
+    line.quantity = 1;
+    line.unit = unit;
+    return line;
 }
 } // namespace
 
@@ -231,6 +245,47 @@ private slots:
         SetLanguage(QStringLiteral("English"));
         QVERIFY(sheet.read);
         QCOMPARE(sheet.Text("A2"), QStringLiteral("序号"));
+    }
+
+    // Russian texts wider than their columns' least widths: each column widens to its longest word,
+    // and the rows of wrapped texts (the title row, the four-way distributor's) grow to their
+    // lines, the sheet's title row to its larger font, while a row of one line keeps one line's
+    // height.
+    void columnsAndRowsFitTheirTexts()
+    {
+        QuotationFixture f;
+        f.catalogue.AddTable("_TRANSLATE", {"ID", "English", "Russian"}, {
+            {1, "Quotation", QStringLiteral("Коммерческое предложение")},
+            {2, "Unit Price (US Dollar)", QStringLiteral("Цена за единицу (долл. США)")},
+            {3, "Coefficient", QStringLiteral("Коэффициент")},
+        });
+        SetLanguage(QStringLiteral("Russian"));
+        const auto english = qScopeGuard([] { SetLanguage(QStringLiteral("English")); });
+        Quotation quotation;
+        QuotationLine heading;
+        heading.heading = true;
+        heading.text = QStringLiteral("1F");
+        quotation.lines = {heading, Line(QStringLiteral("Наружный блок"), QStringLiteral("LVX-224H")),
+                           Line(QStringLiteral("Труба"), QStringLiteral("Ø15.88*1.0"), QStringLiteral("м")),
+                           Line(QStringLiteral("Четырёхходовой распределитель"), QStringLiteral("HWN6-03"))};
+        const QString path = NewReportFilePath(QStringLiteral("fitted"), QStringLiteral(".xlsx"));
+        QString error;
+        QVERIFY2(WriteQuotationWorkbook(quotation, path, &error), qPrintable(error));
+        const QuotationSheet sheet = ReadQuotationSheet(path);
+        QCOMPARE(sheet.Text("G2"), QStringLiteral("Коэффициент"));
+        // a column's room: its stored width less Excel's padding of 5 pixels, in characters of
+        // the default font (Calibri 11) whose widest digit Excel takes as 7 pixels
+        const auto room = [&](int column) { return (sheet.columnWidths.value(column) - 5.0 / 7) * 7 * 0.75; };
+        // a word's width in Arial at 10 points
+        const auto width = [](const QString& word, bool bold) { return TextWidthMillis(word, bold) / 100.0; };
+        QVERIFY2(room(2) >= width(QStringLiteral("Четырёхходовой"), false), qPrintable(QString::number(room(2))));
+        QVERIFY2(room(7) >= width(QStringLiteral("Коэффициент"), true), qPrintable(QString::number(room(7))));
+        // Arial's line takes 1.15 of its size
+        const double line = 1.15 * 10;
+        QVERIFY2(sheet.rowHeights.value(1) >= 1.15 * 14, qPrintable(QString::number(sheet.rowHeights.value(1))));
+        for (const int twoLines : {2, 6})
+            QVERIFY2(sheet.rowHeights.value(twoLines) >= 2 * line, qPrintable(QString::number(sheet.rowHeights.value(twoLines))));
+        QVERIFY2(sheet.rowHeights.value(5, 15) < 2 * line, qPrintable(QString::number(sheet.rowHeights.value(5))));
     }
 
     // Prices and amounts with two decimals and the currency the list names, quantities and item
