@@ -25,6 +25,10 @@ alike, whatever the screen's scale.
                                        every cell that shows it broken over lines only at its blanks,
                                        never between two characters of one word (a Chinese or Korean
                                        word is a run of characters between blanks)
+  geometry_check.py REPORT columns-in-sight NAME
+                                       the list or grid NAME shows its columns side by side within
+                                       its width, their contents whole: none goes past its edge, to
+                                       be reached only by scrolling
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
   geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
@@ -127,6 +131,16 @@ def fits(window, rows):
     return problems
 
 
+# The lists or grids named so whose columns do not all lie within their width, or none so named.
+def columns_out_of_sight(rows, name):
+    lists = [row for row in rows if row["kind"] == "columns" and row["name"] == name]
+    if not lists:
+        return ["no list or grid %r is shown" % name]
+    return ["the %s columns of %r at %d,%d go past its width of %d; their contents need %d"
+            % (row["text"], name, row["x"], row["y"], row["w"], row["need_w"])
+            for row in lists if row["scrolled"] or row["need_w"] > row["w"]]
+
+
 def metric_figures(rows):
     problems = []
     for row in rows:
@@ -164,6 +178,13 @@ def main(argv):
                   % (len(problems), len(titles), "\n  ".join(problems)))
             return 1
         print("all %d titles (%d cells) of the tables break only between their words" % (len(titles), len(cells)))
+        return 0
+    if argv[2] == "columns-in-sight":
+        problems = columns_out_of_sight(rows, argv[3])
+        if problems:
+            print("\n".join(problems))
+            return 1
+        print("the columns of %r lie side by side within its width" % argv[3])
         return 0
     if argv[2] == "centre":
         for row in rows:

@@ -97,6 +97,7 @@ CEditOutUnit::CEditOutUnit(COutUnitMap* node, QWidget* parent)
     // A long product name must not widen the panel beyond its column.
     m_pProductList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Body()->addWidget(m_pProductList);
+    m_pModelList->setObjectName(QStringLiteral("OU models"));
     m_pModelList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pModelList->setMinimumHeight(120);
     const int widths[] = {100, 75, 75, 0, 0};

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include <numeric>
+
 CReportCtrl::CReportCtrl(QWidget* parent)
     : QTreeWidget(parent)
 {
@@ -55,34 +57,73 @@ void CReportCtrl::InsertColumn(int column, const QString& heading, int width, Qt
         SetColumnWidth(c, widths[c]);
 }
 
+namespace {
+// Titles that cannot stand beside the columns' texts get smaller in such steps, down to 6 points,
+// as small as print is still read.
+constexpr qreal kTitlePointStep = 0.5;
+constexpr qreal kSmallestTitlePoints = 6;
+
+// What each column needs at least: its texts (contents, -1 for a column left as it is), and its
+// title's longest word in the font.
+QList<int> LeastWidths(const QStringList& titles, const QList<int>& contents, const QFont& font, int margin)
+{
+    QList<int> least;
+    for (int column = 0; column < titles.size(); ++column) {
+        const int title = titles[column].isEmpty() ? 0 : LongestWordWidth(titles[column], font) + 2 * margin;
+        least << (contents[column] < 0 ? 0 : std::max(contents[column], title));
+    }
+    return least;
+}
+
+int Sum(const QList<int>& widths)
+{
+    return std::accumulate(widths.cbegin(), widths.cend(), 0);
+}
+
+// The titles' font: the list's own, or, where their longest words cannot all stand beside the
+// columns' texts in the width, the largest smaller one in which they can. The list's own when
+// none can, or when the texts alone are too wide: the list then scrolls.
+QFont TitleFont(const QFont& own, const QStringList& titles, const QList<int>& contents, int margin, int width)
+{
+    if (Sum(LeastWidths(titles, contents, own, margin)) <= width || own.pointSizeF() <= 0)
+        return own;
+    QFont smaller = own;
+    for (qreal points = own.pointSizeF() - kTitlePointStep; points >= kSmallestTitlePoints; points -= kTitlePointStep) {
+        smaller.setPointSizeF(points);
+        if (Sum(LeastWidths(titles, contents, smaller, margin)) <= width)
+            return smaller;
+    }
+    return own;
+}
+} // namespace
+
 void CReportCtrl::FitColumnsToView()
 {
     m_bFitToView = true;
-    const QFont font = header()->font();
-    const QFontMetrics metrics(font);
     // The style keeps this margin on either side of a title.
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
     QStringList titles;
-    QList<int> widths;
-    QList<int> oneLine;
-    int spare = viewport()->width();
+    QList<int> contents;
     // A hidden column, or one of no width, stays as it is.
     int last = -1;
     for (int column = 0; column < columnCount(); ++column) {
-        const QString title = headerItem()->text(column).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        titles << headerItem()->text(column).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const bool shown = !isColumnHidden(column) && GetColumnWidth(column) > 0;
-        const int least = !shown ? 0
-                                 : std::max(sizeHintForColumn(column),
-                                            title.isEmpty() ? 0 : LongestWordWidth(title, font) + 2 * margin);
-        titles << title;
-        widths << least;
-        oneLine << (shown ? std::max(least, metrics.horizontalAdvance(title) + 2 * margin) : 0);
-        spare -= least;
+        contents << (shown ? std::max(0, sizeHintForColumn(column)) : -1);
         if (shown)
             last = column;
     }
+    const int width = viewport()->width();
+    const QFont font = TitleFont(this->font(), titles, contents, margin, width);
+    if (header()->font() != font)
+        header()->setFont(font);
+    const QFontMetrics metrics(font);
+    QList<int> widths = LeastWidths(titles, contents, font, margin);
+    int spare = width - Sum(widths);
     for (int column = 0; column < widths.size(); ++column) {
-        const int grow = oneLine[column] - widths[column];
+        if (contents[column] < 0)
+            continue;
+        const int grow = std::max(0, metrics.horizontalAdvance(titles[column]) + 2 * margin - widths[column]);
         if (grow <= spare) {
             widths[column] += grow;
             spare -= grow;
@@ -90,11 +131,11 @@ void CReportCtrl::FitColumnsToView()
     }
     if (last >= 0 && spare > 0)
         widths[last] += spare;
-    for (int column = 0; column < widths.size(); ++column) {
-        if (column > last || widths[column] == 0)
+    for (int column = 0; column <= last; ++column) {
+        if (widths[column] == 0)
             continue;
         const QString& title = titles[column];
-        headerItem()->setText(column, widths[column] >= oneLine[column]
+        headerItem()->setText(column, metrics.horizontalAdvance(title) + 2 * margin <= widths[column]
                                           ? title
                                           : WrapTextLines(title, font, widths[column] - 2 * margin));
         SetColumnWidth(column, widths[column]);

@@ -19,9 +19,11 @@ public:
     // The columns share the list's width, from now on and whenever the width changes: each takes
     // what its texts and its title's longest word need, titles go back on one line from the first
     // column on while the width allows (the others break between words), and the last column
-    // takes what is left. Where even that is too wide, the list scrolls. A hidden column, or one
-    // of no width, stays so. Titles are read from the header as set, their line breaks taken for
-    // spaces.
+    // takes what is left. Where the titles' longest words cannot stand beside the texts, the
+    // titles are set smaller, as much as that needs (down to 6 points); where even that is too
+    // wide, or the texts alone are, the list scrolls with its titles at the list's own size. A
+    // hidden column, or one of no width, stays so. Titles are read from the header as set, their
+    // line breaks taken for spaces.
     void FitColumnsToView();
 
     // Inserts a row before the index (at the end when the index is past it); returns its index.

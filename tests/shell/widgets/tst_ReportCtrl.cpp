@@ -1,6 +1,7 @@
 // The list's columns fitted to its width: side by side with titles on one line where the width
-// allows, titles broken between words where it does not, scrolling only where even that is too
-// wide; the last column takes what is left, and a narrower list fits again by itself.
+// allows, titles broken between words where it does not, titles set smaller where even their
+// longest words cannot stand beside the texts, scrolling only where even that is too wide; the
+// last column takes what is left, and a narrower or wider list fits again by itself.
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QHeaderView>
@@ -12,7 +13,7 @@ class ReportCtrlTest : public QObject {
 private slots:
     void columnsShareTheWidth_data();
     void columnsShareTheWidth();
-    void narrowedListFitsAgain();
+    void resizedListFitsAgain();
     void hiddenColumnStaysHidden();
 };
 
@@ -58,9 +59,11 @@ void ReportCtrlTest::columnsShareTheWidth_data()
     QTest::addColumn<int>("width");       // of the list
     QTest::addColumn<bool>("inSight");    // every column side by side in the viewport
     QTest::addColumn<bool>("wrapped");    // some title broken onto lines
-    QTest::newRow("wide: titles on one line") << 600 << true << false;
-    QTest::newRow("narrow: titles broken between words") << 250 << true << true;
-    QTest::newRow("too narrow even for the longest words") << 120 << false << true;
+    QTest::addColumn<bool>("smaller");    // titles set smaller than the list's texts
+    QTest::newRow("wide: titles on one line") << 600 << true << false << false;
+    QTest::newRow("narrow: titles broken between words") << 250 << true << true << false;
+    QTest::newRow("narrower: titles smaller, broken between words") << 170 << true << true << true;
+    QTest::newRow("too narrow even for the texts") << 120 << false << true << false;
 }
 
 void ReportCtrlTest::columnsShareTheWidth()
@@ -68,6 +71,7 @@ void ReportCtrlTest::columnsShareTheWidth()
     QFETCH(int, width);
     QFETCH(bool, inSight);
     QFETCH(bool, wrapped);
+    QFETCH(bool, smaller);
     auto list = MakeList(width);
     list->FitColumnsToView();
     const QFontMetrics metrics(list->header()->font());
@@ -82,13 +86,14 @@ void ReportCtrlTest::columnsShareTheWidth()
         QVERIFY(list->GetColumnWidth(column) >= static_cast<const QAbstractItemView&>(*list).sizeHintForColumn(column));
     }
     QCOMPARE(anyWrapped, wrapped);
+    QCOMPARE(list->header()->font().pointSizeF() < list->font().pointSizeF(), smaller);
     if (inSight)
         QCOMPARE(ColumnsWidth(*list), list->viewport()->width());
     else
         QVERIFY(ColumnsWidth(*list) > list->viewport()->width());
 }
 
-void ReportCtrlTest::narrowedListFitsAgain()
+void ReportCtrlTest::resizedListFitsAgain()
 {
     auto list = MakeList(600);
     list->FitColumnsToView();
@@ -96,6 +101,13 @@ void ReportCtrlTest::narrowedListFitsAgain()
     list->resize(250, 200);
     QTRY_COMPARE(ColumnsWidth(*list), list->viewport()->width());
     QVERIFY(list->headerItem()->text(1).contains(QLatin1Char('\n')));
+    list->resize(170, 200);
+    QTRY_VERIFY(list->header()->font().pointSizeF() < list->font().pointSizeF());
+    QCOMPARE(ColumnsWidth(*list), list->viewport()->width());
+    // Wide again, the titles are as large as the texts and on one line.
+    list->resize(600, 200);
+    QTRY_COMPARE(list->header()->font(), list->font());
+    QVERIFY(!list->headerItem()->text(1).contains(QLatin1Char('\n')));
 }
 
 void ReportCtrlTest::hiddenColumnStaysHidden()

@@ -1,0 +1,149 @@
+// The outdoor unit's panel as the piping page shows it beside the drawing at 1024 x 768, with the
+// shipped catalogue: in every language and load unit, the largest outdoor series' model list shows
+// every model's name and capacities whole within its viewport, no column reached only by
+// scrolling, and its titles broken only between words, each line within its column.
+#include "foundation/HexlonCore.h"
+#include "foundation/Language.h"
+#include "model/SystemTestBuilders.h"
+#include "model/project/DisplayUnits.h"
+#include "piping/panels/EditOutUnit.h"
+#include "piping/panels/PropertyPanels.h"
+#include "shell/widgets/ReportCtrl.h"
+#include "support/ScriptedMessageSink.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+class OutUnitListFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void figuresWhole_data();
+    void figuresWhole();
+
+private:
+    ScriptedMessageSink m_sink;
+    CHexlonCore m_core;
+    std::unique_ptr<CLanguage> m_language;
+};
+
+namespace {
+// The room the piping page gives its panels beside the drawing in a window of 1024 x 768.
+constexpr QSize kPanelRoom(250, 500);
+
+// The widest line of a title as shown.
+int WidestLine(const QString& title, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : title.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+} // namespace
+
+void OutUnitListFitTest::initTestCase()
+{
+    qputenv("LUMRA_HOME", LUMRA_BIN_DIR);
+    SetHexlonCore(&m_core);
+    QVERIFY(m_core.ConnectProductDatabase());
+    m_language = std::make_unique<CLanguage>(&m_core.m_Connection, "English");
+    SetLanguageObject(m_language.get());
+    QCOMPARE(m_core.LoadProductIndex(), 1);
+}
+
+void OutUnitListFitTest::cleanupTestCase()
+{
+    QVERIFY2(m_sink.messages.isEmpty(), qPrintable(m_sink.messages.join('\n')));
+    SetLanguageObject(nullptr);
+    SetHexlonCore(nullptr);
+}
+
+void OutUnitListFitTest::figuresWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("loadUnit");
+    const char* units[] = {"kW", "W", "Btu/h", "kcal/h"};
+    for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                 "Polish", "Chinese", "Portuguese"})
+        for (int unit = 0; unit < 4; ++unit)
+            QTest::addRow("%s, %s", language, units[unit]) << QString::fromLatin1(language) << unit;
+}
+
+void OutUnitListFitTest::figuresWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, loadUnit);
+    SetLanguage(language);
+    CProject project;
+    project.m_nUnitIndex = loadUnit;
+    // The VX series holds the catalogue's longest model names and its largest capacities.
+    auto* system = new CUnitSystem(2);
+    system->m_szSystemName = QStringLiteral("GROUP1");
+    system->m_szContents = QStringLiteral("LUMRA VX");
+    system->m_szRefrigerant = QStringLiteral("R410A");
+    COutUnit& unit = system->m_OutUnit;
+    unit.m_szContents = QStringLiteral("LUMRA VX");
+    unit.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
+    unit.m_szRefrigerant = QStringLiteral("R410A");
+    unit.m_szModel = QStringLiteral("LVX-224H");
+    unit.m_szCapacityCoolLoad = QStringLiteral("22.4");
+    unit.m_szCapacityHeatLoad = QStringLiteral("25.0");
+    unit.m_nStyle = 2;
+    project.m_arSystem.append(system);
+    COutUnitMap* outdoor = AddOutdoorNode(*system);
+
+    CPropertyPanels panels;
+    panels.resize(kPanelRoom);
+    panels.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panels));
+    panels.ShowForNode(outdoor);
+    auto* panel = qobject_cast<CEditOutUnit*>(panels.GetPanel());
+    QVERIFY(panel);
+    CReportCtrl& list = *panel->GetModelList();
+    // Layouts and scroll bars settle once shown.
+    QTRY_VERIFY(list.isVisible() && list.viewport()->width() > 0);
+    QCoreApplication::processEvents();
+    QVERIFY(list.GetItemCount() >= 10);
+
+    const QAbstractItemModel& model = *list.model();
+    const int viewport = list.viewport()->width();
+    const QFontMetrics metrics(list.font());
+    // The style keeps this margin on either side of a cell's text.
+    const int textMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        for (int column = 0; column <= 2; ++column) {
+            const QString text = list.GetItemText(row, column);
+            const QRect rect = list.visualRect(model.index(row, column));
+            const QString where = QStringLiteral("'%1' in column %2 at x %3, %4 px wide; the viewport is %5 px")
+                                      .arg(text).arg(column).arg(rect.x()).arg(rect.width()).arg(viewport);
+            QVERIFY2(rect.x() >= 0 && rect.x() + rect.width() <= viewport, qPrintable(where));
+            QVERIFY2(metrics.horizontalAdvance(text) + 2 * textMargin <= rect.width(), qPrintable(where));
+        }
+    }
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+
+    const QHeaderView& header = *list.header();
+    const QFontMetrics titleMetrics(header.font());
+    const int titleMargin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const QStringList titles = {Translate(QStringLiteral("Model")),
+                                Translate(QStringLiteral("Capacity Cooling")) + GetLoadUnitSuffix(loadUnit),
+                                Translate(QStringLiteral("Capacity Heating")) + GetLoadUnitSuffix(loadUnit)};
+    for (int column = 0; column < titles.size(); ++column) {
+        const QString shown = list.headerItem()->text(column);
+        const int left = header.sectionViewportPosition(column);
+        const int width = header.sectionSize(column);
+        const QString where = QStringLiteral("'%1' at x %2, %3 px wide; the header is %4 px")
+                                  .arg(QString(shown).replace(QLatin1Char('\n'), QStringLiteral(" / ")))
+                                  .arg(left).arg(width).arg(header.viewport()->width());
+        // Broken only where a blank was.
+        QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), titles[column]);
+        QVERIFY2(left >= 0 && left + width <= header.viewport()->width(), qPrintable(where));
+        QVERIFY2(WidestLine(shown, titleMetrics) + 2 * titleMargin <= width, qPrintable(where));
+    }
+}
+
+QTEST_MAIN(OutUnitListFitTest)
+#include "tst_OutUnitListFit.moc"
