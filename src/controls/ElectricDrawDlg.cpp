@@ -21,21 +21,25 @@ constexpr int kPaperHeight = 16000;
 
 // The systems' wiring pictures drawn where missing or not those of their drawings as they now
 // stand; false after the message naming the first system whose wiring drawing could not be made.
+// Pictures written but not made permanent are told once, the first with how many more.
 bool SaveWiringPictures(const QList<CUnitSystem*>& systems)
 {
-    CUnitSystem* told = nullptr;
-    FileWriteOutcome write;
-    if (!EnsureWiringPictures(systems, &told, &write)) {
-        const QString text = told->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
+    QList<WiringPictureWrite> told;
+    const CWriteMessagesOnce writeMessages;
+    if (!EnsureWiringPictures(systems, &told)) {
+        const WiringPictureWrite& failed = told.first();
+        const QString text =
+            failed.system->m_szSystemName + Translate(QStringLiteral("system's wiring drawing could not be made"));
         // A write that failed names its file and why; a system without an outdoor unit had none.
-        if (write.error != 0)
-            ShowWriteFailure(FileNotWrittenText(text, write.FileOr(GetWiringPicturePath(*told)), write.error));
+        if (failed.write.error != 0)
+            ShowWriteFailure(FileNotWrittenText(text, failed.write.FileOr(GetWiringPicturePath(*failed.system)),
+                                                failed.write.error));
         else
             ShowMessage(text);
         return false;
     }
-    if (told)
-        WarnIfNotMadePermanent(write.FileOr(GetWiringPicturePath(*told)), write);
+    for (const WiringPictureWrite& written : std::as_const(told))
+        WarnIfNotMadePermanent(written.write.FileOr(GetWiringPicturePath(*written.system)), written.write);
     return true;
 }
 } // namespace

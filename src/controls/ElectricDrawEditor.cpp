@@ -70,12 +70,6 @@ struct WritingPictures {
     std::future<FileWriteOutcome> result;
 };
 
-// A system whose write is told, and how it ended.
-struct ToldWrite {
-    CUnitSystem* system = nullptr;
-    FileWriteOutcome write;
-};
-
 // Where no thread can be started (the process at its limit), the pair is written at once, on the
 // drawing thread, as before the writes ran beside the drawing.
 std::future<FileWriteOutcome> StartWriting(const QString& path, const DrawingPictures& pictures)
@@ -92,15 +86,15 @@ std::future<FileWriteOutcome> StartWriting(const QString& path, const DrawingPic
 // made unless they are those of this drawing already. The pictures are
 // written on threads of their own while the next systems are drawn; a few at most are held at
 // once, and the writes are taken back in the systems' order, so the first failure, or the first
-// write not made permanent, is the first system's. `told` and `outcome` as EnsureWiringPictures.
-bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, CUnitSystem** told, FileWriteOutcome* outcome)
+// write not made permanent, is the first system's. Returns and fills `told` as EnsureWiringPictures.
+bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, QList<WiringPictureWrite>& told)
 {
     // An outdoor unit's module pictures come from its series table: each table is read once.
     const CModelRowCache catalogueRows;
     const size_t mostWriting = size_t(ParallelWorkThreads());
     std::deque<WritingPictures> writing;
-    ToldWrite firstFailed;
-    ToldWrite firstNotMadePermanent;
+    WiringPictureWrite firstFailed;
+    QList<WiringPictureWrite> notMadePermanent;
     const auto takeOldest = [&] {
         WritingPictures oldest = std::move(writing.front());
         writing.pop_front();
@@ -108,8 +102,8 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, CUnitSystem** told,
         RecordWrittenPictures(GetWiringPicturePath(*oldest.system), oldest.drawing, write.InPlace());
         if (!write.InPlace() && !firstFailed.system)
             firstFailed = {oldest.system, write};
-        if (write.state == FileWriteOutcome::NotMadePermanent && !firstNotMadePermanent.system)
-            firstNotMadePermanent = {oldest.system, write};
+        if (write.state == FileWriteOutcome::NotMadePermanent)
+            notMadePermanent.append({oldest.system, write});
     };
     for (CUnitSystem* system : systems) {
         if (firstFailed.system)
@@ -142,23 +136,24 @@ bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, CUnitSystem** told,
     }
     while (!writing.empty())
         takeOldest();
-    const ToldWrite& first = firstFailed.system ? firstFailed : firstNotMadePermanent;
-    if (told)
-        *told = first.system;
-    if (outcome)
-        *outcome = first.write;
+    told = firstFailed.system ? QList<WiringPictureWrite>{firstFailed} : notMadePermanent;
     return !firstFailed.system;
 }
 } // namespace
 
 bool EnsureWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome)
 {
-    return WriteHiddenDrawings({&system}, nullptr, outcome);
+    QList<WiringPictureWrite> told;
+    const bool inPlace = WriteHiddenDrawings({&system}, told);
+    if (outcome)
+        *outcome = told.isEmpty() ? FileWriteOutcome() : told.first().write;
+    return inPlace;
 }
 
-bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** told, FileWriteOutcome* outcome)
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, QList<WiringPictureWrite>* told)
 {
-    return WriteHiddenDrawings(systems, told, outcome);
+    QList<WiringPictureWrite> unasked;
+    return WriteHiddenDrawings(systems, told ? *told : unasked);
 }
 
 QString WiringCableLabel(int unitChoice)

@@ -8,6 +8,7 @@
 #include "diagram/DrawEditor.h"
 #include "model/network/NetworkNotices.h"
 #include "model/systems/SystemFocus.h"
+#include "platform/FileWriteOutcome.h"
 
 #include <QHash>
 #include <QList>
@@ -114,14 +115,18 @@ QString GetWiringBitmapPath(const CUnitSystem& system);
 // is. False when no picture could be written (no outdoor unit, or the file could not be written);
 // `outcome` says how a write ended. True when the pictures are in place, written now or before.
 bool EnsureWiringPicture(CUnitSystem& system, FileWriteOutcome* outcome = nullptr);
+// A system whose wiring pictures' write is told, and how it ended.
+struct WiringPictureWrite {
+    CUnitSystem* system = nullptr;
+    FileWriteOutcome write;
+};
 // EnsureWiringPicture for every system in turn, the pictures drawn here and each pair written on a
-// thread of its own while the next systems are drawn, a few at a time. False at the first system in that order whose pictures could
-// not be made; it is put in `told`, with how its write ended in `outcome` (not written, error 0,
-// when it had no outdoor unit). Systems after it may have been written. True when every system's
-// pictures are in place; `told` is then the first whose write was not made permanent, with its
-// outcome, or null.
-bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, CUnitSystem** told = nullptr,
-                          FileWriteOutcome* outcome = nullptr);
+// thread of its own while the next systems are drawn, a few at a time. False at the first system in
+// that order whose pictures could not be made; `told` then holds it alone, with how its write ended
+// (not written, error 0, when it had no outdoor unit). Systems after it may have been written. True
+// when every system's pictures are in place; `told` then holds each system whose write was not made
+// permanent, in that order.
+bool EnsureWiringPictures(const QList<CUnitSystem*>& systems, QList<WiringPictureWrite>* told = nullptr);
 // The cable label for the project's units: British units 1, metric 0.
 QString WiringCableLabel(int unitChoice);
 

@@ -50,6 +50,13 @@ QHash<const CUnitSystem*, PassedRun>& PassedRuns()
     return runs.records;
 }
 
+// Systems whose last run passed but whose pictures a batch could not write.
+CPerSystemRecords<char>& PassesWithoutPictures()
+{
+    static CPerSystemRecords<char> systems;
+    return systems;
+}
+
 CPipingPictureBatch* g_pPictureBatch = nullptr;
 
 bool CalculateIn(CDrawEquipmentEditor& editor, CUnitSystem& system, bool sizePipes)
@@ -124,6 +131,7 @@ bool CalculateSystemPiping(CUnitSystem& system, bool sizePipes)
     // Only a pass is kept: a failure runs again, so that its message is shown again. A pass whose
     // pictures a batch still has to write is kept once they are written.
     PassedRuns().remove(&system);
+    PassesWithoutPictures().records.remove(&system);
     if (passed && g_pPictureBatch && g_pPictureBatch->m_pending->Keep(system, SystemState(system), sizePipes))
         return passed;
     if (passed)
@@ -137,6 +145,11 @@ bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind)
     return found != PassedRuns().cend() && (found->sizedEveryPipe || kind == PipingRun::KeepingSizes)
            && system.IsCalculated() && found->pictures == PictureStamps(system)
            && found->state == SystemState(system);
+}
+
+bool PassedButForItsPictures(const CUnitSystem& system)
+{
+    return PassesWithoutPictures().records.contains(&system);
 }
 
 bool CheckSystemPiping(CUnitSystem& system)
@@ -259,6 +272,7 @@ UnwrittenPictures CPipingPictureBatch::Finish()
         }
         if (!write.InPlace()) {
             RemoveSystemPictures(*system);
+            PassesWithoutPictures().records.insert(system, 0);
             if (flight->unmadeFolder.isEmpty())
                 ShowPipingPictureNotWritten(write.FileOr(path), write.error);
             else if (!std::exchange(m_pending->folderFailureShown, true))

@@ -29,6 +29,10 @@ enum class PipingRun { KeepingSizes, SizingEveryPipe };
 // changed since.
 bool HasCurrentPipingVerdict(const CUnitSystem& system, PipingRun kind = PipingRun::KeepingSizes);
 
+// Whether the system's last run passed and it lost its verdict only because a batch could not
+// write its pictures: its results are whole, in the units of that run.
+bool PassedButForItsPictures(const CUnitSystem& system);
+
 // The systems whose pictures a batch could not write, each of which has lost its verdict; `told`
 // holds those a message has answered for (its file's, or its folder's, told once a batch; held
 // back while a CWriteMessagesOnce lives).

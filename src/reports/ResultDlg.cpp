@@ -8,12 +8,18 @@
 #include "reports/ReportPrint.h"
 #include "reports/ReportProgress.h"
 #include "reports/core/WriteResultReport.h"
+#include "shell/pages/PagesHost.h"
 #include "shell/pictures/ResourceBundle.h"
 #include "shell/steps/StepPageOf.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+CResultDlg::CResultDlg(CPagesHost& host, QWidget* parent) : CResultDlg(parent)
+{
+    m_pHost = &host;
+}
 
 CResultDlg::CResultDlg(QWidget* parent)
     : QWidget(parent), m_szPagePath(GetResultReportPath()), m_pExcelButton(new QPushButton(this)),
@@ -50,8 +56,18 @@ void CResultDlg::OnPageShown()
     }
     if (written && m_pBrowser->ShowPage(m_szPagePath))
         return;
+    ShowNoReport();
+}
+
+void CResultDlg::ShowNoReport()
+{
     m_pBrowser->ShowPage(QString());
     m_pBrowser->setPlainText(Translate(QStringLiteral("No report has been written for this project.")));
+}
+
+bool CResultDlg::StepsNeededPass() const
+{
+    return !m_pHost || m_pHost->CheckStepsNeeded(Step::Result);
 }
 
 void CResultDlg::OnPageHidden()
@@ -62,8 +78,12 @@ void CResultDlg::OnPageHidden()
 
 void CResultDlg::OnUnitsChanged()
 {
-    if (m_bShown)
+    if (!m_bShown)
+        return;
+    if (StepsNeededPass())
         OnPageShown();
+    else
+        ShowNoReport();
 }
 
 void CResultDlg::ApplyLanguageCaptions()
@@ -96,12 +116,14 @@ void CResultDlg::OnPrint()
 
 void CResultDlg::OnWord()
 {
-    RunWordReport(this);
+    if (StepsNeededPass())
+        RunWordReport(this);
 }
 
 void CResultDlg::OnExcel()
 {
-    RunExcelQuotation(this);
+    if (StepsNeededPass())
+        RunExcelQuotation(this);
 }
 
 void CResultDlg::resizeEvent(QResizeEvent* event)
@@ -123,7 +145,7 @@ void CResultDlg::LayOut()
     m_pExcelButton->move(m_pWordButton->x() - size.width() - 5, m_pPrintButton->y());
 }
 
-CStepPage* CreateResultPage(CPagesHost&, QWidget* parent)
+CStepPage* CreateResultPage(CPagesHost& host, QWidget* parent)
 {
-    return new CStepPageOf<CResultDlg>(parent);
+    return new CStepPageOf<CResultDlg>(parent, host);
 }

@@ -4,13 +4,16 @@
 #include <QString>
 #include <QWidget>
 
+class CPagesHost;
 class CReportBrowser;
 class QPushButton;
 
 class CResultDlg : public QWidget {
     Q_OBJECT
 public:
+    // Without a host the page checks no step before it writes.
     explicit CResultDlg(QWidget* parent);
+    CResultDlg(CPagesHost& host, QWidget* parent);
 
     // Writes the current project's report, then shows it; without a written report the browser
     // says so rather than show a page of an earlier run.
@@ -19,12 +22,14 @@ public:
     // its pictures, and holds none of their memory.
     void OnPageHidden();
     // The display units changed: a shown report is written and shown again in them (the piping
-    // results, an earlier step's, have been written in them first).
+    // results, an earlier step's, have been written in them first), once the steps the result step
+    // needs pass their checks again; otherwise the page says that no report was written.
     void OnUnitsChanged();
     void ApplyLanguageCaptions();
     // The browser's print preview.
     void OnPrint();
-    // The Word report and the Excel quotation, each opened when written.
+    // The Word report and the Excel quotation, each opened when written; written only once the
+    // steps the result step needs pass their checks.
     void OnWord();
     void OnExcel();
 
@@ -39,7 +44,13 @@ protected:
 
 private:
     void LayOut();
+    // The checks entering the result step runs: a system that lost its verdict (its pictures not
+    // written at a change of units) is calculated again, or the user is told which and why. No
+    // document is written from the page before they pass, so none lacks a drawing or mixes units.
+    bool StepsNeededPass() const;
+    void ShowNoReport();
 
+    CPagesHost* m_pHost = nullptr;
     bool m_bShown = false;
 };
 

@@ -6,8 +6,14 @@
 # time the result page is written and shown again at once, without leaving the step; its file,
 # the Word report its Word button writes next and both systems' piping and wiring pictures are
 # then read (units_check.py): no figure in the units before, the cables labelled for the new
-# units. The page at its beginning and its end, the dialog and each system's pictures are
-# photographed. In English on a screen of 1280 x 800, in another language at 1024 x 768.
+# units, and the Word report holds all four drawings. The page at its beginning and its end, the
+# dialog and each system's pictures are photographed. In English on a screen of 1280 x 800, in
+# another language at 1024 x 768.
+# In English the units are then set to Btu/h and feet once more with a file where the pictures'
+# folder belongs: one message names the folder and its cause, and the page says that no report was
+# written rather than show one in the units left behind. The file removed, the Word button writes
+# the report at once with all four drawings in Btu/h and feet; kW and metres set once more, every
+# document is read again.
 # Usage: unit_change.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer> <language>
 set -euo pipefail
@@ -43,6 +49,8 @@ translated() {
 }
 # The program's windows other than the main window.
 other_windows_gone() { [ -z "$(visible_windows --pid "$pid" | grep -vx "$window" || true)" ]; }
+# Whether a widget or text of the window, or of a message over it, shows the text (on one line).
+report_shows() { grep -qF -- "$1" "$report" 2>/dev/null; }
 opened_count() { [ -f "$opened" ] && [ "$(wc -l < "$opened")" -ge "$1" ]; }
 # Waits for the opener to be given its n-th document, dismisses the note on it and prints its path.
 wait_document() {
@@ -119,6 +127,44 @@ check_documents british british
 step "Unit selection on the RESULT step again: kW and metres"
 change_units metric "" Home
 check_documents metric metric
+
+if [ "$language" = English ]; then
+    step "Unit selection with a file where the pictures' folder belongs: Btu/h and feet"
+    images=$home/result/image
+    rm -rf "$images"
+    echo "not a folder" > "$images"
+    run_menu_command 6
+    wait_dialog "^$(translated "Unit Set")\$" >/dev/null
+    xdotool key Home Down Down Tab End Return
+    wait_message Lumra
+    # The pictures' folder once, though every system's pictures and the step's check failed for it.
+    wait_for "the message does not name the pictures' folder and its cause" \
+        report_shows "could not be written to $images A part of the path is not a folder."
+    ! report_shows "more file(s)" || fail "the message counts more files than the folder"
+    shoot "$out_dir/unwritable_message.png"
+    xdotool key Return
+    wait_message_gone Lumra
+    # The page's tables are gone: it says in a line of text that no report was written.
+    wait_for "the page still shows a report" eval '! grep -q "^textcell" "$report"'
+    park_pointer
+    settle_screen
+    shoot "$out_dir/result_unwritable.png"
+
+    step "the file removed: the Word report at once, all four drawings in Btu/h and feet"
+    rm "$images"
+    count=$(( $(wc -l < "$opened") + 1 ))
+    click_widget 1077
+    word=$(wait_document "$count")
+    mkdir -p "$work/documents/unwritable"
+    cp "$word" "$work/documents/unwritable/report.docx"
+    "$python" "$source_dir/tests/e2e/units_check.py" british - "$work/documents/unwritable/report.docx" \
+        "$home/result/image"/System*.svg > "$out_dir/units_unwritable.txt" \
+        || fail "the Word report after the folder came back is not whole in British units: $(cat "$out_dir/units_unwritable.txt")"
+
+    step "Unit selection once more: kW and metres"
+    change_units metric_again "" Home
+    check_documents metric_again metric
+fi
 
 kill $pid
 wait $pid 2>/dev/null || true

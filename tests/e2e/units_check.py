@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks that the result page, the Word report and the piping pictures written after a change of
-units are in those units only.
+units are in those units only, and that the Word report holds a drawing for each picture.
 
-  units_check.py british|metric RESULT.htm REPORT.docx PICTURE.svg...
+  units_check.py british|metric RESULT.htm|- REPORT.docx PICTURE.svg...
+
+With "-" for the result page, the Word report and the pictures alone are read.
 
 - british (Btu/h, feet): no text shows a metric unit of load, length or charge (geometry_check.py's
   metric-free rule) nor kcal/h; Btu/h and ft stand in each document and picture.
@@ -15,6 +17,7 @@ Prints what each document shows of the units; exits 1 with the faults when any c
 import os
 import re
 import sys
+import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from british_documents_check import html_tables, word_tables  # noqa: E402
@@ -63,11 +66,17 @@ def main(argv):
         sys.exit(__doc__)
     units = argv[1]
     faults, found = [], []
-    _, page = html_tables(argv[2])
-    check("result page", "document", units, page, faults, found)
+    if argv[2] != "-":
+        _, page = html_tables(argv[2])
+        check("result page", "document", units, page, faults, found)
     tables, paragraphs = word_tables(argv[3])
     check("Word report", "document", units, paragraphs + [c for rows in tables for row in rows for c in row],
           faults, found)
+    with zipfile.ZipFile(argv[3]) as package:
+        drawings = len([name for name in package.namelist() if name.startswith("word/media/")])
+    found.append("Word report: %d drawings" % drawings)
+    if drawings != len(argv[4:]):
+        faults.append("the Word report holds %d drawings, not %d" % (drawings, len(argv[4:])))
     for picture in argv[4:]:
         name, texts = os.path.basename(picture), svg_texts(picture)
         if not name.endswith("_Electric.svg"):

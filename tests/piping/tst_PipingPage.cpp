@@ -726,7 +726,8 @@ void PipingPageTest::manySystemsTellPictureFaultsOnce_data()
 
 // Entering the wiring step calculates every system twice, and a change of units every calculated
 // one: a disk that fails every system's pictures is told once, with the first file, its cause and
-// how many more.
+// how many more. The disk sound again, the next change of units calculates again the systems whose
+// pictures it could not write, as it does those still calculated.
 void PipingPageTest::manySystemsTellPictureFaultsOnce()
 {
     QFETCH(bool, fullDisk);
@@ -762,6 +763,16 @@ void PipingPageTest::manySystemsTellPictureFaultsOnce()
     QCOMPARE(f.sink.messages, QStringList{told + "\nAnd 2 more file(s)."});
     for (const CUnitSystem* system : std::as_const(f.project.m_arSystem))
         QCOMPARE(system->IsCalculated(), !fullDisk);
+    if (!units)
+        return;
+    f.sink.messages.clear();
+    f.project.m_nUnit = 0;
+    f.page.OnUnitsChanged();
+    QCOMPARE(f.sink.messages, QStringList());
+    for (const CUnitSystem* system : std::as_const(f.project.m_arSystem)) {
+        QVERIFY(system->IsCalculated());
+        QVERIFY(QFile::exists(GetSystemPicturePath(*system)));
+    }
 }
 
 void PipingPageTest::failedPictureNamesTheFileThatFailed_data()

@@ -2,7 +2,8 @@
 // calculated system's piping results and pictures are written again in the new units, the wiring
 // pictures with their cables' label, and the shown result page with them, so that the page, the
 // Word report and the pictures hold no figure in the old units; the pipes' sizes and the systems'
-// verdicts stay. And back again.
+// verdicts stay. And back again. On a disk that fails the pictures, the change tells its files once,
+// and no document comes out short of a drawing or in two unit systems.
 #include "controls/ControlsSubsystem.h"
 #include "controls/ElectricDrawEditor.h"
 #include "model/network/NetworkNodes.h"
@@ -21,6 +22,8 @@
 #include "shell/pages/StartMenu.h"
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/steps/StepPageOf.h"
+#include "support/FailingDisk.h"
+#include "support/FailingFolderSync.h"
 #include "support/FixtureProjects.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/CatalogueHome.h"
@@ -33,6 +36,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
 
 namespace {
 // A unit choice of the project: load unit (0 kW, 2 Btu/h, 3 kcal/h) and length unit (0 metric,
@@ -78,13 +85,19 @@ QStringList PageTexts(const QString& path)
     return document.toPlainText().remove(QChar(0x2060)).split(QLatin1Char('\n'));
 }
 
-// The paragraphs of a Word document, each as shown (its runs joined, without word joiners).
-QStringList WordTexts(const QString& path)
+ZipParts WordParts(const QString& path)
 {
     ZipParts parts;
     QString error;
     if (!ReadZipPackage(path, &parts, &error))
         return {};
+    return parts;
+}
+
+// The paragraphs of a Word document, each as shown (its runs joined, without word joiners).
+QStringList WordTexts(const QString& path)
+{
+    const ZipParts parts = WordParts(path);
     const QString xml = QString::fromUtf8(parts.value(QStringLiteral("word/document.xml")));
     static const QRegularExpression paragraph(QStringLiteral("<w:p[ >].*?</w:p>"),
                                               QRegularExpression::DotMatchesEverythingOption);
@@ -97,6 +110,14 @@ QStringList WordTexts(const QString& path)
         texts << shown.remove(QChar(0x2060));
     }
     return texts;
+}
+
+// The drawings a Word document holds.
+int WordDrawings(const QString& path)
+{
+    const ZipParts parts = WordParts(path);
+    return int(std::count_if(parts.keyBegin(), parts.keyEnd(),
+                             [](const QString& part) { return part.startsWith(QStringLiteral("word/media/")); }));
 }
 
 // The labels of a drawing's vector picture.
@@ -131,10 +152,11 @@ QStringList NotIn(Units units, const QStringList& texts)
     return faults;
 }
 
-// The main window with the real piping, wiring and result pages, and a project of two systems of four
-// cassettes on an LVX-224H, drawn and calculated in the units given, every step reached.
+// The main window with the real piping, wiring and result pages, and a project of systems (two
+// unless told) of four cassettes on an LVX-224H, drawn and calculated in the units given, every
+// step reached.
 struct UnitsWindow : CatalogueHome {
-    explicit UnitsWindow(Units units)
+    explicit UnitsWindow(Units units, int systems = 2)
     {
         QDir().mkpath(FilePath(QStringLiteral("style")));
         for (const QString& name : QDir(QStringLiteral(LUMRA_BIN_DIR "/style")).entryList(QDir::Files))
@@ -156,7 +178,7 @@ struct UnitsWindow : CatalogueHome {
         project.m_nUnitIndex = units.load;
         project.m_nUnit = units.length;
         project.m_bPrintPrice = 0;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < systems; ++i) {
             CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP%1").arg(i + 1));
             ChooseLvx224H(system->m_OutUnit);
             DrawCassetteSystem(project, *system, 4);
@@ -215,6 +237,10 @@ class ResultStepUnitsTest : public QObject {
 private slots:
     void everyDocumentInTheNewUnits_data();
     void everyDocumentInTheNewUnits();
+    void writeFaultsOfTheChangeToldOnce_data();
+    void writeFaultsOfTheChangeToldOnce();
+    void noDocumentShortOfDrawingsOrInTwoUnitSystems_data();
+    void noDocumentShortOfDrawingsOrInTwoUnitSystems();
 };
 
 void ResultStepUnitsTest::everyDocumentInTheNewUnits_data()
@@ -268,6 +294,98 @@ void ResultStepUnitsTest::everyDocumentInTheNewUnits()
         const QStringList texts = WordTexts(word);
         QVERIFY2(NotIn(units, texts).isEmpty(), qPrintable(NotIn(units, texts).join(QStringLiteral(" | "))));
     }
+}
+
+void ResultStepUnitsTest::writeFaultsOfTheChangeToldOnce_data()
+{
+    QTest::addColumn<bool>("fullDisk");  // else the folder's sync fails after each rename
+    QTest::addColumn<QString>("told");   // the first file's message, "%1" for its path
+    QTest::addColumn<int>("more");
+    // Every system's piping and wiring pictures and the page are written, none made permanent.
+    QTest::newRow("folder sync fails")
+        << false
+        << "The file was written and replaced the one before it, but making the change permanent failed:\n%1\n"
+           "The disk reported an error."
+        << 6;
+    // The piping pictures fail, and the first wiring picture; the step's check then finds the
+    // systems without their verdicts, calculates them again, fails the same files, and writes no page.
+    QTest::newRow("disk full") << true << "The piping drawing could not be written to %1\nThe disk is full." << 3;
+}
+
+// A change of units on the result step of three systems writes their piping and wiring pictures
+// and the page again: a disk that fails them is told in one message, the first file with its cause
+// and how many more.
+void ResultStepUnitsTest::writeFaultsOfTheChangeToldOnce()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, told);
+    QFETCH(int, more);
+    UnitsWindow w({2, 1}, 3);
+    QVERIFY(w.dlg->GoToStep(Step::Result));
+    w.sink.messages.clear();
+    {
+        std::optional<FailingDisk> full;
+        std::optional<FailingFolderSync> unsynced;
+        if (fullDisk)
+            full.emplace(ENOSPC);
+        else
+            unsynced.emplace(EIO);
+        w.ChooseUnits({0, 0});
+    }
+    QCOMPARE(w.dlg->CurrentStep(), Step::Result);
+    const QString first = QDir::toNativeSeparators(GetSystemPicturePath(*w.dlg->Project().m_arSystem.first()));
+    QCOMPARE(w.sink.messages, QStringList{told.arg(first) + QStringLiteral("\nAnd %1 more file(s).").arg(more)});
+}
+
+void ResultStepUnitsTest::noDocumentShortOfDrawingsOrInTwoUnitSystems_data()
+{
+    QTest::addColumn<bool>("wordAtOnce");  // the Word report as soon as the disk is sound again
+    QTest::newRow("Word report, then the units back") << true;
+    QTest::newRow("the units back at once") << false;
+}
+
+// A hotel of three systems in Btu/h and feet on the result step; the units set to kW and metres on
+// a full disk, so that no system's pictures are written and each loses its verdict. Nothing is then
+// shown in the units left behind. The disk sound again, the Word report holds every drawing of the
+// new units; the units set back, the page and the report hold no figure in kW or metres.
+void ResultStepUnitsTest::noDocumentShortOfDrawingsOrInTwoUnitSystems()
+{
+    QFETCH(bool, wordAtOnce);
+    const Units british{2, 1};
+    const Units metric{0, 0};
+    UnitsWindow w(british, 3);
+    QVERIFY(w.dlg->GoToStep(Step::Result));
+    {
+        FailingDisk disk(ENOSPC);
+        w.ChooseUnits(metric);
+    }
+    QCOMPARE(w.sink.messages.size(), 1);
+    const QString shown = w.ResultPage().m_pBrowser->toPlainText().remove(QChar(0x2060));
+    QVERIFY2(!ForeignSigns(metric).match(shown).hasMatch(), qPrintable(shown));
+    w.sink.messages.clear();
+    const int drawings = 2 * int(w.dlg->Project().m_arSystem.size());
+    if (wordAtOnce) {
+        const QString word = w.WriteWord();
+        QVERIFY(!word.isEmpty());
+        // Said to be written, and nothing else.
+        QCOMPARE(w.sink.messages, QStringList{"The document was written to:\n" + QDir::toNativeSeparators(word)});
+        QCOMPARE(WordDrawings(word), drawings);
+        const QStringList texts = WordTexts(word);
+        QVERIFY2(NotIn(metric, texts).isEmpty(), qPrintable(NotIn(metric, texts).join(QStringLiteral(" | "))));
+        w.sink.messages.clear();
+    }
+    w.ChooseUnits(british);
+    QCOMPARE(w.sink.messages, QStringList());
+    for (const CUnitSystem* system : w.dlg->Project().m_arSystem)
+        QVERIFY(system->IsCalculated());
+    const QStringList page = PageTexts(GetResultReportPath());
+    QVERIFY2(NotIn(british, page).isEmpty(), qPrintable(NotIn(british, page).join(QStringLiteral(" | "))));
+    QVERIFY(w.ResultPage().m_pBrowser->toPlainText().remove(QChar(0x2060)).contains(QStringLiteral("Btu/h")));
+    const QString word = w.WriteWord();
+    QVERIFY(!word.isEmpty());
+    QCOMPARE(WordDrawings(word), drawings);
+    const QStringList texts = WordTexts(word);
+    QVERIFY2(NotIn(british, texts).isEmpty(), qPrintable(NotIn(british, texts).join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(ResultStepUnitsTest)

@@ -156,11 +156,12 @@ void CDrawingDlg::RecalculateInProjectUnits()
     HidePopupPalette();
     const CProject* project = GetCurrentProject();
     // A calculated system whose verdict no longer holds was calculated in other units: its lines
-    // and pictures would mix them with the rest of the documents. One never calculated stays so.
+    // and pictures would mix them with the rest of the documents. So was one that passed but lost
+    // its verdict to pictures that could not be written. One never calculated stays so.
     QList<CUnitSystem*> systems;
     if (project)
         for (CUnitSystem* system : project->m_arSystem)
-            if (system->IsCalculated() && !HasCurrentPipingVerdict(*system))
+            if ((system->IsCalculated() || PassedButForItsPictures(*system)) && !HasCurrentPipingVerdict(*system))
                 systems.append(system);
     CUnitSystem* shown = CurrentSystem();
     CUnitSystem* focused = GetSystemFocus().Current();

@@ -2,7 +2,6 @@
 
 #include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
-#include "foundation/Messages.h"
 #include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
 #include "reports/core/HtmlMarkers.h"
@@ -111,5 +110,5 @@ void CHtmlFile::Write(const QString& text)
 
 void CHtmlFile::ShowNotWritten(int error) const
 {
-    ShowMessage(FileNotWrittenText(Translate(QStringLiteral("The report could not be written:")), m_szPath, error));
+    ShowWriteFailure(FileNotWrittenText(Translate(QStringLiteral("The report could not be written:")), m_szPath, error));
 }

@@ -133,6 +133,7 @@ public:
     void ToggleSidePanel() override;
     void ShowSystemReadouts(const QString& quantity, const QString& ratio) override;
     void UpdateSystemReadouts() override;
+    bool CheckStepsNeeded(Step step) override { return StepsNeededAreComplete(step); }
     // The real start and project pages inside their steps; null before the pages exist. The
     // project page is made when first asked for.
     COpenDialog* StartPage() const;

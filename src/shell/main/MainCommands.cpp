@@ -79,6 +79,9 @@ void CHexlonDlg::RunMenuCommand(int command)
 void CHexlonDlg::RefreshAfterUnitChange()
 {
     const bool byLoad = m_pProject->m_nSelection == 0;
+    // One change, one message: the files the pages write again (pictures, the result page) that
+    // could not be written, or not made permanent, are told once, the first with how many more.
+    const CWriteMessagesOnce writeMessages;
     // In the steps' order: a page shows what the steps before it work out in the new units (the
     // result page the piping results).
     for (const StepDefinition& definition : StepTable()) {

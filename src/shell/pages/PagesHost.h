@@ -29,6 +29,9 @@ public:
     virtual void ShowSystemReadouts(const QString& quantity, const QString& ratio) { (void)quantity; (void)ratio; }
     // The current system's drawing changed: the side panel works its readouts out again.
     virtual void UpdateSystemReadouts() {}
+    // The checks entering the step runs on the steps it needs (their pages' own); false after the
+    // user has been told why one failed.
+    virtual bool CheckStepsNeeded(Step step) { (void)step; return true; }
 
 protected:
     int m_bDrawDirect = 0;
