@@ -19,7 +19,8 @@
 
 namespace {
 constexpr int kRowHeight = 40;
-constexpr int kColumnWidths[kEstimateColumns] = {45, 50, 80, 100, 100, 100, 100};
+// A shown column's width until it is fitted to what it shows.
+constexpr int kShownColumnWidth = 100;
 // Where the index list opens, from the grid's top-left corner.
 const QPoint kLoadListOffset(120, 42);
 } // namespace
@@ -31,6 +32,7 @@ CLoadEstimateDlg::CLoadEstimateDlg(QWidget* parent)
       m_pLoadList(new CLoadListDlg(*this))
 {
     CGridCtrl& grid = *m_pGrid;
+    grid.setObjectName(QStringLiteral("estimate"));
     grid.SetFixedBkColor(kTitleCellBackground);
     grid.SetGridBkColor(kDialogBackground);
     grid.SetGridLineColor(Qt::black);
@@ -40,7 +42,7 @@ CLoadEstimateDlg::CLoadEstimateDlg(QWidget* parent)
     grid.SetFixedColumnCount(1);
     grid.SetDefaultRowHeight(kRowHeight);
     for (int column = 0; column < kEstimateColumns; ++column)
-        grid.SetColumnWidth(column, kColumnWidths[column]);
+        grid.SetColumnWidth(column, kShownColumnWidth);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* layout = new QVBoxLayout(this);
@@ -74,7 +76,7 @@ void CLoadEstimateDlg::ApplyLanguageCaptions()
     };
     for (int column = 0; column < kEstimateColumns; ++column)
         m_pGrid->SetItemText(0, column, titles[column]);
-    FitGridHeight();
+    FitGrid();
 }
 
 void CLoadEstimateDlg::SetCellEditable(int column, bool editable)
@@ -94,7 +96,7 @@ void CLoadEstimateDlg::RefreshGrid()
     SetCellEditable(kEstimateName, true);
     for (int column : {kEstimateArea, kEstimateIndex, kEstimateHeatIndex}) {
         SetCellEditable(column, byArea);
-        grid.SetColumnWidth(column, byArea ? kColumnWidths[column] : 0);
+        grid.SetColumnWidth(column, byArea ? kShownColumnWidth : 0);
     }
     SetCellEditable(kEstimateLoad, !byArea);
     SetCellEditable(kEstimateHeatLoad, !byArea);
@@ -111,8 +113,7 @@ void CLoadEstimateDlg::RefreshGrid()
     grid.SetItemText(1, kEstimateLoad, LoadToCapacityDisplay(room.m_szLoad, unit));
     grid.SetItemText(1, kEstimateHeatLoad, LoadToCapacityDisplay(room.m_szHeatLoad, unit));
     grid.SetRowHeight(1, kRowHeight);
-    grid.FitColumnsToTexts();
-    FitGridHeight();
+    FitGrid();
 
     const QSignalBlocker blocker(m_pDirectEntry);
     m_pDirectEntry->setChecked(!byArea);
@@ -124,7 +125,7 @@ void CLoadEstimateDlg::ClearRoom()
     m_pRoom = nullptr;
     m_pGrid->SetRowCount(1);
     m_pDirectEntry->setEnabled(false);
-    FitGridHeight();
+    FitGrid();
 }
 
 void CLoadEstimateDlg::HideLoadList()
@@ -132,9 +133,10 @@ void CLoadEstimateDlg::HideLoadList()
     m_pLoadList->hide();
 }
 
-void CLoadEstimateDlg::FitGridHeight()
+void CLoadEstimateDlg::FitGrid()
 {
     CGridCtrl& grid = *m_pGrid;
+    grid.FitColumnsToContents();
     grid.AutoSizeRow(0);
     if (grid.GetRowHeight(0) < kRowHeight)
         grid.SetRowHeight(0, kRowHeight);
@@ -193,6 +195,19 @@ void CLoadEstimateDlg::mousePressEvent(QMouseEvent* event)
 {
     HideLoadList();
     QWidget::mousePressEvent(event);
+}
+
+void CLoadEstimateDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitGrid();
+}
+
+void CLoadEstimateDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A pane given its size while hidden lays its grid out only as it shows.
+    FitGrid();
 }
 
 void CLoadEstimateDlg::hideEvent(QHideEvent* event)

@@ -43,12 +43,16 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void SetCellEditable(int column, bool editable);
-    // The title row as high as its texts need (40 pixels at least), the grid as high as its rows.
-    void FitGridHeight();
+    // Each shown column as wide as its title's longest word and its texts need, titles back on
+    // one line where the pane's width allows; the title row as high as its texts need (40 pixels
+    // at least), the grid as high as its rows.
+    void FitGrid();
 
     CGridCtrl* m_pGrid;
     CIconCheckButton* m_pDirectEntry;

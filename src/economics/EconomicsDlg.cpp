@@ -165,11 +165,28 @@ void CEconomicsDlg::ApplyCaptions()
     for (int month = 1; month <= 12; ++month)
         m_cbMonth->setItemText(month - 1, CalendarMonthName(month));
     m_Calendar->update();
-    FitTitleRow();
+    FitColumns();
 }
 
-void CEconomicsDlg::FitTitleRow()
+void CEconomicsDlg::FitColumns()
 {
+    // The hours take what their numbers and title need; the price and the schedule share the rest
+    // of the width inside the frame and beside the scroll bar, when the hours need one: half each
+    // where a half holds what its column's title and texts need, else the column needing more
+    // takes what the other leaves.
+    int room = m_Grid->width() - 2 * m_Grid->frameWidth();
+    int rows = 0;
+    for (int row = 0; row < m_Grid->GetRowCount(); ++row)
+        rows += m_Grid->GetRowHeight(row);
+    if (rows > m_Grid->height() - 2 * m_Grid->frameWidth())
+        room -= m_Grid->verticalScrollBar()->sizeHint().width();
+    const int hours = m_Grid->NeededColumnWidth(kHourColumn);
+    const int rest = room - hours;
+    const int scheduleNeeds = m_Grid->NeededColumnWidth(kScheduleColumn);
+    const int price = std::max(m_Grid->NeededColumnWidth(kPriceColumn), std::min(rest / 2, rest - scheduleNeeds));
+    m_Grid->SetColumnWidth(kHourColumn, hours);
+    m_Grid->SetColumnWidth(kPriceColumn, price);
+    m_Grid->SetColumnWidth(kScheduleColumn, std::max(scheduleNeeds, rest - price));
     // Titles wrap in narrow columns: the title row grows rather than cut them.
     m_Grid->AutoSizeRow(0);
     if (m_Grid->GetRowHeight(0) < kRowHeight)
@@ -473,20 +490,6 @@ void CEconomicsDlg::resizeEvent(QResizeEvent* event)
     const int x = left + w + 5;
     const QSize grid(std::max(0, right - x), std::max(0, bottom - top - 40));
     m_Grid->setGeometry(QRect(QPoint(x, top), grid));
-    // The hours take what their numbers and title need; the price and the schedule share the rest
-    // of the width inside the frame and beside the scroll bar, when the hours need one, each
-    // with at least what its title and texts need.
-    int room = grid.width() - 2 * m_Grid->frameWidth();
-    int rows = 0;
-    for (int row = 0; row < m_Grid->GetRowCount(); ++row)
-        rows += m_Grid->GetRowHeight(row);
-    if (rows > grid.height() - 2 * m_Grid->frameWidth())
-        room -= m_Grid->verticalScrollBar()->sizeHint().width();
-    const int hours = m_Grid->NeededColumnWidth(kHourColumn);
-    m_Grid->SetColumnWidth(kHourColumn, hours);
-    const int price = std::max((room - hours) / 2, m_Grid->NeededColumnWidth(kPriceColumn));
-    m_Grid->SetColumnWidth(kPriceColumn, price);
-    m_Grid->SetColumnWidth(kScheduleColumn, std::max(room - hours - price, m_Grid->NeededColumnWidth(kScheduleColumn)));
-    FitTitleRow();
+    FitColumns();
     m_pCalculate->setGeometry(x, bottom - 38, std::max(0, right - x), 26);
 }

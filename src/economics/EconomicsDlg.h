@@ -76,7 +76,9 @@ private:
 
     void SetUpGrid();
     void ApplyCaptions();
-    void FitTitleRow();
+    // The hour grid's columns to its width and to what their titles and texts need, the title
+    // row to its wrapped titles.
+    void FitColumns();
     void ChooseSystem(CUnitSystem* system);
     // No day chosen: the grid empty and disabled.
     void ForgetDay();

@@ -6,6 +6,8 @@
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/IconCheckButton.h"
 #include "support/JunkNumbers.h"
+#include "support/window/CatalogueHome.h"
+#include "support/window/GridColumns.h"
 #include "support/window/GridDriver.h"
 #include "support/ScriptedMessageSink.h"
 
@@ -20,6 +22,8 @@ private slots:
     void cleanup();
     void gridLayout();
     void longRoomNameShowsWhole();
+    void columnsInSightAt1024_data();
+    void columnsInSightAt1024();
     void figuresInTheLoadUnit_data();
     void figuresInTheLoadUnit();
     void directEntryHidesAreaAndIndex();
@@ -83,9 +87,10 @@ void LoadEstimateDlgTest::gridLayout()
     QCOMPARE(grid.GetColumnCount(), 7);
     QCOMPARE(grid.GetFixedRowCount(), 1);
     QCOMPARE(grid.GetFixedColumnCount(), 1);
-    const QList<int> widths{45, 50, 80, 100, 100, 100, 100};
+    // Every column shown, as wide as its title's longest word and its texts need, side by side.
     for (int column = 0; column < 7; ++column)
-        QCOMPARE(grid.GetColumnWidth(column), widths[column]);
+        QVERIFY(grid.GetColumnWidth(column) > 0);
+    QCOMPARE(ColumnsOutOfSight(grid), QString());
     QCOMPARE(grid.GetRowHeight(1), 40);
     QVERIFY(grid.GetRowHeight(0) >= 40);
     QCOMPARE(grid.GetFixedBkColor(), QColor(52, 174, 204));
@@ -110,6 +115,38 @@ void LoadEstimateDlgTest::longRoomNameShowsWhole()
                 QVERIFY2(grid.GetColumnWidth(column) >= grid.NeededCellSize(row, column).width()
                              && grid.GetRowHeight(row) >= grid.NeededCellSize(row, column).height(),
                          qPrintable(grid.GetItemText(row, column)));
+}
+
+void LoadEstimateDlgTest::columnsInSightAt1024_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                 "Polish", "Chinese", "Portuguese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The pane as the load page leaves it in a 1024 x 768 window, after it was wider: every column
+// as wide as its title's longest word and its texts need, all side by side, without a room and
+// with one; and so when the pane was given that width while hidden.
+void LoadEstimateDlgTest::columnsInSightAt1024()
+{
+    QFETCH(QString, language);
+    CatalogueHome home(language);
+    m_pane->ClearRoom();
+    m_pane->ApplyLanguageCaptions();
+    m_pane->resize(619, 300);
+    QCOMPARE(ColumnsOutOfSight(m_pane->Grid()), QString());
+    m_pane->m_pRoom = m_room.get();
+    m_pane->RefreshGrid();
+    QCOMPARE(ColumnsOutOfSight(m_pane->Grid()), QString());
+
+    m_pane->resize(800, 300);
+    m_pane->hide();
+    m_pane->resize(619, 300);
+    m_pane->ClearRoom();
+    m_pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane.get()));
+    QCOMPARE(ColumnsOutOfSight(m_pane->Grid()), QString());
 }
 
 void LoadEstimateDlgTest::figuresInTheLoadUnit_data()
@@ -166,9 +203,9 @@ void LoadEstimateDlgTest::directEntryHidesAreaAndIndex()
 
     QTest::mouseClick(&m_pane->DirectEntryBox(), Qt::LeftButton);
     QCOMPARE(m_room->m_bLoadCalculate, 1);
-    QCOMPARE(grid.GetColumnWidth(2), 80);
-    QCOMPARE(grid.GetColumnWidth(3), 100);
-    QCOMPARE(grid.GetColumnWidth(4), 100);
+    for (int column : {2, 3, 4})
+        QVERIFY(grid.GetColumnWidth(column) > 0);
+    QCOMPARE(ColumnsOutOfSight(grid), QString());
     QVERIFY(grid.IsCellEditable(1, 2));
     QVERIFY(!grid.IsCellEditable(1, 5));
     QCOMPARE(grid.GetItemText(1, 5), QString("10000"));

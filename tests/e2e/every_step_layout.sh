@@ -20,7 +20,7 @@ fixture_writer=$4
 screen=$5
 scale=$6
 shift 6
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3 sqlite3
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/steps.csp"
 
@@ -62,11 +62,9 @@ look_at() {
 
 step "the program in $language, the project opened"
 choose_language "$language"
-case $language in
-    German) open_title="Projekt öffnen" ;;
-    Russian) open_title="Открыть проект" ;;
-    *) open_title="Open Project" ;;
-esac
+# The open dialog's title in the language, from the program's own translations.
+open_title=$(sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = 'Open Project'")
+[ -n "$open_title" ] || fail "no translation of 'Open Project' into $language"
 QT_SCALE_FACTOR=$scale start_at_start_page
 open_from_start_page "$work/projects/steps.csp" "$open_title"
 look_at project

@@ -33,11 +33,8 @@ source "$source_dir/tests/e2e/x_session.sh"
 # tree, whose first row is the project's.
 next_button() { echo $((WIDTH - 150)) $((HEIGHT - 30)); }
 project_row() { echo 300 147; }
-# The estimate grid's row 1 starts 45 pixels below the grid's top at 141; its columns (45, 50,
-# 80, 100, ... pixels) from 473.
-row_one=206
-area_cell=607
-index_cell=697
+# The estimate grid fits its columns to what they show: the places of the room's area and cooling
+# index are read from the geometry report once the room shows. The grid lies within the region.
 grid_region() { echo "740x110+467+137"; }
 # The index list of the right click (titles of five lines, the unit last): its first table row,
 # "Office", and the second, "Meeting room" (220 and 120 W/m2 in the sample catalogue's first
@@ -73,15 +70,19 @@ xdotool key Down Down Menu
 wait_menu
 xdotool key Escape
 wait_menu_gone
-type_into_cell $area_cell $row_one 50
-type_into_cell $index_cell $row_one 120
+# A new room shows an area and loads of 0.
+wait_widget_text estimate 0
+type_into_cell $(grid_cell estimate "Area(m^2)" 1) 50
+wait_widget_text estimate 50
+index_cell=$(grid_cell estimate "Estimated Cooling Load Index W/m^2" 1)
+type_into_cell $index_cell 120
 park_pointer
 shoot_region_changed "$work/load_step_empty.png" "$out_dir/load_estimate_pane.png" 500 \
     "the room did not show in the estimate grid" "$(grid_region)"
 crop "$out_dir/load_estimate_pane.png" "$(grid_region)" "$work/grid_typed.png"
 
 step "the index list"
-move_pointer $index_cell $row_one; xdotool click 3
+move_pointer $index_cell; xdotool click 3
 wait_for "the right click opened no index list" popup_shown
 shoot "$out_dir/load_index_list.png"
 click $(second_index_row)

@@ -41,13 +41,14 @@ rooms=("1001 Office 80 140 120" "1002 Hall 50 180 150")
 
 # Places on the 1280 x 800 window. The load page's tree takes the left 200 pixels from y 140, one
 # line of 14 pixels per item: the project, the floor, its rooms. The estimate grid shows the
-# clicked room on its first line, at y 206; its columns "Room Name", "Area", and the two indexes.
+# clicked room on its first line and fits its columns to what they show: the place of the line's
+# cell under a title is read from the geometry report once the room shows.
 tree_line() { echo 330 $((147 + $1 * 14)); }
-estimate_line=206
-name_column=542
-area_column=607
-cooling_index_column=697
-heating_index_column=797
+# Types into the room's cell under the title $1 and waits for the grid to show the text $2.
+type_estimate() {
+    type_into_cell $(grid_cell estimate "$1" 1) "$2"
+    wait_widget_text estimate "$2"
+}
 # The selection grid fits its columns to what they show: its lines and the "IU Type" and "IU
 # Model" columns are read from the geometry report. The type pop-up opens right of the type cell,
 # level with it, one 68-pixel line per picture: the first is the four-way cassette. The model list
@@ -117,10 +118,12 @@ for line in 2 3; do
     read -r number name area cooling heating <<<"${rooms[$((line - 2))]}"
     snap "$work/room_before.png"
     click $(tree_line $line)
-    type_into_cell $name_column $estimate_line "$name"
-    type_into_cell $area_column $estimate_line "$area"
-    type_into_cell $cooling_index_column $estimate_line "$cooling"
-    type_into_cell $heating_index_column $estimate_line "$heating"
+    # A new room shows an area and loads of 0, the room typed before none.
+    wait_widget_text estimate 0
+    type_estimate "Room Name" "$name"
+    type_estimate "Area(m^2)" "$area"
+    type_estimate "Estimated Cooling Load Index W/m^2" "$cooling"
+    type_estimate "Estimated Heating Load Index W/m^2" "$heating"
     park_pointer
     shoot_changed "$work/room_before.png" "$out_dir/room_$number.png" 200 "the figures of room $number did not show"
 done

@@ -450,6 +450,12 @@ line_middle() {
     awk -F'\t' -v grid="$1" '$1 == "cell" && $2 == grid { print $5 + int($7 / 2) }' "$report" | sort -n | uniq \
         | sed -n "${2}p" | grep . || fail "no line $2 in '$1'"
 }
+# The centre "x y" on the screen of the cell of grid $1 on its line $3 (from 1) under the title $2.
+grid_cell() {
+    local x w
+    read -r x w < <(column_box "$1" "$2")
+    echo "$(physical $((x + w / 2)))" "$(physical "$(line_middle "$1" "$3")")"
+}
 
 # Names the language in the settings file of the program folder ($home); without it the program
 # starts in English.

@@ -1,7 +1,8 @@
 // The economics window: a day's hours in the grid, the month shown with its neighbours' days,
-// the calendar's names and captions in every language, copies to a month, to the year and into another system, only ticks changing the schedule,
-// prices and ratios that are not usable refused, a system deleted while shown, and Calculate ending with
-// the report, its progress window shown only for work long enough to want one.
+// the calendar's names and captions and the hour grid's columns side by side in every language,
+// copies to a month, to the year and into another system, only ticks changing the schedule,
+// prices and ratios that are not usable refused, a system deleted while shown, and Calculate
+// ending with the report, its progress window shown only for work long enough to want one.
 #include "core/EconomicsFixture.h"
 
 #include "economics/EconomicsDlg.h"
@@ -20,6 +21,7 @@
 #include "shell/widgets/GridDelegate.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/CatalogueHome.h"
+#include "support/window/GridColumns.h"
 #include "support/window/GridDriver.h"
 
 #include <QComboBox>
@@ -92,6 +94,8 @@ private slots:
     void monthShowsItsNeighboursDays();
     void calendarTextsInTheLanguage_data();
     void calendarTextsInTheLanguage();
+    void hourColumnsInSightAt1024_data();
+    void hourColumnsInSightAt1024();
     void copyToMonthAndYear_data();
     void copyToMonthAndYear();
     void pasteIntoAnotherSystem();
@@ -173,6 +177,40 @@ void EconomicsDlgTest::calendarTextsInTheLanguage()
     QCOMPARE(CalendarDayLabel(QDate(2001, 1, 2), false), QStringLiteral("2"));
     QCOMPARE(CalendarOnOffCaption(), texts[2]);
     QCOMPARE(CalendarPriceCaption(), texts[3]);
+}
+
+void EconomicsDlgTest::hourColumnsInSightAt1024_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                 "Polish", "Chinese", "Portuguese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The window as it opens on a 1024 x 768 screen, in the language from the start and after a
+// change of language: the hour, the price and the schedule side by side, each as wide as its
+// title's longest word and its texts need.
+void EconomicsDlgTest::hourColumnsInSightAt1024()
+{
+    QFETCH(QString, language);
+    CatalogueHome home(language);
+    const auto open = [](CEconomicsDlg& dlg) {
+        dlg.Refresh();
+        dlg.resize(1024, 768);
+        dlg.show();
+        return QTest::qWaitForWindowExposed(&dlg);
+    };
+    {
+        CEconomicsDlg dlg;
+        QVERIFY(open(dlg));
+        QCOMPARE(ColumnsOutOfSight(dlg.Grid()), QString());
+    }
+    SetLanguage(QStringLiteral("English"));
+    CEconomicsDlg dlg;
+    QVERIFY(open(dlg));
+    SetLanguage(language);
+    dlg.Refresh();
+    QCOMPARE(ColumnsOutOfSight(dlg.Grid()), QString());
 }
 
 void EconomicsDlgTest::monthShowsItsNeighboursDays()
