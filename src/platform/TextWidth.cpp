@@ -24,15 +24,32 @@ constexpr short kBold[95] = {
     556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889,
     611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500,
     389, 280, 389, 584};
+// Advances of the Cyrillic letters U+0400 to U+045F, the Russian alphabet among them, in Arial.
+constexpr short kCyrillicRegular[96] = {
+    667, 667, 865, 542, 719, 667, 278, 278, 500, 1057, 1010, 854, 583, 722, 635, 719,  // Ѐ to Џ
+    667, 656, 667, 542, 677, 667, 923, 604, 719, 719, 583, 656, 833, 722, 778, 719,    // А to П
+    667, 722, 611, 635, 760, 667, 740, 667, 917, 938, 792, 885, 656, 719, 1010, 722,   // Р to Я
+    556, 573, 531, 365, 583, 556, 669, 458, 559, 559, 438, 583, 688, 552, 556, 542,    // а to п
+    556, 500, 458, 500, 823, 500, 573, 521, 802, 823, 625, 719, 521, 510, 750, 542,    // р to я
+    556, 556, 556, 365, 510, 500, 222, 278, 222, 906, 813, 556, 438, 559, 500, 552};   // ѐ to џ
+constexpr short kCyrillicBold[96] = {
+    667, 669, 885, 567, 711, 667, 278, 276, 556, 1094, 1063, 875, 610, 722, 622, 719,
+    722, 719, 722, 567, 712, 667, 904, 626, 719, 719, 610, 702, 833, 722, 778, 719,
+    667, 722, 611, 622, 854, 667, 730, 703, 1005, 1019, 870, 979, 719, 711, 1031, 719,
+    556, 618, 615, 417, 635, 556, 709, 497, 615, 615, 500, 635, 740, 604, 611, 604,
+    611, 556, 490, 556, 875, 556, 615, 581, 833, 844, 729, 854, 615, 552, 854, 583,
+    556, 556, 611, 417, 552, 556, 278, 281, 278, 969, 906, 611, 500, 615, 556, 604};
 
 int CharacterWidth(QChar c, bool bold)
 {
     const short* widths = bold ? kBold : kRegular;
     char16_t code = c.unicode();
-    if (code == 0x2060)  // the word joiner
+    if (code == 0x2060 || code == 0x200B)  // the word joiner and the zero-width space
         return 0;
     if (code >= 0x1100)
         return 1000;
+    if (code >= 0x400 && code <= 0x45F)
+        return (bold ? kCyrillicBold : kCyrillicRegular)[code - 0x400];
     // "é" as "e", "Ö" as "O"; an accent over "i" needs the room of a "t"
     int least = 0;
     if (code > 0x7E) {
@@ -44,7 +61,7 @@ int CharacterWidth(QChar c, bool bold)
     }
     if (code >= 0x20 && code <= 0x7E)
         return qMax(least, int(widths[code - 0x20]));
-    // Cyrillic, Greek and the rest: as wide as their widest letters ("Љ" is 1.09 em in bold)
+    // the other Cyrillic letters, Greek and the rest: as wide as their widest letters
     return c.isUpper() ? 1100 : 900;
 }
 

@@ -1,6 +1,7 @@
 // The widths the document writer sizes table columns with are never narrower than Liberation Sans,
 // the font office programs on Linux draw Arial with: regular and bold, ASCII, accented Latin and
-// Cyrillic; and digits, which most figures are made of, exactly as wide.
+// Cyrillic; and digits, which most figures are made of, and the Cyrillic letters, which Russian
+// words are made of, exactly as wide: wider ones leave a Russian table too little room.
 #include "platform/TextWidth.h"
 
 #include <QApplication>
@@ -47,8 +48,13 @@ private slots:
                 narrower << QStringLiteral("%1 %2 < %3").arg(c).arg(TextWidthMillis(QStringView(&c, 1), bold)).arg(drawn);
         }
         QVERIFY2(narrower.isEmpty(), qPrintable(narrower.join(QStringLiteral(", "))));
+        QList<char16_t> exact;
         for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-            QCOMPARE(TextWidthMillis(QStringView(&digit, 1), bold), qRound(metrics.horizontalAdvance(QChar(digit))));
+            exact << digit;
+        for (char16_t letter = 0x400; letter <= 0x45F; ++letter)
+            exact << letter;
+        for (const char16_t code : exact)
+            QCOMPARE(TextWidthMillis(QStringView(&code, 1), bold), qRound(metrics.horizontalAdvance(QChar(code))));
     }
 };
 
