@@ -45,7 +45,7 @@ int CharacterWidth(QChar c, bool bold)
 {
     const short* widths = bold ? kBold : kRegular;
     char16_t code = c.unicode();
-    if (code == 0x2060)  // the word joiner
+    if (code == 0x2060 || code == 0x200B)  // the word joiner and the zero-width space
         return 0;
     if (code >= kFirstCyrillic && code < kFirstCyrillic + 96)
         return (bold ? kCyrillicBold : kCyrillicRegular)[code - kFirstCyrillic];

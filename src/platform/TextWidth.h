@@ -6,8 +6,8 @@
 
 // The advance of the text in thousandths of an em, regular or bold: Arial's own widths for
 // ASCII and the Cyrillic letters, an accented Latin letter as its base letter, other scripts on
-// the wide side, CJK and other wide characters at a whole em, and the word joiner (U+2060) at
-// none.
+// the wide side, CJK and other wide characters at a whole em, and the word joiner (U+2060) and the
+// zero-width space (U+200B) at none.
 int TextWidthMillis(QStringView text, bool bold);
 
 // Whether a line may break before the character without a blank: between CJK characters, as

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 const QString kDocumentPart = QStringLiteral("word/document.xml");
@@ -32,6 +33,8 @@ constexpr qint64 kEmuPerInch = 914400;
 constexpr int kHeadingRoom = 1440;
 // No line breaks at it; it has no width.
 constexpr QChar kWordJoiner = u'\u2060';
+// A line may break at it; it has no width.
+constexpr QChar kZeroWidthSpace = u'\u200B';
 // Space left and right of a cell's text: narrow, so tables of many figures keep them whole.
 constexpr int kCellMargin = 57;
 
@@ -52,13 +55,21 @@ int TableFontSize(const CXmlElement& table)
 // The smallest size a table shrinks to so that its words stay whole: 7 points.
 constexpr int kSmallestFontSize = 14;
 
+// The signs a figure too long for its column breaks after, where nothing else fits: first "*"
+// alone, between the figures of a dimension ("33-5/64*" over "11-11/32*"), then "/" as well
+// ("600/510/" over "420").
+const QString kFigureBreaks[] = {QStringLiteral("*"), QStringLiteral("*/")};
+
 // The widest texts of a column, in thousandths of an em.
 struct ColumnText {
-    int longestWord = 0;
-    // of the words that never break: those with a digit (figures, models, dimensions) and those
-    // joined by word joiners (unit signs)
-    int longestWhole = 0;
-    int longestLine = 0;
+    int letters = 0;     // a word without a digit, a unit sign joined by word joiners too
+    int joined = 0;      // a unit sign joined by word joiners
+    int figure = 0;      // a word with a digit: a figure, a model, a size or a dimension
+    int figurePiece[2] = {};  // such a word broken after the signs of kFigureBreaks
+    int shortText = 0;   // a short text of a data row (KeepsToOneLine)
+    int dataLine = 0;    // a line of a data row
+    int textLine = 0;    // a line of a data row that is no figure
+    int titleLine = 0;   // a line of a title row
 };
 
 bool IsBold(const CXmlElement& run)
@@ -71,24 +82,42 @@ bool IsBold(const CXmlElement& run)
     return value != QLatin1String("0") && value != QLatin1String("false");
 }
 
+// A word with a digit and not joined by word joiners, which may break after its own signs.
+bool IsFigureWord(QStringView word)
+{
+    return !word.contains(kWordJoiner) && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The word, whose characters have the advances, as the column's widest texts count it.
+void MeasureWord(QStringView word, const int* advances, ColumnText& column)
+{
+    const int width = std::accumulate(advances, advances + word.size(), 0);
+    if (!IsFigureWord(word)) {
+        column.letters = qMax(column.letters, width);
+        if (word.contains(kWordJoiner))
+            column.joined = qMax(column.joined, width);
+        return;
+    }
+    column.figure = qMax(column.figure, width);
+    for (int signs = 0; signs < 2; ++signs) {
+        int piece = 0;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            piece += advances[i];
+            if (kFigureBreaks[signs].contains(word[i])) {
+                column.figurePiece[signs] = qMax(column.figurePiece[signs], piece);
+                piece = 0;
+            }
+        }
+        column.figurePiece[signs] = qMax(column.figurePiece[signs], piece);
+    }
+}
+
 // The paragraph's words (between blanks; each CJK character on its own unless word joiners hold
-// it to its neighbours) and the whole line. A
-// short text of a data row (KeepsToOneLine) counts as one word: "办公室A" or "해당 없음" is laid
-// out on one line when the table has room for it, not at its narrowest break.
+// it to its neighbours) and its whole line, in a title row or a data row.
 void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& column)
 {
-    int word = 0;
-    int line = 0;
-    bool whole = false;
-    QChar previous;
     QString text;
-    const auto endWord = [&] {
-        column.longestWord = qMax(column.longestWord, word);
-        if (whole)
-            column.longestWhole = qMax(column.longestWhole, word);
-        word = 0;
-        whole = false;
-    };
+    QList<int> advances;
     for (int i = 0; i < paragraph.ChildCount(); ++i) {
         const CXmlElement* run = paragraph.Child(i);
         if (run->Name() != QLatin1String("w:r"))
@@ -97,36 +126,39 @@ void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& colu
         for (int j = 0; j < run->ChildCount(); ++j) {
             const CXmlElement* piece = run->Child(j);
             if (piece->Name() == QLatin1String("w:tab")) {
-                endWord();
-                previous = QLatin1Char('\t');
                 text += QLatin1Char('\t');
-                line += 4 * TextWidthMillis(u" ", bold);
-                continue;
-            }
-            if (piece->Name() != QLatin1String("w:t"))
-                continue;
-            text += piece->Text();
-            for (const QChar c : piece->Text()) {
-                const int width = TextWidthMillis(QStringView(&c, 1), bold);
-                line += width;
-                if (c.isSpace()) {
-                    endWord();
-                    previous = c;
-                    continue;
-                }
-                // a line may break before and after a CJK character, unless a word joiner holds it
-                if ((BreaksAnywhere(c) || BreaksAnywhere(previous)) && previous != kWordJoiner && c != kWordJoiner)
-                    endWord();
-                word += width;
-                whole = whole || c.isDigit() || c == kWordJoiner;
-                previous = c;
+                advances.append(4 * TextWidthMillis(u" ", bold));
+            } else if (piece->Name() == QLatin1String("w:t")) {
+                text += piece->Text();
+                for (const QChar c : piece->Text())
+                    advances.append(TextWidthMillis(QStringView(&c, 1), bold));
             }
         }
     }
-    endWord();
-    column.longestLine = qMax(column.longestLine, line);
-    if (!title && KeepsToOneLine(text))
-        column.longestWord = qMax(column.longestWord, line);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        const bool blank = !end && (text[i].isSpace() || text[i] == kZeroWidthSpace);
+        // a line may break before and after a CJK character, unless a word joiner holds it
+        const bool asian = !end && i > start && (BreaksAnywhere(text[i]) || BreaksAnywhere(text[i - 1]))
+                           && text[i] != kWordJoiner && text[i - 1] != kWordJoiner;
+        if (!end && !blank && !asian)
+            continue;
+        if (i > start)
+            MeasureWord(QStringView(text).mid(start, i - start), advances.constData() + start, column);
+        start = blank ? i + 1 : i;
+    }
+    const int line = std::accumulate(advances.cbegin(), advances.cend(), 0);
+    if (title) {
+        column.titleLine = qMax(column.titleLine, line);
+        return;
+    }
+    column.dataLine = qMax(column.dataLine, line);
+    if (!IsFigureText(text))
+        column.textLine = qMax(column.textLine, line);
+    // "办公室A" or "해당 없음" is laid out on one line when the table has room for it
+    if (KeepsToOneLine(text))
+        column.shortText = qMax(column.shortText, line);
 }
 
 // The cell width in twips that holds the text at the size (half points), with a tenth more for
@@ -134,6 +166,44 @@ void MeasureParagraph(const CXmlElement& paragraph, bool title, ColumnText& colu
 int CellTwips(int millis, int halfPoints)
 {
     return int(qint64(millis) * halfPoints * 11 / 1000) + 2 * kCellMargin;
+}
+
+// Lets each figure of the paragraph that is wider than its column (twips, at the size in half
+// points) break after its signs, and nowhere else: a zero-width space after each sign, and word
+// joiners between its other characters, for office programs break a figure after its "-" too
+// ("11-" over "11/32").
+void BreakFiguresAfter(const QString& signs, CXmlElement& paragraph, int columnTwips, int halfPoints)
+{
+    for (CXmlElement* run : paragraph.Children(QStringLiteral("w:r"))) {
+        const bool bold = IsBold(*run);
+        for (CXmlElement* piece : run->Children(QStringLiteral("w:t"))) {
+            const QString text = piece->Text();
+            QString broken;
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && !text[i].isSpace())
+                    continue;
+                const QStringView word = QStringView(text).mid(start, i - start);
+                if (IsFigureWord(word) && CellTwips(TextWidthMillis(word, bold), halfPoints) > columnTwips) {
+                    qsizetype from = 0;
+                    for (qsizetype j = 0; j < word.size(); ++j) {
+                        if (!signs.contains(word[j]) && j + 1 < word.size())
+                            continue;
+                        if (from > 0)
+                            broken += kZeroWidthSpace;
+                        broken += UnbreakableWord(word.mid(from, j + 1 - from));
+                        from = j + 1;
+                    }
+                } else {
+                    broken += word;
+                }
+                if (i < text.size())
+                    broken += text[i];
+                start = i + 1;
+            }
+            piece->SetText(broken);
+        }
+    }
 }
 
 // A4 portrait with 2 cm margins, for a template without section properties.
@@ -328,92 +398,126 @@ void CWordTable::FitColumnsToText(int titleRows)
         return;
     int total = tableWidth->Attribute(QStringLiteral("w:w")).toInt();
     QList<ColumnText> texts(columns);
-    int rowNumber = 0;
-    for (const CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
-        const bool title = rowNumber++ < titleRows;
-        int column = 0;
-        for (int i = 0; i < row->ChildCount() && column < columns; ++i) {
-            const CXmlElement* cell = row->Child(i);
-            if (cell->Name() != QLatin1String("w:tc"))
-                continue;
-            for (int j = 0; j < cell->ChildCount(); ++j)
-                if (cell->Child(j)->Name() == QLatin1String("w:p"))
-                    MeasureParagraph(*cell->Child(j), title, texts[column]);
-            ++column;
-        }
+    // each row's cells by column
+    QList<QList<CXmlElement*>> cells;
+    for (CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
+        const bool title = cells.size() < titleRows;
+        cells.append(row->Children(QStringLiteral("w:tc")).mid(0, columns));
+        for (int column = 0; column < cells.last().size(); ++column)
+            for (const CXmlElement* paragraph : cells.last()[column]->Children(QStringLiteral("w:p")))
+                MeasureParagraph(*paragraph, title, texts[column]);
     }
 
-    // A smaller size before any word breaks; where no size keeps every word whole, the largest
-    // that keeps the figures and unit signs whole.
     const int size = TableFontSize(*m_pTable);
-    const auto sum = [&texts](int halfPoints, int ColumnText::*longest) {
-        int twips = 0;
-        for (const ColumnText& text : texts)
-            twips += CellTwips(text.*longest, halfPoints);
-        return twips;
+    const auto twips = [columns](const QList<int>& millis, int halfPoints) {
+        QList<int> widths(columns);
+        for (int column = 0; column < columns; ++column)
+            widths[column] = CellTwips(millis[column], halfPoints);
+        return widths;
     };
-    const auto leastSum = [&sum](int halfPoints) { return sum(halfPoints, &ColumnText::longestWord); };
-    int fitted = size;
-    while (fitted > kSmallestFontSize && leastSum(fitted) > total)
-        --fitted;
-    if (leastSum(fitted) > total) {
+    const auto sum = [](const QList<int>& widths) { return std::accumulate(widths.cbegin(), widths.cend(), 0); };
+    // The least width of each column as the table gives way, step by step: every short text of a
+    // data row on one line; every word whole; figures broken after "*"; after "*" and "/". Words
+    // of letters and unit signs never break.
+    const auto leastAt = [&texts, columns](int step) {
+        QList<int> millis(columns);
+        for (int column = 0; column < columns; ++column) {
+            const ColumnText& text = texts[column];
+            millis[column] = qMax(text.letters, step < 2 ? text.figure : text.figurePiece[step - 2]);
+            if (step == 0)
+                millis[column] = qMax(millis[column], text.shortText);
+        }
+        return millis;
+    };
+    // the largest size, down to 7 points, that holds those widths; 0 when none does
+    const auto largestSize = [&](const QList<int>& millis) {
+        for (int halfPoints = size; halfPoints >= qMin(size, kSmallestFontSize); --halfPoints)
+            if (sum(twips(millis, halfPoints)) <= total)
+                return halfPoints;
+        return 0;
+    };
+    constexpr int kSteps = 4;
+    int step = 0;
+    int fitted = largestSize(leastAt(step));
+    while (fitted == 0 && step + 1 < kSteps)
+        fitted = largestSize(leastAt(++step));
+    QList<int> least;
+    if (fitted != 0) {
+        least = twips(leastAt(step), fitted);
+    } else {
+        // Not even a word fits at 7 points (a name longer than the table): words without a digit
+        // give way, the longest first, down to the widest cap that fits, at the largest size that
+        // keeps the figures, models, dimensions and unit signs whole; these never break, the
+        // table rather outgrows the text area.
+        step = 1;
+        QList<int> wholeMillis(columns);
+        for (int column = 0; column < columns; ++column)
+            wholeMillis[column] = qMax(texts[column].figure, texts[column].joined);
         fitted = size;
-        while (fitted > kSmallestFontSize && sum(fitted, &ColumnText::longestWhole) > total)
+        while (fitted > kSmallestFontSize && sum(twips(wholeMillis, fitted)) > total)
             --fitted;
-    }
-    if (fitted != size)
-        SetFontSize(fitted);
-    QList<int> least(columns);   // the longest word
-    QList<int> whole(columns);   // the longest word that never breaks
-    QList<int> most(columns);    // the longest line
-    for (int column = 0; column < columns; ++column) {
-        least[column] = CellTwips(texts[column].longestWord, fitted);
-        whole[column] = CellTwips(texts[column].longestWhole, fitted);
-        most[column] = CellTwips(texts[column].longestLine, fitted);
-    }
-    int leastTotal = leastSum(fitted);
-    if (leastTotal > total) {
-        // Words without a digit give way, the longest first, down to the widest cap that fits;
-        // figures, models, dimensions and unit signs never do.
+        const QList<int> whole = twips(wholeMillis, fitted);
+        const QList<int> words = twips(leastAt(step), fitted);
         const auto capped = [&](int cap) {
-            int sum = 0;
+            QList<int> widths(columns);
             for (int column = 0; column < columns; ++column)
-                sum += qMax(whole[column], qMin(least[column], cap));
-            return sum;
+                widths[column] = qMax(whole[column], qMin(words[column], cap));
+            return widths;
         };
         int low = 0;
-        int high = *std::max_element(least.begin(), least.end());
+        int high = *std::max_element(words.begin(), words.end());
         while (low < high) {
             const int cap = (low + high + 1) / 2;
-            if (capped(cap) <= total)
+            if (sum(capped(cap)) <= total)
                 low = cap;
             else
                 high = cap - 1;
         }
-        for (int column = 0; column < columns; ++column)
-            least[column] = qMax(whole[column], qMin(least[column], low));
-        leastTotal = capped(low);
-        // whole figures and unit signs rather than a table within the margins
-        if (leastTotal > total) {
-            total = leastTotal;
+        least = capped(low);
+        if (sum(least) > total) {
+            total = sum(least);
             tableWidth->SetAttribute(QStringLiteral("w:w"), QString::number(total));
         }
     }
-    int wantSum = 0;
+    if (fitted != size)
+        SetFontSize(fitted);
+
+    // The room left goes to the data rows' lines, then to the titles' lines, each column in
+    // proportion to what it lacks, and the rest to the columns of text: a column of figures is
+    // no wider than its figures and its title need.
+    QList<int> widths = least;
+    int extra = total - sum(least);
+    const auto widen = [&](const QList<int>& wanted) {
+        QList<int> lacking(columns);
+        for (int column = 0; column < columns; ++column)
+            lacking[column] = qMax(0, wanted[column] - widths[column]);
+        const int lacks = sum(lacking);
+        for (int column = 0; column < columns; ++column)
+            widths[column] += lacks <= extra ? lacking[column] : int(qint64(extra) * lacking[column] / lacks);
+        extra = total - sum(widths);
+    };
+    QList<int> lines(columns);
     for (int column = 0; column < columns; ++column)
-        wantSum += most[column] - least[column];
-    QList<int> widths(columns);
-    const int extra = total - leastTotal;
-    for (int column = 0; column < columns; ++column) {
-        if (wantSum <= extra)
-            widths[column] = most[column] + (extra - wantSum) / columns;
-        else
-            widths[column] = least[column] + int(qint64(extra) * (most[column] - least[column]) / wantSum);
-    }
-    int used = 0;
-    for (int column = 0; column + 1 < columns; ++column)
-        used += widths[column];
-    widths[columns - 1] = total - used;
+        lines[column] = texts[column].dataLine;
+    widen(twips(lines, fitted));
+    for (int column = 0; column < columns; ++column)
+        lines[column] = qMax(texts[column].dataLine, texts[column].titleLine);
+    widen(twips(lines, fitted));
+    QList<int> shares(columns);
+    for (int column = 0; column < columns; ++column)
+        shares[column] = texts[column].textLine;
+    if (sum(shares) == 0)
+        shares.fill(1);
+    const int shared = sum(shares);
+    for (int column = 0; column < columns; ++column)
+        widths[column] += int(qint64(extra) * shares[column] / shared);
+    widths[columns - 1] += total - sum(widths);
+
+    if (step >= 2)
+        for (const QList<CXmlElement*>& row : std::as_const(cells))
+            for (int column = 0; column < row.size(); ++column)
+                for (CXmlElement* paragraph : row[column]->Children(QStringLiteral("w:p")))
+                    BreakFiguresAfter(kFigureBreaks[step - 2], *paragraph, widths[column], fitted);
 
     QStringList widthTexts;
     for (const int width : widths)
@@ -421,10 +525,9 @@ void CWordTable::FitColumnsToText(int titleRows)
     const QList<CXmlElement*> grid = m_pTable->FirstChild(QStringLiteral("w:tblGrid"))->Children(QStringLiteral("w:gridCol"));
     for (int column = 0; column < columns; ++column)
         grid[column]->SetAttribute(QStringLiteral("w:w"), widthTexts[column]);
-    for (CXmlElement* row : m_pTable->Children(QStringLiteral("w:tr"))) {
-        const QList<CXmlElement*> cells = row->Children(QStringLiteral("w:tc"));
-        for (int column = 0; column < columns && column < cells.size(); ++column) {
-            CXmlElement* cellFormat = cells[column]->Ensure(QStringLiteral("w:tcPr"), 0);
+    for (const QList<CXmlElement*>& row : std::as_const(cells)) {
+        for (int column = 0; column < row.size(); ++column) {
+            CXmlElement* cellFormat = row[column]->Ensure(QStringLiteral("w:tcPr"), 0);
             CXmlElement* cellWidth = cellFormat->Ensure(QStringLiteral("w:tcW"), 0);
             cellWidth->SetAttribute(QStringLiteral("w:w"), widthTexts[column]);
             cellWidth->SetAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));

@@ -29,13 +29,17 @@ public:
     // The first rows are repeated at the top of every page the table runs onto.
     void RepeatHeaderRows(int count);
     // Sizes the columns to their texts within the table's width, measured in the documents' font
-    // (Arial) at the table's size and weight: each column at least as wide as its longest word
-    // and, below the first titleRows rows (the column titles, which wrap between their words), as
-    // its longest short text (KeepsToOneLine), so that neither breaks; the rest is shared by the
-    // longer lines. Where these do not fit, the table's text gets smaller, down to 7 points.
-    // Where no size holds them all, words without a digit and short texts break at the largest
-    // size that keeps the figures, models, dimensions and unit signs (UnbreakableWord) whole;
-    // these never break: at 7 points the table rather outgrows the text area.
+    // (Arial) at the table's size and weight. No word of letters, unit sign (UnbreakableWord) or
+    // figure, model or dimension (a word with a digit) breaks, and below the first titleRows rows
+    // (the column titles, which wrap between their words) a short text (KeepsToOneLine) keeps to
+    // one line. Where these do not fit, the table's text gets smaller, down to 7 points; where no
+    // size holds them, the short texts wrap between their words, at the largest size that holds
+    // the rest; then a figure too long breaks after its "*", then after its "/" as well, and
+    // nowhere else. The room left goes to the data rows' lines, then to the titles' lines, and
+    // the rest to the columns of text: a column of figures is as wide as its figures and title
+    // need. Only where a word is longer than the table at 7 points do words of letters break, the
+    // longest first, at the largest size that keeps the figures and unit signs whole; these never
+    // break: the table rather outgrows the text area.
     void FitColumnsToText(int titleRows = 0);
     // Sets the size of the text written so far, in half points (18 for 9 points).
     void SetFontSize(int halfPoints);

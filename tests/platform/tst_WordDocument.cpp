@@ -2,6 +2,7 @@
 // types and relationships that resolve, styles that exist, and the cell, picture, section and
 // failure rules.
 #include "WordPackage.h"
+#include "platform/TextWidth.h"
 #include "platform/WordDocument.h"
 
 #include <QDir>
@@ -585,6 +586,142 @@ private slots:
         const int line = ArialTwips(text) * size / 20 + 114;
         QVERIFY2(oneLine ? width >= line : width < line,
                  qPrintable(QStringLiteral("%1 of %2 twips at %3 half points").arg(width).arg(line).arg(size)));
+    }
+
+    // The unit table of a landscape page, its titles ending in unit signs as the report writes
+    // them, with rooms named in English and in the language: in British units, the inch
+    // dimensions and six-digit loads crowd it, yet every word of letters and every short text of
+    // a data row keeps its line ("Restaurant", "Открытый офис", "Статическое"), and a column of
+    // figures is no wider than its widest figure or its title's line needs.
+    void columnsOfTextKeepTheirWordsBesideFigures_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("indoor");
+        QTest::addColumn<QStringList>("outdoor");
+        const QStringList russian = {"Помещение", "Описание", "Модель", "ТХТ", "ТХЯ", "ДХТ", "ДХЯ", "ТТТ", "ДТТ",
+                                     "Расход воздуха", "Уровень шума", "Размеры", "Масса", "Статическое давление"};
+        const auto titles = [](const QStringList& labels, const QString& load, const QStringList& signs) {
+            QStringList titled = labels.mid(0, 3);
+            for (int column = 3; column < labels.size(); ++column)
+                titled << labels[column] + QLatin1Char(' ') + UnbreakableWord(column < 9 ? load : signs[column - 9]);
+            return titled;
+        };
+        QTest::newRow("Russian, Btu/h and inch")
+            << titles(russian, "БТЕ/ч", {"м^3/ч", "дБА", "Inch", "lb", "Па"})
+            << QStringList{"1", "", "LV4C-028", "9600", "6900", "9500", "6800", "10900", "10700", "600/510/420",
+                           "34/31/28", "22-7/16*10-15/64*22-7/16", "38.8", "0"}
+            << QStringList{"Наружный", "Наружный блок", "LVX-335H", "114600", "82700", "114300", "82200", "131000",
+                           "127900", "12000", "60", "48-13/16*66-17/32*30-1/8", "617.3", "Н/Д"};
+        QTest::newRow("Russian, kW and mm")
+            << titles(russian, "кВт", {"м^3/ч", "дБА", "mm", "кг", "Па"})
+            << QStringList{"1", "", "LV4C-028", "2.8", "2.02", "2.783", "2.004", "3.2", "3.129", "600/510/420",
+                           "34/31/28", "570x260x570", "17.6", "0"}
+            << QStringList{"Наружный", "Наружный блок", "LVX-335H", "33.6", "24.24", "33.5", "24.1", "38.4", "37.5",
+                           "12000", "60", "1240x1690x765", "280", "Н/Д"};
+        QTest::newRow("English, Btu/h and inch")
+            << titles({"Room", "Description", "Model", "RTC", "RSC", "ATC", "ASC", "RTH", "ATH", "Air Flow",
+                       "Sound", "Dimension", "Weight", "Static Pressure"},
+                      "Btu/h", {"m^3/h", "dBA", "Inch", "lb", "Pa"})
+            << QStringList{"1", "", "LV4C-028", "9600", "6900", "9500", "6800", "10900", "10700", "600/510/420",
+                           "34/31/28", "22-7/16*10-15/64*22-7/16", "38.8", "0"}
+            << QStringList{"Outdoor", "Outdoor Unit", "LVX-335H", "114600", "82700", "114300", "82200", "131000",
+                           "127900", "12000", "60", "48-13/16*66-17/32*30-1/8", "617.3", "N/A"};
+    }
+
+    void columnsOfTextKeepTheirWordsBesideFigures()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, indoor);
+        QFETCH(QStringList, outdoor);
+        const QStringList rooms = {"Lobby", "Restaurant", "Открытый офис", "Переговорная", "Внутренний блок", "Indoor Unit"};
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        document.StartSection(WordOrientation::Landscape);
+        CWordTable table = document.AddTable(int(rooms.size()) + 2, int(titles.size()));
+        for (int column = 0; column < titles.size(); ++column) {
+            SetWordTableCell(1, column + 1, titles[column], table);
+            for (int row = 0; row < rooms.size(); ++row)
+                table.SetCellText(row + 2, column + 1, column == 1 ? rooms[row] : indoor[column]);
+            table.SetCellText(int(rooms.size()) + 2, column + 1, outdoor[column]);
+        }
+        table.FitColumnsToText(1);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> sizes = FindAll(*written.document, QStringLiteral("w:sz"));
+        const int size = sizes.isEmpty() ? 20 : sizes.first()->Attribute(QStringLiteral("w:val")).toInt();
+        const QList<const CXmlElement*> columns = FindAll(*written.document, QStringLiteral("w:gridCol"));
+        QCOMPARE(columns.size(), titles.size());
+        // as wide as Arial draws the text at the table's size (half points), plus the cell's margins
+        const auto twips = [size](const QString& text) { return TextWidthMillis(text, false) * size / 100 + 114; };
+        for (int column = 0; column < columns.size(); ++column) {
+            const int width = columns[column]->Attribute(QStringLiteral("w:w")).toInt();
+            QStringList texts{indoor[column], outdoor[column]};
+            if (column == 1)
+                texts = rooms + QStringList{outdoor[column]};
+            // the words of the title; the data rows' texts whole
+            for (const QString& text : titles[column].split(QLatin1Char(' ')) + texts)
+                QVERIFY2(width >= twips(text),
+                         qPrintable(QStringLiteral("%1: %2 of %3 twips at %4 half points").arg(text).arg(width).arg(twips(text)).arg(size)));
+            if (column < 2 || column == columns.size() - 1)
+                continue;
+            // a column of figures: a tenth more than its widest figure or title line, at most
+            const int needed = qMax(qMax(twips(indoor[column]), twips(outdoor[column])), twips(titles[column]));
+            QVERIFY2(width <= (needed - 114) * 11 / 10 + 115,
+                     qPrintable(QStringLiteral("%1: %2 twips for %3").arg(titles[column]).arg(width).arg(needed)));
+        }
+    }
+
+    // Dimensions in inches ("33-5/64*11-11/32*33-5/64") in as many columns as the case has, beside a
+    // column of room names, on a portrait page: each dimension stays whole where the table can hold
+    // it at 7 points or more; otherwise it breaks after its "*" and, where even that is too wide,
+    // after its "/" as well (a zero-width space, at which office programs break a line), and
+    // nowhere else (word joiners between its other characters: LibreOffice breaks "11-" over
+    // "11/32" otherwise); the room names' words stay whole.
+    void longFiguresBreakAfterTheirSigns_data()
+    {
+        QTest::addColumn<int>("dimensions");
+        QTest::addColumn<QString>("breaksAfter");
+        QTest::newRow("four: whole") << 4 << QString();
+        QTest::newRow("six: after *") << 6 << QStringLiteral("*");
+        QTest::newRow("twelve: after * and /") << 12 << QStringLiteral("*/");
+    }
+
+    void longFiguresBreakAfterTheirSigns()
+    {
+        QFETCH(int, dimensions);
+        QFETCH(QString, breaksAfter);
+        const QString dimension = QStringLiteral("33-5/64*11-11/32*33-5/64");
+        CWordDocument document;
+        QVERIFY(document.Open(BuiltTemplate(kCapacityTemplate)));
+        CWordTable table = document.AddTable(3, dimensions + 1);
+        SetWordTableCell(1, 1, QStringLiteral("Room"), table);
+        SetWordTableCell(2, 1, QStringLiteral("Restaurant"), table);
+        SetWordTableCell(3, 1, QStringLiteral("Переговорная"), table);
+        for (int column = 2; column <= dimensions + 1; ++column) {
+            SetWordTableCell(1, column, QStringLiteral("Inch"), table);
+            SetWordTableCell(2, column, dimension, table);
+        }
+        table.FitColumnsToText(1);
+        QString broken;
+        for (qsizetype i = 0; i < dimension.size(); ++i) {
+            broken += dimension[i];
+            if (!breaksAfter.isEmpty() && i + 1 < dimension.size())
+                broken += breaksAfter.contains(dimension[i]) ? QChar(0x200B) : QChar(0x2060);
+        }
+        for (int column = 2; column <= dimensions + 1; ++column)
+            QCOMPARE(table.CellText(2, column), broken);
+        const WrittenDocument written = SaveAndRead(document);
+        QVERIFY(written.document);
+        const QList<const CXmlElement*> sizes = FindAll(*written.document, QStringLiteral("w:sz"));
+        const int size = sizes.isEmpty() ? 20 : sizes.first()->Attribute(QStringLiteral("w:val")).toInt();
+        QVERIFY(size >= 14);
+        const auto twips = [size](const QString& text) { return TextWidthMillis(text, false) * size / 100 + 114; };
+        const QList<const CXmlElement*> columns = FindAll(*written.document, QStringLiteral("w:gridCol"));
+        QVERIFY(columns[0]->Attribute(QStringLiteral("w:w")).toInt() >= twips(QStringLiteral("Переговорная")));
+        // as wide as the longest piece between the breaks
+        for (int column = 1; column <= dimensions; ++column)
+            for (const QString& piece : broken.split(QChar(0x200B)))
+                QVERIFY(columns[column]->Attribute(QStringLiteral("w:w")).toInt() >= twips(QString(piece).remove(QChar(0x2060))));
     }
 
     void orientationTurnsTheCurrentPage()

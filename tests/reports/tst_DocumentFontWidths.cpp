@@ -1,6 +1,7 @@
 // The widths the document writer sizes table columns with are never narrower than Liberation Sans,
 // the font office programs on Linux draw Arial with: regular and bold, ASCII, accented Latin and
-// Cyrillic; and digits, which most figures are made of, and the Cyrillic letters exactly as wide.
+// Cyrillic; and digits, which most figures are made of, and the Cyrillic letters, which Russian
+// words are made of, exactly as wide: wider ones leave a Russian table too little room.
 #include "platform/TextWidth.h"
 
 #include <QApplication>

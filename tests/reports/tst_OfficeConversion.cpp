@@ -1,9 +1,9 @@
 // The Word report, the quotation and the capacity tables converted by LibreOffice without a
-// window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure of a
-// table nor a short text of a specifications table may stand broken across two lines, nor a word
-// of the quotation in any language, whose words' boxes (pdftotext -bbox) must not overlap, and the
-// drawing's page as pixels (pdftoppm), and the workbook to CSV with the total the program
-// computed. Skipped (exit code 77) where LibreOffice is not installed.
+// window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure or
+// word of letters of a table nor a short text of a specifications table may stand broken across
+// two lines, nor a word of the quotation in any language, whose words' boxes (pdftotext -bbox)
+// must not overlap, and the drawing's page as pixels (pdftoppm), and the workbook to CSV with the
+// total the program computed. Skipped (exit code 77) where LibreOffice is not installed.
 #include "core/QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
@@ -61,9 +61,8 @@ class OfficeConversionTest : public QObject {
     // The quotations by language, as paths without their suffix (".xlsx", ".pdf"), converted once.
     QMap<QString, QString> m_quotations;
 
-    // Converts the file into the format ("pdf", "csv") in the test's folder.
-    bool Convert(const QString& file, const QString& format) { return Convert(QStringList{file}, format); }
-    // The same for several files, in one run.
+    // Converts the files into the format ("pdf", "csv") in the test's folder, in one run of
+    // LibreOffice, which takes seconds to start and far less to convert one more file.
     bool Convert(const QStringList& files, const QString& format)
     {
         QProcess office;
@@ -75,6 +74,8 @@ class OfficeConversionTest : public QObject {
                          + files);
         return office.waitForFinished(300000) && office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0;
     }
+
+    bool Convert(const QString& file, const QString& format) { return Convert(QStringList{file}, format); }
 
     // The text of each page of the PDF, from poppler's pdftotext.
     QStringList PdfPages(const QString& pdf)
@@ -142,30 +143,47 @@ class OfficeConversionTest : public QObject {
         return QImage(stem + QStringLiteral(".png"));
     }
 
-    // The words of the document's tables that hold a digit (figures, models, dimensions) or are
-    // written unbreakable (unit signs), in ASCII without their word joiners, as often as they
-    // stand there.
-    static QStringList TableFigures(const QString& docx)
+    // The words of the document's tables that `kept` takes (given each word as written and without
+    // its word joiners), without their word joiners, as often as they stand there.
+    template <typename Kept>
+    static QStringList TableWords(const QString& docx, Kept kept)
     {
         CWordDocument document;
         if (!document.Open(docx))
             return {};
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        static const QRegularExpression figure(QStringLiteral("^[!-~]*[0-9][!-~]*$"));
-        static const QRegularExpression ascii(QStringLiteral("^[!-~]+$"));
-        QStringList figures;
+        QStringList words;
         for (int index = 1; index <= document.TableCount(); ++index) {
             const CWordTable table = document.Table(index);
             for (int row = 1; row <= table.RowCount(); ++row)
                 for (int column = 1; column <= table.ColumnCount(); ++column)
                     for (const QString& word : table.CellText(row, column).split(blanks, Qt::SkipEmptyParts)) {
                         const QString plain = QString(word).remove(kWordJoiner);
-                        if (plain.size() >= 2
-                            && (figure.match(plain).hasMatch() || (plain != word && ascii.match(plain).hasMatch())))
-                            figures << plain;
+                        if (kept(word, plain))
+                            words << plain;
                     }
         }
-        return figures;
+        return words;
+    }
+
+    // The words of the document's tables that hold a digit (figures, models, dimensions) or are
+    // written unbreakable (unit signs), in ASCII.
+    static QStringList TableFigures(const QString& docx)
+    {
+        static const QRegularExpression figure(QStringLiteral("^[!-~]*[0-9][!-~]*$"));
+        static const QRegularExpression ascii(QStringLiteral("^[!-~]+$"));
+        return TableWords(docx, [](const QString& word, const QString& plain) {
+            return plain.size() >= 2 && (figure.match(plain).hasMatch() || (plain != word && ascii.match(plain).hasMatch()));
+        });
+    }
+
+    // The words of letters of the document's tables: those without a digit.
+    static QStringList TableWordsOfLetters(const QString& docx)
+    {
+        return TableWords(docx, [](const QString&, const QString& plain) {
+            return std::any_of(plain.cbegin(), plain.cend(), [](QChar c) { return c.isLetter(); })
+                && std::none_of(plain.cbegin(), plain.cend(), [](QChar c) { return c.isDigit(); });
+        });
     }
 
     // The document's specifications tables, without their word joiners: their data cells' texts
@@ -226,6 +244,26 @@ class OfficeConversionTest : public QObject {
         }
     }
 
+    // Three calculated systems whose every other unit stands in one of the rooms, which the
+    // specifications name; the rest are described as indoor units.
+    static void AddSystemsInRooms(CProject& project, const QStringList& rooms)
+    {
+        project.m_szProjectName = QStringLiteral("Rooms");
+        project.m_nSelection = 0;  // units chosen by load: the specifications describe a unit by its room
+        AddCalculatedSystems(project);
+        if (QTest::currentTestFailed())
+            return;
+        auto* floor = new CFloor;
+        project.m_arFloor.append(floor);
+        QList<CRoom*> named;
+        for (const QString& name : rooms) {
+            named << floor->AddRoom();
+            named.last()->m_szRoomName = name;
+        }
+        for (qsizetype i = 0; i < project.m_RowList.size(); i += 2)
+            project.m_RowList[i]->m_Unit.m_pRoom = named[(i / 2) % named.size()];
+    }
+
     // The project's Word report from the language's template, as "<stem>.docx" in the test's folder.
     bool WriteReport(CProject& project, const QString& language, const QString& stem)
     {
@@ -261,7 +299,8 @@ class OfficeConversionTest : public QObject {
     }
 
     // The figures (or texts) that the pages' text holds whole less often than the tables do: a
-    // figure broken across two lines ("10650" over "0") leaves only its halves.
+    // figure broken across two lines ("10650" over "0") leaves only its halves, a word its pieces
+    // ("Помещени" over "е"), neither of which counts inside a longer figure or word.
     static QStringList BrokenFigures(const QStringList& figures, const QString& text)
     {
         QMap<QString, int> wanted;
@@ -269,8 +308,8 @@ class OfficeConversionTest : public QObject {
             ++wanted[figure];
         QStringList broken;
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            const QRegularExpression whole(QStringLiteral("(?<![0-9A-Za-z.])") + OnOneLine(it.key())
-                                           + QStringLiteral("(?![0-9A-Za-z])"));
+            const QRegularExpression whole(QStringLiteral("(?<![\\p{Latin}\\p{Cyrillic}\\p{N}.])") + OnOneLine(it.key())
+                                           + QStringLiteral("(?![\\p{Latin}\\p{Cyrillic}\\p{N}])"));
             int found = 0;
             for (auto match = whole.globalMatch(text); match.hasNext(); match.next())
                 ++found;
@@ -343,6 +382,41 @@ class OfficeConversionTest : public QObject {
         const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
                                                 .match(QString::fromLatin1(pdf));
         return box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
+    }
+
+    // reportWordsStayWhole's reports (.docx) as written, their PDFs beside them
+    QStringList m_reportsInRooms;
+
+    static QString ReportInRoomsStem(const QString& language, bool british)
+    {
+        return QStringLiteral("rooms-%1-%2").arg(language, british ? QStringLiteral("british") : QStringLiteral("metric"));
+    }
+
+    // Rooms named in English and in the current language.
+    static QStringList RoomsInTheLanguage()
+    {
+        QStringList rooms{QStringLiteral("Lobby"), QStringLiteral("Restaurant")};
+        for (const char* place : {"Office", "Meeting room", "Hotel lobby", "Bank hall", "Department store"})
+            rooms << Translate(QString::fromLatin1(place));
+        return rooms;
+    }
+
+    // The language's report of three systems in its rooms, in British units (Btu/h and ft) or in
+    // kW and m.
+    bool WriteReportInRooms(const QString& language, bool british)
+    {
+        CatalogueHome home(language);
+        if (!GetHexlonCore()->LoadProductIndex())
+            return false;
+        CProject project;
+        project.m_nUnit = british ? 1 : 0;
+        project.m_nUnitIndex = british ? 2 : 0;
+        AddSystemsInRooms(project, RoomsInTheLanguage());
+        const QString stem = ReportInRoomsStem(language, british);
+        if (QTest::currentTestFailed() || !WriteReport(project, language, stem))
+            return false;
+        m_reportsInRooms << m_folder.filePath(stem + QStringLiteral(".docx"));
+        return true;
     }
 
 private slots:
@@ -490,23 +564,11 @@ private slots:
         CatalogueHome home(language);
         QVERIFY(GetHexlonCore()->LoadProductIndex());
         CProject project;
-        project.m_szProjectName = QStringLiteral("Rooms");
-        project.m_nSelection = 0;  // units chosen by load: the specifications describe a unit by its room
         project.m_nUnit = british ? 1 : 0;
         project.m_nUnitIndex = loadUnit;
-        AddCalculatedSystems(project);
+        AddSystemsInRooms(project, rooms);
         if (QTest::currentTestFailed())
             return;
-        auto* floor = new CFloor;
-        project.m_arFloor.append(floor);
-        QList<CRoom*> named;
-        for (const QString& name : rooms) {
-            named << floor->AddRoom();
-            named.last()->m_szRoomName = name;
-        }
-        // every other unit in a room; the rest are described as indoor units
-        for (qsizetype i = 0; i < project.m_RowList.size(); i += 2)
-            project.m_RowList[i]->m_Unit.m_pRoom = named[(i / 2) % named.size()];
         const QString stem = QStringLiteral("rooms-%1-load%2").arg(language).arg(loadUnit);
         QVERIFY(WriteReport(project, language, stem));
         const SpecificationTables tables = ReadSpecificationTables(m_folder.filePath(stem + QStringLiteral(".docx")));
@@ -522,6 +584,45 @@ private slots:
         const QStringList& titleWords = tables.titleWords;
         QVERIFY(titleWords.contains(Translate(QStringLiteral("Static Pressure Pa")).section(QLatin1Char(' '), 0, 0)));
         const QStringList broken = BrokenFigures(texts + titleWords, pages);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
+    }
+
+    // Every word of letters of every table of the report, in each of the program's languages, in
+    // British units (Btu/h, ft and inch dimensions such as "33-5/64*11-11/32*33-5/64", which crowd
+    // the specifications) and in metric units: units in rooms named in the language and in
+    // English, and units without a room. Each word stands whole on a line of the pages: a line
+    // breaks between words, never inside one ("Restaura" over "nt", "Помещени" over "е").
+    void reportWordsStayWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("british");
+        for (const QString& language : kLanguages) {
+            QTest::addRow("%s, Btu/h and ft", qPrintable(language)) << language << true;
+            QTest::addRow("%s, kW and m", qPrintable(language)) << language << false;
+        }
+    }
+
+    void reportWordsStayWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, british);
+        // every row's report, written and converted at the first row
+        if (m_reportsInRooms.isEmpty()) {
+            for (const QString& name : kLanguages)
+                for (const bool inBritishUnits : {true, false})
+                    QVERIFY2(WriteReportInRooms(name, inBritishUnits), qPrintable(name));
+            QVERIFY(Convert(m_reportsInRooms, QStringLiteral("pdf")));
+        }
+        CatalogueHome home(language);
+        const QString stem = m_folder.filePath(ReportInRoomsStem(language, british));
+        const QStringList words = TableWordsOfLetters(stem + QStringLiteral(".docx"));
+        for (const QString& expected : RoomsInTheLanguage() + QStringList{Translate(QStringLiteral("Room")),
+                                                                           Translate(QStringLiteral("Indoor Unit"))})
+            for (const QString& word : expected.split(QLatin1Char(' ')))
+                QVERIFY2(words.contains(word), qPrintable(word));
+        const QString pages = PdfPages(stem + QStringLiteral(".pdf")).join(QLatin1Char('\n')).remove(kWordJoiner);
+        QVERIFY(!pages.isEmpty());
+        const QStringList broken = BrokenFigures(words, pages);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + broken.join(QStringLiteral(", "))));
     }
 
