@@ -1,5 +1,6 @@
 #include "reports/ResultDlg.h"
 
+#include "foundation/FileWriteFailure.h"
 #include "foundation/Language.h"
 #include "model/project/Project.h"
 #include "model/systems/ProjectSystemList.h"
@@ -54,13 +55,14 @@ void CResultDlg::OnPageShown()
         CReportProgress progress(ResultReportSteps(*project), window());
         written = WriteResultReport(*project, m_szPagePath, progress.Step());
     }
-    if (written && m_pBrowser->ShowPage(m_szPagePath))
-        return;
-    ShowNoReport();
+    m_bReportShown = written && m_pBrowser->ShowPage(m_szPagePath);
+    if (!m_bReportShown)
+        ShowNoReport();
 }
 
 void CResultDlg::ShowNoReport()
 {
+    m_bReportShown = false;
     m_pBrowser->ShowPage(QString());
     m_pBrowser->setPlainText(Translate(QStringLiteral("No report has been written for this project.")));
 }
@@ -68,6 +70,17 @@ void CResultDlg::ShowNoReport()
 bool CResultDlg::StepsNeededPass() const
 {
     return !m_pHost || m_pHost->CheckStepsNeeded(Step::Result);
+}
+
+bool CResultDlg::ReadyForDocument()
+{
+    // The check's files and the page's are told once, as at a change of units.
+    const CWriteMessagesOnce writeMessages;
+    if (!StepsNeededPass())
+        return false;
+    if (m_bShown && !m_bReportShown)
+        OnPageShown();
+    return true;
 }
 
 void CResultDlg::OnPageHidden()
@@ -116,13 +129,13 @@ void CResultDlg::OnPrint()
 
 void CResultDlg::OnWord()
 {
-    if (StepsNeededPass())
+    if (ReadyForDocument())
         RunWordReport(this);
 }
 
 void CResultDlg::OnExcel()
 {
-    if (StepsNeededPass())
+    if (ReadyForDocument())
         RunExcelQuotation(this);
 }
 

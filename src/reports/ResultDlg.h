@@ -29,7 +29,8 @@ public:
     // The browser's print preview.
     void OnPrint();
     // The Word report and the Excel quotation, each opened when written; written only once the
-    // steps the result step needs pass their checks.
+    // steps the result step needs pass their checks, and a shown page without its report is then
+    // written and shown again first.
     void OnWord();
     void OnExcel();
 
@@ -48,10 +49,16 @@ private:
     // written at a change of units) is calculated again, or the user is told which and why. No
     // document is written from the page before they pass, so none lacks a drawing or mixes units.
     bool StepsNeededPass() const;
+    // Before the Word report or the quotation: the checks, and once they pass a shown page that
+    // says no report was written (a change of units refused) written again, as entering the step
+    // writes it.
+    bool ReadyForDocument();
     void ShowNoReport();
 
     CPagesHost* m_pHost = nullptr;
     bool m_bShown = false;
+    // The page shows the report written last, in the units set.
+    bool m_bReportShown = false;
 };
 
 class CPagesHost;

@@ -12,8 +12,8 @@
 # In English the units are then set to Btu/h and feet once more with a file where the pictures'
 # folder belongs: one message names the folder and its cause, and the page says that no report was
 # written rather than show one in the units left behind. The file removed, the Word button writes
-# the report at once with all four drawings in Btu/h and feet; kW and metres set once more, every
-# document is read again.
+# the report at once with all four drawings in Btu/h and feet, and the page shows the report in
+# them again; kW and metres set once more, every document is read again.
 # Usage: unit_change.sh <program folder> <output folder for the screenshots> <source folder>
 #        <fixture writer> <language>
 set -euo pipefail
@@ -150,16 +150,23 @@ if [ "$language" = English ]; then
     settle_screen
     shoot "$out_dir/result_unwritable.png"
 
-    step "the file removed: the Word report at once, all four drawings in Btu/h and feet"
+    step "the file removed: the Word report at once, all four drawings in Btu/h and feet, and the page"
     rm "$images"
     count=$(( $(wc -l < "$opened") + 1 ))
     click_widget 1077
     word=$(wait_document "$count")
     mkdir -p "$work/documents/unwritable"
     cp "$word" "$work/documents/unwritable/report.docx"
-    "$python" "$source_dir/tests/e2e/units_check.py" british - "$work/documents/unwritable/report.docx" \
+    cp "$page" "$work/documents/unwritable/result.htm"
+    # The page on screen shows the report again, in Btu/h.
+    wait_for "the page still says that no report was written" eval 'grep -q "^textcell.* Btu/h" "$report"'
+    park_pointer
+    settle_screen
+    shoot "$out_dir/result_after_word.png"
+    "$python" "$source_dir/tests/e2e/units_check.py" british "$work/documents/unwritable/result.htm" \
+        "$work/documents/unwritable/report.docx" \
         "$home/result/image"/System*.svg > "$out_dir/units_unwritable.txt" \
-        || fail "the Word report after the folder came back is not whole in British units: $(cat "$out_dir/units_unwritable.txt")"
+        || fail "the page and the Word report after the folder came back are not whole in British units: $(cat "$out_dir/units_unwritable.txt")"
 
     step "Unit selection once more: kW and metres"
     change_units metric_again "" Home

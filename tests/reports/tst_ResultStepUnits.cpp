@@ -347,7 +347,8 @@ void ResultStepUnitsTest::noDocumentShortOfDrawingsOrInTwoUnitSystems_data()
 // A hotel of three systems in Btu/h and feet on the result step; the units set to kW and metres on
 // a full disk, so that no system's pictures are written and each loses its verdict. Nothing is then
 // shown in the units left behind. The disk sound again, the Word report holds every drawing of the
-// new units; the units set back, the page and the report hold no figure in kW or metres.
+// new units and the page shows the report in them; the units set back, the page and the report
+// hold no figure in kW or metres.
 void ResultStepUnitsTest::noDocumentShortOfDrawingsOrInTwoUnitSystems()
 {
     QFETCH(bool, wordAtOnce);
@@ -372,6 +373,11 @@ void ResultStepUnitsTest::noDocumentShortOfDrawingsOrInTwoUnitSystems()
         QCOMPARE(WordDrawings(word), drawings);
         const QStringList texts = WordTexts(word);
         QVERIFY2(NotIn(metric, texts).isEmpty(), qPrintable(NotIn(metric, texts).join(QStringLiteral(" | "))));
+        // The page on screen, which said that no report was written, shows the report in the new
+        // units as the Word report's check passed.
+        const QStringList onScreen =
+            w.ResultPage().m_pBrowser->toPlainText().remove(QChar(0x2060)).split(QLatin1Char('\n'));
+        QVERIFY2(NotIn(metric, onScreen).isEmpty(), qPrintable(NotIn(metric, onScreen).join(QStringLiteral(" | "))));
         w.sink.messages.clear();
     }
     w.ChooseUnits(british);
