@@ -27,6 +27,7 @@
 #include "shell/steps/StepPageOf.h"
 #include "support/FailingDisk.h"
 #include "support/FailingFolderSync.h"
+#include "support/FailingWrites.h"
 
 #include <QApplication>
 #include <QDir>
@@ -743,12 +744,7 @@ void PipingPageTest::manySystemsTellPictureFaultsOnce()
         f.project.m_nUnit = 1;
     }
     {
-        std::optional<FailingDisk> full;
-        std::optional<FailingFolderSync> unsynced;
-        if (fullDisk)
-            full.emplace(ENOSPC);
-        else
-            unsynced.emplace(EIO);
+        FailingWrites failing(fullDisk);
         if (units)
             f.page.OnUnitsChanged();
         else

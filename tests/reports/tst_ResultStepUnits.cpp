@@ -23,7 +23,7 @@
 #include "shell/pages/UnitSetDlg.h"
 #include "shell/steps/StepPageOf.h"
 #include "support/FailingDisk.h"
-#include "support/FailingFolderSync.h"
+#include "support/FailingWrites.h"
 #include "support/FixtureProjects.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/CatalogueHome.h"
@@ -324,12 +324,7 @@ void ResultStepUnitsTest::writeFaultsOfTheChangeToldOnce()
     QVERIFY(w.dlg->GoToStep(Step::Result));
     w.sink.messages.clear();
     {
-        std::optional<FailingDisk> full;
-        std::optional<FailingFolderSync> unsynced;
-        if (fullDisk)
-            full.emplace(ENOSPC);
-        else
-            unsynced.emplace(EIO);
+        FailingWrites failing(fullDisk);
         w.ChooseUnits({0, 0});
     }
     QCOMPARE(w.dlg->CurrentStep(), Step::Result);
