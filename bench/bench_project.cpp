@@ -1,13 +1,21 @@
 // Saving and opening the 2,000-room project as the program does (CProject::SaveProject and
-// LoadProject), against a floor of the same bytes written as the program writes a file
-// (WriteFileAtomically: temporary file, flush, sync, rename, folder synced) and read plainly; and
-// opening alone against the plain read alone. Every timed part starts with the disk settled. The
-// save and the write are timed once a round. The open and the read, a few milliseconds and about
-// half of one, are timed in turns several times a round, each open into a new project, and the
-// best of each counts for the round in both figures: a single read that short is moved by any
-// wake-up on the machine.
+// LoadProject), against a floor of the same work done plainly; and opening alone against its part
+// of the floor alone. The save's part is the same bytes written as the program writes a file
+// (WriteFileAtomically: temporary file, flush, sync, rename, folder synced). The open's part is the
+// file's tree read plainly (CPlainKeyedTree): every key and value walked and added up on one
+// thread, building nothing; callgrind counts 17 M instructions for it against the open's 89 M. Its
+// bytes are read from the file before the timing, into the same buffer each time: a copy from the
+// system's cache runs at the speed of memory, which differs twice over between machines whose
+// opens take alike, and as the floor alone it moved the figure with it.
+// Every timed part starts with the disk settled. The save and the write are timed once a round.
+// The open and the walk, a few milliseconds and about one, are timed in turns several times a
+// round, each open into a new project, and the best of each counts for the round in both figures:
+// a single run that short is moved by any wake-up on the machine.
+// The open's limit is the slowest median seen on a quiet machine, 3.66 in 17 runs, with a tenth of
+// the limit to spare.
 #include "BenchTiming.h"
 #include "LargeProject.h"
+#include "PlainFloors.h"
 #include "SettledDisk.h"
 
 #include "model/project/Project.h"
@@ -34,10 +42,12 @@ int main(int argc, char** argv)
     BuildLargeProject(*project);
     const QByteArray bytes = project->ProjectImage();
 
-    CBenchFigure both("save + open of the 2,000-room project / atomic write + plain read of its bytes", 4);
-    CBenchFigure open("open of the 2,000-room project / plain read of its bytes", 8);
+    CBenchFigure both("save + open of the 2,000-room project / atomic write + plain read of its keys and values",
+                      4);
+    CBenchFigure open("open of the 2,000-room project / plain read of its keys and values", 4.1);
     // Opens and reads a round: the best of these is its figure.
     constexpr int kOpenRuns = 5;
+    CPlainKeyedTree plain;
     bool ok = !bytes.isEmpty();
     for (int round = 0; round < kBenchRounds && ok; ++round) {
         QElapsedTimer timer;
@@ -61,9 +71,9 @@ int main(int argc, char** argv)
             ok = project->LoadProject(projectPath);
             loadMs = std::min(loadMs, Milliseconds(timer));
 
+            ok = ok && plain.Read(plainPath);
             timer.restart();
-            QFile file(plainPath);
-            ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().size() == bytes.size();
+            ok = ok && plain.Walk();
             readMs = std::min(readMs, Milliseconds(timer));
         }
         both.AddRound(saveMs + loadMs, writeMs + readMs);

@@ -4,8 +4,7 @@
 // the wiring step, then the timed NEXT to the shown result page, which calculates every system's
 // piping again and makes every picture. Then as a user who goes back over the drawings: the
 // piping and wiring steps entered and NEXT timed again, nothing changed. Last the project is opened
-// once more with that result's pictures on disk. A round takes seconds to minutes; there are five,
-// as that open, timed once a round, varies by half from one round to the next.
+// once more with that result's pictures on disk. A round takes seconds to minutes; there are five.
 // Each limit is set against a floor of work of the same kind, timed in the same round, and every
 // timed part starts with the disk settled: the pictures an open dropped removed and all that the
 // parts before it wrote or removed written back. The result steps' floor is 500 pictures (two a
@@ -14,15 +13,25 @@
 // pictures, about 1 GB, and the report page) written again as the program writes a file, on as many
 // threads as the program writes them, into the same folders emptied; the limit of 2.5 floors leaves
 // NEXT the floor's painting and writing and one and a half times as long for the rest of its work.
+// After OPEN and CONTROLLER, its program unchanged, NEXT took 1.67 to 1.83 floors on one kind of
+// machine and 2.09 to 2.28 on the other, quiet: its limit, 2.6, is the slowest median seen, 2.28,
+// with a tenth of the limit to spare.
 // The open's floor is the file read and decoded plainly and a bare window of the same size painted,
-// the best of three. Opened from the start page the project takes about two floors; opened over the
-// project of the result step, whose bytes the open keeps to put back should the file be damaged and
-// whose result page it empties, about seven, however many pictures the result left: the limit is
-// 10. The time until the page holds the whole report, read on a thread of its own, and the open
-// from the start page are shown beside.
+// timed on each core in turn just before the open, which runs held on the core where it was
+// fastest: the cores of a virtual machine are not equally fast at all times, and a floor timed on a
+// core running at half speed, seconds away from an open on another, put the figure anywhere from 6
+// to over 10 in quiet runs. The open starts with the result page laid out whole, as for a user who
+// has read the report (a long page is laid out in idle time, over seconds): emptying a page laid out
+// part of the way took 20 to 45 ms, as far as it had got. Opened from the start page the project
+// takes about three floors; opened over the project of the result step, whose bytes the open keeps
+// to put back should the file be damaged and whose laid-out result page it empties, about thirteen,
+// however many pictures the result left. Its limit is the slowest median seen on a quiet machine,
+// 13.56, with a tenth of the limit to spare. The time until the page holds the whole report, read on
+// a thread of its own, and the open from the start page are shown beside.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
+#include "FastestCore.h"
 #include "PlainFloors.h"
 #include "SettledDisk.h"
 #include "WrittenFiles.h"
@@ -42,9 +51,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -52,7 +61,8 @@ namespace {
 constexpr int kSystems = 250;
 constexpr int kRounds = 5;
 constexpr double kResultStepLimit = 2.5;
-constexpr double kOpenLimit = 10;
+constexpr double kReopenedStepLimit = 2.6;
+constexpr double kOpenLimit = 15.1;
 
 // Answers the open dialog with the project file, every question with No, and prints messages.
 class OpenFileSink : public MessageSink {
@@ -108,6 +118,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's work threads start on every core before the timing thread is held on one.
+    (void)ParallelWorkThreads();
     QTemporaryDir dir;
     const QString path = dir.filePath("systems.csp");
     {
@@ -126,7 +138,7 @@ int main(int argc, char* argv[])
 
     CBenchFigure reopened("NEXT to the shown result page after OPEN and CONTROLLER, 250 systems / 500 pictures "
                           "painted plainly and its files written atomically",
-                          kResultStepLimit);
+                          kReopenedStepLimit);
     CBenchFigure again("NEXT to the shown result page after the piping and wiring steps again, 250 systems / 500 "
                        "pictures painted plainly and its files written atomically",
                        kResultStepLimit);
@@ -188,11 +200,21 @@ int main(int argc, char* argv[])
         while (ok && browser->IsReadingPage())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
+        // The open starts as it does for a user who has read the report: the page laid out whole,
+        // which it otherwise does in idle time over some seconds, and the disk settled. Its floor is
+        // timed on each core in turn, and the open runs held on the core where that was fastest.
+        if (ok)
+            (void)browser->document()->size();
         ok = ok && WaitForDiskWrites(writable);
-        timer.restart();
-        window->StartPage()->OnOpen();
-        ok = ok && Painted(*window, Step::Project);
-        const double open = Milliseconds(timer);
+        const CoreTime plainOpen = FastestCore([&] { return PlainOpenMs(path, window->size()); });
+        double open = 0;
+        {
+            const CHeldOnCore held(plainOpen.core);
+            timer.restart();
+            window->StartPage()->OnOpen();
+            ok = ok && Painted(*window, Step::Project);
+            open = Milliseconds(timer);
+        }
         ok = ok && sink.Messages() == 0;
         // The floors are timed after the removal of the pictures the open dropped.
         WaitForDroppedPictures();
@@ -211,18 +233,13 @@ int main(int argc, char* argv[])
         timer.restart();
         ok = ok && againFiles.WriteCopies(ParallelWorkThreads());
         const double againWritten = Milliseconds(timer);
-        // The open's floor, some milliseconds: the best of a few (0 when one failed).
-        ok = ok && WaitForDiskWrites(writable);
-        double plainOpen = PlainOpenMs(path, window->size());
-        for (int run = 1; run < 3; ++run)
-            plainOpen = std::min(plainOpen, PlainOpenMs(path, window->size()));
-        ok = ok && pictures > 0 && plainOpen > 0;
+        ok = ok && pictures > 0 && plainOpen.ms > 0;
         if (ok && round > 0) {
             reopened.AddRound(reopenedNext, pictures + reopenedWritten, reopenedWritten);
             again.AddRound(againNext, pictures + againWritten, againWritten);
             whole.AddRound(wholePage, pictures + reopenedWritten, reopenedWritten);
-            openAfter.AddRound(open, plainOpen);
-            openFirst.AddRound(firstOpen, plainOpen);
+            openAfter.AddRound(open, plainOpen.ms);
+            openFirst.AddRound(firstOpen, plainOpen.ms);
         }
     }
     SetMessageSink(previous);
