@@ -62,8 +62,7 @@ look_at() {
 
 step "the program in $language, the project opened"
 choose_language "$language"
-# The open dialog's title in the language, from the program's own translations.
-open_title=$(sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = 'Open Project'")
+open_title=$(translated 'Open Project')
 [ -n "$open_title" ] || fail "no translation of 'Open Project' into $language"
 QT_SCALE_FACTOR=$scale start_at_start_page
 open_from_start_page "$work/projects/steps.csp" "$open_title"

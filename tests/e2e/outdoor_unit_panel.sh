@@ -33,10 +33,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 source "$source_dir/tests/e2e/piping_page.sh"
 
-# The text of the key in the language ("English" holds the corrected English).
-translated() {
-    sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"
-}
 has_caption() {
     awk -F'\t' -v title="$1" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' "$report"
 }

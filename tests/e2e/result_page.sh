@@ -125,9 +125,6 @@ cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
-translated() {
-    sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"
-}
 # The program's windows other than the main window, one id a line.
 other_windows() { visible_windows --pid "$pid" | grep -vx "$window" || true; }
 other_window_count() { other_windows | wc -l; }

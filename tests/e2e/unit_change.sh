@@ -44,9 +44,6 @@ cd "$work"
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
-translated() {
-    sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"
-}
 # The program's windows other than the main window.
 other_windows_gone() { [ -z "$(visible_windows --pid "$pid" | grep -vx "$window" || true)" ]; }
 # Whether a widget or text of the window, or of a message over it, shows the text (on one line).

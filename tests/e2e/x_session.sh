@@ -457,6 +457,12 @@ grid_cell() {
     echo "$(physical $((x + w / 2)))" "$(physical "$(line_middle "$1" "$3")")"
 }
 
+# The program's text for the key in the language named by $language ("English" holds the corrected
+# English), from the catalogue of the program folder ($home).
+translated() {
+    sqlite3 "$home/Product.db" "select \"$language\" from \"_TRANSLATE\" where \"Key\" = '$1'"
+}
+
 # Names the language in the settings file of the program folder ($home); without it the program
 # starts in English.
 choose_language() {
