@@ -14,20 +14,23 @@
 // threads as the program writes them, into the same folders emptied; the limit of 2.5 floors leaves
 // NEXT the floor's painting and writing and one and a half times as long for the rest of its work.
 // After OPEN and CONTROLLER, its program unchanged, NEXT took 1.67 to 1.83 floors on one kind of
-// machine and 2.09 to 2.28 on the other, quiet: its limit, 2.6, is the slowest median seen, 2.28,
+// machine and 2.03 to 2.34 on the other, quiet: its limit, 2.6, is the slowest median seen, 2.34,
 // with a tenth of the limit to spare.
 // The open's floor is the file read and decoded plainly and a bare window of the same size painted,
 // timed on each core in turn just before the open, which runs held on the core where it was
 // fastest: the cores of a virtual machine are not equally fast at all times, and a floor timed on a
 // core running at half speed, seconds away from an open on another, put the figure anywhere from 6
-// to over 10 in quiet runs. The open starts with the result page laid out whole, as for a user who
-// has read the report (a long page is laid out in idle time, over seconds): emptying a page laid out
-// part of the way took 20 to 45 ms, as far as it had got. Opened from the start page the project
-// takes about three floors; opened over the project of the result step, whose bytes the open keeps
-// to put back should the file be damaged and whose laid-out result page it empties, about thirteen,
-// however many pictures the result left. Its limit is the slowest median seen on a quiet machine,
-// 13.56, with a tenth of the limit to spare. The time until the page holds the whole report, read on
-// a thread of its own, and the open from the start page are shown beside.
+// to over 10 in quiet runs. On each core the floor is timed three times and the best counts: the
+// first decode after the result step writes into memory the process is only then given, and that
+// swung the floor by a tenth from one run of the benchmark to the next while the open held within a
+// twentieth. The open starts with the result page laid out whole, as for a user who has read the
+// report (a long page is laid out in idle time, over seconds): emptying a page laid out part of the
+// way took 20 to 45 ms, as far as it had got. Opened from the start page the project takes about
+// three floors; opened over the project of the result step, whose bytes the open keeps to put back
+// should the file be damaged and whose laid-out result page it empties, about fourteen, however
+// many pictures the result left. Its limit is the slowest median seen in nine quiet runs, 14.82,
+// with a tenth of the limit to spare. The time until the page holds the whole report, read on a
+// thread of its own, and the open from the start page are shown beside.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
@@ -54,7 +57,9 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -62,7 +67,8 @@ constexpr int kSystems = 250;
 constexpr int kRounds = 5;
 constexpr double kResultStepLimit = 2.5;
 constexpr double kReopenedStepLimit = 2.6;
-constexpr double kOpenLimit = 15.1;
+constexpr double kOpenLimit = 16.5;
+constexpr int kOpenFloorRunsOnACore = 3;
 
 // Answers the open dialog with the project file, every question with No, and prints messages.
 class OpenFileSink : public MessageSink {
@@ -206,7 +212,12 @@ int main(int argc, char* argv[])
         if (ok)
             (void)browser->document()->size();
         ok = ok && WaitForDiskWrites(writable);
-        const CoreTime plainOpen = FastestCore([&] { return PlainOpenMs(path, window->size()); });
+        const CoreTime plainOpen = FastestCore([&] {
+            double best = std::numeric_limits<double>::infinity();
+            for (int run = 0; run < kOpenFloorRunsOnACore; ++run)
+                best = std::min(best, PlainOpenMs(path, window->size()));
+            return best;
+        });
         double open = 0;
         {
             const CHeldOnCore held(plainOpen.core);
