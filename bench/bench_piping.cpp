@@ -10,7 +10,7 @@
 // Last a chain of joints, one unit at each, of 256 units against one of 64: a chain is drawn in one
 // column, so its layout and the paint of its whole drawing must grow with the units, the layout
 // within five times the time. The paint's limit is set by the same rule: its slowest median seen
-// was 4.96 (4.16 to 4.35 on one kind of machine, 4.65 to 4.96 on the other).
+// was 5.09 (4.16 to 4.35 on one kind of machine, 4.52 to 5.09 on the other).
 #include "BenchTiming.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
         TimedEditor twoHundredFiftySix(*chain("C2", 256));
         CBenchFigure layout("LayoutSystem of a chain, 256 units / 64 units", 5);
         layout.Interleave(kBenchRounds, [&] { twoHundredFiftySix.Layout(); }, [&] { sixtyFour.Layout(); });
-        CBenchFigure paint("paint of a chain's drawing, 256 units / 64 units", 5.6);
+        CBenchFigure paint("paint of a chain's drawing, 256 units / 64 units", 5.7);
         paint.Interleave(kBenchRounds, [&] { twoHundredFiftySix.Paint(); }, [&] { sixtyFour.Paint(); });
         if (!layout.Report())
             status = 1;

@@ -11,7 +11,7 @@
 // The open and the walk, a few milliseconds and about one, are timed in turns several times a
 // round, each open into a new project, and the best of each counts for the round in both figures:
 // a single run that short is moved by any wake-up on the machine.
-// The open's limit is the slowest median seen on a quiet machine, 3.66 in 17 runs, with a tenth of
+// The open's limit is the slowest median seen on a quiet machine, 3.75 in 27 runs, with a tenth of
 // the limit to spare.
 #include "BenchTiming.h"
 #include "LargeProject.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 
     CBenchFigure both("save + open of the 2,000-room project / atomic write + plain read of its keys and values",
                       4);
-    CBenchFigure open("open of the 2,000-room project / plain read of its keys and values", 4.1);
+    CBenchFigure open("open of the 2,000-room project / plain read of its keys and values", 4.2);
     // Opens and reads a round: the best of these is its figure.
     constexpr int kOpenRuns = 5;
     CPlainKeyedTree plain;

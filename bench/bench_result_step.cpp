@@ -14,7 +14,7 @@
 // threads as the program writes them, into the same folders emptied; the limit of 2.5 floors leaves
 // NEXT the floor's painting and writing and one and a half times as long for the rest of its work.
 // After OPEN and CONTROLLER, its program unchanged, NEXT took 1.67 to 1.83 floors on one kind of
-// machine and 2.03 to 2.34 on the other, quiet: its limit, 2.6, is the slowest median seen, 2.34,
+// machine and 2.03 to 2.37 on the other, quiet: its limit, 2.7, is the slowest median seen, 2.37,
 // with a tenth of the limit to spare.
 // The open's floor is the file read and decoded plainly and a bare window of the same size painted,
 // timed on each core in turn just before the open, which runs held on the core where it was
@@ -28,9 +28,9 @@
 // way took 20 to 45 ms, as far as it had got. Opened from the start page the project takes about
 // three floors; opened over the project of the result step, whose bytes the open keeps to put back
 // should the file be damaged and whose laid-out result page it empties, about fourteen, however
-// many pictures the result left. Its limit is the slowest median seen in nine quiet runs, 14.82,
-// with a tenth of the limit to spare. The time until the page holds the whole report, read on a
-// thread of its own, and the open from the start page are shown beside.
+// many pictures the result left. Its limit is the slowest median seen in fourteen quiet runs,
+// 14.96, with a tenth of the limit to spare. The time until the page holds the whole report, read
+// on a thread of its own, and the open from the start page are shown beside.
 // Run with LUMRA_HOME naming a program folder (scripts/bench does).
 #include "BenchTiming.h"
 #include "CalculatedProject.h"
@@ -66,8 +66,8 @@ namespace {
 constexpr int kSystems = 250;
 constexpr int kRounds = 5;
 constexpr double kResultStepLimit = 2.5;
-constexpr double kReopenedStepLimit = 2.6;
-constexpr double kOpenLimit = 16.5;
+constexpr double kReopenedStepLimit = 2.7;
+constexpr double kOpenLimit = 16.7;
 constexpr int kOpenFloorRunsOnACore = 3;
 
 // Answers the open dialog with the project file, every question with No, and prints messages.
