@@ -83,10 +83,11 @@ std::future<FileWriteOutcome> StartWriting(const QString& path, const DrawingPic
 }
 
 // Each system's drawing laid out by an editor of this call's own, never shown, and its pictures
-// made unless they are those of this drawing already. The pictures are
-// written on threads of their own while the next systems are drawn; a few at most are held at
-// once, and the writes are taken back in the systems' order, so the first failure, or the first
-// write not made permanent, is the first system's. Returns and fills `told` as EnsureWiringPictures.
+// made unless they are those of this drawing already. The pictures are written on threads of
+// their own while the next systems are drawn; a few at most are held at once, and the writes are
+// taken back in the systems' order, so the failure told is the first system's to fail, and the
+// writes not made permanent are told in the systems' order. Returns and fills `told` as
+// EnsureWiringPictures.
 bool WriteHiddenDrawings(const QList<CUnitSystem*>& systems, QList<WiringPictureWrite>& told)
 {
     // An outdoor unit's module pictures come from its series table: each table is read once.

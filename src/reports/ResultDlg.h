@@ -61,7 +61,6 @@ private:
     bool m_bReportShown = false;
 };
 
-class CPagesHost;
 class CStepPage;
 // The page at its step.
 CStepPage* CreateResultPage(CPagesHost& host, QWidget* parent);

@@ -54,10 +54,6 @@ check_metric_free() {
     $check "$report" metric-free > "$work/metric.txt" \
         || fail "$1 in $language shows metric units (see $out_dir/${1}_$language.png): $(cat "$work/metric.txt")"
 }
-# Whether the report holds a caption starting with the text.
-has_caption() {
-    awk -F'\t' -v title="$1" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' "$report"
-}
 # Clicks a symbol or pipe of the drawing and checks the window once the panel titled by the key's
 # translation is reported.
 show_panel() {

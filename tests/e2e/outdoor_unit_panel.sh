@@ -33,10 +33,6 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 source "$source_dir/tests/e2e/piping_page.sh"
 
-has_caption() {
-    awk -F'\t' -v title="$1" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' "$report"
-}
-
 step "the outdoor unit's panel of a Btu/h project in $language"
 choose_language "$language"
 start_at_start_page

@@ -80,10 +80,6 @@ if [ "$mode" = layout ]; then
         $check "$report" fits > "$work/fits.txt" \
             || fail "the piping page with $1 does not fit (see $out_dir/piping_${language}_$1.png): $(cat "$work/fits.txt")"
     }
-    # Whether the report holds a caption starting with the panel title.
-    has_panel() {
-        awk -F'\t' -v title="$1" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' "$report"
-    }
     # Clicks a symbol or pipe of the drawing and checks the window once the panel titled by the
     # key's translation is reported.
     show_panel() {
@@ -92,7 +88,7 @@ if [ "$mode" = layout ]; then
         [ -n "$title" ] || fail "no translation of '$2'"
         click $(in_editor "$3" "$4")
         park_pointer
-        wait_for "no panel '$title' after a click at $3,$4 in the drawing" has_panel "$title"
+        wait_for "no panel '$title' after a click at $3,$4 in the drawing" has_caption "$title"
         check_window "$1"
     }
     open_piping_step "$3" "$work/projects/layout.csp" "$(page_title English)"

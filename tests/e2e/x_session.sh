@@ -359,6 +359,10 @@ wait_page() {
     settle_screen
 }
 page_gone() { ! page_shown "$1"; }
+# Whether the report holds a caption starting with the text (a panel's title, a message's start).
+has_caption() {
+    awk -F'\t' -v title="$1" '$1 == "label" && index($3, title) == 1 { found = 1 } END { exit !found }' "$report"
+}
 wait_page_gone() { wait_for "the page '$1' stayed" page_gone "$1"; }
 # Waits for the page $1 after a click that leaves a step; a message titled $2 showing instead
 # fails the run saying $3 (the message photographed as unexpected_message).

@@ -9,6 +9,7 @@
 #include "piping/panels/EditOutUnit.h"
 #include "piping/panels/PropertyPanels.h"
 #include "shell/widgets/ReportCtrl.h"
+#include "support/FixtureProjects.h"
 #include "support/ScriptedMessageSink.h"
 
 #include <QHeaderView>
@@ -80,19 +81,9 @@ void OutUnitListFitTest::figuresWhole()
     CProject project;
     project.m_nUnitIndex = loadUnit;
     // The VX series holds the catalogue's longest model names and its largest capacities.
-    auto* system = new CUnitSystem(2);
-    system->m_szSystemName = QStringLiteral("GROUP1");
-    system->m_szContents = QStringLiteral("LUMRA VX");
-    system->m_szRefrigerant = QStringLiteral("R410A");
-    COutUnit& unit = system->m_OutUnit;
-    unit.m_szContents = QStringLiteral("LUMRA VX");
-    unit.m_szProductName = QStringLiteral("VX Heat Pump Outdoor Unit");
-    unit.m_szRefrigerant = QStringLiteral("R410A");
-    unit.m_szModel = QStringLiteral("LVX-224H");
-    unit.m_szCapacityCoolLoad = QStringLiteral("22.4");
-    unit.m_szCapacityHeatLoad = QStringLiteral("25.0");
-    unit.m_nStyle = 2;
-    project.m_arSystem.append(system);
+    CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP1"));
+    ChooseLvx224H(system->m_OutUnit);
+    system->m_OutUnit.m_nStyle = 2;
     COutUnitMap* outdoor = AddOutdoorNode(*system);
 
     CPropertyPanels panels;
