@@ -91,6 +91,9 @@ void CCapaticyTableDlg::ShowTable(const QString& entry)
         for (int column = 0; column < columns; ++column)
             m_Grid->SetItemText(row + 1, column, table->m_arRows[row][column]);
     MergeFirstColumn();
+    // The set width and height are the least: a column widens to its title's longest word and its
+    // figures, the title row grows to the lines its titles are broken into.
+    m_Grid->FitColumnsToTexts();
 }
 
 void CCapaticyTableDlg::MergeFirstColumn()
