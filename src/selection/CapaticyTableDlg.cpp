@@ -60,6 +60,8 @@ void CCapaticyTableDlg::CreateGrid()
     m_Grid->SetColumnCount(kInitialColumns);
     m_Grid->SetFixedRowCount(1);
     m_Grid->SetFixedColumnCount(0);
+    // Fitted, no column is narrower than the table's own width.
+    m_Grid->SetLeastColumnWidth(kColumnWidth);
 }
 
 void CCapaticyTableDlg::OnTableSelected()

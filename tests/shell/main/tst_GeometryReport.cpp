@@ -7,7 +7,7 @@
 // one-line check, a long text wrapping does not, and neither is a misfit; a named title broken
 // between two characters of a word fails the whole-words check, one broken at its blanks does not.
 // A drop-down without room for its text beside its arrow fails the check; a window without NEXT
-// fits only while no step's page is shown (the start page). A dialog of the window is reported as
+// fits only while the start page is the page shown. A dialog of the window is reported as
 // soon as it shows, placed relative to the window and cut by nothing that opened it, and so is a
 // message shown on its own, while it shows.
 #include "shell/main/GeometryReport.h"
@@ -535,26 +535,26 @@ void GeometryReportTest::narrowDropDownFailsTheCheck()
 
 void GeometryReportTest::nextAskedForOnlyWithAStep_data()
 {
-    QTest::addColumn<bool>("step");  // a step's page is shown
-    QTest::addColumn<bool>("next");  // NEXT is shown
+    QTest::addColumn<QString>("page");  // the name of the page shown
+    QTest::addColumn<bool>("next");     // NEXT is shown
     QTest::addColumn<bool>("fits");
-    QTest::newRow("start page") << false << false << true;
-    QTest::newRow("step without NEXT") << true << false << false;
-    QTest::newRow("step with NEXT") << true << true << true;
+    QTest::newRow("start page") << "start" << false << true;
+    QTest::newRow("step without NEXT") << "Controller Selection" << false << false;
+    QTest::newRow("step with NEXT") << "Controller Selection" << true << true;
 }
 
 void GeometryReportTest::nextAskedForOnlyWithAStep()
 {
     // The start page covers the steps and has no NEXT; a step's page always has one.
-    QFETCH(bool, step);
+    QFETCH(QString, page);
     QFETCH(bool, next);
     QFETCH(bool, fits);
     QWidget window;
     window.resize(640, 300);
-    auto* page = new CStepPage(&window);
-    page->setObjectName(QStringLiteral("Controller Selection"));
-    page->setGeometry(0, 0, 640, 240);
-    page->setVisible(step);
+    auto* shown = new CStepPage(&window);
+    shown->setObjectName(page);
+    shown->setGeometry(0, 0, 640, 240);
+    shown->show();
     auto* help = new QPushButton(QStringLiteral("HELP"), &window);
     help->setGeometry(340, 250, 100, 40);
     if (next) {
