@@ -8,6 +8,7 @@
 #include "shell/pages/LanguageSelectionDlg.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/OpenDialog.h"
+#include "shell/pictures/ResourceBundle.h"
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QApplication>
@@ -86,6 +87,8 @@ private slots:
         // Each button of the bottom row has the room its picture and caption need (Russian
         // "СПРАВКА" more than HELP's 100 pixels), in their order, 20 pixels apart, on the page.
         QFETCH(QString, language);
+        // The buttons' pictures count in what they need.
+        QVERIFY(IsResourceBundleLoaded() || LoadResourceLibrary(QStringLiteral(LUMRA_BIN_DIR "/Resource.rcc")));
         PagesFixture fixture(language);
         StartPages pages;
         pages.start.resize(800, 600);
