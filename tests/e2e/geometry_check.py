@@ -15,7 +15,8 @@ alike, whatever the screen's scale.
                                        picture, no picture under another widget, no list or grid
                                        pushes columns out of sight that its width could show were
                                        they as narrow as their contents (titles broken between
-                                       words), and NEXT lies inside the window, clear of every page
+                                       words), and NEXT (on every page but the start page) lies
+                                       inside the window, clear of every page
   geometry_check.py REPORT one-line [TEXT...]
                                        every figure (one word holding a digit) of a text view's
                                        tables and each TEXT (a room's description, a name, a type)
@@ -120,7 +121,8 @@ def fits(window, rows):
         if row["covered_by"]:
             problems.append("%s lies under %r" % (where, row["covered_by"]))
     nexts = [row for row in rows if row["kind"] == "button" and row["name"] == "1024"]
-    if not nexts:
+    # The start page covers the steps and has no NEXT.
+    if not nexts and any(row["kind"] == "page" and row["name"] != "start" for row in rows):
         problems.append("NEXT is not shown")
     for row in nexts:
         if row["x"] < 0 or row["y"] < 0 or row["x"] + row["w"] > window[0] or row["y"] + row["h"] > window[1]:

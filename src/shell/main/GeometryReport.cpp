@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -74,8 +75,15 @@ QSize NeededSize(const QWidget& widget)
         return {TextWidth(widget, edit->text()) + margins.left() + margins.right() + 6, metrics.height()};
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
-        const int arrow = widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        return {TextWidth(widget, combo->currentText()) + arrow + 10, metrics.height()};
+        // The text stands in the box's field, a pixel in from either end; the frame and the
+        // drop-down's arrow take the rest of the box.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return {TextWidth(widget, combo->currentText()) + 2 + combo->width() - field.width(), metrics.height()};
     }
     return {};
 }
@@ -151,7 +159,8 @@ void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool
         } else if (!QRect(QPoint(), parent->size()).contains(rect)) {
             outside = true;
         }
-        if (parent == &window)
+        // A dialog stands on its own: what holds it in the window does not cut it.
+        if (parent == &window || parent->isWindow())
             return;
         child = parent;
     }

@@ -6,11 +6,15 @@
 // their contents would all be in sight. A report's figure or named text broken over lines fails the
 // one-line check, a long text wrapping does not, and neither is a misfit; a named title broken
 // between two characters of a word fails the whole-words check, one broken at its blanks does not.
-// A dialog of the window is reported as soon as it shows, placed relative to the window, and so is
-// a message shown on its own, while it shows.
+// A drop-down without room for its text beside its arrow fails the check; a window without NEXT
+// fits only while the start page is the page shown. A dialog of the window is reported as
+// soon as it shows, placed relative to the window and cut by nothing that opened it, and so is a
+// message shown on its own, while it shows.
 #include "shell/main/GeometryReport.h"
+#include "shell/steps/StepPage.h"
 #include "shell/widgets/GridCtrl.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -41,7 +45,12 @@ private slots:
     void brokenReportTextFailsTheOneLineCheck();
     void titleBrokenInsideAWordFailsTheWholeWordsCheck_data();
     void titleBrokenInsideAWordFailsTheWholeWordsCheck();
+    void narrowDropDownFailsTheCheck_data();
+    void narrowDropDownFailsTheCheck();
+    void nextAskedForOnlyWithAStep_data();
+    void nextAskedForOnlyWithAStep();
     void dialogOfTheWindowIsReported();
+    void dialogBeyondItsOwnerIsNotCut();
     void messageOnItsOwnIsReported();
 };
 
@@ -481,6 +490,92 @@ void GeometryReportTest::titleBrokenInsideAWordFailsTheWholeWordsCheck()
         QVERIFY2(said.contains(problem), qPrintable(said));
 }
 
+void GeometryReportTest::narrowDropDownFailsTheCheck_data()
+{
+    QTest::addColumn<int>("beyondText");  // how much wider than its text the drop-down is
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("as wide as its text") << 0 << false;
+    QTest::newRow("the arrow's room short") << 12 << false;
+    QTest::newRow("room for the arrow") << 60 << true;
+}
+
+void GeometryReportTest::narrowDropDownFailsTheCheck()
+{
+    // A drop-down shows its text beside its arrow: a box as wide as the text puts the text's end
+    // under the arrow.
+    QFETCH(int, beyondText);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* series = new QComboBox(&window);
+    series->setObjectName(QStringLiteral("series"));
+    const QString text = QStringLiteral("Jednostka zewnętrzna VX, pompa ciepła");
+    series->addItem(text);
+    series->setGeometry(10, 10, series->fontMetrics().horizontalAdvance(text) + beyondText,
+                        series->sizeHint().height());
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> combos = ReportedRows(path, QStringLiteral("combo"));
+    QCOMPARE(combos.size(), 1);
+    QCOMPARE(combos[0][2], text);
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("series")), !fits);
+}
+
+void GeometryReportTest::nextAskedForOnlyWithAStep_data()
+{
+    QTest::addColumn<QString>("page");  // the name of the page shown
+    QTest::addColumn<bool>("next");     // NEXT is shown
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("start page") << "start" << false << true;
+    QTest::newRow("step without NEXT") << "Controller Selection" << false << false;
+    QTest::newRow("step with NEXT") << "Controller Selection" << true << true;
+}
+
+void GeometryReportTest::nextAskedForOnlyWithAStep()
+{
+    // The start page covers the steps and has no NEXT; a step's page always has one.
+    QFETCH(QString, page);
+    QFETCH(bool, next);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* shown = new CStepPage(&window);
+    shown->setObjectName(page);
+    shown->setGeometry(0, 0, 640, 240);
+    shown->show();
+    auto* help = new QPushButton(QStringLiteral("HELP"), &window);
+    help->setGeometry(340, 250, 100, 40);
+    if (next) {
+        auto* button = new QPushButton(QStringLiteral("NEXT"), &window);
+        button->setObjectName(QStringLiteral("1024"));
+        button->setGeometry(500, 250, 100, 30);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("NEXT is not shown")), !fits);
+}
+
 void GeometryReportTest::dialogOfTheWindowIsReported()
 {
     QWidget window;
@@ -512,6 +607,34 @@ void GeometryReportTest::dialogOfTheWindowIsReported()
         }(),
         5000);
     QCOMPARE(QPoint(found[3].toInt(), found[4].toInt()), expected);
+}
+
+void GeometryReportTest::dialogBeyondItsOwnerIsNotCut()
+{
+    // A dialog opened by a small part of the window (the piping drawing's menu) lies where the
+    // screen has room, not inside that part.
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    auto* owner = new QWidget(&window);
+    owner->setGeometry(10, 10, 100, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(owner);
+    auto* print = new QPushButton(QStringLiteral("Print"), &dialog);
+    print->setGeometry(0, 2, 120, 23);
+    dialog.setGeometry(300, 150, 300, 120);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    QList<QStringList> found;
+    for (const QStringList& row : ReportedRows(path, QStringLiteral("button")))
+        if (row[2] == QLatin1String("Print"))
+            found << row;
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0][10], QStringLiteral("0"));
 }
 
 void GeometryReportTest::messageOnItsOwnIsReported()
