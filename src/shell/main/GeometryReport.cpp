@@ -2,6 +2,7 @@
 
 #include "shell/steps/StepPage.h"
 #include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/WrappedText.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -90,6 +92,8 @@ QSize NeededSize(const QWidget& widget)
 
 QString TextOf(const QWidget& widget)
 {
+    if (widget.isWindow())
+        return widget.windowTitle();
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
@@ -105,6 +109,9 @@ QString KindOf(const QWidget& widget)
 {
     if (qobject_cast<const CStepPage*>(&widget))
         return QStringLiteral("page");
+    // A window of its own beside the main window: a dialog, a result window.
+    if (widget.isWindow())
+        return QStringLiteral("dialog");
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("picture");
     if (qobject_cast<const QAbstractButton*>(&widget))
@@ -133,7 +140,7 @@ const QWidget* SiblingOverLabel(const QLabel& label, const QSize& needed)
     const QRect text(label.pos(), needed.boundedTo(label.size()));
     for (const QObject* child : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (!sibling || sibling == &label || !sibling->isVisible() || KindOf(*sibling).isEmpty())
+        if (!sibling || sibling == &label || sibling->isWindow() || !sibling->isVisible() || KindOf(*sibling).isEmpty())
             continue;
         if (sibling->geometry().intersects(text))
             return sibling;
@@ -143,14 +150,23 @@ const QWidget* SiblingOverLabel(const QLabel& label, const QSize& needed)
 
 // Whether a scroll area shows the widget (it may be scrolled out of sight), and whether some
 // ancestor, or the window, cuts a part of it off; within a scroll area it is the area's view
-// that must not be cut.
+// that must not be cut. In a window of its own (a dialog, a result window, a message) that part
+// must lie on the screen's available area, which cuts off whatever reaches past it.
 void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool& outside)
 {
     scrolled = false;
     outside = false;
     QRect rect(QPoint(), widget.size());
-    const QWidget* child = &widget;
-    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+    for (const QWidget* child = &widget; child != &window;) {
+        if (child->isWindow()) {
+            const QScreen* screen = child->screen();
+            outside = screen
+                && !screen->availableGeometry().contains(QRect(child->mapToGlobal(rect.topLeft()), rect.size()));
+            return;
+        }
+        const QWidget* parent = child->parentWidget();
+        if (!parent)
+            return;
         rect.translate(child->pos());
         if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
             area && area->viewport() == parent) {
@@ -159,9 +175,6 @@ void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool
         } else if (!QRect(QPoint(), parent->size()).contains(rect)) {
             outside = true;
         }
-        // A dialog stands on its own: what holds it in the window does not cut it.
-        if (parent == &window || parent->isWindow())
-            return;
         child = parent;
     }
 }
@@ -258,6 +271,34 @@ QPoint InWindow(const QWidget& widget, const QPoint& point, const QWidget& windo
 {
     return widget.window() == &window ? widget.mapTo(&window, point)
                                       : window.mapFromGlobal(widget.mapToGlobal(point));
+}
+
+// A report list's cells in sight, one line each as "item": the room the text needs on one line
+// with the style's margins, and whether the cell lies partly beyond the viewport (scrolled out of
+// sight, not cut).
+void WriteListItems(QTextStream& out, const CReportCtrl& list, const QWidget& window, bool outside)
+{
+    const QRect viewport(QPoint(), list.viewport()->size());
+    // The style keeps this margin on either side of a cell's text.
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const QAbstractItemModel& model = *list.model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (list.isColumnHidden(column) || list.GetColumnWidth(column) <= 0)
+                continue;
+            const QModelIndex index = model.index(row, column);
+            const QString text = index.data().toString();
+            const QRect rect = list.visualRect(index);
+            if (text.isEmpty() || !rect.isValid() || !rect.intersects(viewport))
+                continue;
+            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : list.font();
+            const QPoint place = InWindow(*list.viewport(), rect.topLeft(), window);
+            out << "item\t" << list.objectName() << '\t' << OneLine(text) << '\t' << place.x() << '\t' << place.y()
+                << '\t' << rect.width() << '\t' << rect.height() << '\t'
+                << QFontMetrics(font).horizontalAdvance(text) + 2 * margin << '\t' << rect.height() << '\t'
+                << (viewport.contains(rect) ? 0 : 1) << '\t' << (outside ? 1 : 0) << "\t\n";
+        }
+    }
 }
 
 // A grid's cells in sight, one line each: fixed cells as "header", the others as "cell", with the
@@ -443,6 +484,12 @@ bool CGeometryReport::Write() const
             WriteSections(out, *header, m_window, scrolled, outside);
             WriteListColumns(out, *header, m_window, outside);
             continue;
+        }
+        if (const auto* list = qobject_cast<const CReportCtrl*>(widget); list && list->isVisible()) {
+            bool scrolled = false;
+            bool outside = false;
+            Clipping(*list, m_window, scrolled, outside);
+            WriteListItems(out, *list, m_window, outside);
         }
         if (const auto* grid = qobject_cast<const CGridCtrl*>(widget); grid && grid->isVisible()) {
             bool scrolled = false;

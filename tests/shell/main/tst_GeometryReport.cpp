@@ -1,18 +1,19 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
 // sibling caption or picture is named in the report, and the check then fails; so does a list's
 // column title narrower than its text, unless the list scrolls it out of sight; so do a grid's
-// title broken inside a word or cut short, a grid cell's text cut, a picture hidden under
-// another widget, and a list or grid whose columns go past its edge where columns as narrow as
-// their contents would all be in sight. A report's figure or named text broken over lines fails the
+// title broken inside a word or cut short, a report list's or a grid cell's text cut, a picture
+// hidden under another widget, and a list or grid whose columns go past its edge where columns as
+// narrow as their contents would all be in sight. A report's figure or named text broken over lines fails the
 // one-line check, a long text wrapping does not, and neither is a misfit; a named title broken
 // between two characters of a word fails the whole-words check, one broken at its blanks does not.
 // A drop-down without room for its text beside its arrow fails the check; a window without NEXT
 // fits only while the start page is the page shown. A dialog of the window is reported as
 // soon as it shows, placed relative to the window and cut by nothing that opened it, and so is a
-// message shown on its own, while it shows.
+// message shown on its own, while it shows; a dialog reaching past the screen fails the check.
 #include "shell/main/GeometryReport.h"
 #include "shell/steps/StepPage.h"
 #include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,12 +22,15 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 class GeometryReportTest : public QObject {
     Q_OBJECT
@@ -35,6 +39,8 @@ private slots:
     void captionUnderASiblingFailsTheCheck();
     void narrowColumnTitleFailsTheCheck_data();
     void narrowColumnTitleFailsTheCheck();
+    void cutListFigureFailsTheCheck_data();
+    void cutListFigureFailsTheCheck();
     void cutGridTextFailsTheCheck_data();
     void cutGridTextFailsTheCheck();
     void gridColumnsPushedOutOfSightFailTheCheck_data();
@@ -51,6 +57,8 @@ private slots:
     void nextAskedForOnlyWithAStep();
     void dialogOfTheWindowIsReported();
     void dialogBeyondItsOwnerIsNotCut();
+    void dialogPastTheScreenFailsTheCheck_data();
+    void dialogPastTheScreenFailsTheCheck();
     void messageOnItsOwnIsReported();
 };
 
@@ -213,6 +221,52 @@ void GeometryReportTest::narrowColumnTitleFailsTheCheck()
     if (exitCode == -1)
         QSKIP("python3 is missing");
     QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+}
+
+void GeometryReportTest::cutListFigureFailsTheCheck_data()
+{
+    QTest::addColumn<int>("width");  // of the figures' column
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("wide enough") << 120 << true;
+    QTest::newRow("narrower than its figure") << 30 << false;
+}
+
+void GeometryReportTest::cutListFigureFailsTheCheck()
+{
+    QFETCH(int, width);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* list = new CReportCtrl(&window);
+    list->setObjectName(QStringLiteral("models"));
+    list->InsertColumn(0, QStringLiteral("Model"), 100);
+    list->InsertColumn(1, QStringLiteral("kW"), width);
+    list->InsertColumn(2, QStringLiteral("Outbmp"), 0);
+    list->AppendItem({QStringLiteral("LVX-615H"), QStringLiteral("209800"), QStringLiteral("hidden.bmp")});
+    list->setGeometry(10, 10, 400, 200);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> items = ReportedRows(path, QStringLiteral("item"));
+    // A hidden column's cell is not in sight.
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[1][1], QStringLiteral("models"));
+    QCOMPARE(items[1][2], QStringLiteral("209800"));
+    QCOMPARE(items[1][5].toInt(), width);
+    QVERIFY(items[1][7].toInt() > list->fontMetrics().horizontalAdvance(QStringLiteral("209800")));
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QCOMPARE(exitCode, fits ? 0 : 1);
+    QCOMPARE(said.contains(QStringLiteral("'209800'")), !fits);
 }
 
 void GeometryReportTest::cutGridTextFailsTheCheck_data()
@@ -635,6 +689,60 @@ void GeometryReportTest::dialogBeyondItsOwnerIsNotCut()
             found << row;
     QCOMPARE(found.size(), 1);
     QCOMPARE(found[0][10], QStringLiteral("0"));
+}
+
+void GeometryReportTest::dialogPastTheScreenFailsTheCheck_data()
+{
+    QTest::addColumn<int>("below");  // the dialog's bottom below the screen's available bottom
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("whole on the screen") << -10 << true;
+    QTest::newRow("its bottom on the screen's edge") << 0 << true;
+    QTest::newRow("22 px below the screen") << 22 << false;
+}
+
+void GeometryReportTest::dialogPastTheScreenFailsTheCheck()
+{
+    QFETCH(int, below);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 260, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    CGeometryReport report(window, path);
+
+    // A tool window of the window, as the piping calculation's result window is.
+    QDialog dialog(&window, Qt::Tool);
+    dialog.setObjectName(QStringLiteral("results"));
+    dialog.setWindowTitle(QStringLiteral("CALCULATION RESULT"));
+    auto* units = new QPushButton(QStringLiteral("Metric unit"), &dialog);
+    units->setGeometry(0, 0, 200, 30);
+    const QRect area = window.screen()->availableGeometry();
+    dialog.setGeometry(area.left() + 100, area.bottom() + 1 + below - 200, 200, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(report.Write());
+    const QList<QStringList> rows = ReportedRows(path, QStringLiteral("dialog"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][1], QStringLiteral("results"));
+    QCOMPARE(rows[0][2], QStringLiteral("CALCULATION RESULT"));
+    QCOMPARE(rows[0][10], fits ? QStringLiteral("0") : QStringLiteral("1"));
+    // What it holds at its top is on the screen whatever its bottom.
+    const QList<QStringList> buttons = ReportedRows(path, QStringLiteral("button"));
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](const QStringList& row) {
+        return row[2] == QLatin1String("Metric unit") && row[10] == QLatin1String("0");
+    }));
+    QString said;
+    const int code = RunCheck(path, said);
+    if (code == -1)
+        QSKIP("no python3");
+    QCOMPARE(code, fits ? 0 : 1);
+    if (!fits)
+        QVERIFY2(said.contains(QStringLiteral("CALCULATION RESULT")), qPrintable(said));
 }
 
 void GeometryReportTest::messageOnItsOwnIsReported()
