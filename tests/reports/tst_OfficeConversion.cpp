@@ -6,6 +6,7 @@
 // pixels (pdftoppm), and the workbook to CSV with the total the program computed. Skipped (exit
 // code 77) where LibreOffice is not installed.
 #include "PdfContents.h"
+#include "core/LongQuotation.h"
 #include "core/QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
@@ -328,34 +329,6 @@ class OfficeConversionTest : public QObject {
             m_quotations.insert(language, stem);
         }
         QVERIFY(Convert(workbooks, QStringLiteral("pdf")));
-    }
-
-    // A quotation of two systems, the first of that many indoor units and the second of ten, and
-    // of three controllers, each line priced.
-    static Quotation LongQuotation(int firstLines)
-    {
-        Quotation quotation;
-        const auto section = [&quotation](const QString& heading, int lines, const QString& kind, const QString& model) {
-            QuotationLine head;
-            head.heading = true;
-            head.text = heading;
-            quotation.lines << head;
-            for (int number = 1; number <= lines; ++number) {
-                QuotationLine line;
-                line.number = number;
-                line.kind = kind;
-                line.model = model;
-                line.quantity = 1;
-                line.price = QStringLiteral("820");
-                line.coefficient = QStringLiteral("0.5");
-                quotation.lines << line;
-            }
-        };
-        const QString indoor = Translate(QStringLiteral("Indoor Unit"));
-        section(QStringLiteral("GROUP1"), firstLines, indoor, QStringLiteral("LV4C-028"));
-        section(QStringLiteral("GROUP2"), 10, indoor, QStringLiteral("LV4C-028"));
-        section(Translate(QStringLiteral("Controller")), 3, QString(), QStringLiteral("LZ-WR01"));
-        return quotation;
     }
 
     // The first system's lines of the long quotations.
