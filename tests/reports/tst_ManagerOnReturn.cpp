@@ -5,7 +5,7 @@
 #include "model/project/Project.h"
 #include "model/systems/SystemFocus.h"
 #include "model/systems/UnitSystem.h"
-#include "piping/core/PipingCalculator.h"
+#include "piping/PipingSystemCalculation.h"
 #include "piping/page/DrawingDlg.h"
 #include "piping/page/PipingSubsystem.h"
 #include "reports/ReportsSubsystem.h"
@@ -27,8 +27,9 @@
 
 namespace {
 // The main window with the real piping, controller, wiring and result pages and the system manager
-// beside them; three systems of 8, 7 and 6 cassettes on an LVX-224H, drawn and calculated, every
-// step reached.
+// beside them; three systems of 8, 7 and 6 cassettes on an LVX-224H, drawn and calculated as the
+// piping page calculates them (the later steps' checks keep their verdicts), the first current,
+// every step reached.
 struct ReturnWindow : CatalogueHome {
     ReturnWindow()
     {
@@ -52,9 +53,11 @@ struct ReturnWindow : CatalogueHome {
             CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP%1").arg(project.m_arSystem.size() + 1));
             ChooseLvx224H(system->m_OutUnit);
             DrawCassetteSystem(project, *system, units);
-            if (CPipingCalculator(system).CalculateSystem(1) != 1)
+            if (!CalculateSystemPiping(*system, true))
                 qFatal("a system of the fixture did not pass its calculation");
         }
+        // As an opened project has it.
+        GetSystemFocus().MakeCurrent(project.m_arSystem.first());
         SetFlags(*dlg, QStringLiteral("LSGOPCER"));
         dlg->show();
     }
