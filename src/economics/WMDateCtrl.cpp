@@ -71,16 +71,17 @@ QRect CaptionRoom(int x0, int x1, int base)
     return Edges(x0, base - 32, std::max(x1, x0 + 1), base - 20);
 }
 
-DayPlaces PlacesOf(const CWVCellData& cell, int h, int drop)
+// The last column may reach a few pixels past the control's edge: the texts stay within it.
+DayPlaces PlacesOf(const CWVCellData& cell, int h, int drop, const QRect& control)
 {
     const QRect& r = cell.m_rcCell;
     DayPlaces places;
-    places.label = cell.m_rcDayHeader.adjusted(0, 0, -5, 0);
+    places.label = cell.m_rcDayHeader.adjusted(0, 0, -5, 0) & control;
     places.x0 = r.left() + 1;
     places.x1 = r.right() + 1 - 1;
     places.onOffBase = r.top() + 2 * h + 3 + drop;
-    places.onOffCaption = CaptionRoom(places.x0, places.x1, places.onOffBase);
-    places.priceCaption = CaptionRoom(places.x0, places.x1, places.onOffBase + kChartSpacing);
+    places.onOffCaption = CaptionRoom(places.x0, places.x1, places.onOffBase) & control;
+    places.priceCaption = CaptionRoom(places.x0, places.x1, places.onOffBase + kChartSpacing) & control;
     return places;
 }
 
@@ -230,10 +231,10 @@ void CWMDateCtrl::LayOutCells()
 
 int CWMDateCtrl::ChartDrop() const
 {
-    // Measured in a cell of the narrowest columns, against the widest label a month can give.
-    const CWVCellData& cell = *m_cells[1];
+    // Measured in the last column, the narrowest, against the widest label a month can give.
+    const CWVCellData& cell = *m_cells[kColumns - 1];
     const int h = HeaderHeight();
-    const DayPlaces beside = PlacesOf(cell, h, 0);
+    const DayPlaces beside = PlacesOf(cell, h, 0, rect());
     int widest = 0;
     for (int month = 1; month <= 12; ++month)
         widest = std::max(widest, fontMetrics().horizontalAdvance(CalendarDayLabel(QDate(2001, month, 28), true)));
@@ -259,7 +260,7 @@ QList<DrawnText> CWMDateCtrl::DrawnTextPlaces() const
     };
     QList<DrawnText> texts;
     for (const auto& cell : m_cells) {
-        const DayPlaces places = PlacesOf(*cell, h, drop);
+        const DayPlaces places = PlacesOf(*cell, h, drop, rect());
         texts << place(*cell, DayLabel(*cell), places.label, labels, kLabelAlignment)
               << place(*cell, onOff, places.onOffCaption, captions, kCaptionAlignment)
               << place(*cell, price, places.priceCaption, captions, kCaptionAlignment);
@@ -320,7 +321,7 @@ void CWMDateCtrl::paintEvent(QPaintEvent*)
     const int drop = ChartDrop();
     for (const auto& cell : m_cells) {
         const QRect& head = cell->m_rcDayHeader;
-        const DayPlaces places = PlacesOf(*cell, h, drop);
+        const DayPlaces places = PlacesOf(*cell, h, drop, rect());
         const QRect& label = places.label;
         const QString text = painter.fontMetrics().elidedText(DayLabel(*cell), Qt::ElideRight, label.width());
         if (cell->m_date == m_selectedDate) {

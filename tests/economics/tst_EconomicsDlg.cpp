@@ -196,7 +196,7 @@ void EconomicsDlgTest::dayTextsApartAndWhole_data()
 }
 
 // Every day of every month of the year as the window shows it on the screen: the day's label and
-// its two charts' captions are painted whole, within the day, none over another.
+// its two charts' captions are painted whole, within the day and the calendar, none over another.
 void EconomicsDlgTest::dayTextsApartAndWhole()
 {
     QFETCH(QString, language);
@@ -228,7 +228,8 @@ void EconomicsDlgTest::dayTextsApartAndWhole()
             QVERIFY2(shown == expected, qPrintable(day + ": " + shown.join(" | ")));
             for (int i = 0; i < texts.size(); ++i) {
                 const QRectF& box = texts[i].box;
-                QVERIFY2(QRectF(cell.m_rcCell).contains(box),
+                // The last column may reach past the calendar's edge, its texts not.
+                QVERIFY2(QRectF(cell.m_rcCell & calendar.rect()).contains(box),
                          qPrintable(QStringLiteral("%1: '%2' leaves the day").arg(day, texts[i].text)));
                 for (int j = i + 1; j < texts.size(); ++j)
                     QVERIFY2(!box.intersects(texts[j].box),
