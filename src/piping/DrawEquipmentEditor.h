@@ -21,6 +21,7 @@ class CEquipmentEntity;
 class CEquipmentMap;
 class CInUnitMap;
 class COutUnit;
+class CPipeLabelRoom;
 class CPipingPageLink;
 class CUnit;
 class CUnitSystem;
@@ -115,7 +116,7 @@ private:
     bool PlaceSymbols();
     void ShowSymbol(CEquipmentMap* node);
     void DropUnusedDistributorSlots();
-    void BuildPipes(CEquipmentMap* node);
+    void BuildPipes(CEquipmentMap* node, const CPipeLabelRoom& labels);
     void AddPipe(const QList<QPoint>& points, CEquipmentMap* child,
                  CPipeLineEntity::LabelPlace labelPlace = CPipeLineEntity::LabelPlace::Longest);
     void ClearPipeLines();
