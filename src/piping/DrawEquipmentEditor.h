@@ -44,6 +44,9 @@ public:
     // Gives a system without nodes its outdoor unit, then lays out.
     void InitSystemDrawing();
     void LayoutSystem();
+    // The entities' extent widened to the symbols' captions and the pipes' labels, so that the
+    // paper and the pictures hold them whole.
+    QPointF GetDrawingExtent() const override;
     // The first entity whose bounds strictly contain the client point.
     CEntity* FindEntityAt(QPoint client) const;
 

@@ -332,6 +332,27 @@ void CDrawEquipmentEditor::PlaceFittingCaptions()
     }
 }
 
+QPointF CDrawEquipmentEditor::GetDrawingExtent() const
+{
+    // In drawing units: the boxes at zoom 1.
+    QPointF extent = CDrawEditor::GetDrawingExtent();
+    const auto widen = [&extent](const QRect& box) {
+        if (!box.isEmpty())
+            extent = QPointF(std::max(extent.x(), box.right() + 1.0), std::max(extent.y(), box.bottom() + 1.0));
+    };
+    for (const Shown& shown : m_Symbols)
+        for (const QRect& box : shown.symbol->GetCaptionBounds(1.0))
+            widen(box);
+    for (const CPipeLineEntity* line : m_arPipeLines) {
+        CPipeLineEntity::LabelLines lines;
+        if (line->GetLabelLines(lines, 1.0)) {
+            widen(lines.sizes);
+            widen(lines.number);
+        }
+    }
+    return extent;
+}
+
 void CDrawEquipmentEditor::FitPaper()
 {
     // The paper is the window unless the drawing with its captions needs more.

@@ -103,13 +103,12 @@ bool CPipeLineEntity::PlaceLabel(double zoom, const QString& sizes, const QStrin
     return true;
 }
 
-bool CPipeLineEntity::GetLabelLines(LabelLines& lines) const
+bool CPipeLineEntity::GetLabelLines(LabelLines& lines, double zoom) const
 {
     if (!m_pNode)
         return false;
     const QString number = PipeNumberText(m_pNode->m_Pipe);
     const QString sizes = PipeSizeText(m_pNode->m_Pipe);
-    const double zoom = GetZoom();
     if (!PlaceLabel(zoom, sizes, number, lines))
         return false;
     const QFont font = CaptionFont(zoom);

@@ -33,7 +33,9 @@ public:
     // shows no label.
     QRect GetLabelBounds() const;
     // False when the pipe shows no label.
-    bool GetLabelLines(LabelLines& lines) const;
+    bool GetLabelLines(LabelLines& lines) const { return GetLabelLines(lines, GetZoom()); }
+    // The same at that zoom.
+    bool GetLabelLines(LabelLines& lines, double zoom) const;
 
 private:
     // The label's middle in drawing units.
