@@ -4,11 +4,13 @@ per visible page, caption, field, picture, list column title and grid cell in si
 as "header"), per list or grid one "columns" line (its viewport, the room its columns' contents
 need side by side, whether the columns go past its edge), and per table cell of a text view one
 "textcell" line (its text as laid out, its lines parted by U+2028, its width on one line and the
-height of one line), in the window's (logical) pixels: the places, the window's size and the needs
+height of one line), per row of a tree whose texts wrap (a property page's labels and titles, the
+room editor's list) one "row" line (the room its longest word and its lines need), in the window's
+(logical) pixels: the places, the window's size and the needs
 alike, whatever the screen's scale.
 
-  geometry_check.py REPORT fits        every caption, field, column title and grid cell has the
-                                       room its text needs (a wrapped grid text its longest word on
+  geometry_check.py REPORT fits        every caption, field, column title, grid cell and tree row
+                                       has the room its text needs (a wrapped grid text its longest word on
                                        a line and all its lines), every picture its whole size, none
                                        is cut off by what holds it (a scroll area may hide it), no
                                        caption's text lies under a sibling caption, field or
