@@ -254,8 +254,8 @@ QPoint InWindow(const QWidget& widget, const QPoint& point, const QWidget& windo
 }
 
 // The rows of a tree view whose first-column texts wrap, one line each while its parents are open:
-// the place its text has in its cell, the room its longest word needs beside the style's margins,
-// and the height its lines need at that width. A row beyond the viewport's edges is scrolled out
+// the place its text has in its cell, the room its longest piece that no break can part needs
+// beside the style's margins, and the height its lines need at that width. A row beyond the viewport's edges is scrolled out
 // of sight, not cut.
 void WriteWrappedRows(QTextStream& out, const QTreeView& view, const CWrappingItemDelegate& delegate,
                       const QWidget& window, bool outside)
@@ -278,12 +278,14 @@ void WriteWrappedRows(QTextStream& out, const QTreeView& view, const CWrappingIt
             if (text.isEmpty() || !cell.isValid())
                 continue;
             const int room = delegate.TextRoom(index);
-            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : view.font();
+            const QVariant ownFont = index.data(Qt::FontRole);
+            const QFont font = ownFont.isValid() ? ownFont.value<QFont>() : view.font();
             const QPoint place = InWindow(*view.viewport(), cell.topLeft(), window);
             out << "row\t" << name << '\t' << OneLine(text) << '\t' << place.x() << '\t' << place.y() << '\t'
                 << cell.width() << '\t' << cell.height() << '\t'
-                << LongestUnbreakableWidth(text, font) + cell.width() - room << '\t' << WrappedTextHeight(text, font, room)
-                << '\t' << (viewport.contains(cell) ? 0 : 1) << '\t' << (outside ? 1 : 0) << "\t\n";
+                << LongestUnbreakableWidth(text, font) + cell.width() - room << '\t'
+                << WrappedTextHeight(text, font, room) << '\t' << (viewport.contains(cell) ? 0 : 1) << '\t'
+                << (outside ? 1 : 0) << "\t\n";
         }
     }
 }

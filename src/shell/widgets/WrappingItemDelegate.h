@@ -1,6 +1,6 @@
 #pragma once
-// Shows a tree view's first-column texts on as many lines as their cell needs, broken at spaces
-// (inside a word only when the word alone is wider than the cell), rows as tall as their lines.
+// Shows a tree view's first-column texts on as many lines as their cell needs, broken between
+// words (inside one only when it alone is wider than the cell), rows as tall as their lines.
 // The rows are laid out again whenever a column changes its width.
 #include <QStyledItemDelegate>
 
