@@ -28,6 +28,8 @@
 
 namespace {
 constexpr int kItemRole = Qt::UserRole;
+// A load column narrows to this where the list is short of room, or to its title's longest word.
+constexpr int kLeastLoadWidth = 60;
 constexpr int kColumnWidths[4] = {130, 80, 80, 80};
 const char* const kColumnKeys[4] = {"Type of system", "CoolLoad", "HeatLoad", "Sensible CoolLoad"};
 const QColor kLinkColour(0, 0, 255);
@@ -180,13 +182,14 @@ void CRoomSetDlg::SetColumnTitles(bool withUnit)
     QStringList titles;
     for (int column = 0; column < 4; ++column) {
         const QString title = T(kColumnKeys[column]) + (column > 0 ? unit : QString());
-        int width = kColumnWidths[column];
+        int least = column > 0 ? kLeastLoadWidth : 0;
         for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, metrics.horizontalAdvance(word) + padding);
-        m_pLoadTree->setColumnWidth(column, width);
-        titles << WrapAtSpaces(title, metrics, width - padding);
+            least = std::max(least, metrics.horizontalAdvance(word) + padding);
+        m_nColumnLeast[column] = least;
+        m_nColumnWidth[column] = std::max(kColumnWidths[column], least);
+        m_strTitles[column] = title;
+        titles << WrapAtSpaces(title, metrics, m_nColumnWidth[column] - padding);
     }
-    m_pLoadTree->setHeaderLabels(titles);
     // The first column is fitted to the rows any item could show, not to the items there are, so
     // that adding one moves nothing; at least its rows' longest word and its title's lines fit.
     int widest = 0;
@@ -200,6 +203,16 @@ void CRoomSetDlg::SetColumnTitles(bool withUnit)
     m_nFirstColumnLeast = longestWord + m_pRows->TextIndent(1);
     for (const QString& line : titles.first().split(QLatin1Char('\n')))
         m_nFirstColumnLeast = std::max(m_nFirstColumnLeast, metrics.horizontalAdvance(line) + padding);
+    // The property tree as wide as the words of every page's labels need beside their values.
+    QStringList headings;
+    QStringList labels;
+    for (int index = 0; index < kChooserEntries; ++index) {
+        const PageLayout& page = PageOfChooserIndex(index);
+        headings << T(page.heading);
+        for (const PageRow& row : page.rows)
+            labels << RowTitle(row);
+    }
+    m_nOptionsLeast = m_pOptions->LeastWidth(headings, labels);
     LayOutChildren();
 }
 
@@ -483,8 +496,8 @@ void CRoomSetDlg::resizeEvent(QResizeEvent* event)
 
 void CRoomSetDlg::LayOutChildren()
 {
-    // The right column takes what the kind chooser's longest entry and ADD and MODIFY side by side
-    // need, at least a third of the pane; the tree list the rest, or less when the rows any item
+    // The right column takes what the kind chooser's longest entry, ADD and MODIFY side by side
+    // and the property pages' words need, at least a third of the pane; the tree list the rest, or less when the rows any item
     // could show and the load columns need less. Neither depends on the items, so adding one moves
     // nothing. DELETE and DIAGRAM stand under the list's right end, ADD and MODIFY share the width
     // under the property tree, which ends short of the pane's edge so its border shows.
@@ -496,15 +509,31 @@ void CRoomSetDlg::LayOutChildren()
     const int right = left + pane.width() - kEdge;
     const int bottom = top + pane.height();
     const int buttons = 2 * std::max(m_pAdd->sizeHint().width(), m_pModify->sizeHint().width()) + kGap;
-    const int column = std::max({m_pKind->sizeHint().width(), buttons, pane.width() / 3});
+    const int column = std::max({m_pKind->sizeHint().width(), buttons, m_nOptionsLeast, pane.width() / 3});
     // The vertical scroll bar is allowed for, so that many items do not push a column out of sight.
     const int chrome = 2 * m_pLoadTree->frameWidth()
         + m_pLoadTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pLoadTree);
     int loads = 0;
     for (int each = 1; each < 4; ++each)
-        loads += m_pLoadTree->columnWidth(each);
+        loads += m_nColumnWidth[each];
     const int listWidth = std::max(0, std::min(chrome + m_nFirstColumnWidest + loads, right - left - kGap - column));
-    m_pLoadTree->setColumnWidth(0, std::max(m_nFirstColumnLeast, listWidth - chrome - loads));
+    // Where the rows' words leave the load columns less than their usual width, they narrow, each
+    // no further than its title's longest word.
+    int shortfall = chrome + m_nFirstColumnLeast + loads - listWidth;
+    const QHeaderView& header = *m_pLoadTree->header();
+    const int padding = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 2;
+    QStringList titles;
+    for (int each = 1; each < 4; ++each) {
+        const int taken = std::clamp(shortfall, 0, m_nColumnWidth[each] - m_nColumnLeast[each]);
+        shortfall -= taken;
+        loads -= taken;
+        m_pLoadTree->setColumnWidth(each, m_nColumnWidth[each] - taken);
+        titles << WrapAtSpaces(m_strTitles[each], header.fontMetrics(), m_nColumnWidth[each] - taken - padding);
+    }
+    const int first = std::max(m_nFirstColumnLeast, listWidth - chrome - loads);
+    m_pLoadTree->setColumnWidth(0, first);
+    titles.prepend(WrapAtSpaces(m_strTitles[0], header.fontMetrics(), first - padding));
+    m_pLoadTree->setHeaderLabels(titles);
     const int listRight = left + listWidth;
     m_pLoadTree->setGeometry(left, top, listWidth, bottom - 40 - top);
     const int diagramWidth = std::max(150, m_pDiagram->sizeHint().width());

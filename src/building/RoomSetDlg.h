@@ -98,6 +98,13 @@ private:
     // the language shown: on one line, and at least (broken at its spaces, with its title).
     int m_nFirstColumnWidest = 0;
     int m_nFirstColumnLeast = 0;
+    // What the property tree needs for the words of every page in the language shown.
+    int m_nOptionsLeast = 0;
+    // The tree list's column titles in the language and load unit shown, each column's usual
+    // width and the least it may narrow to.
+    QString m_strTitles[4];
+    int m_nColumnWidth[4] = {};
+    int m_nColumnLeast[4] = {};
     QPushButton* m_pDelete;
     QPushButton* m_pDiagram;
     QPushButton* m_pAdd;

@@ -1046,6 +1046,7 @@ void RoomSetDlgTest::pageReadableInEveryLanguage()
         }
     }
     QCOMPARE(Places(pane), before);
+    QCoreApplication::processEvents();
     QVERIFY(pane.LoadTree().verticalScrollBar()->maximum() > 0);
     QCOMPARE(pane.LoadTree().horizontalScrollBar()->maximum(), 0);
     for (int item = 0; item <= kFreshAir; ++item) {

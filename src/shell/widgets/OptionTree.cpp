@@ -22,6 +22,8 @@ namespace {
 constexpr int kInfoRole = Qt::UserRole + 1;
 constexpr int kPaneHeight = 50;
 const QColor kLabelShade(244, 246, 247);
+// What a value keeps beside the labels at the least: a short figure or name, whole.
+constexpr int kLeastValueWidth = 50;
 
 QLabel* PlainLabel(QWidget* parent)
 {
@@ -109,6 +111,19 @@ void COptionTree::DeleteAllItems()
 void COptionTree::ExpandAllItems()
 {
     m_pTree->expandAll();
+}
+
+int COptionTree::LeastWidth(const QStringList& headings, const QStringList& labels) const
+{
+    QFont bold = m_pTree->font();
+    bold.setBold(true);
+    int least = 0;
+    for (const QString& heading : headings)
+        least = std::max(least, LongestUnbreakableWidth(heading, bold) + m_pLabels->TextIndent(0));
+    for (const QString& label : labels)
+        least = std::max(least, LongestUnbreakableWidth(label, m_pTree->font()) + m_pLabels->TextIndent(1)
+                                    + kLeastValueWidth);
+    return least + 2 * m_pTree->frameWidth();
 }
 
 int COptionTree::HeadingCount() const
@@ -261,8 +276,8 @@ void COptionTree::FitLabelColumn()
     // Value rows stand one level in, behind the headings' expand marks.
     const int indent = m_pLabels->TextIndent(1);
     const int available = m_pTree->viewport()->width();
-    const int width = std::max(std::min(widest + indent, int(available * 0.6)), longestWord + indent);
-    const int labels = std::max(width, available / 3);
+    const int wanted = std::max({std::min(widest + indent, int(available * 0.6)), longestWord + indent, available / 3});
+    const int labels = std::min(wanted, std::max(available - kLeastValueWidth, longestWord + indent));
     m_pTree->setColumnWidth(0, labels);
     m_pTree->setColumnWidth(1, std::max(1, available - labels));
 }

@@ -29,6 +29,9 @@ public:
     QTreeWidgetItem* InsertItem(const QString& label, const QString& info, QTreeWidgetItem* parent = nullptr);
     void DeleteAllItems();
     void ExpandAllItems();
+    // The least width at which pages of these headings and labels show every word of them whole
+    // and a short value beside each label.
+    int LeastWidth(const QStringList& headings, const QStringList& labels) const;
     int HeadingCount() const;
     QTreeWidgetItem* Heading(int index) const;
 
@@ -65,7 +68,8 @@ private:
     QTreeWidgetItem* RowOfControl(const QObject* control) const;
     void ShowInfo(QTreeWidgetItem* row);
     // The label column as wide as its widest label, leaving the values at least 40 % of the tree,
-    // yet as wide as a label's longest word; the values' column takes the rest.
+    // yet as wide as a label's longest word, and short of leaving a value less than its least
+    // width where that word allows; the values' column takes the rest.
     void FitLabelColumn();
 
     QTreeWidget* m_pTree;
