@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStyle>
@@ -386,6 +387,28 @@ QList<QWidget*> ReportedWidgets(const QWidget& window)
             widgets << top->findChildren<QWidget*>();
     return widgets;
 }
+
+// The screen's work area, then each of the program's windows standing over the main one (its
+// dialogs and tool windows, messages on their own) with its frame, in the window's pixels: a
+// check can tell a window reaching off the screen.
+void WriteWindows(QTextStream& out, const QWidget& window)
+{
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        const QPoint place = window.mapFromGlobal(area.topLeft());
+        out << "screen\t" << place.x() << '\t' << place.y() << '\t' << area.width() << '\t' << area.height() << '\n';
+    }
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        const bool ownWindow = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+        if (top == &window || !ownWindow || !top->isVisible() || !BelongsTo(*top, window))
+            continue;
+        const QRect frame = top->frameGeometry();
+        const QPoint place = window.mapFromGlobal(frame.topLeft());
+        out << "dialog\t" << top->objectName() << '\t' << OneLine(top->windowTitle()) << '\t' << place.x() << '\t'
+            << place.y() << '\t' << frame.width() << '\t' << frame.height() << "\t0\t0\t0\t0\t\n";
+    }
+}
 } // namespace
 
 CGeometryReport::CGeometryReport(QWidget& window, const QString& path)
@@ -425,6 +448,7 @@ bool CGeometryReport::Write() const
     out << "window\t" << m_window.width() << '\t' << m_window.height() << '\n';
     out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off"
            "\tlabel covered by\n";
+    WriteWindows(out, m_window);
     const QList<QWidget*> widgets = ReportedWidgets(m_window);
     for (const QWidget* widget : widgets) {
         if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->isVisible()) {

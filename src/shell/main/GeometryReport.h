@@ -7,7 +7,8 @@
 // a cut label, a title broken inside a word, a covered picture, columns pushed out of sight or a
 // report's text broken over lines from the widgets' geometry rather than from pixels. The
 // window's own dialogs are reported with it, placed relative to the window, and so are messages
-// shown on their own.
+// shown on their own; each such window's frame has a line too, beside the screen's work area, so
+// a window reaching off the screen shows.
 #include <QObject>
 #include <QString>
 #include <QTimer>
