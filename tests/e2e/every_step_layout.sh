@@ -126,10 +126,11 @@ wait_menu
 xdotool key Escape
 wait_menu_gone
 wait_widget KindChooser
-# The room's list takes the keyboard from a click on its empty part above DELETE; its rows are the
-# room and its roof.
-read -r x y w h < <(widget_box "$(translated DELETE)")
-click_logical $((x + 10)) $((y - 30))
+# The room's list takes the keyboard from a click on its empty part, well below its titles (whose
+# place the report gives); its rows are the room and its roof.
+read -r x y w h < <(awk -F'\t' '$1 == "columns" && $2 == "LoadTree" { print $4, $5, $6, $7; exit }' "$report") \
+    || fail "the report shows no list of the room's items"
+click_logical $((x + 10)) $((y + h + 80))
 xdotool key Home Down
 wait_widget_text KindChooser "$(translated Roof)"
 wait_widget m_szArea
