@@ -91,7 +91,6 @@ window_reported() {
 # look_at's check to name.
 wait_window_reported() {
     holds_within "$patience" window_reported "$1" || echo "the geometry report holds no window '$1'" >&2
-    settle_screen
 }
 # A START menu command by its place among the commands (New Project, Open Project, Save Project,
 # Save As, Save Auto, Unit selection, ...); START is found by name, wherever the scale puts it.
@@ -134,7 +133,6 @@ click_logical $((x + 10)) $((y + h + 80))
 xdotool key Home Down
 wait_widget_text KindChooser "$(translated Roof)"
 wait_widget m_szArea
-settle_screen
 look_at room_roof
 judge room_roof reported KindChooser LoadTree m_szArea
 kill $pid
@@ -173,7 +171,6 @@ xdotool key Home Tab Home Return
 wait_window_gone "^$units_title\$"
 # A panel the change closed is named at the end with the rest.
 holds_within "$patience" widget_reported "OU models" || echo "the outdoor unit's panel closed with the change of units" >&2
-settle_screen
 look_at outdoor_panel
 judge outdoor_panel reported "OU models"
 judge outdoor_panel columns-in-sight "OU models"
