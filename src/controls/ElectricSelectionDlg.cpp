@@ -25,13 +25,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 40;
+// Rows of a list in sight under its titles; more scroll.
+constexpr int kListRowsInSight = 4;
 
 // Controller grid columns.
 enum { kColSystem = 1, kColUnitNo = 2, kColUnitType = 3, kColUnitModel = 4, kColPicture = 5, kColModel = 6,
@@ -103,12 +104,16 @@ CElectricSelectionDlg::CElectricSelectionDlg(CPagesHost& host, QWidget* parent)
     m_pControllerGrid->setObjectName(QStringLiteral("controllers"));
     m_pCCMGrid->setObjectName(QStringLiteral("central controllers"));
     m_pBMSGrid->setObjectName(QStringLiteral("BMS"));
-    auto* lists = new QVBoxLayout;
+    // The controller grid spans the page, so that its eight columns stand side by side in every
+    // language; the two short lists share the row under it, as high as their rows.
+    auto* lists = new QHBoxLayout;
     lists->addWidget(m_pCCMBox, 1);
     lists->addWidget(m_pBMSBox, 1);
-    auto* page = new QHBoxLayout(this);
-    page->addWidget(m_pControllerBox, 3);
-    page->addLayout(lists, 2);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(m_pControllerBox, 1);
+    page->addLayout(lists);
+    for (QGroupBox* box : {m_pCCMBox, m_pBMSBox})
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Titles go on lines broken between words rather than widening the lists past their columns.
     for (QLabel* label : {m_pControllerLabel, m_pCCMLabel, m_pBMSLabel}) {
         label->setWordWrap(true);
@@ -151,6 +156,31 @@ void CElectricSelectionDlg::SetUpGrids()
     SetTitles(*m_pControllerGrid, kControllerTitles, 8);
     SetTitles(*m_pCCMGrid, kListTitles, 4);
     SetTitles(*m_pBMSGrid, kListTitles, 4);
+    FitGrids();
+}
+
+void CElectricSelectionDlg::FitGrids()
+{
+    for (CGridCtrl* grid : {m_pControllerGrid, m_pCCMGrid, m_pBMSGrid}) {
+        // The title row starts again from its height: titles of another language or a wider
+        // grid may need fewer lines.
+        grid->SetRowHeight(0, kRowHeight);
+        grid->FitColumnsToContents();
+    }
+    // A list shows its rows without scrolling, up to a few; longer lists scroll.
+    for (CGridCtrl* grid : {m_pCCMGrid, m_pBMSGrid}) {
+        int height = 2 * grid->frameWidth();
+        for (int row = 0; row < std::min(grid->GetRowCount(), 1 + kListRowsInSight); ++row)
+            height += grid->GetRowHeight(row);
+        grid->setFixedHeight(height);
+    }
+}
+
+void CElectricSelectionDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The room the columns have decides which titles go back on one line.
+    FitGrids();
 }
 
 QList<CControlStyle>& CElectricSelectionDlg::ListOf(const CGridCtrl* grid) const
@@ -174,26 +204,13 @@ void CElectricSelectionDlg::FillListGrid(CGridCtrl* grid, QGroupBox* box, const 
         grid->SetItemText(r, kColNum, QString::number(row.m_nNum));
         SetReadOnly(*grid, r, kColNum, !row.m_bSelect);
     }
-    grid->FitColumnsToContents();
 }
 
 void CElectricSelectionDlg::FillNetworkGrids()
 {
     FillListGrid(m_pCCMGrid, m_pCCMBox, m_Catalogue.m_CentrAr);
     FillListGrid(m_pBMSGrid, m_pBMSBox, m_Catalogue.m_NetWorkAr);
-    // The lists take no more than their columns and titles need: the rest of the page goes to
-    // the controller grid, whose columns are the more and the wider.
-    int width = 0;
-    for (QGroupBox* box : {m_pCCMBox, m_pBMSBox}) {
-        CGridCtrl* grid = box == m_pCCMBox ? m_pCCMGrid : m_pBMSGrid;
-        int columns = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-        for (int column = 0; column < grid->GetColumnCount(); ++column)
-            columns += grid->GetColumnWidth(column);
-        const QMargins margins = box->contentsMargins() + box->layout()->contentsMargins();
-        width = std::max({width, columns + margins.left() + margins.right(), box->minimumSizeHint().width()});
-    }
-    for (QGroupBox* box : {m_pCCMBox, m_pBMSBox})
-        box->setMaximumWidth(width);
+    FitGrids();
 }
 
 void CElectricSelectionDlg::ShowControllerColumns(int row, const QString& model)
@@ -226,7 +243,7 @@ void CElectricSelectionDlg::FillControllerGrid()
             ShowControllerColumns(r, indoor->m_szControlModel);
         }
     }
-    grid.FitColumnsToContents();
+    FitGrids();
 }
 
 void CElectricSelectionDlg::OnPageShown()

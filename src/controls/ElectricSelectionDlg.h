@@ -1,6 +1,6 @@
 #pragma once
 // The controller page: every drawn indoor unit of every system with the controller chosen for
-// it, picked from a pop-up of controller pictures or removed by a right click; beside it the
+// it, picked from a pop-up of controller pictures or removed by a right click; under it the
 // central controllers and network interfaces ("CCM & NetWork") and the building-management
 // interfaces ("BMS System") of the catalogue, ticked and counted for the project.
 #include "shell/widgets/GridTips.h"
@@ -52,6 +52,7 @@ public:
 protected:
     // Shows the Delete menu at the screen point; true when Delete was chosen. Tests answer it.
     virtual bool AskDeleteMenu(QPoint screenPoint);
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString GetPictureList(const QString& model) const override;
@@ -65,6 +66,9 @@ private:
     QList<CControlStyle>& ListOf(const CGridCtrl* grid) const;
     void FillListGrid(CGridCtrl* grid, QGroupBox* box, const QList<CControlStyle>& rows);
     void ShowControllerColumns(int row, const QString& model);
+    // Every grid's columns fitted to their titles and texts in the page's room, and each list as
+    // high as its rows.
+    void FitGrids();
     void ShowPopup(int row);
     CEquipmentMap* NodeOfRow(int row) const;
 

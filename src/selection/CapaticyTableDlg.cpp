@@ -60,6 +60,8 @@ void CCapaticyTableDlg::CreateGrid()
     m_Grid->SetColumnCount(kInitialColumns);
     m_Grid->SetFixedRowCount(1);
     m_Grid->SetFixedColumnCount(0);
+    // Fitted, no column is narrower than the table's own width.
+    m_Grid->SetLeastColumnWidth(kColumnWidth);
 }
 
 void CCapaticyTableDlg::OnTableSelected()
@@ -91,6 +93,9 @@ void CCapaticyTableDlg::ShowTable(const QString& entry)
         for (int column = 0; column < columns; ++column)
             m_Grid->SetItemText(row + 1, column, table->m_arRows[row][column]);
     MergeFirstColumn();
+    // The set width and height are the least: a column widens to its title's longest word and its
+    // figures, the title row grows to the lines its titles are broken into.
+    m_Grid->FitColumnsToTexts();
 }
 
 void CCapaticyTableDlg::MergeFirstColumn()

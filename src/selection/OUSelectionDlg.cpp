@@ -71,6 +71,8 @@ COUSelectionDlg::COUSelectionDlg(QWidget* parent)
     m_pSystemList->setObjectName(QStringLiteral("systems"));
     m_pUnitList->setObjectName(QStringLiteral("outdoor models"));
     m_pSeriesCombo->setObjectName(QStringLiteral("series"));
+    // Its wished width follows the names it offers.
+    m_pSeriesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pGrid->setObjectName(QStringLiteral("indoor units"));
     m_pSystemList->InsertColumn(0, QString(), kSystemListWidth);
     for (const GridColumnTitle& title : kModelTitles)
@@ -259,6 +261,8 @@ void COUSelectionDlg::FillSeriesCombo(const CUnitSystem* system)
         m_pSeriesCombo->setCurrentIndex(
             system ? ChosenOutdoorSeries(m_arSeries, system->m_OutUnit.m_szProductName) : -1);
     }
+    // Names of other lengths may want the drop-down wider or let it narrow again.
+    PlaceChildren();
     OnSeriesChanged();
 }
 
@@ -342,11 +346,18 @@ void COUSelectionDlg::UpdateSystemSummary(CUnitSystem* system)
 void COUSelectionDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlaceChildren();
+}
+
+void COUSelectionDlg::PlaceChildren()
+{
     const int w = width();
     const int h = height();
     const int top = h - h / 3;  // the lists' bottom, the grid's top
     const int listWidth = w / 5;
-    const int right = w - w / 3;  // where the series and models begin
+    // The series and models take a third of the width, more where a series' name needs it
+    // beside the drop-down's arrow.
+    const int right = w - std::max(w / 3, m_pSeriesCombo->sizeHint().width());
     m_pSystemList->setGeometry(0, 0, listWidth - kGap, top);
     m_pSummary->setGeometry(listWidth, 0, right - listWidth - kGap, top);
     const int comboHeight = m_pSeriesCombo->sizeHint().height();

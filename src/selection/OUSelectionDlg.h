@@ -55,6 +55,8 @@ private:
 
     void CreateGrid();
     void SetColumnTitles();
+    // Places the lists, the summary, the series and the grid in the page's size.
+    void PlaceChildren();
     void FillSystemList();
     // Makes the system current and shows it.
     void ChooseSystem(CUnitSystem* system);

@@ -15,9 +15,11 @@
 #include "shell/pictures/BitmapFile.h"
 #include "shell/pictures/PictureStatic.h"
 #include "shell/widgets/GridCtrl.h"
+#include "support/window/GridColumns.h"
 
 #include <QFile>
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -232,24 +234,25 @@ private slots:
     void titlesAndTextsWholeInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        // German's one-word titles ("Innengerätemodell", "Regelgerätemodell") need more than the
-        // page's width side by side: its controller grid scrolls to its last columns.
-        QTest::addColumn<bool>("allInSight");
-        QTest::newRow("English") << QStringLiteral("English") << true;
-        QTest::newRow("German") << QStringLiteral("German") << false;
-        QTest::newRow("Russian") << QStringLiteral("Russian") << true;
+        for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                     "Polish", "Chinese", "Portuguese"})
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
 
     void titlesAndTextsWholeInEveryLanguage()
     {
         // The page as a 1024 x 768 window leaves it: titles break between words only, no title
-        // or text of a grid is cut, and every grid's columns are in sight side by side where
-        // columns as narrow as their contents can be.
+        // or text of a grid is cut, every grid's columns are in sight side by side without a
+        // sideways scroll bar (German's one-word titles "Innengerätemodell" and
+        // "Regelgerätemodell" included), and the lists show all their rows.
         QFETCH(QString, language);
-        QFETCH(bool, allInSight);
         PageFixture f(language);
-        const CControlStyle& controller = GetControlCatalogue().m_ControllerAr.first();
-        WiringFixture::IndoorNodes(*f.first).first()->m_szControlModel = controller.m_szModel;
+        // Every controller's name is shown, the longest included.
+        const QList<CControlStyle>& controllers = GetControlCatalogue().m_ControllerAr;
+        int next = 0;
+        for (CUnitSystem* system : {f.first, f.second})
+            for (CInUnitMap* node : WiringFixture::IndoorNodes(*system))
+                node->m_szControlModel = controllers.at(next++ % controllers.size()).m_szModel;
         f.page.resize(814, 610);
         f.page.OnPageShown();
         QCoreApplication::processEvents();
@@ -264,24 +267,22 @@ private slots:
             const QStringList parts = row.split(QLatin1Char('\t'));
             if (parts.size() == 12 && parts[0] == QLatin1String("columns")) {
                 ++grids;
-                const bool contentsFit = parts[7].toInt() <= parts[5].toInt();
-                QVERIFY2(parts[9] == QLatin1String("0") || !contentsFit, qPrintable(row));
-                if (allInSight)
-                    QVERIFY2(parts[9] == QLatin1String("0"), qPrintable(row));
+                QVERIFY2(parts[9] == QLatin1String("0") && parts[7].toInt() <= parts[5].toInt(), qPrintable(row));
             }
             if (parts.size() != 12 || (parts[0] != QLatin1String("header") && parts[0] != QLatin1String("cell")))
                 continue;
             ++cells;
             QVERIFY2(parts[5].toInt() >= parts[7].toInt() && parts[6].toInt() >= parts[8].toInt(), qPrintable(row));
-            QVERIFY2(parts[10] == QLatin1String("0"), qPrintable(row));
+            QVERIFY2(parts[9] == QLatin1String("0") && parts[10] == QLatin1String("0"), qPrintable(row));
         }
         QVERIFY(cells > 10);
         QCOMPARE(grids, 3);
-        // The lists keep to what they need and leave the rest to the controller grid's columns,
-        // more than a share of 3 to their 2.
-        const int controllers = f.page.ControllerGrid()->parentWidget()->width();
-        const int lists = f.page.CentralBox()->width();
-        QVERIFY2(5 * controllers > 8 * lists, qPrintable(QStringLiteral("%1 : %2").arg(controllers).arg(lists)));
+        for (CGridCtrl* grid : {f.page.ControllerGrid(), f.page.CentralGrid(), f.page.BmsGrid()}) {
+            QVERIFY2(!grid->horizontalScrollBar()->isVisible(), qPrintable(grid->objectName()));
+            QVERIFY2(ColumnsOutOfSight(*grid).isEmpty(), qPrintable(ColumnsOutOfSight(*grid)));
+        }
+        for (CGridCtrl* grid : {f.page.CentralGrid(), f.page.BmsGrid()})
+            QVERIFY2(!grid->verticalScrollBar()->isVisible(), qPrintable(grid->objectName()));
     }
 
     void emptyListsHidden()

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Reads the geometry report the program writes when LUMRA_GEOMETRY_REPORT names a file: one line
-per visible page, caption, field, picture, list column title and grid cell in sight (grid titles
-as "header"), per list or grid one "columns" line (its viewport, the room its columns' contents
+per visible page, window of its own ("dialog": a dialog, a result window; it must lie whole on
+the screen, as must everything shown in it), caption, field, picture, list column title and grid
+cell in sight (grid titles as "header"), report list cell in sight ("item"), per list or grid one
+"columns" line (its viewport, the room its columns' contents
 need side by side, whether the columns go past its edge), and per table cell of a text view one
 "textcell" line (its text as laid out, its lines parted by U+2028, its width on one line and the
 height of one line), in the window's (logical) pixels: the places, the window's size and the needs
-alike, whatever the screen's scale.
+alike, whatever the screen's scale; a "screen" line gives the screen's work area in them.
 
-  geometry_check.py REPORT fits        every caption, field, column title and grid cell has the
+  geometry_check.py REPORT fits        every caption, field, column title, list and grid cell has the
                                        room its text needs (a wrapped grid text its longest word on
                                        a line and all its lines), every picture its whole size, none
                                        is cut off by what holds it (a scroll area may hide it), no
@@ -31,9 +33,9 @@ alike, whatever the screen's scale.
                                        its width, their contents whole: none goes past its edge, to
                                        be reached only by scrolling
   geometry_check.py REPORT on-screen [WINDOW...]
-                                       the main window and every window of the program over it (a
-                                       dialog, a tool window, a message) lie wholly on the screen's
-                                       work area; each WINDOW (its name or title) is among them
+                                       the main window and every window of its own over it (a
+                                       dialog, a result window) lie wholly on the screen's work
+                                       area; each WINDOW (its name or title) is among them
   geometry_check.py REPORT reported NAME...
                                        each NAME is the name of something the report describes, or
                                        of a widget whose parts it describes ("NAME/part", a
@@ -64,8 +66,9 @@ def read(path):
             window = (int(parts[1]), int(parts[2]))
         elif not parts[0].startswith("#") and len(parts) == 12:
             kind, name, text = parts[:3]
-            # the word joiners that keep a unit sign on its line are not shown
-            text = text.replace("\u2060", "")
+            # the word joiners that keep a unit sign on its line are not shown, and the no-break
+            # space that keeps it beside its figure reads as a blank
+            text = text.replace("\u2060", "").replace("\u00a0", " ")
             # a report's cell: its text as laid out, line by line
             lines = text.split("\u2028")
             text = "".join(lines)

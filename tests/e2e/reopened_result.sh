@@ -83,10 +83,9 @@ park_pointer
 shoot "$out_dir/controllers.png"
 
 step "the first controller of the pop-up for the first unit"
-# The grid lies under its label: a title row of 40, then rows of 40; column 5 starts 310 in.
-read -r lx ly lw lh < <(widget_box "Controller Selection")
-cell_x=$((lx + 310 + 30))
-cell_y=$((ly + lh + 12 + 40 + 20))
+# The grid fits its columns to what they show: the first unit's cell under "Controllers" is read
+# from the report.
+read -r cell_x cell_y < <(grid_cell controllers Controllers 1)
 click "$cell_x" "$cell_y"
 shoot_changed "$out_dir/controllers.png" "$work/popup.png" 500 "no pop-up opened"
 click $((cell_x + 80)) $((cell_y + 18))

@@ -2,7 +2,9 @@
 // series picture of the indoor-unit symbols.
 #include "PipingEditorFixture.h"
 
+#include "foundation/DatabaseConnectionString.h"
 #include "foundation/FileSystemHelpers.h"
+#include "foundation/Language.h"
 #include "model/network/NetworkNodes.h"
 #include "piping/EquipmentEntity.h"
 #include "piping/PipingCommands.h"
@@ -30,6 +32,8 @@ private slots:
     void entityMenus();
     void drawingMenu_data();
     void drawingMenu();
+    void drawingMenuTranslated_data();
+    void drawingMenuTranslated();
     void showLoadTogglesTheLabel();
     void capacityTableModels_data();
     void capacityTableModels();
@@ -102,6 +106,46 @@ void PipingMenusTest::drawingMenu()
     QMenu menu;
     f.editor.FillDrawingMenu(menu);
     QCOMPARE(Items(menu), items);
+}
+
+void PipingMenusTest::drawingMenuTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish", "Polish",
+                                 "Chinese", "Portuguese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void PipingMenusTest::drawingMenuTranslated()
+{
+    // Every entry of the drawing's menu, both states of the load label included, in the shipped
+    // catalogue's language: none left as its English text.
+    QFETCH(QString, language);
+    PipingEditorFixture f;
+    f.system->m_bIsThree = 1;
+    f.editor.SetCurrentSystem(f.system);
+    CAdoConnection shipped;
+    QVERIFY(shipped.Open(BuildDatabaseConnectionStringForPath(QStringLiteral(LUMRA_BIN_DIR "/Product.db"))));
+    CLanguage translation(&shipped, language);
+    QCOMPARE(translation.LoadTranslation(), 1);
+    QStringList untranslated;
+    for (int labelLoad : {0, 1}) {
+        f.project.m_nLabelLoad = labelLoad;
+        QMenu english;
+        f.editor.FillDrawingMenu(english);
+        SetLanguageObject(&translation);
+        QMenu translated;
+        f.editor.FillDrawingMenu(translated);
+        SetLanguageObject(f.language.get());
+        const QStringList keys = Items(english);
+        const QStringList texts = Items(translated);
+        QCOMPARE(texts.size(), keys.size());
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i] != QLatin1String("-") && texts[i] == keys[i])
+                untranslated << keys[i];
+        }
+    }
+    QCOMPARE(untranslated, QStringList());
 }
 
 void PipingMenusTest::showLoadTogglesTheLabel()

@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -53,6 +54,15 @@ struct FakeHost : CPagesHost {
     void ClearReachedSteps(const QList<Step>&) override { ++laterStepsCleared; }
 };
 
+// Rows of the system without a node in the drawing.
+void AddUndrawnRows(PipingFixture& f, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        CRowData* row = AddProjectRow(f.project, QStringLiteral("IU-28"), QStringLiteral("2.8"), "P1", "Duct", "R410A");
+        f.system->m_RowList.append(row);
+    }
+}
+
 // The page at a size whose strip is 600 x 60: three fixed pictures and five entries.
 struct PageFixture : PipingFixture {
     PageFixture() : page(host, nullptr)
@@ -65,14 +75,7 @@ struct PageFixture : PipingFixture {
         page.OnPageHidden();
         GetSystemFocus().MakeCurrent(nullptr);
     }
-    // Rows of the system without a node in the drawing.
-    void AddUndrawnRows(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            CRowData* row = AddProjectRow(project, QStringLiteral("IU-28"), QStringLiteral("2.8"), "P1", "Duct", "R410A");
-            system->m_RowList.append(row);
-        }
-    }
+    void AddUndrawnRows(int count) { ::AddUndrawnRows(*this, count); }
     QList<int> PaletteKinds() const
     {
         QList<int> kinds;
@@ -178,6 +181,10 @@ private slots:
     void uncollocatedUnitsStop();
     void managerCalculatesThroughThePage();
     void resultWindowShowsTheLines();
+    void resultWindowStaysOnTheScreen_data();
+    void resultWindowStaysOnTheScreen();
+    void allIndoorUnitsWithNoneLeft_data();
+    void allIndoorUnitsWithNoneLeft();
     void subStepButtons_data();
     void subStepButtons();
     void refusalSinglesOutItsSymbol_data();
@@ -838,11 +845,81 @@ void PipingPageTest::resultWindowShowsTheLines()
     QVERIFY(f.page.CalculateSystem(*f.system, true));
     f.page.ToggleResultWindow(QPoint(10, 10));
     QVERIFY(f.page.ResultWindow().isVisible());
-    const QString text = f.page.ResultWindow().Text().toPlainText();
+    // Word joiners, which show nothing, keep each figure with its unit.
+    const QString text = f.page.ResultWindow().Text().toPlainText().remove(QChar(0x2060));
     QVERIFY(text.startsWith(QStringLiteral("CALCULATION RESULT\n\n")));
     QVERIFY(text.contains(f.system->m_arResultLine.first()));
     f.page.ToggleResultWindow(QPoint(10, 10));
     QVERIFY(!f.page.ResultWindow().isVisible());
+}
+
+void PipingPageTest::resultWindowStaysOnTheScreen_data()
+{
+    // Places within the screen's available area, W x H: a negative figure counts back from its
+    // right or bottom edge; in a corner shown, -1 puts the window's frame against that edge.
+    QTest::addColumn<QPoint>("asked");   // the corner the system manager asks for
+    QTest::addColumn<int>("height");     // the window's height before; 0 its own, 420
+    QTest::addColumn<QPoint>("corner");  // where its frame shows
+    QTest::addColumn<bool>("shrunk");    // its frame then as high as the area
+    QTest::newRow("room enough: where asked") << QPoint(20, 20) << 0 << QPoint(20, 20) << false;
+    QTest::newRow("its bottom past the screen's: moved up") << QPoint(20, -200) << 0 << QPoint(20, -1) << false;
+    QTest::newRow("past the right and the bottom: moved in") << QPoint(-100, -100) << 0 << QPoint(-1, -1) << false;
+    QTest::newRow("higher than the screen: as high as it") << QPoint(20, 100) << 2000 << QPoint(20, 0) << true;
+}
+
+void PipingPageTest::resultWindowStaysOnTheScreen()
+{
+    QFETCH(QPoint, asked);
+    QFETCH(int, height);
+    QFETCH(QPoint, corner);
+    QFETCH(bool, shrunk);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.page.OnPageShown();
+    QVERIFY(f.page.CalculateSystem(*f.system, true));
+    const QRect area = f.page.screen()->availableGeometry();
+    CDrawShowDialog& window = f.page.ResultWindow();
+    QCOMPARE(window.size(), QSize(360, 420));
+    if (height > 0)
+        window.resize(360, height);
+    f.page.ToggleResultWindow(area.topLeft() + QPoint(asked.x() < 0 ? area.width() + asked.x() : asked.x(),
+                                                      asked.y() < 0 ? area.height() + asked.y() : asked.y()));
+    QVERIFY(window.isVisible());
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                  .arg(frame.width()).arg(frame.height())));
+    QCOMPARE(frame.left(), corner.x() < 0 ? area.right() + 1 - frame.width() : area.left() + corner.x());
+    QCOMPARE(frame.top(), corner.y() < 0 ? area.bottom() + 1 - frame.height() : area.top() + corner.y());
+    QCOMPARE(window.width(), 360);
+    if (shrunk)
+        QCOMPARE(frame.height(), area.height());
+    else
+        QCOMPARE(window.height(), 420);
+}
+
+void PipingPageTest::allIndoorUnitsWithNoneLeft_data()
+{
+    QTest::addColumn<int>("undrawn");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("a unit still to draw: its picture pops up") << 1 << true << QStringList();
+    QTest::newRow("every unit drawn: said, and nothing pops up")
+        << 0 << false << QStringList{"There is no indoor unit left to add to the drawing."};
+}
+
+void PipingPageTest::allIndoorUnitsWithNoneLeft()
+{
+    QFETCH(int, undrawn);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, messages);
+    PageFixture f;
+    f.BuildTwoUnitTree();
+    f.AddUndrawnRows(undrawn);
+    f.page.OnPageShown();
+    f.page.TogglePopupPalette();
+    QCOMPARE(f.page.Popup().isVisible(), opens);
+    QCOMPARE(f.page.Popup().GetPictures().size(), undrawn);
+    QCOMPARE(f.sink.messages, messages);
 }
 
 void PipingPageTest::subStepButtons_data()
@@ -875,6 +952,8 @@ void PipingPageTest::subStepButtons()
     f.right->m_Pipe.m_szLiquitPipe = QStringLiteral("Ø22.23*1.2");
     f.right->m_Pipe.m_szGasPipe = QStringLiteral("Ø28.58*1.2");
     f.right->m_Pipe.m_dbLength = rightLength;
+    // A unit still to be drawn, so that the pop-up has a picture to show.
+    AddUndrawnRows(f, 1);
     f.step.SetPageVisible(true);
     f.Page().TogglePopupPalette();
     QVERIFY(f.Page().Popup().isVisible());
@@ -1034,7 +1113,7 @@ void PipingPageTest::newUnitsRewriteCalculatedSystems()
             QVERIFY(!labels.filter(lengthUnit != 0 ? QStringLiteral("ft") : QStringLiteral("m")).isEmpty());
         }
         QCOMPARE(f.right->m_Pipe.m_szGasPipe + f.right->m_Pipe.m_szLiquitPipe, rightSizes);
-        QVERIFY(f.page.ResultWindow().Text().toPlainText().contains(first->m_arResultLine.at(3)));
+        QVERIFY(f.page.ResultWindow().Text().toPlainText().remove(QChar(0x2060)).contains(first->m_arResultLine.at(3)));
         QCOMPARE(f.page.CurrentSystem(), first);
         QCOMPARE(GetSystemFocus().Current(), first);
         QVERIFY(!uncalculated->IsCalculated());

@@ -3,9 +3,11 @@
 #include "selection/CapaticyTableDlg.h"
 
 #include "foundation/Language.h"
+#include "selection/core/CapacityTable.h"
 #include "shell/widgets/GridCtrl.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedMessageSink.h"
+#include "support/window/CatalogueHome.h"
 #include "support/window/WhenOpened.h"
 
 #include <QListWidget>
@@ -102,6 +104,52 @@ private slots:
         QCOMPARE(dialog.Grid().GetRowCount(), 0);
         QCOMPARE(dialog.Grid().GetColumnCount(), 0);
         QCOMPARE(sink.messages.value(0), Translate("Database error"));
+    }
+
+    void titlesWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                     "Polish", "Chinese", "Portuguese"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void titlesWholeInEveryLanguage()
+    {
+        // The delivered catalogue's tables under their translated titles ("Kombinationsverhältnis
+        // (%)" in German): every title is shown whole, broken between words only, in columns no
+        // narrower and a title row no lower than the table's least sizes; the figures are the
+        // catalogue's as it stores them.
+        QFETCH(QString, language);
+        m_catalogue.reset();
+        CatalogueHome home(language);
+        ScriptedMessageSink sink;
+        CCapaticyTableDlg dialog({QStringLiteral("LVX-224H")});
+        for (int index = 0; index < dialog.TableList().count(); ++index) {
+            dialog.TableList().setCurrentRow(index);
+            const QString entry = dialog.TableList().item(index)->text();
+            const CGridCtrl& grid = dialog.Grid();
+            const std::optional<CCapacityTable> table = ReadCapacityTable(entry);
+            QVERIFY(table);
+            QCOMPARE(grid.GetColumnCount(), int(table->m_arTitles.size()));
+            QVERIFY(grid.GetRowHeight(0) >= 20);
+            for (int column = 0; column < grid.GetColumnCount(); ++column) {
+                const QString title = grid.GetItemText(0, column);
+                QCOMPARE(title, Translate(table->m_arTitles[column]));
+                const QSize cell(grid.GetColumnWidth(column), grid.GetRowHeight(0));
+                const QSize needed = grid.NeededCellSize(0, column);
+                QVERIFY2(cell.width() >= 60 && cell.width() >= needed.width() && cell.height() >= needed.height(),
+                         qPrintable(QStringLiteral("%1 '%2' is %3 x %4, needs %5 x %6")
+                                        .arg(entry, title)
+                                        .arg(cell.width())
+                                        .arg(cell.height())
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
+            }
+            for (int row = 0; row < table->m_arRows.size(); ++row)
+                QCOMPARE(Row(grid, row + 1), table->m_arRows[row]);
+        }
+        QVERIFY(sink.messages.isEmpty());
     }
 
     void opensModally()

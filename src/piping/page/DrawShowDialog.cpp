@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "model/project/Project.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -50,8 +51,9 @@ void CDrawShowDialog::ShowResult(const QStringList& lines)
     cursor.insertText(Translate(QStringLiteral("CALCULATION RESULT")), heading);
     QTextCharFormat body;
     QString text = QStringLiteral("\n\n");
+    // A narrow window breaks a line between its words, never inside a figure's unit.
     for (const QString& line : lines)
-        text += line + QLatin1Char('\n');
+        text += KeepFiguresWithUnits(line) + QLatin1Char('\n');
     cursor.insertText(text, body);
 }
 

@@ -18,6 +18,7 @@
 #include "selection/core/SystemCalculation.h"
 #include "shell/pages/PagesHost.h"
 #include "shell/pictures/ResourceBundle.h"
+#include "shell/widgets/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,7 +40,9 @@ constexpr qint64 kProgressIntervalMs = 100;
 // A calculation shorter than this shows no progress window: it would close before it was read.
 constexpr int kProgressDelayMs = 250;
 constexpr int kEditorTop = 62;
-constexpr int kPanelWidth = 250;
+// Room for the panels beside the drawing: the longest product names of the outdoor unit's panel
+// stand whole in its drop-down list at 1024 x 768.
+constexpr int kPanelWidth = 300;
 const QColor kPressedFrame(249, 177, 25);
 
 bool InProject(const CUnitSystem* system)
@@ -427,8 +430,11 @@ void CDrawingDlg::ToggleResultWindow(QPoint topLeft)
     result.SyncUnitChoice();
     if (const CUnitSystem* system = CurrentSystem())
         result.ShowResult(system->m_arResultLine);
-    result.move(topLeft);
+    // Beside the system list or the page's corner, yet whole on the screen; placed again once shown,
+    // when the frame the window gets the first time is known.
+    PlaceOnScreen(result, topLeft);
     result.show();
+    PlaceOnScreen(result, topLeft);
     result.raise();
 }
 
@@ -557,6 +563,11 @@ void CDrawingDlg::TogglePopupPalette()
     QList<CSelectPicsListDlg::Entry> entries;
     for (const Entry& entry : IndoorEntries(true))
         entries.append({entry.unit, entry.index});
+    // An empty pop-up would be a blank strip over the drawing: the user is told why instead.
+    if (entries.isEmpty()) {
+        ShowMessage(Translate(QStringLiteral("There is no indoor unit left to add to the drawing.")));
+        return;
+    }
     popup.SetEntries(entries, PalettePictureSize(m_pStrip->height()));
     const QPoint stripBottomRight = m_pStrip->mapToGlobal(QPoint(m_pStrip->width(), m_pStrip->height()));
     popup.move(stripBottomRight.x() - popup.width(), stripBottomRight.y());
@@ -687,7 +698,7 @@ void CDrawingDlg::PlaceChildren()
 {
     const int w = width();
     m_pStrip->setGeometry(0, 0, std::max(0, w - 80), kStripHeight);
-    const int panelWidth = std::min(kPanelWidth, w / 3);
+    const int panelWidth = std::min(kPanelWidth, w * 2 / 5);
     m_pEditor->setGeometry(0, kEditorTop, std::max(0, w - panelWidth), std::max(0, height() - kEditorTop));
     m_pPanelArea->setGeometry(w - panelWidth, kEditorTop, panelWidth, std::max(0, height() - kEditorTop));
     m_pPopupButton->setGeometry(w - 25, 28, 20, 20);

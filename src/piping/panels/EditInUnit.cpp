@@ -21,6 +21,7 @@
 #include "platform/NumberText.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/ReportListRules.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -58,7 +59,8 @@ const CSeriesRecord* SeriesOf(const CUnit& unit)
 
 QString CapacityCaption(const char* key, const QString& kilowatts)
 {
-    return Translate(QString::fromLatin1(key)) + QLatin1Char(':') + CapacityWithUnit(kilowatts, ShownLoadUnit());
+    return Translate(QString::fromLatin1(key)) + QLatin1Char(':')
+        + KeepFiguresWithUnits(CapacityWithUnit(kilowatts, ShownLoadUnit()));
 }
 
 // The typed number of the field, or the refusal shown and none.
@@ -237,6 +239,7 @@ void CEditInUnit::Refresh()
                                                               : m_pNode->m_szRoomName);
     else
         m_pRoomName->setText(room->m_szRoomName);
+    ShowModelCapacities(*m_pModelList);
     ShowColumnIfUsed(kHeatingColumn, *m_pModelList);
     m_pModelList->FitColumnsToView();
     HighlightNearestRowPart(m_szModel, kModelColumn, kCoolingColumn, false, m_nFanSpeed,

@@ -21,6 +21,7 @@
 #include "platform/NumberText.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/ReportListRules.h"
+#include "shell/widgets/WrappedText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -45,7 +46,8 @@ bool ModelsFixedBySelection()
 
 QString CapacityCaption(const char* key, const QString& kilowatts)
 {
-    return Translate(QString::fromLatin1(key)) + QStringLiteral(": ") + CapacityWithUnit(kilowatts, ShownLoadUnit());
+    return Translate(QString::fromLatin1(key)) + QStringLiteral(": ")
+        + KeepFiguresWithUnits(CapacityWithUnit(kilowatts, ShownLoadUnit()));
 }
 
 COutUnit* UnitOf(COutUnitMap* node)
@@ -234,9 +236,12 @@ void CEditOutUnit::Refresh()
     SetTitle(FormatC("%s(%s)", qUtf8Printable(Translate(QStringLiteral("OU Edit"))),
                      qUtf8Printable(m_pUnit ? Translate(m_pUnit->m_szContents) : QString())));
     ShowCaptions();
+    m_Height.FollowUnit(*m_pHeight, m_pNode->m_Coordinate.z);
     RetranslateProductNames(*m_pProductList);
     m_pModelList->setHeaderLabels({Translate(QStringLiteral("Model")), ModelCapacityTitle("Capacity Cooling"),
                                    ModelCapacityTitle("Capacity Heating"), QStringLiteral("bmp"), QStringLiteral("Outbmp")});
+    // The figures under titles of the project's unit, whichever unit they were listed in.
+    ShowModelCapacities(*m_pModelList);
     m_pModelList->FitColumnsToView();
 }
 

@@ -34,19 +34,31 @@ namespace {
 constexpr int kFirstCapacityColumn = 1;
 constexpr int kLastCapacityColumn = 2;
 constexpr int kCatalogueRole = Qt::UserRole;
+
+// The row's capacity cells in the unit, each from the kW text it keeps.
+void ShowCapacities(QTreeWidgetItem& item, int unit)
+{
+    for (int column = kFirstCapacityColumn; column <= kLastCapacityColumn && column < item.columnCount(); ++column) {
+        const QString kilowatts = item.data(column, kCatalogueRole).toString();
+        item.setText(column, kilowatts.isEmpty() ? kilowatts : CapacityToDisplay(kilowatts, unit));
+    }
+}
 } // namespace
 
 void AppendModelRow(CReportCtrl& list, const QStringList& texts)
 {
-    const int unit = ShownLoadUnit();
-    QStringList shown = texts;
-    for (int column = kFirstCapacityColumn; column <= kLastCapacityColumn && column < texts.size(); ++column)
-        if (!texts[column].isEmpty())
-            shown[column] = CapacityToDisplay(texts[column], unit);
-    const int row = list.AppendItem(shown);
+    const int row = list.AppendItem(texts);
     QTreeWidgetItem* item = list.topLevelItem(row);
     for (int column = kFirstCapacityColumn; column <= kLastCapacityColumn && column < texts.size(); ++column)
         item->setData(column, kCatalogueRole, texts[column]);
+    ShowCapacities(*item, ShownLoadUnit());
+}
+
+void ShowModelCapacities(CReportCtrl& list)
+{
+    const int unit = ShownLoadUnit();
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        ShowCapacities(*list.topLevelItem(row), unit);
 }
 
 QString ModelCapacity(const CReportCtrl& list, int row, int column)

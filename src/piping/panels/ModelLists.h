@@ -21,6 +21,8 @@ QString ProductNameAt(const QComboBox& list, int index);
 // Model rows: the model in column 0, the catalogue's cooling and heating capacities (kW texts) in
 // columns 1 and 2, shown in the project's load unit; each capacity cell keeps its kW text.
 void AppendModelRow(CReportCtrl& list, const QStringList& texts);
+// Every capacity cell again in the project's load unit, after a change of units.
+void ShowModelCapacities(CReportCtrl& list);
 // The kW text of a capacity cell.
 QString ModelCapacity(const CReportCtrl& list, int row, int column);
 // A capacity (kW text) as the list shows it, for finding its row.

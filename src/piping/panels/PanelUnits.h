@@ -20,9 +20,14 @@ public:
     // The metres the edit stands for: the stored value while it still shows it, else the typed
     // value read in the length unit.
     double Metres(const QLineEdit& edit, double typed, double stored) const;
+    // After a change of the project's length unit the edit shows the same length in the new unit:
+    // the stored one while it was left as shown, a typed number as it was meant. A text that is
+    // no number stays as typed.
+    void FollowUnit(QLineEdit& edit, double stored);
 
 private:
     QString m_szShown;
+    int m_nUnit = 0;
 };
 
 // "<title>(m)" or "<title>(ft)", the title translated.

@@ -5,7 +5,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+// The panel's title and controls. Beside the drawing they scroll where the room is short, while
+// the buttons below them stay in sight; in a window of its own they ask for all the room they
+// need, as a scroll area would not.
+class CPanelBody : public QScrollArea {
+public:
+    explicit CPanelBody(QWidget* parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+};
+} // namespace
 
 QLabel* MakeCaption(QWidget* parent)
 {
@@ -30,10 +46,16 @@ CPipingPanel::CPipingPanel(CEquipmentMap* node, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_pOk);
     buttons->addWidget(m_pCancel);
+    auto* contents = new QWidget;
+    auto* contentsLayout = new QVBoxLayout(contents);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    contentsLayout->addWidget(m_pTitle);
+    contentsLayout->addLayout(m_pBody);
+    contentsLayout->addStretch();
+    auto* body = new CPanelBody(this);
+    body->setWidget(contents);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pTitle);
-    layout->addLayout(m_pBody);
-    layout->addStretch();
+    layout->addWidget(body, 1);
     layout->addLayout(buttons);
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, &CPipingPanel::OnOK);

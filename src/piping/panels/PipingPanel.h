@@ -1,7 +1,8 @@
 #pragma once
 // The base of the piping drawing's property panels: a title, the panel's own controls, and OK
-// and Cancel. OK applies the panel to its node; Cancel shows the node's values again. Nothing
-// reaches the node before OK.
+// and Cancel, which stay in sight below the controls however little room the panel has. OK
+// applies the panel to its node; Cancel shows the node's values again. Nothing reaches the node
+// before OK.
 #include <QWidget>
 
 class CEquipmentMap;

@@ -2,6 +2,7 @@
 
 #include "shell/steps/StepPage.h"
 #include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/WrappedText.h"
 
 #include <QAbstractButton>
@@ -13,10 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -75,14 +77,23 @@ QSize NeededSize(const QWidget& widget)
         return {TextWidth(widget, edit->text()) + margins.left() + margins.right() + 6, metrics.height()};
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
-        const int arrow = widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        return {TextWidth(widget, combo->currentText()) + arrow + 10, metrics.height()};
+        // The text stands in the box's field, a pixel in from either end; the frame and the
+        // drop-down's arrow take the rest of the box.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return {TextWidth(widget, combo->currentText()) + 2 + combo->width() - field.width(), metrics.height()};
     }
     return {};
 }
 
 QString TextOf(const QWidget& widget)
 {
+    if (widget.isWindow())
+        return widget.windowTitle();
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
@@ -98,6 +109,9 @@ QString KindOf(const QWidget& widget)
 {
     if (qobject_cast<const CStepPage*>(&widget))
         return QStringLiteral("page");
+    // A window of its own beside the main window: a dialog, a result window.
+    if (widget.isWindow())
+        return QStringLiteral("dialog");
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("picture");
     if (qobject_cast<const QAbstractButton*>(&widget))
@@ -126,7 +140,7 @@ const QWidget* SiblingOverLabel(const QLabel& label, const QSize& needed)
     const QRect text(label.pos(), needed.boundedTo(label.size()));
     for (const QObject* child : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (!sibling || sibling == &label || !sibling->isVisible() || KindOf(*sibling).isEmpty())
+        if (!sibling || sibling == &label || sibling->isWindow() || !sibling->isVisible() || KindOf(*sibling).isEmpty())
             continue;
         if (sibling->geometry().intersects(text))
             return sibling;
@@ -136,14 +150,23 @@ const QWidget* SiblingOverLabel(const QLabel& label, const QSize& needed)
 
 // Whether a scroll area shows the widget (it may be scrolled out of sight), and whether some
 // ancestor, or the window, cuts a part of it off; within a scroll area it is the area's view
-// that must not be cut.
+// that must not be cut. In a window of its own (a dialog, a result window, a message) that part
+// must lie on the screen's available area, which cuts off whatever reaches past it.
 void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool& outside)
 {
     scrolled = false;
     outside = false;
     QRect rect(QPoint(), widget.size());
-    const QWidget* child = &widget;
-    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+    for (const QWidget* child = &widget; child != &window;) {
+        if (child->isWindow()) {
+            const QScreen* screen = child->screen();
+            outside = screen
+                && !screen->availableGeometry().contains(QRect(child->mapToGlobal(rect.topLeft()), rect.size()));
+            return;
+        }
+        const QWidget* parent = child->parentWidget();
+        if (!parent)
+            return;
         rect.translate(child->pos());
         if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
             area && area->viewport() == parent) {
@@ -152,8 +175,6 @@ void Clipping(const QWidget& widget, const QWidget& window, bool& scrolled, bool
         } else if (!QRect(QPoint(), parent->size()).contains(rect)) {
             outside = true;
         }
-        if (parent == &window)
-            return;
         child = parent;
     }
 }
@@ -250,6 +271,34 @@ QPoint InWindow(const QWidget& widget, const QPoint& point, const QWidget& windo
 {
     return widget.window() == &window ? widget.mapTo(&window, point)
                                       : window.mapFromGlobal(widget.mapToGlobal(point));
+}
+
+// A report list's cells in sight, one line each as "item": the room the text needs on one line
+// with the style's margins, and whether the cell lies partly beyond the viewport (scrolled out of
+// sight, not cut).
+void WriteListItems(QTextStream& out, const CReportCtrl& list, const QWidget& window, bool outside)
+{
+    const QRect viewport(QPoint(), list.viewport()->size());
+    // The style keeps this margin on either side of a cell's text.
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const QAbstractItemModel& model = *list.model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (list.isColumnHidden(column) || list.GetColumnWidth(column) <= 0)
+                continue;
+            const QModelIndex index = model.index(row, column);
+            const QString text = index.data().toString();
+            const QRect rect = list.visualRect(index);
+            if (text.isEmpty() || !rect.isValid() || !rect.intersects(viewport))
+                continue;
+            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : list.font();
+            const QPoint place = InWindow(*list.viewport(), rect.topLeft(), window);
+            out << "item\t" << list.objectName() << '\t' << OneLine(text) << '\t' << place.x() << '\t' << place.y()
+                << '\t' << rect.width() << '\t' << rect.height() << '\t'
+                << QFontMetrics(font).horizontalAdvance(text) + 2 * margin << '\t' << rect.height() << '\t'
+                << (viewport.contains(rect) ? 0 : 1) << '\t' << (outside ? 1 : 0) << "\t\n";
+        }
+    }
 }
 
 // A grid's cells in sight, one line each: fixed cells as "header", the others as "cell", with the
@@ -388,25 +437,13 @@ QList<QWidget*> ReportedWidgets(const QWidget& window)
     return widgets;
 }
 
-// The screen's work area, then each of the program's windows standing over the main one (its
-// dialogs and tool windows, messages on their own) with its frame, in the window's pixels: a
-// check can tell a window reaching off the screen.
-void WriteWindows(QTextStream& out, const QWidget& window)
+// The screen's work area in the window's pixels: a check can tell a window reaching off it.
+void WriteScreen(QTextStream& out, const QWidget& window)
 {
     if (const QScreen* screen = window.screen()) {
         const QRect area = screen->availableGeometry();
         const QPoint place = window.mapFromGlobal(area.topLeft());
         out << "screen\t" << place.x() << '\t' << place.y() << '\t' << area.width() << '\t' << area.height() << '\n';
-    }
-    for (const QWidget* top : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = top->windowType();
-        const bool ownWindow = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
-        if (top == &window || !ownWindow || !top->isVisible() || !BelongsTo(*top, window))
-            continue;
-        const QRect frame = top->frameGeometry();
-        const QPoint place = window.mapFromGlobal(frame.topLeft());
-        out << "dialog\t" << top->objectName() << '\t' << OneLine(top->windowTitle()) << '\t' << place.x() << '\t'
-            << place.y() << '\t' << frame.width() << '\t' << frame.height() << "\t0\t0\t0\t0\t\n";
     }
 }
 } // namespace
@@ -448,7 +485,7 @@ bool CGeometryReport::Write() const
     out << "window\t" << m_window.width() << '\t' << m_window.height() << '\n';
     out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off"
            "\tlabel covered by\n";
-    WriteWindows(out, m_window);
+    WriteScreen(out, m_window);
     const QList<QWidget*> widgets = ReportedWidgets(m_window);
     for (const QWidget* widget : widgets) {
         if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->isVisible()) {
@@ -458,6 +495,12 @@ bool CGeometryReport::Write() const
             WriteSections(out, *header, m_window, scrolled, outside);
             WriteListColumns(out, *header, m_window, outside);
             continue;
+        }
+        if (const auto* list = qobject_cast<const CReportCtrl*>(widget); list && list->isVisible()) {
+            bool scrolled = false;
+            bool outside = false;
+            Clipping(*list, m_window, scrolled, outside);
+            WriteListItems(out, *list, m_window, outside);
         }
         if (const auto* grid = qobject_cast<const CGridCtrl*>(widget); grid && grid->isVisible()) {
             bool scrolled = false;

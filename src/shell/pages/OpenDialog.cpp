@@ -20,6 +20,9 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 StartPictures GetStartPictures(const QString& language)
 {
     static const QPair<const char*, const char*> suffixes[] = {
@@ -116,10 +119,20 @@ void COpenDialog::LayoutButtons()
     const int middle = r.top() + (r.bottom() + 1 - r.top()) / 2;
     m_pNew->move(left, middle);
     m_pOpen->setGeometry(left, m_pNew->geometry().bottom() + 1 + 15, m_pNew->width(), m_pNew->height());
-    const int rowTop = r.bottom() + 1 - 50;
-    m_pMain->setGeometry(20, rowTop, 150, 40);
-    m_pLanguage->setGeometry(190, rowTop, 130, 40);
-    m_pHelp->setGeometry(340, rowTop, 100, 40);
+    // The bottom row's buttons keep their sizes where their captions fit and grow where one needs
+    // more (Russian "СПРАВКА"), the row's bottom edge staying put and each button 20 pixels right
+    // of the one before.
+    const std::pair<QToolButton*, int> row[] = {{m_pMain, 150}, {m_pLanguage, 130}, {m_pHelp, 100}};
+    int rowHeight = 40;
+    for (const auto& [button, width] : row)
+        rowHeight = std::max(rowHeight, button->sizeHint().height());
+    const int rowTop = r.bottom() + 1 - 10 - rowHeight;
+    int x = 20;
+    for (const auto& [button, width] : row) {
+        const int shown = std::max(width, button->sizeHint().width());
+        button->setGeometry(x, rowTop, shown, rowHeight);
+        x += shown + 20;
+    }
 }
 
 void COpenDialog::paintEvent(QPaintEvent* event)

@@ -359,7 +359,7 @@ int CGridCtrl::NeededColumnWidth(int column) const
                 needed = qMax(needed, qCeil(double(height) * picture.width() / picture.height()));
         }
     }
-    return needed;
+    return needed > 0 ? qMax(needed, m_nLeastColumnWidth) : 0;
 }
 
 void CGridCtrl::FitColumnsToContents()

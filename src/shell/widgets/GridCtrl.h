@@ -62,9 +62,13 @@ public:
     // left out.
     void FitColumnsToTexts();
     // The width the column's cells need to show everything whole: each text as NeededCellSize
-    // has it, each picture at its row's height, each check box with its margins; 0 for a column
-    // with none of these. Cells merged with others are left out.
+    // has it, each picture at its row's height, each check box with its margins, and no less than
+    // the least column width; 0 for a column with none of these. Cells merged with others are
+    // left out.
     int NeededColumnWidth(int column) const;
+    // The width a column showing anything keeps at least when fitted (0 at creation).
+    void SetLeastColumnWidth(int width) { m_nLeastColumnWidth = width; }
+    int GetLeastColumnWidth() const { return m_nLeastColumnWidth; }
     // Every shown column takes the width its cells need, narrower or wider (one with nothing to
     // show keeps its width), so as many columns as their contents allow are in sight; what the
     // grid's width leaves then widens columns, from the first on, whose wrapped titles it puts
@@ -201,6 +205,7 @@ private:
     QColor m_gridBackground = QColor(192, 192, 192);
     QColor m_lineColour = QColor(192, 192, 192);
     QColor m_textColour = Qt::black;
+    int m_nLeastColumnWidth = 0;
     int m_nTipKind = -1;
     CXInfoTip* m_pTip = nullptr;
     const CControllerTipSource* m_pControllerTips = nullptr;

@@ -140,6 +140,9 @@ void CReportCtrl::FitColumnsToView()
                                           : WrapTextLines(title, font, widths[column] - 2 * margin));
         SetColumnWidth(column, widths[column]);
     }
+    // The header is as high as its titles' lines only once the view lays itself out again: titles
+    // set on more lines in a list already shown would be cut.
+    updateGeometries();
 }
 
 bool CReportCtrl::viewportEvent(QEvent* event)

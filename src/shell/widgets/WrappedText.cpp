@@ -36,6 +36,13 @@ qreal LayOut(QTextLayout& layout, qreal width, Qt::Alignment alignment)
 }
 } // namespace
 
+QString KeepFiguresWithUnits(const QString& text)
+{
+    // A line breaks after any blank, word joiner or not: the figure's is one that does not break.
+    static const QRegularExpression blankAfterFigure(QStringLiteral("(?<=\\d) (?=\\S)"));
+    return KeepUnitsWhole(text).replace(blankAfterFigure, QString(QChar::Nbsp));
+}
+
 int LongestWordWidth(const QString& text, const QFont& font)
 {
     static const QRegularExpression spaces(QStringLiteral("\\s+"));

@@ -7,6 +7,12 @@
 
 class QPainter;
 
+// The text as a wrapping label or text view lays it out with every figure's unit sign whole and on
+// the figure's line: no break after a slash inside a word ("Btu/h", "ккал/ч"), held by a word
+// joiner (U+2060) that shows nothing, as the documents hold their unit signs, nor at the blank
+// after a figure ("209800 Btu/h"), which becomes a no-break space.
+QString KeepFiguresWithUnits(const QString& text);
+
 // The width of the text's widest word (words end at spaces and line breaks).
 int LongestWordWidth(const QString& text, const QFont& font);
 // The height the text needs in lines no wider than width.

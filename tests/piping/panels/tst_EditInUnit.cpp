@@ -65,8 +65,9 @@ void EditInUnitTest::listsAndCaptions()
     CEditInUnit panel(unit);
     QCOMPARE(panel.GetTitle(), QStringLiteral("IU Edit"));
     QCOMPARE(panel.GetModelCaption(), QStringLiteral("Equipment Model:IU-56"));
-    QCOMPARE(panel.GetCoolingCaption(), cooling);
-    QCOMPARE(panel.GetHeatingCaption(), heating);
+    // A no-break space keeps the figure and its unit on one line, word joiners the unit whole.
+    QCOMPARE(panel.GetCoolingCaption().remove(QChar(0x2060)).replace(QChar::Nbsp, QLatin1Char(' ')), cooling);
+    QCOMPARE(panel.GetHeatingCaption().remove(QChar(0x2060)).replace(QChar::Nbsp, QLatin1Char(' ')), heating);
     // The series' indoor products, the unit's chosen, and the models of its table.
     const QComboBox* products = panel.GetProductList();
     QCOMPARE(products->count(), 2);

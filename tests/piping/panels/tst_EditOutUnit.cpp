@@ -29,6 +29,8 @@ private slots:
     void refusedHeight();
     void heightInLengthUnit_data();
     void heightInLengthUnit();
+    void heightFollowsLengthUnit_data();
+    void heightFollowsLengthUnit();
     void detailRows_data();
     void detailRows();
     void detailRowsTranslated();
@@ -76,7 +78,8 @@ void EditOutUnitTest::listsAndCaptions()
     CEditOutUnit panel(f.outdoor);
     QCOMPARE(panel.GetTitle(), QStringLiteral("OU Edit(P1)"));
     QCOMPARE(panel.GetModelCaption(), QStringLiteral("Equipment Model:OU-100"));
-    QCOMPARE(panel.GetCoolingCaption(), cooling);
+    // A no-break space keeps the figure and its unit on one line, word joiners the unit whole.
+    QCOMPARE(panel.GetCoolingCaption().remove(QChar(0x2060)).replace(QChar::Nbsp, QLatin1Char(' ')), cooling);
     QCOMPARE(panel.GetProductList()->count(), 1);
     QCOMPARE(panel.GetProductList()->currentText(), QStringLiteral("Outdoor"));
     const CReportCtrl& models = *panel.GetModelList();
@@ -224,6 +227,41 @@ void EditOutUnitTest::heightInLengthUnit()
     panel.GetHeightEdit()->setText(QStringLiteral("20"));
     QVERIFY(panel.Apply());
     QVERIFY2(qAbs(f.outdoor->m_Coordinate.z - typedAs) < 1e-9, qPrintable(QString::number(f.outdoor->m_Coordinate.z)));
+}
+
+void EditOutUnitTest::heightFollowsLengthUnit_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");   // empty: left as shown
+    QTest::addColumn<QString>("shown");   // after the change
+    QTest::addColumn<double>("applied");  // metres Apply stores
+    QTest::newRow("m to ft, as shown") << 0 << "" << "10.0" << 3.05;
+    QTest::newRow("ft to m, as shown") << 1 << "" << "3.05" << 3.05;
+    QTest::newRow("m to ft, typed") << 0 << "20" << "65.6" << 19.99488;
+    QTest::newRow("ft to m, typed") << 1 << "10" << "3.048" << 3.048;
+    QTest::newRow("no number stays as typed") << 0 << "high" << "high" << 3.05;
+}
+
+void EditOutUnitTest::heightFollowsLengthUnit()
+{
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, applied);
+    PanelFixture f;
+    f.project.m_nUnit = from;
+    f.outdoor->m_Coordinate.z = 3.05;
+    CEditOutUnit panel(f.outdoor);
+    if (!typed.isEmpty())
+        panel.GetHeightEdit()->setText(typed);
+    f.project.m_nUnit = 1 - from;
+    panel.Refresh();
+    QCOMPARE(panel.GetHeightEdit()->text(), shown);
+    // A refresh in the same units leaves the text alone.
+    panel.Refresh();
+    QCOMPARE(panel.GetHeightEdit()->text(), shown);
+    QCOMPARE(panel.Apply(), shown != "high");
+    QVERIFY2(qAbs(f.outdoor->m_Coordinate.z - applied) < 1e-9, qPrintable(QString::number(f.outdoor->m_Coordinate.z)));
 }
 
 void EditOutUnitTest::detailRows_data()

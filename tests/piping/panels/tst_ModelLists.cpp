@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
+#include <QScrollArea>
 #include <QTest>
 
 class ModelListsTest : public QObject {
@@ -111,8 +113,14 @@ void ModelListsTest::longProductKeepsThePanelWidth()
     const QWidget& panel = outdoor ? static_cast<QWidget&>(outdoorPanel) : indoor;
     const QComboBox& products = outdoor ? *outdoorPanel.GetProductList() : *indoor.GetProductList();
     QVERIFY(products.fontMetrics().horizontalAdvance(products.currentText()) > 300);
-    // The page gives its panels 250 px at most.
-    QVERIFY2(panel.minimumSizeHint().width() <= 250, qPrintable(QString::number(panel.minimumSizeHint().width())));
+    // The page gives its panels 300 px at most: the panel's controls, within its margins, ask for
+    // no more, nor does the panel around them.
+    const auto* body = panel.findChild<QScrollArea*>();
+    QVERIFY(body && body->widget());
+    const QMargins margins = panel.layout()->contentsMargins();
+    const int controls = body->widget()->minimumSizeHint().width() + margins.left() + margins.right();
+    QVERIFY2(controls <= 300, qPrintable(QString::number(controls)));
+    QVERIFY2(panel.minimumSizeHint().width() <= 300, qPrintable(QString::number(panel.minimumSizeHint().width())));
 }
 
 void ModelListsTest::columnsHoldTheirTitles_data()

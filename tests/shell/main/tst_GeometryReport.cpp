@@ -1,17 +1,22 @@
 // The geometry report of the end-to-end runs and its check: a caption whose text lies under a
 // sibling caption or picture is named in the report, and the check then fails; so does a list's
 // column title narrower than its text, unless the list scrolls it out of sight; so do a grid's
-// title broken inside a word or cut short, a grid cell's text cut, a picture hidden under
-// another widget, and a list or grid whose columns go past its edge where columns as narrow as
-// their contents would all be in sight. A report's figure or named text broken over lines fails the
+// title broken inside a word or cut short, a report list's or a grid cell's text cut, a picture
+// hidden under another widget, and a list or grid whose columns go past its edge where columns as
+// narrow as their contents would all be in sight. A report's figure or named text broken over lines fails the
 // one-line check, a long text wrapping does not, and neither is a misfit; a named title broken
 // between two characters of a word fails the whole-words check, one broken at its blanks does not.
-// A dialog of the window is reported as soon as it shows, placed relative to the window, and so is
-// a message shown on its own, while it shows. A dialog reaching past the screen's work area fails
-// the on-screen check, and so does a window the check asks for that is not shown.
+// A drop-down without room for its text beside its arrow fails the check; a window without NEXT
+// fits only while the start page is the page shown. A dialog of the window is reported as
+// soon as it shows, placed relative to the window and cut by nothing that opened it, and so is a
+// message shown on its own, while it shows; a dialog reaching past the screen fails the check, and
+// the on-screen check too, which also fails for a window it asks for that is not shown.
 #include "shell/main/GeometryReport.h"
+#include "shell/steps/StepPage.h"
 #include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/ReportCtrl.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +31,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 class GeometryReportTest : public QObject {
     Q_OBJECT
 private slots:
@@ -33,6 +40,8 @@ private slots:
     void captionUnderASiblingFailsTheCheck();
     void narrowColumnTitleFailsTheCheck_data();
     void narrowColumnTitleFailsTheCheck();
+    void cutListFigureFailsTheCheck_data();
+    void cutListFigureFailsTheCheck();
     void cutGridTextFailsTheCheck_data();
     void cutGridTextFailsTheCheck();
     void gridColumnsPushedOutOfSightFailTheCheck_data();
@@ -43,7 +52,14 @@ private slots:
     void brokenReportTextFailsTheOneLineCheck();
     void titleBrokenInsideAWordFailsTheWholeWordsCheck_data();
     void titleBrokenInsideAWordFailsTheWholeWordsCheck();
+    void narrowDropDownFailsTheCheck_data();
+    void narrowDropDownFailsTheCheck();
+    void nextAskedForOnlyWithAStep_data();
+    void nextAskedForOnlyWithAStep();
     void dialogOfTheWindowIsReported();
+    void dialogBeyondItsOwnerIsNotCut();
+    void dialogPastTheScreenFailsTheCheck_data();
+    void dialogPastTheScreenFailsTheCheck();
     void messageOnItsOwnIsReported();
     void windowOffTheScreenFailsTheOnScreenCheck_data();
     void windowOffTheScreenFailsTheOnScreenCheck();
@@ -208,6 +224,52 @@ void GeometryReportTest::narrowColumnTitleFailsTheCheck()
     if (exitCode == -1)
         QSKIP("python3 is missing");
     QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+}
+
+void GeometryReportTest::cutListFigureFailsTheCheck_data()
+{
+    QTest::addColumn<int>("width");  // of the figures' column
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("wide enough") << 120 << true;
+    QTest::newRow("narrower than its figure") << 30 << false;
+}
+
+void GeometryReportTest::cutListFigureFailsTheCheck()
+{
+    QFETCH(int, width);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* list = new CReportCtrl(&window);
+    list->setObjectName(QStringLiteral("models"));
+    list->InsertColumn(0, QStringLiteral("Model"), 100);
+    list->InsertColumn(1, QStringLiteral("kW"), width);
+    list->InsertColumn(2, QStringLiteral("Outbmp"), 0);
+    list->AppendItem({QStringLiteral("LVX-615H"), QStringLiteral("209800"), QStringLiteral("hidden.bmp")});
+    list->setGeometry(10, 10, 400, 200);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> items = ReportedRows(path, QStringLiteral("item"));
+    // A hidden column's cell is not in sight.
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[1][1], QStringLiteral("models"));
+    QCOMPARE(items[1][2], QStringLiteral("209800"));
+    QCOMPARE(items[1][5].toInt(), width);
+    QVERIFY(items[1][7].toInt() > list->fontMetrics().horizontalAdvance(QStringLiteral("209800")));
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QCOMPARE(exitCode, fits ? 0 : 1);
+    QCOMPARE(said.contains(QStringLiteral("'209800'")), !fits);
 }
 
 void GeometryReportTest::cutGridTextFailsTheCheck_data()
@@ -485,6 +547,92 @@ void GeometryReportTest::titleBrokenInsideAWordFailsTheWholeWordsCheck()
         QVERIFY2(said.contains(problem), qPrintable(said));
 }
 
+void GeometryReportTest::narrowDropDownFailsTheCheck_data()
+{
+    QTest::addColumn<int>("beyondText");  // how much wider than its text the drop-down is
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("as wide as its text") << 0 << false;
+    QTest::newRow("the arrow's room short") << 12 << false;
+    QTest::newRow("room for the arrow") << 60 << true;
+}
+
+void GeometryReportTest::narrowDropDownFailsTheCheck()
+{
+    // A drop-down shows its text beside its arrow: a box as wide as the text puts the text's end
+    // under the arrow.
+    QFETCH(int, beyondText);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* series = new QComboBox(&window);
+    series->setObjectName(QStringLiteral("series"));
+    const QString text = QStringLiteral("Jednostka zewnętrzna VX, pompa ciepła");
+    series->addItem(text);
+    series->setGeometry(10, 10, series->fontMetrics().horizontalAdvance(text) + beyondText,
+                        series->sizeHint().height());
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> combos = ReportedRows(path, QStringLiteral("combo"));
+    QCOMPARE(combos.size(), 1);
+    QCOMPARE(combos[0][2], text);
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("series")), !fits);
+}
+
+void GeometryReportTest::nextAskedForOnlyWithAStep_data()
+{
+    QTest::addColumn<QString>("page");  // the name of the page shown
+    QTest::addColumn<bool>("next");     // NEXT is shown
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("start page") << "start" << false << true;
+    QTest::newRow("step without NEXT") << "Controller Selection" << false << false;
+    QTest::newRow("step with NEXT") << "Controller Selection" << true << true;
+}
+
+void GeometryReportTest::nextAskedForOnlyWithAStep()
+{
+    // The start page covers the steps and has no NEXT; a step's page always has one.
+    QFETCH(QString, page);
+    QFETCH(bool, next);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* shown = new CStepPage(&window);
+    shown->setObjectName(page);
+    shown->setGeometry(0, 0, 640, 240);
+    shown->show();
+    auto* help = new QPushButton(QStringLiteral("HELP"), &window);
+    help->setGeometry(340, 250, 100, 40);
+    if (next) {
+        auto* button = new QPushButton(QStringLiteral("NEXT"), &window);
+        button->setObjectName(QStringLiteral("1024"));
+        button->setGeometry(500, 250, 100, 30);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("NEXT is not shown")), !fits);
+}
+
 void GeometryReportTest::dialogOfTheWindowIsReported()
 {
     QWidget window;
@@ -516,6 +664,88 @@ void GeometryReportTest::dialogOfTheWindowIsReported()
         }(),
         5000);
     QCOMPARE(QPoint(found[3].toInt(), found[4].toInt()), expected);
+}
+
+void GeometryReportTest::dialogBeyondItsOwnerIsNotCut()
+{
+    // A dialog opened by a small part of the window (the piping drawing's menu) lies where the
+    // screen has room, not inside that part.
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    auto* owner = new QWidget(&window);
+    owner->setGeometry(10, 10, 100, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(owner);
+    auto* print = new QPushButton(QStringLiteral("Print"), &dialog);
+    print->setGeometry(0, 2, 120, 23);
+    dialog.setGeometry(300, 150, 300, 120);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    QList<QStringList> found;
+    for (const QStringList& row : ReportedRows(path, QStringLiteral("button")))
+        if (row[2] == QLatin1String("Print"))
+            found << row;
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0][10], QStringLiteral("0"));
+}
+
+void GeometryReportTest::dialogPastTheScreenFailsTheCheck_data()
+{
+    QTest::addColumn<int>("below");  // the dialog's bottom below the screen's available bottom
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("whole on the screen") << -10 << true;
+    QTest::newRow("its bottom on the screen's edge") << 0 << true;
+    QTest::newRow("22 px below the screen") << 22 << false;
+}
+
+void GeometryReportTest::dialogPastTheScreenFailsTheCheck()
+{
+    QFETCH(int, below);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 260, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    CGeometryReport report(window, path);
+
+    // A tool window of the window, as the piping calculation's result window is.
+    QDialog dialog(&window, Qt::Tool);
+    dialog.setObjectName(QStringLiteral("results"));
+    dialog.setWindowTitle(QStringLiteral("CALCULATION RESULT"));
+    auto* units = new QPushButton(QStringLiteral("Metric unit"), &dialog);
+    units->setGeometry(0, 0, 200, 30);
+    const QRect area = window.screen()->availableGeometry();
+    dialog.setGeometry(area.left() + 100, area.bottom() + 1 + below - 200, 200, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(report.Write());
+    const QList<QStringList> rows = ReportedRows(path, QStringLiteral("dialog"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][1], QStringLiteral("results"));
+    QCOMPARE(rows[0][2], QStringLiteral("CALCULATION RESULT"));
+    QCOMPARE(rows[0][10], fits ? QStringLiteral("0") : QStringLiteral("1"));
+    // What it holds at its top is on the screen whatever its bottom.
+    const QList<QStringList> buttons = ReportedRows(path, QStringLiteral("button"));
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](const QStringList& row) {
+        return row[2] == QLatin1String("Metric unit") && row[10] == QLatin1String("0");
+    }));
+    QString said;
+    const int code = RunCheck(path, said);
+    if (code == -1)
+        QSKIP("no python3");
+    QCOMPARE(code, fits ? 0 : 1);
+    if (!fits)
+        QVERIFY2(said.contains(QStringLiteral("CALCULATION RESULT")), qPrintable(said));
 }
 
 void GeometryReportTest::messageOnItsOwnIsReported()
@@ -586,7 +816,7 @@ void GeometryReportTest::windowOffTheScreenFailsTheOnScreenCheck()
     const QList<QStringList> dialogs = ReportedRows(path, QStringLiteral("dialog"));
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs[0][1], QStringLiteral("Capacity Table"));
-    QCOMPARE(QPoint(dialogs[0][3].toInt(), dialogs[0][4].toInt()), window.mapFromGlobal(corner));
+    QCOMPARE(QPoint(dialogs[0][3].toInt(), dialogs[0][4].toInt()), window.mapFromGlobal(dialog.mapToGlobal(QPoint())));
 
     QString said;
     const int exitCode = RunCheck(path, said, {QStringLiteral("on-screen"), asked});

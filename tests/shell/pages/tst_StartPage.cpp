@@ -8,6 +8,7 @@
 #include "shell/pages/LanguageSelectionDlg.h"
 #include "shell/pages/ProjectSetDlg.h"
 #include "shell/pages/OpenDialog.h"
+#include "shell/pictures/ResourceBundle.h"
 #include "shell/widgets/ReportCtrl.h"
 
 #include <QApplication>
@@ -72,6 +73,43 @@ private slots:
         QCOMPARE(pages.start.MainButton()->geometry(), QRect(20, 550, 150, 40));
         QCOMPARE(pages.start.LanguageButton()->geometry(), QRect(190, 550, 130, 40));
         QCOMPARE(pages.start.HelpButton()->geometry(), QRect(340, 550, 100, 40));
+    }
+
+    void bottomButtonsShowTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                     "Polish", "Chinese", "Portuguese"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void bottomButtonsShowTheirCaptions()
+    {
+        // Each button of the bottom row has the room its picture and caption need (Russian
+        // "СПРАВКА" more than HELP's 100 pixels), in their order, 20 pixels apart, on the page.
+        QFETCH(QString, language);
+        // The buttons' pictures count in what they need.
+        QVERIFY(IsResourceBundleLoaded() || LoadResourceLibrary(QStringLiteral(LUMRA_BIN_DIR "/Resource.rcc")));
+        PagesFixture fixture(language);
+        StartPages pages;
+        pages.start.resize(800, 600);
+        pages.start.LayoutButtons();
+        int right = 0;
+        for (const QToolButton* button : {pages.start.MainButton(), pages.start.LanguageButton(), pages.start.HelpButton()}) {
+            const QRect place = button->geometry();
+            const QString where = QStringLiteral("%1 at %2,%3 %4 x %5 needs %6 x %7")
+                                      .arg(button->text())
+                                      .arg(place.x())
+                                      .arg(place.y())
+                                      .arg(place.width())
+                                      .arg(place.height())
+                                      .arg(button->sizeHint().width())
+                                      .arg(button->sizeHint().height());
+            QVERIFY2(place.width() >= button->sizeHint().width() && place.height() >= button->sizeHint().height(),
+                     qPrintable(where));
+            QVERIFY2(place.left() == right + 20 && QRect(0, 0, 800, 600).contains(place), qPrintable(where));
+            QCOMPARE(place.bottom() + 1, 600 - 10);
+            right = place.right() + 1;
+        }
     }
 
     void languageChangeRecaptionsAndIsKept()

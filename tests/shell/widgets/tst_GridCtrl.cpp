@@ -88,6 +88,7 @@ private slots:
     void autoSizedColumnShowsItsTextsWhole();
     void columnsFittedToTextsShowThemWhole();
     void columnsFittedToContentsNarrowToThem();
+    void fittedColumnsKeepTheLeastWidth();
     void appearanceReadsBack();
     void listModeSelectsTheRow();
 };
@@ -656,6 +657,28 @@ void GridCtrlTest::columnsFittedToContentsNarrowToThem()
     QVERIFY(grid->GetColumnWidth(2) < 40);
     QCOMPARE(grid->GetColumnWidth(3), 200);
     QCOMPARE(grid->GetColumnWidth(4), 0);
+}
+
+void GridCtrlTest::fittedColumnsKeepTheLeastWidth()
+{
+    // A table of figures whose columns are 60 wide at least: a short title over short figures
+    // keeps 60, a long one widens to its longest word, an empty column keeps its width.
+    auto grid = MakeGrid(2, 3);
+    grid->SetLeastColumnWidth(60);
+    for (int column = 0; column < 3; ++column)
+        grid->SetColumnWidth(column, 200);
+    grid->SetItemText(0, 0, "pre");
+    grid->SetItemText(1, 0, "20");
+    grid->SetItemText(0, 1, QStringLiteral("Kombinationsverhältnis (%)"));
+    grid->SetItemText(1, 1, "100");
+    grid->resize(300, 200);
+    QCOMPARE(grid->NeededColumnWidth(0), 60);
+    QCOMPARE(grid->NeededColumnWidth(2), 0);
+    grid->FitColumnsToContents();
+    QCOMPARE(grid->GetColumnWidth(0), 60);
+    QCOMPARE(grid->GetColumnWidth(1), grid->NeededCellSize(0, 1).width());
+    QVERIFY(grid->GetColumnWidth(1) > 60);
+    QCOMPARE(grid->GetColumnWidth(2), 200);
 }
 
 void GridCtrlTest::appearanceReadsBack()
