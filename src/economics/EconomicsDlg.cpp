@@ -80,6 +80,7 @@ CEconomicsDlg::CEconomicsDlg(QWidget* parent)
     m_pEERLabel = new QLabel(this);
     m_pEditEER = new QLineEdit(this);
     m_Calendar = new CWMDateCtrl(this);
+    m_Calendar->setObjectName(QStringLiteral("1005"));
     m_Grid = new CGridCtrl(this);
     m_pCalculate = new QPushButton(this);
     m_pCalculate->setAutoDefault(false);

@@ -19,6 +19,12 @@ const QColor kHeaderShadow(172, 168, 153);
 const QColor kHighlightEndColour(249, 204, 95);
 const QColor kUnderlineColour(187, 85, 3);
 const QColor kChartColour(255, 0, 0);
+constexpr Qt::Alignment kLabelAlignment = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignBottom;
+// Pixels kept between a chart's caption and the day label beside it.
+constexpr int kCaptionGap = 4;
+// The second chart's base line lies this far below the first's.
+constexpr int kChartSpacing = 30;
 
 // A rectangle given by its edges, right and bottom outside it.
 QRect Edges(int left, int top, int right, int bottom)
@@ -36,32 +42,70 @@ QString DayLabel(const CWVCellData& cell)
     return CalendarDayLabel(cell.m_date, cell.m_nIndex == 1 || cell.m_date.day() == 1);
 }
 
+QFont CaptionFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(8);
+    return font;
+}
+
+// The part of its room a text of that size takes with the alignment.
+QRect TextBox(const QRect& room, const QSize& size, Qt::Alignment alignment)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, alignment, size.boundedTo(room.size()), room);
+}
+
+// Where a day cell's label, charts and captions go, the charts lowered by drop pixels.
+struct DayPlaces {
+    QRect label;
+    int x0 = 0;
+    int x1 = 0;
+    int onOffBase = 0;
+    QRect onOffCaption;
+    QRect priceCaption;
+};
+
 // A caption takes the cell's width: a translation is longer than the English words.
-void DrawChart(QPainter& painter, int x0, int x1, int base, const QString& caption, const QList<int>& heights)
+QRect CaptionRoom(int x0, int x1, int base)
+{
+    return Edges(x0, base - 32, std::max(x1, x0 + 1), base - 20);
+}
+
+// The last column may reach a few pixels past the control's edge: the texts stay within it.
+DayPlaces PlacesOf(const CWVCellData& cell, int h, int drop, const QRect& control)
+{
+    const QRect& r = cell.m_rcCell;
+    DayPlaces places;
+    places.label = cell.m_rcDayHeader.adjusted(0, 0, -5, 0) & control;
+    places.x0 = r.left() + 1;
+    places.x1 = r.right() + 1 - 1;
+    places.onOffBase = r.top() + 2 * h + 3 + drop;
+    places.onOffCaption = CaptionRoom(places.x0, places.x1, places.onOffBase) & control;
+    places.priceCaption = CaptionRoom(places.x0, places.x1, places.onOffBase + kChartSpacing) & control;
+    return places;
+}
+
+void DrawChart(QPainter& painter, int x0, int x1, int base, const QRect& place, const QString& caption,
+               const QList<int>& heights)
 {
     painter.drawLine(x0 + 10, base, x1 - 10, base);
     painter.drawLine(x0 + 10, base, x0 + 10, base - 20);
-    const QRect place = Edges(x0, base - 32, std::max(x1, x0 + 1), base - 20);
-    painter.drawText(place, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
+    painter.drawText(place, kCaptionAlignment | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(caption, Qt::ElideRight, place.width()));
     for (int k = 0; k < heights.size(); ++k)
         if (heights[k] > 0)
             painter.drawLine(x0 + 13 + 3 * k, base, x0 + 13 + 3 * k, base - heights[k]);
 }
 
-void DrawDayCharts(QPainter& painter, const CWVCellData& cell, int h)
+void DrawDayCharts(QPainter& painter, const CWVCellData& cell, const DayPlaces& places)
 {
-    const QRect& r = cell.m_rcCell;
-    const int x0 = r.left() + 1;
-    const int x1 = r.right() + 1 - 1;
-    const int y1 = r.top() + 2 * h + 3;
     painter.save();
     painter.setPen(QPen(kChartColour, 1));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(8);
-    painter.setFont(font);
-    DrawChart(painter, x0, x1, y1, CalendarOnOffCaption(), OnOffBarHeights(cell));
-    DrawChart(painter, x0, x1, y1 + 30, CalendarPriceCaption(), PriceBarHeights(cell));
+    painter.setFont(CaptionFont());
+    DrawChart(painter, places.x0, places.x1, places.onOffBase, places.onOffCaption, CalendarOnOffCaption(),
+              OnOffBarHeights(cell));
+    DrawChart(painter, places.x0, places.x1, places.onOffBase + kChartSpacing, places.priceCaption,
+              CalendarPriceCaption(), PriceBarHeights(cell));
     painter.restore();
 }
 } // namespace
@@ -127,6 +171,8 @@ void CWMDateCtrl::SetShownDate(const QDate& date)
     }
     m_pClickedCell = nullptr;
     update();
+    // The days' texts changed: whatever reports on the window's geometry hears it.
+    updateGeometry();
 }
 
 void CWMDateCtrl::GetShownRange(QDate& first, QDate& last) const
@@ -183,6 +229,45 @@ void CWMDateCtrl::LayOutCells()
     }
 }
 
+int CWMDateCtrl::ChartDrop() const
+{
+    // Measured in the last column, the narrowest, against the widest label a month can give.
+    const CWVCellData& cell = *m_cells[kColumns - 1];
+    const int h = HeaderHeight();
+    const DayPlaces beside = PlacesOf(cell, h, 0, rect());
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(CalendarDayLabel(QDate(2001, month, 28), true)));
+    const int caption = QFontMetrics(CaptionFont()).horizontalAdvance(CalendarOnOffCaption());
+    if (beside.onOffCaption.left() + caption + kCaptionGap <= beside.label.right() + 1 - widest)
+        return 0;
+    return std::max(0, cell.m_rcDayHeader.bottom() + 1 - beside.onOffCaption.top());
+}
+
+QList<DrawnText> CWMDateCtrl::DrawnTextPlaces() const
+{
+    const int h = HeaderHeight();
+    const int drop = ChartDrop();
+    const QFontMetrics labels = fontMetrics();
+    const QFontMetrics captions(CaptionFont());
+    const QString onOff = CalendarOnOffCaption();
+    const QString price = CalendarPriceCaption();
+    const auto place = [](const CWVCellData& cell, const QString& text, const QRect& room, const QFontMetrics& metrics,
+                          Qt::Alignment alignment) {
+        const QSize needed(metrics.horizontalAdvance(text), metrics.height());
+        return DrawnText{cell.m_date.toString(Qt::ISODate), cell.m_rcCell, text, TextBox(room, needed, alignment),
+                         needed};
+    };
+    QList<DrawnText> texts;
+    for (const auto& cell : m_cells) {
+        const DayPlaces places = PlacesOf(*cell, h, drop, rect());
+        texts << place(*cell, DayLabel(*cell), places.label, labels, kLabelAlignment)
+              << place(*cell, onOff, places.onOffCaption, captions, kCaptionAlignment)
+              << place(*cell, price, places.priceCaption, captions, kCaptionAlignment);
+    }
+    return texts;
+}
+
 void CWMDateCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -233,9 +318,11 @@ void CWMDateCtrl::paintEvent(QPaintEvent*)
 
     // Day labels; the selected date's band in the gradient, the clicked day's in the highlight.
     const QColor highlight = palette().color(QPalette::Highlight);
+    const int drop = ChartDrop();
     for (const auto& cell : m_cells) {
         const QRect& head = cell->m_rcDayHeader;
-        const QRect label = head.adjusted(0, 0, -5, 0);
+        const DayPlaces places = PlacesOf(*cell, h, drop, rect());
+        const QRect& label = places.label;
         const QString text = painter.fontMetrics().elidedText(DayLabel(*cell), Qt::ElideRight, label.width());
         if (cell->m_date == m_selectedDate) {
             const QRect band = Edges(head.left() - 1, head.top(), head.right() + 1 - 2, head.bottom() + 1);
@@ -254,8 +341,8 @@ void CWMDateCtrl::paintEvent(QPaintEvent*)
             painter.fillRect(Edges(head.left() - 1, head.top() + 1, head.right(), head.bottom() + 2), highlight);
         }
         painter.setPen(Qt::black);
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        DrawDayCharts(painter, *cell, h);
+        painter.drawText(label, kLabelAlignment | Qt::TextSingleLine, text);
+        DrawDayCharts(painter, *cell, places);
     }
 }
 

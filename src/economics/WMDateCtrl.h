@@ -3,6 +3,7 @@
 // drawing its hourly on/off values and prices as two small bar charts. The window fills the
 // cells' values and hears clicks on a day through the signals, which carry the cell.
 #include "economics/WVCellData.h"
+#include "shell/widgets/DrawnTexts.h"
 
 #include <QColor>
 #include <QDate>
@@ -11,7 +12,7 @@
 #include <array>
 #include <memory>
 
-class CWMDateCtrl : public QWidget {
+class CWMDateCtrl : public QWidget, public CDrawnTexts {
     Q_OBJECT
 public:
     static constexpr int kCellCount = 42;
@@ -40,6 +41,9 @@ public:
     // Height of the weekday band and of each day's label band.
     int HeaderHeight() const;
 
+    // Each day's label and chart captions, the day named by its date.
+    QList<DrawnText> DrawnTextPlaces() const override;
+
     static const QColor kInMonthColour;
     static const QColor kOtherMonthColour;
 
@@ -59,6 +63,10 @@ protected:
 private:
     // The cells' rectangles for the present size.
     void LayOutCells();
+    // How far the charts stand below their place beside the day labels: 0 where the longest label
+    // a month gives fits beside the first chart's caption, else enough to put that caption under
+    // the labels' band.
+    int ChartDrop() const;
     // Clears every selection; the cell under the point becomes the clicked one.
     CWVCellData* PickCell(const QPoint& point);
 

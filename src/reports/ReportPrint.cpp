@@ -1,6 +1,7 @@
 #include "reports/ReportPrint.h"
 
 #include "platform/NumberText.h"
+#include "reports/ReportPages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -68,14 +69,17 @@ void FitPictures(QTextDocument& copy, const QSizeF& text)
     }
 }
 
-// A copy of the report laid out on the printer in pages of that size, its pictures fitted to
-// them and read as the report's are.
+// A copy of the report laid out on the printer as one long page of the page's width (the pages are
+// cut from it where nothing is cut in two), its pictures fitted to the page and read as the
+// report's are.
 std::unique_ptr<QTextDocument> CopyOnPrinter(const QTextDocument& report, QPrinter& printer, const QSizeF& page)
 {
     std::unique_ptr<QTextDocument> copy(report.clone(const_cast<QTextDocument*>(&report)));
     copy->documentLayout()->setPaintDevice(&printer);
-    copy->setPageSize(page);
     FitPictures(*copy, page);
+    // laid out whole after the pictures changed: laid out again only from a changed picture on,
+    // the paragraphs below would keep their places from before
+    copy->setPageSize(QSizeF(page.width(), -1));
     return copy;
 }
 
@@ -115,12 +119,15 @@ ReportPrintLayout LayOutForPrinter(const QTextDocument& report, QPrinter& printe
     const QSizeF text = TextArea(printer, printer.pageLayout().orientation());
     ReportPrintLayout layout;
     layout.document = CopyOnPrinter(report, printer, text);
+    layout.page = text;
     if (!FitsPageWidth(*layout.document)) {
         // The pages as large as the widest part needs, printed smaller to the text's width.
         const qreal width = LaidOutWidth(*layout.document);
         layout.scale = text.width() / width;
-        layout.document->setPageSize(QSizeF(width, std::floor(text.height() / layout.scale)));
+        layout.page = QSizeF(width, std::floor(text.height() / layout.scale));
+        layout.document->setPageSize(QSizeF(width, -1));
     }
+    layout.pageTops = ReportPageTops(*layout.document, layout.page.height());
     return layout;
 }
 
@@ -131,30 +138,35 @@ void PrintReport(const QTextDocument& report, QPrinter& printer)
     if (!painter.isActive())
         return;
     const QTextDocument& copy = *layout.document;
-    const QSizeF page = copy.pageSize();
+    const QSizeF page = layout.page;
     const qreal margin = Margin(printer);
     const QFont numberFont(copy.defaultFont(), &printer);
     const QFontMetricsF numberMetrics(numberFont, &printer);
-    const int pages = copy.pageCount();
-    for (int index = 0; index < pages; ++index) {
+    const qsizetype pages = layout.pageTops.size();
+    for (qsizetype index = 0; index < pages; ++index) {
         if (index > 0)
             printer.newPage();
         painter.save();
         painter.translate(margin, margin);
         painter.scale(layout.scale, layout.scale);
-        // as wide as the laid-out copy: a table's rounded columns may end a few pixels beyond the page
-        const QRectF view(0, index * page.height(), LaidOutWidth(copy), page.height());
+        // The page's part of the copy, up to where the next page begins; as wide as the laid-out
+        // copy: a table's rounded columns may end a few pixels beyond the page.
+        const qreal top = layout.pageTops[index];
+        const qreal bottom = qMin(index + 1 < pages ? layout.pageTops[index + 1] : copy.size().height(), top + page.height());
+        const QRectF view(0, top, LaidOutWidth(copy), bottom - top);
         painter.translate(0, -view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
+        // A line that only touches the page's edge from outside is not drawn: the clip would hide
+        // it, but its text would still stand in the printed file, beyond the page's text.
+        context.clip = view.adjusted(0, 1, 0, -1);
         // black on paper, whatever the desktop's text colour
         context.palette.setColor(QPalette::Text, Qt::black);
         copy.documentLayout()->draw(&painter, context);
         painter.restore();
 
         // The page's number at the right, below the text.
-        const QString number = FormatC("%d", index + 1);
+        const QString number = FormatC("%d", int(index + 1));
         painter.setFont(numberFont);
         const qreal right = margin + page.width() * layout.scale;
         const qreal below = margin + page.height() * layout.scale + numberMetrics.ascent()

@@ -147,6 +147,7 @@ void CSystemMangerDlg::OnPageShown()
 {
     ApplyLanguageCaptions();
     RefreshSystemList();
+    SelectCurrentSystem();
 }
 
 void CSystemMangerDlg::OnStepShown(Step step)
@@ -158,6 +159,7 @@ void CSystemMangerDlg::OnStepShown(Step step)
     m_pRatio->setVisible(piping);
     if (step == Step::Wiring && before != Step::Wiring)
         CalculateAll();
+    SelectCurrentSystem();
 }
 
 // ---------------------------------------------------------------- list and readouts
@@ -177,6 +179,15 @@ void CSystemMangerDlg::RefreshSystemList()
     m_pList->FitColumnsToView();
     if (const int index = IndexOfSystem(selected); index >= 0)
         m_pList->SelectItem(index);
+}
+
+void CSystemMangerDlg::SelectCurrentSystem()
+{
+    const int index = IndexOfSystem(GetSystemFocus().Current());
+    if (index >= 0)
+        m_pList->SelectItem(index);
+    else
+        m_pList->clearSelection();
 }
 
 void CSystemMangerDlg::MarkItem(int index)
@@ -228,6 +239,7 @@ void CSystemMangerDlg::ShowSystemReadouts(const QString& quantity, const QString
 
 void CSystemMangerDlg::CurrentSystemChanged(CUnitSystem*)
 {
+    SelectCurrentSystem();
     UpdateSystemReadouts();
 }
 

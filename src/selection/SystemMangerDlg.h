@@ -6,7 +6,8 @@
 // that calculate it and show the calculation's results.
 //
 // The list keeps each system as its item's data and finds systems by it, never by name; a system
-// about to be deleted leaves the list at once.
+// about to be deleted leaves the list at once. Whenever the panel is shown and whenever a system
+// becomes current, the list highlights the current system.
 #include "model/project/ProjectNotices.h"
 #include "model/systems/SystemFocus.h"
 #include "shell/steps/Step.h"
@@ -43,6 +44,8 @@ public:
     void UpdateSystemReadouts();
     // The same two readouts as a calculation of the current system words them.
     void ShowSystemReadouts(const QString& quantity, const QString& ratio);
+    // Highlights the current system's item; none without a current system.
+    void SelectCurrentSystem();
     // The system of the selected item; null when none is selected.
     CUnitSystem* GetSelectedSystem() const;
     // The system of an item; null for no item or a system the project no longer has.

@@ -3,18 +3,21 @@
 per visible page, window of its own ("dialog": a dialog, a result window; it must lie whole on
 the screen, as must everything shown in it), caption, field, picture, list column title and grid
 cell in sight (grid titles as "header"), report list cell in sight ("item"), per list or grid one
-"columns" line (its viewport, the room its columns' contents
-need side by side, whether the columns go past its edge), and per table cell of a text view one
+"columns" line (its viewport, the room its columns' contents need side by side, whether the
+columns go past its edge), per table cell of a text view one
 "textcell" line (its text as laid out, its lines parted by U+2028, its width on one line and the
-height of one line), in the window's (logical) pixels: the places, the window's size and the needs
-alike, whatever the screen's scale; a "screen" line gives the screen's work area in them.
+height of one line), and per text a widget paints itself one "drawntext" line (a calendar's day
+label and chart captions, named by the widget and the day: "1005/2001-01-02"), in the window's
+(logical) pixels: the places, the window's size and the needs alike, whatever the screen's scale;
+a "screen" line gives the screen's work area in them.
 
   geometry_check.py REPORT fits        every caption, field, column title, list and grid cell has the
                                        room its text needs (a wrapped grid text its longest word on
                                        a line and all its lines), every picture its whole size, none
                                        is cut off by what holds it (a scroll area may hide it), no
                                        caption's text lies under a sibling caption, field or
-                                       picture, no picture under another widget, no list or grid
+                                       picture, no picture under another widget, no two painted
+                                       texts of one part (a day) over each other, no list or grid
                                        pushes columns out of sight that its width could show were
                                        they as narrow as their contents (titles broken between
                                        words), and NEXT (on every page but the start page) lies
@@ -131,6 +134,17 @@ def fits(window, rows):
             problems.append(where + " is cut off by what holds it")
         if row["covered_by"]:
             problems.append("%s lies under %r" % (where, row["covered_by"]))
+    # The texts a widget paints itself stand apart within their part (a calendar's day).
+    parts = {}
+    for row in rows:
+        if row["kind"] == "drawntext":
+            parts.setdefault(row["name"], []).append(row)
+    for name, texts in parts.items():
+        for i, a in enumerate(texts):
+            for b in texts[i + 1:]:
+                if intersects(a, b):
+                    problems.append("%r at %d,%d %dx%d and %r at %d,%d %dx%d (%s) lie over each other"
+                                    % (a["text"], a["x"], a["y"], a["w"], a["h"], b["text"], b["x"], b["y"], b["w"], b["h"], name))
     nexts = [row for row in rows if row["kind"] == "button" and row["name"] == "1024"]
     # The start page covers the steps and has no NEXT.
     if not nexts and any(row["kind"] == "page" and row["name"] != "start" for row in rows):

@@ -1,8 +1,10 @@
 // The economics window: a day's hours in the grid, the month shown with its neighbours' days,
-// the calendar's names and captions and the hour grid's columns side by side in every language,
+// the calendar's names and captions, each day's texts apart and whole and the hour grid's columns
+// side by side in every language,
 // copies to a month, to the year and into another system, only ticks changing the schedule,
 // prices and ratios that are not usable refused, a system deleted while shown, and Calculate
 // ending with the report, its progress window shown only for work long enough to want one.
+#include "PaintedTexts.h"
 #include "core/EconomicsFixture.h"
 
 #include "economics/EconomicsDlg.h"
@@ -94,6 +96,8 @@ private slots:
     void monthShowsItsNeighboursDays();
     void calendarTextsInTheLanguage_data();
     void calendarTextsInTheLanguage();
+    void dayTextsApartAndWhole_data();
+    void dayTextsApartAndWhole();
     void hourColumnsInSightAt1024_data();
     void hourColumnsInSightAt1024();
     void copyToMonthAndYear_data();
@@ -177,6 +181,62 @@ void EconomicsDlgTest::calendarTextsInTheLanguage()
     QCOMPARE(CalendarDayLabel(QDate(2001, 1, 2), false), QStringLiteral("2"));
     QCOMPARE(CalendarOnOffCaption(), texts[2]);
     QCOMPARE(CalendarPriceCaption(), texts[3]);
+}
+
+void EconomicsDlgTest::dayTextsApartAndWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("screen");
+    for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                 "Polish", "Chinese", "Portuguese"}) {
+        QTest::addRow("%s at 1024 x 768", language) << QString::fromLatin1(language) << QSize(1024, 768);
+        // 1920 x 1080 scaled by 1.5
+        QTest::addRow("%s at 1280 x 720", language) << QString::fromLatin1(language) << QSize(1280, 720);
+    }
+}
+
+// Every day of every month of the year as the window shows it on the screen: the day's label and
+// its two charts' captions are painted whole, within the day and the calendar, none over another.
+void EconomicsDlgTest::dayTextsApartAndWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, screen);
+    CatalogueHome home(language);
+    CEconomicsDlg dlg;
+    dlg.Refresh();
+    dlg.resize(screen);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    CWMDateCtrl& calendar = dlg.Calendar();
+    for (int month = 1; month <= 12; ++month) {
+        calendar.SetShownDate(QDate(2001, month, 1));
+        const QList<PaintedText> painted = PaintedTexts(calendar);
+        for (int index = 1; index <= CWMDateCtrl::kCellCount; ++index) {
+            const CWVCellData& cell = *calendar.Cell(index);
+            const QString day = cell.m_date.toString(Qt::ISODate);
+            QStringList expected{CalendarDayLabel(cell.m_date, index == 1 || cell.m_date.day() == 1),
+                                 CalendarOnOffCaption(), CalendarPriceCaption()};
+            QList<PaintedText> texts;
+            for (const PaintedText& text : painted)
+                if (cell.m_rcCell.contains(text.box.center().toPoint()))
+                    texts << text;
+            QStringList shown;
+            for (const PaintedText& text : texts)
+                shown << text.text;
+            shown.sort();
+            expected.sort();
+            QVERIFY2(shown == expected, qPrintable(day + ": " + shown.join(" | ")));
+            for (int i = 0; i < texts.size(); ++i) {
+                const QRectF& box = texts[i].box;
+                // The last column may reach past the calendar's edge, its texts not.
+                QVERIFY2(QRectF(cell.m_rcCell & calendar.rect()).contains(box),
+                         qPrintable(QStringLiteral("%1: '%2' leaves the day").arg(day, texts[i].text)));
+                for (int j = i + 1; j < texts.size(); ++j)
+                    QVERIFY2(!box.intersects(texts[j].box),
+                             qPrintable(QStringLiteral("%1: '%2' over '%3'").arg(day, texts[i].text, texts[j].text)));
+            }
+        }
+    }
 }
 
 void EconomicsDlgTest::hourColumnsInSightAt1024_data()

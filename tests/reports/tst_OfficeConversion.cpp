@@ -2,8 +2,11 @@
 // window: to PDF, whose pages are counted and read back as text (pdftotext), where no figure or
 // word of letters of a table nor a short text of a specifications table may stand broken across
 // two lines, nor a word of the quotation in any language, whose words' boxes (pdftotext -bbox)
-// must not overlap, and the drawing's page as pixels (pdftoppm), and the workbook to CSV with the
-// total the program computed. Skipped (exit code 77) where LibreOffice is not installed.
+// must not overlap, and whose pages never end with a section's heading, and the drawing's page as
+// pixels (pdftoppm), and the workbook to CSV with the total the program computed. Skipped (exit
+// code 77) where LibreOffice is not installed.
+#include "PdfContents.h"
+#include "core/LongQuotation.h"
 #include "core/QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
@@ -39,18 +42,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 const QChar kWordJoiner(0x2060);
 const QStringList kLanguages = {"English", "Italian", "Russian", "Spanish", "German", "French",
                                 "Korean", "Turkish", "Polish", "Chinese", "Portuguese"};
-
-// A word of a PDF page where pdftotext found it, in points from the page's top left corner.
-struct PlacedWord {
-    QString text;
-    QRectF box;
-};
 } // namespace
 
 class OfficeConversionTest : public QObject {
@@ -60,6 +56,9 @@ class OfficeConversionTest : public QObject {
 
     // The quotations by language, as paths without their suffix (".xlsx", ".pdf"), converted once.
     QMap<QString, QString> m_quotations;
+    // sectionHeadingsKeepTheirFirstLine's quotations by their first system's lines, as paths
+    // without their suffix, converted once.
+    QMap<int, QString> m_longQuotations;
 
     // Converts the files into the format ("pdf", "csv") in the test's folder, in one run of
     // LibreOffice, which takes seconds to start and far less to convert one more file.
@@ -90,31 +89,6 @@ class OfficeConversionTest : public QObject {
         return pages;
     }
 
-    // The words of each page of the PDF with their boxes, from poppler's pdftotext.
-    static QList<QList<PlacedWord>> PdfWords(const QString& pdf)
-    {
-        QProcess text;
-        text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        if (!text.waitForFinished(120000) || text.exitCode() != 0)
-            return {};
-        QList<QList<PlacedWord>> pages;
-        QXmlStreamReader xml(text.readAllStandardOutput());
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("page")) {
-                pages.append(QList<PlacedWord>());
-            } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
-                const QXmlStreamAttributes at = xml.attributes();
-                const QPointF topLeft(at.value(QLatin1String("xMin")).toDouble(), at.value(QLatin1String("yMin")).toDouble());
-                const QPointF bottomRight(at.value(QLatin1String("xMax")).toDouble(), at.value(QLatin1String("yMax")).toDouble());
-                pages.last().append({xml.readElementText(), QRectF(topLeft, bottomRight)});
-            }
-        }
-        return xml.hasError() ? QList<QList<PlacedWord>>() : pages;
-    }
-
     // The pairs of words drawn over each other. The boxes of a paragraph's lines share a little,
     // where the font's ascent meets the descent of the line above; words over each other share
     // more than a quarter of their height.
@@ -128,19 +102,6 @@ class OfficeConversionTest : public QObject {
                     overlapping << words[i].text + QStringLiteral(" / ") + words[j].text;
             }
         return overlapping;
-    }
-
-    // The page (from 1) drawn in grey at the resolution by pdftoppm.
-    QImage PdfPage(const QString& pdf, int page, int dotsPerInch)
-    {
-        const QString stem = m_folder.filePath(QStringLiteral("page"));
-        QProcess draw;
-        draw.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-r"),
-                    QString::number(dotsPerInch), QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
-        if (!draw.waitForFinished(120000) || draw.exitCode() != 0)
-            return {};
-        return QImage(stem + QStringLiteral(".png"));
     }
 
     // The words of the document's tables that `kept` takes (given each word as written and without
@@ -370,6 +331,30 @@ class OfficeConversionTest : public QObject {
         QVERIFY(Convert(workbooks, QStringLiteral("pdf")));
     }
 
+    // The first system's lines of the long quotations.
+    static QList<int> LongQuotationLines()
+    {
+        QList<int> lines;
+        for (int count = 8; count <= 30; ++count)
+            lines << count;
+        return lines;
+    }
+
+    // The long quotations in Polish, written and converted by one run of LibreOffice.
+    void ConvertLongQuotations()
+    {
+        const CatalogueHome home(QStringLiteral("Polish"));
+        QStringList workbooks;
+        for (const int lines : LongQuotationLines()) {
+            const QString stem = m_folder.filePath(QStringLiteral("long-%1").arg(lines));
+            workbooks << stem + QStringLiteral(".xlsx");
+            QString error;
+            QVERIFY2(WriteQuotationWorkbook(LongQuotation(lines), workbooks.last(), &error), qPrintable(error));
+            m_longQuotations.insert(lines, stem);
+        }
+        QVERIFY(Convert(workbooks, QStringLiteral("pdf")));
+    }
+
     // LibreOffice without its spreadsheet (Calc) reads no workbook.
     static bool CalcInstalled()
     {
@@ -472,7 +457,7 @@ private slots:
         const QString units = pages.join(QLatin1Char('\n'));
         QVERIFY(units.contains(f.system->m_OutUnit.m_szModel));
         // the drawing's ink: all of the picture the document sizes, on its heading's page
-        const QImage page = PdfPage(pdfPath, drawingPage, 36);
+        const QImage page = PdfPageImage(pdfPath, drawingPage, 36);
         QVERIFY(!page.isNull());
         qint64 dark = 0;
         for (int y = 0; y < page.height(); ++y)
@@ -651,6 +636,50 @@ private slots:
         for (const char* text : {"Quotation", "No.", "Type", "Model", "Qty", "Coefficient", "Amount (US Dollar)",
                                  "Total Amount (US Dollar)", "820.00", "410.00", "not in the price list"})
             QVERIFY2(pages[0].contains(QLatin1String(text)), text);
+    }
+
+    // A Polish quotation of two systems and the controllers running over pages, its first system
+    // of 8 to 30 lines, so that each heading comes in turn where the first page ends: no page but
+    // the last ends with a heading (a system's name, "Sterownik"), which goes to the page of its
+    // first line; every page is one page wide, the column heads on it.
+    void sectionHeadingsKeepTheirFirstLine_data()
+    {
+        QTest::addColumn<int>("firstLines");
+        for (const int lines : LongQuotationLines())
+            QTest::addRow("%d lines before GROUP2", lines) << lines;
+    }
+
+    void sectionHeadingsKeepTheirFirstLine()
+    {
+        QFETCH(int, firstLines);
+        if (!CalcInstalled())
+            QSKIP("LibreOffice Calc is not installed");
+        if (m_longQuotations.isEmpty())
+            ConvertLongQuotations();
+        if (QTest::currentTestFailed())
+            return;
+        const QString pdfPath = m_longQuotations.value(firstLines) + QStringLiteral(".pdf");
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(Landscape(pdf.readAll()));
+        const CatalogueHome home(QStringLiteral("Polish"));
+        const QStringList headings{QStringLiteral("GROUP1"), QStringLiteral("GROUP2"), Translate(QStringLiteral("Controller"))};
+        const QStringList pages = PdfPages(pdfPath);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        QString text;
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            QStringList lines = pages[index].split(QLatin1Char('\n'));
+            lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(lines.join(QLatin1Char('\n')).contains(Translate(QStringLiteral("Coefficient"))), qPrintable(pages[index]));
+            if (index + 1 < pages.size())
+                QVERIFY2(!headings.contains(lines.last().trimmed()),
+                         qPrintable(QStringLiteral("page %1 ends with %2").arg(index + 1).arg(lines.last().trimmed())));
+            text += pages[index];
+        }
+        for (const QString& heading : headings)
+            QVERIFY2(text.contains(heading), qPrintable(heading));
+        QVERIFY(text.contains(Translate(QStringLiteral("Total Amount (US Dollar)"))));
     }
 
     // The quotation of a system with a four-way distributor in every language: each word of every

@@ -96,7 +96,7 @@ void ReportPrintTest::printedWhole()
     QCOMPARE(print.scale < 1, smaller);
     // the whole report on the page (a table of the page's width may end a pixel beyond it, its
     // columns rounded), the page on the paper
-    const QSizeF page = print.document->pageSize();
+    const QSizeF page = print.page;
     QVERIFY(print.document->size().width() <= page.width() + 1);
     QVERIFY(page.width() * print.scale <= printer.width());
     for (const QSizeF& picture : PictureSizes(*print.document))

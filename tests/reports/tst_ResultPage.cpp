@@ -3,12 +3,16 @@
 // none could be written, no price list loaded by showing or hiding it, and the figures, the rooms'
 // descriptions and the units' types of the widest table each on one line and its headers' unit
 // signs whole, and every column title broken only between its words, on the page at 1024 x 768 and
-// in print.
+// in print; printed, no page ends with a heading and no text stands beyond a page's text.
 #include "LaidOutFigures.h"
+#include "PdfContents.h"
 
+#include "foundation/AppFolder.h"
 #include "model/project/ProjectLookups.h"
 #include "model/project/RowData.h"
+#include "model/systems/ProjectSystemList.h"
 #include "model/systems/UnitSystem.h"
+#include "piping/core/PipingCalculator.h"
 #include "reports/ReportBrowser.h"
 #include "reports/ReportPrint.h"
 #include "reports/ResultDlg.h"
@@ -25,10 +29,12 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 // The page fixture with the delivered templates in its program folder.
@@ -115,6 +121,84 @@ QStringList Broken(const QTextDocument& document, const QStringList& texts)
             broken << QStringLiteral("%1 (%2 lines)").arg(text).arg(lines.value(text));
     return broken;
 }
+
+// The hotel: two systems of four cassettes on an LVX-224H, in Btu/h and feet or in kW and metres,
+// each unit serving a guest room, calculated, with grey drawings as large as the program draws
+// them.
+void AddHotel(CProject& project, bool british, const ScriptedMessageSink& sink)
+{
+    project.m_szProjectName = QStringLiteral("Hotel Madrid");
+    project.m_nUnitIndex = british ? 2 : 0;
+    project.m_nUnit = british ? 1 : 0;
+    CFloor* floor = AddFloor();
+    for (int number = 1; number <= 2; ++number) {
+        CUnitSystem* system = AddVxSystem(project, QStringLiteral("GROUP%1").arg(number));
+        ChooseLvx224H(system->m_OutUnit);
+        DrawCassetteSystem(project, *system, 4);
+        for (CRowData* row : std::as_const(system->m_RowList)) {
+            CRoom* room = AddRoomWithLoads(*floor, QStringLiteral("Guest room %1").arg(project.m_RowList.indexOf(row) + 1),
+                                           QStringLiteral("2500"), QStringLiteral("3000"));
+            row->m_pRoom = row->m_Unit.m_pRoom = room;
+        }
+        // labelled, as the calculation names its pictures by the label
+        RenumberSystems();
+        CPipingCalculator calculator(system);
+        QVERIFY2(calculator.CalculateSystem(1) == 1, qPrintable(sink.messages.join('\n')));
+    }
+    QImage drawing(1400, 1000, QImage::Format_RGB32);
+    drawing.fill(Qt::gray);
+    QVERIFY(QDir().mkpath(GetWritableFolder() + QStringLiteral("/result/image")));
+    for (const CUnitSystem* system : std::as_const(project.m_arSystem))
+        for (const QString& picture : {PipingPictureOf(*system), WiringPictureOf(*system)})
+            QVERIFY(drawing.save(GetWritableFolder() + QStringLiteral("/result/") + picture, "BMP"));
+}
+
+// The headings of the written page as shown: its title, the sections' numbered titles and the
+// tables' captions, without word joiners.
+QStringList HeadingsOf(const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression heading(QStringLiteral("<p [^>]*><b><font [^>]*color=\"#808080\">(.*?)</font></b></p>"));
+    QStringList headings;
+    for (const QRegularExpressionMatch& match : heading.globalMatch(QString::fromUtf8(file.readAll())))
+        headings << QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText().remove(QChar(0x2060)).simplified();
+    return headings;
+}
+
+// The lowest line of text on a page: its words from left to right, word joiners left out, and its
+// bottom in points from the page's top.
+struct PrintedLine {
+    QString text;
+    qreal bottom = 0;
+};
+
+PrintedLine LowestLine(QList<PlacedWord> words)
+{
+    PrintedLine line;
+    for (const PlacedWord& word : words)
+        line.bottom = qMax(line.bottom, word.box.bottom());
+    words.removeIf([&line](const PlacedWord& word) { return word.box.bottom() < line.bottom - 1; });
+    std::sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const PlacedWord& word : words)
+        texts << word.text;
+    line.text = texts.join(QLatin1Char(' ')).remove(QChar(0x2060)).simplified();
+    return line;
+}
+
+// Whether the page drawn at the resolution shows anything between the heights (points from the
+// page's top): a drawing, which pdftotext does not read.
+bool InkBetween(const QImage& page, int dotsPerInch, qreal top, qreal bottom)
+{
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = int(top * dotsPerInch / 72) + 1; y < qMin(grey.height(), int(bottom * dotsPerInch / 72)); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            if (grey.constScanLine(y)[x] < 160)
+                return true;
+    return false;
+}
 } // namespace
 
 class ResultPageTest : public QObject {
@@ -136,6 +220,8 @@ private slots:
     void figuresWholeInPrint();
     void titlesBrokenOnlyBetweenWords_data();
     void titlesBrokenOnlyBetweenWords();
+    void printedPagesEndBetweenWholeParts_data();
+    void printedPagesEndBetweenWholeParts();
 };
 
 void ResultPageTest::layout()
@@ -403,6 +489,81 @@ void ResultPageTest::titlesBrokenOnlyBetweenWords()
     broken = BrokenInsideWords(*print.document, titles);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
     QCOMPARE(print.scale, 1.0);
+    QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+}
+
+void ResultPageTest::printedPagesEndBetweenWholeParts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("british");
+    for (const char* language : {"English", "Polish"}) {
+        QTest::addRow("%s, Btu/h and ft", language) << QString::fromLatin1(language) << true;
+        QTest::addRow("%s, kW and m", language) << QString::fromLatin1(language) << false;
+    }
+}
+
+// The hotel's report printed on A4 as the Print button's preview prints it: every heading is
+// printed, no page but the last ends with one, which goes to the page of the section, table or
+// drawing it heads, and no text stands beyond a page's text (2 cm within the printer's margins), as
+// the rest of a table row cut by the page's edge would; the page's number stands alone below it.
+void ResultPageTest::printedPagesEndBetweenWholeParts()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, british);
+    ResultPageFixture f(language);
+    ScriptedMessageSink sink;
+    // the outdoor unit's limits, which the calculation checks
+    QVERIFY(GetHexlonCore()->LoadProductIndex());
+    AddHotel(f.Project(), british, sink);
+    if (QTest::currentTestFailed())
+        return;
+    CStepPageOf<CResultDlg> page(nullptr);
+    page.resize(kPageAt1024);
+    page.SetPageVisible(true);
+    const QStringList headings = HeadingsOf(GetResultReportPath());
+    QVERIFY2(headings.contains(QStringLiteral("3.4 ") + Translate(QStringLiteral("Drawing"))), qPrintable(headings.join(" | ")));
+    QVERIFY2(headings.contains(Translate(QStringLiteral("Distributor"))), qPrintable(headings.join(" | ")));
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("hotel.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QTextDocument& report = *page.Inner().m_pBrowser->document();
+    ChooseReportOrientation(report, printer);
+    PrintReport(report, printer);
+    const QList<QList<PlacedWord>> pages = PdfWords(printer.outputFileName());
+    QVERIFY2(pages.size() >= 8, qPrintable(QString::number(pages.size())));
+
+    // every heading printed
+    QStringList printed;
+    for (const QList<PlacedWord>& words : pages)
+        for (const PlacedWord& word : words)
+            printed << word.text;
+    const QString printedText = printed.join(QLatin1Char(' ')).remove(QChar(0x2060));
+    for (const QString& heading : headings)
+        QVERIFY2(printedText.contains(heading), qPrintable(heading));
+
+    const qreal margin = 2 / 2.54 * 72;
+    const QRectF text = printer.pageLayout().paintRectPoints().toRectF().adjusted(margin, margin, -margin, -margin);
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        QList<PlacedWord> words = pages[index];
+        const QString number = QString::number(index + 1);
+        const auto pageNumber = std::find_if(words.cbegin(), words.cend(), [&](const PlacedWord& word) {
+            return word.text == number && word.box.top() > text.bottom();
+        });
+        QVERIFY2(pageNumber != words.cend(), qPrintable(QStringLiteral("no number below page %1").arg(number)));
+        words.erase(pageNumber);
+        for (const PlacedWord& word : std::as_const(words))
+            QVERIFY2(text.adjusted(-1.5, -1.5, 1.5, 1.5).contains(word.box),
+                     qPrintable(QStringLiteral("page %1: \"%2\" at %3, %4 - %5, %6").arg(number, word.text)
+                                    .arg(word.box.left()).arg(word.box.top()).arg(word.box.right()).arg(word.box.bottom())));
+        // a heading at the foot of a page has its drawing below it
+        const PrintedLine lowest = LowestLine(words);
+        if (index + 1 < pages.size() && headings.contains(lowest.text))
+            QVERIFY2(InkBetween(PdfPageImage(printer.outputFileName(), int(index + 1), 36), 36, lowest.bottom, text.bottom()),
+                     qPrintable(QStringLiteral("page %1 ends with \"%2\"").arg(number, lowest.text)));
+    }
     QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
 }
 

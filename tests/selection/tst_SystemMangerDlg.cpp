@@ -1,7 +1,8 @@
 // The system manager panel: its list finds systems by the item, never by name; new and renamed
 // systems cannot share a name; deleting keeps or clears the later steps; Calculate All runs the
 // installed calculation under its progress window and ends on the highlighted system; a deleted
-// system leaves the list at once.
+// system leaves the list at once; the list highlights the current system once one is made current
+// and whenever it is shown.
 #include "selection/SystemMangerDlg.h"
 
 #include "GroupingProject.h"
@@ -447,6 +448,37 @@ private slots:
         QCOMPARE(calculation.calls.size(), 1);
     }
 
+    void highlightFollowsTheCurrentSystem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("highlighted");  // the item highlighted afterwards, -1 for none
+        QTest::newRow("another page makes C current") << "focus C" << 2;
+        QTest::newRow("no system current any more") << "focus none" << -1;
+        QTest::newRow("the panel shown again") << "shown" << 1;
+        QTest::newRow("the piping step shown") << "piping" << 1;
+    }
+    // Whichever item the user clicked last, the list highlights the current system once a system
+    // is made current and whenever the panel or its step is shown.
+    void highlightFollowsTheCurrentSystem()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, highlighted);
+        Panel panel({"A", "B", "C"});
+        GetSystemFocus().MakeCurrent(panel.fixture.System(1));
+        QCOMPARE(panel.dlg->SystemList().GetFirstSelectedItem(), 1);
+        panel.Select(0);
+        if (how == "focus C")
+            GetSystemFocus().MakeCurrent(panel.fixture.System(2));
+        else if (how == "focus none")
+            GetSystemFocus().MakeCurrent(nullptr);
+        else if (how == "shown")
+            panel.dlg->OnPageShown();
+        else
+            panel.dlg->OnStepShown(Step::PipingDrawing);
+        QCOMPARE(panel.dlg->SystemList().GetFirstSelectedItem(), highlighted);
+        GetSystemFocus().MakeCurrent(nullptr);
+    }
+
     void choosingASystemNotYetDrawnIsNeverRefused_data()
     {
         QTest::addColumn<bool>("outdoorUnitDrawn");
@@ -535,9 +567,12 @@ private slots:
         FakeCalculation calculation;
         calculation.passing << "A" << "B" << "C";
         Panel panel({"A", "B", "C"});
+        GetSystemFocus().MakeCurrent(currentBefore >= 0 ? panel.fixture.System(currentBefore) : nullptr);
+        // Highlighted by the user after the current system was made current, which highlights it.
         if (highlighted >= 0)
             panel.Select(highlighted);
-        GetSystemFocus().MakeCurrent(currentBefore >= 0 ? panel.fixture.System(currentBefore) : nullptr);
+        else
+            panel.dlg->SystemList().clearSelection();
         panel.dlg->OnStepShown(Step::Wiring);
         QCOMPARE(calculation.calls, QStringList({"A", "A", "B", "B", "C", "C"}));
         QCOMPARE(GetSystemFocus().Current(), panel.fixture.System(currentAfter));

@@ -10,16 +10,24 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <cerrno>
 #include <locale.h>
+#include <vector>
 
 namespace {
 constexpr lxw_col_t kLastColumn = 7;  // H
 constexpr uint8_t kPaperA4 = 9;
+// The page's margins in inches, and the height they leave of an A4 page in landscape, in points.
+constexpr double kSideMargin = 0.7;
+constexpr double kTopMargin = 0.75;
+constexpr double kPrintHeight = 210 / 25.4 * 72 - 2 * kTopMargin * 72;
+// The rows written from this one (from 0) are the lines; those above are printed on every page.
+constexpr int kFirstLineRow = 2;
 // The columns' widths in characters before their words widen them.
 const QList<double> kLeastWidths = {6, 16, 24, 8, 6, 22, 12, 20};
 // The sizes of the sheet's font, Arial, the office documents' font, whose widths the columns and
@@ -111,6 +119,7 @@ public:
         written.first = first;
         written.last = last;
         m_texts.append(written);
+        m_lastRow = qMax(m_lastRow, row - 1);
         if (first == last)
             Check(worksheet_write_string(m_sheet, lxw_row_t(row - 1), first, bytes.constData(), format));
         else
@@ -139,7 +148,11 @@ public:
     {
         Check(worksheet_write_blank(m_sheet, lxw_row_t(row - 1), column, m_formats.text));
     }
-    // The columns widened to their words and the rows heightened to their texts.
+    // The row (from 1) goes to the page of the row below it.
+    void KeepWithNext(int row) { m_keptWithNext.insert(row - 1); }
+    // The columns widened to their words and the rows heightened to their texts; the pages broken
+    // between rows, a row kept with the next never last on a page, as they break at full size:
+    // printed smaller to fit the page's width, a page holds more than it is given.
     void FitColumnsAndRows()
     {
         const SheetLayout layout = FitSheetLayout(m_texts, kLeastWidths);
@@ -147,6 +160,14 @@ public:
             Check(worksheet_set_column(m_sheet, column, column, layout.columnWidths.value(column), nullptr));
         for (auto row = layout.rowHeights.cbegin(); row != layout.rowHeights.cend(); ++row)
             Check(worksheet_set_row(m_sheet, lxw_row_t(row.key()), row.value(), nullptr));
+        std::vector<lxw_row_t> breaks;
+        for (const int row : SheetPageStarts(layout, kFirstLineRow, m_lastRow, m_keptWithNext, kPrintHeight))
+            breaks.push_back(lxw_row_t(row));
+        if (breaks.empty())
+            return;
+        breaks.resize(qMin(breaks.size(), size_t(LXW_BREAKS_MAX)));
+        breaks.push_back(0);
+        Check(worksheet_set_h_pagebreaks(m_sheet, breaks.data()));
     }
     const SheetFormats& Formats() const { return m_formats; }
     lxw_error Error() const { return m_error; }
@@ -161,6 +182,8 @@ private:
     lxw_worksheet* m_sheet;
     const SheetFormats& m_formats;
     QList<SheetText> m_texts;
+    int m_lastRow = 0;  // from 0
+    QSet<int> m_keptWithNext;
     lxw_error m_error = LXW_NO_ERROR;
 };
 
@@ -184,6 +207,7 @@ void WriteSheet(CSheetWriter& sheet, const Quotation& quotation)
     double total = 0;
     for (const QuotationLine& line : quotation.lines) {
         if (line.heading) {
+            sheet.KeepWithNext(row);
             sheet.WriteCell(0, row, 6, line.text, formats.head);
             sheet.WriteBlank(kLastColumn, row++);
             continue;
@@ -229,13 +253,15 @@ void WriteSheet(CSheetWriter& sheet, const Quotation& quotation)
                         formats.note);
 }
 
-// Printed landscape on A4, one page wide, the title and the column heads on every page.
+// Printed landscape on A4, one page wide, the title and the column heads on every page; the page
+// breaks follow from the rows (FitColumnsAndRows).
 void SetPageSetup(lxw_worksheet* sheet)
 {
     worksheet_set_landscape(sheet);
     worksheet_set_paper(sheet, kPaperA4);
+    worksheet_set_margins(sheet, kSideMargin, kSideMargin, kTopMargin, kTopMargin);
     worksheet_fit_to_pages(sheet, 1, 0);
-    worksheet_repeat_rows(sheet, 0, 1);
+    worksheet_repeat_rows(sheet, 0, kFirstLineRow - 1);
     worksheet_center_horizontally(sheet);
 }
 } // namespace

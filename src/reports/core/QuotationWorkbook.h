@@ -6,7 +6,8 @@
 // unrecalculated. Texts are always written as texts, never as formulas, in Arial; a column is
 // widened to its longest word and every row is as high as its wrapped texts need, so that no
 // word breaks inside and no line runs over the next row. The sheet prints on A4 landscape, one
-// page wide, with rows 1 and 2 on every page.
+// page wide, with rows 1 and 2 on every page; its pages break by hand between rows, so that a
+// system's name or the controllers' heading stands on the page of its first line.
 #include <QString>
 
 struct Quotation;

@@ -1,7 +1,9 @@
 #include "reports/core/SheetLayout.h"
 
 #include "platform/TextWrap.h"
+#include "reports/core/PageBreaks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +16,10 @@ constexpr double kWider = 1.1;
 // CJK fallback font's), and the row a quarter of a line besides.
 constexpr double kLineHeight = 1.25;
 constexpr double kRowPadding = 0.25;
+// A row without text: the default font's.
+constexpr double kDefaultRowPoints = 15;
+// What a page is filled to at most.
+constexpr double kPageFill = 0.97;
 
 double Points(int millis, double points)
 {
@@ -46,4 +52,28 @@ SheetLayout FitSheetLayout(const QList<SheetText>& texts, const QList<double>& l
         layout.rowHeights[text.row] = qMax(layout.rowHeights.value(text.row), height);
     }
     return layout;
+}
+
+QList<int> SheetPageStarts(const SheetLayout& layout, int first, int last, const QSet<int>& keptWithNext,
+                           double pageHeight)
+{
+    double repeated = 0;
+    for (int row = 0; row < first; ++row)
+        repeated += layout.rowHeights.value(row, kDefaultRowPoints);
+    QList<PagePart> rows;
+    double top = 0;
+    for (int row = first; row <= last; ++row) {
+        const double bottom = top + layout.rowHeights.value(row, kDefaultRowPoints);
+        rows.append({top, bottom, keptWithNext.contains(row)});
+        top = bottom;
+    }
+    QList<int> starts;
+    const QList<double> tops = PageTops(rows, pageHeight * kPageFill - repeated);
+    for (qsizetype page = 1; page < tops.size(); ++page) {
+        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const PagePart& part) { return part.bottom > tops[page]; });
+        const int start = first + int(row - rows.cbegin());
+        if (row != rows.cend() && (starts.isEmpty() || starts.last() < start))
+            starts.append(start);
+    }
+    return starts;
 }

@@ -10,6 +10,7 @@
 // a text never needs more room than it is given.
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 struct SheetText {
@@ -29,3 +30,11 @@ struct SheetLayout {
 
 // leastWidths: every column's width before its words widen it.
 SheetLayout FitSheetLayout(const QList<SheetText>& texts, const QList<double>& leastWidths);
+
+// The rows (from 0) that begin the printed pages after the first, for the rows first to last
+// printed at full size on pages of that height (points), the rows before `first` repeated at the
+// top of each: a page holds whole rows, and a row kept with the next (a section's heading) never
+// ends a page. Each page is left a little room, so that a renderer whose rows come out a little
+// higher breaks nowhere else.
+QList<int> SheetPageStarts(const SheetLayout& layout, int first, int last, const QSet<int>& keptWithNext,
+                           double pageHeight);

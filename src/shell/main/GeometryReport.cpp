@@ -1,6 +1,7 @@
 #include "shell/main/GeometryReport.h"
 
 #include "shell/steps/StepPage.h"
+#include "shell/widgets/DrawnTexts.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/WrappedText.h"
@@ -384,6 +385,22 @@ void WriteTextCells(QTextStream& out, const QTextEdit& view, const QWidget& wind
     }
 }
 
+// The texts a widget paints itself, one line each: its name and the text's part make the name, the
+// room the text needs whole on one line, and cut off where the text leaves its part or the widget.
+void WriteDrawnTexts(QTextStream& out, const QWidget& widget, const CDrawnTexts& drawn, const QWidget& window,
+                     bool scrolled, bool outside)
+{
+    const QRect shown(QPoint(), widget.size());
+    for (const DrawnText& text : drawn.DrawnTextPlaces()) {
+        const QRect place(InWindow(widget, text.box.topLeft(), window), text.box.size());
+        const bool cut = outside || !text.area.contains(text.box) || !shown.contains(text.box);
+        out << "drawntext\t" << widget.objectName() << '/' << text.part << '\t' << OneLine(text.text) << '\t'
+            << place.x() << '\t' << place.y() << '\t' << place.width() << '\t' << place.height() << '\t'
+            << text.needed.width() << '\t' << text.needed.height() << '\t' << (scrolled ? 1 : 0) << '\t'
+            << (cut ? 1 : 0) << "\t\n";
+    }
+}
+
 // The first visible widget lying over the part of the window the picture shows, be it a sibling
 // of the picture or of one of the widgets holding it; null for none.
 const QWidget* WidgetOverPicture(const QLabel& picture, const QWidget& window)
@@ -507,6 +524,12 @@ bool CGeometryReport::Write() const
             bool outside = false;
             Clipping(*grid, m_window, scrolled, outside);
             WriteGridCells(out, *grid, m_window, outside);
+        }
+        if (const auto* drawn = dynamic_cast<const CDrawnTexts*>(widget); drawn && widget->isVisible()) {
+            bool scrolled = false;
+            bool outside = false;
+            Clipping(*widget, m_window, scrolled, outside);
+            WriteDrawnTexts(out, *widget, *drawn, m_window, scrolled, outside);
         }
         if (const auto* view = qobject_cast<const QTextEdit*>(widget); view && view->isVisible()) {
             bool scrolled = false;

@@ -105,6 +105,8 @@ QuotationSheet ReadQuotationSheet(const QString& path)
                 sheet.columnWidths.insert(column, attributes.value(QLatin1String("width")).toDouble());
         } else if (xml.name() == QLatin1String("row") && xml.attributes().hasAttribute(QLatin1String("ht"))) {
             sheet.rowHeights.insert(xml.attributes().value(QLatin1String("r")).toInt(), xml.attributes().value(QLatin1String("ht")).toDouble());
+        } else if (xml.name() == QLatin1String("brk") && xml.attributes().value(QLatin1String("man")) == QLatin1String("1")) {
+            sheet.rowBreaks.append(xml.attributes().value(QLatin1String("id")).toInt());
         } else if (xml.name() == QLatin1String("pageSetUpPr")) {
             sheet.fitToPage = xml.attributes().value(QLatin1String("fitToPage")) == QLatin1String("1");
         }

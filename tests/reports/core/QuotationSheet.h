@@ -25,6 +25,7 @@ struct QuotationSheet {
     QString printTitles;               // the rows repeated on every page ("Sheet1!$1:$2")
     QMap<int, double> columnWidths;    // by column from 1, as stored (in characters)
     QMap<int, double> rowHeights;      // by row from 1, the rows given a height (in points)
+    QList<int> rowBreaks;              // the rows (from 1) a page ends after, set by hand
 
     bool IsNumber(const QString& ref) const;
     QString Text(const QString& ref) const;  // a text cell's text, else empty

@@ -4,6 +4,7 @@
 // three lists, texts that look like formulas kept as texts, pipe sizes in the project's form
 // with their lengths in metres, the number column headed as numbers in Chinese, and columns and
 // rows fitted to Russian texts.
+#include "LongQuotation.h"
 #include "QuotationSheet.h"
 #include "piping/core/PipingFixture.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -229,6 +231,45 @@ private slots:
         QCOMPARE(sheet.pageSetup.value("fitToWidth", "1"), QStringLiteral("1"));
         QCOMPARE(sheet.pageSetup.value("fitToHeight"), QStringLiteral("0"));
         QCOMPARE(sheet.printTitles, QStringLiteral("Sheet1!$1:$2"));
+    }
+
+    void longSheetBreaksAfterNoHeading_data()
+    {
+        QTest::addColumn<int>("firstLines");
+        for (const int lines : {5, 12, 16, 17, 18, 19, 26, 40, 80})
+            QTest::addRow("%d lines before GROUP2", lines) << lines;
+    }
+
+    // A quotation over pages has them break by hand between rows: never after a system's name or
+    // the controllers' heading, which goes to the page of its first line, and no page, with the
+    // title and the column heads repeated on it, higher than A4 landscape within 0.75 inch above
+    // and below, at full size.
+    void longSheetBreaksAfterNoHeading()
+    {
+        QFETCH(int, firstLines);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.xlsx"));
+        QString error;
+        QVERIFY2(WriteQuotationWorkbook(LongQuotation(firstLines), path, &error), qPrintable(error));
+        const QuotationSheet sheet = ReadQuotationSheet(path);
+        QVERIFY(sheet.read);
+        const int lastRow = TotalRow(sheet);
+        QList<int> headings;
+        for (int row = 3; row < lastRow; ++row)
+            if (QStringList{"GROUP1", "GROUP2", "Controller"}.contains(sheet.Text(Ref('A', row))))
+                headings << row;
+        QCOMPARE(headings.size(), 3);
+        QVERIFY2(firstLines < 26 || !sheet.rowBreaks.isEmpty(), "a sheet of several pages with no break");
+        const double page = 210 / 25.4 * 72 - 2 * 0.75 * 72;
+        int first = 3;
+        for (const int last : sheet.rowBreaks + QList<int>{lastRow}) {
+            QVERIFY2(!headings.contains(last), qPrintable(QStringLiteral("a page ends with row %1").arg(last)));
+            double height = sheet.rowHeights.value(1, 15) + sheet.rowHeights.value(2, 15);
+            for (int row = first; row <= last; ++row)
+                height += sheet.rowHeights.value(row, 15);
+            QVERIFY2(height <= page, qPrintable(QStringLiteral("rows %1 to %2: %3 points").arg(first).arg(last).arg(height)));
+            first = last + 1;
+        }
     }
 
     // "No" alone is the answer No: in Chinese 否. The item number column is headed with the

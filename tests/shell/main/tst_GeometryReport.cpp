@@ -4,7 +4,9 @@
 // title broken inside a word or cut short, a report list's or a grid cell's text cut, a picture
 // hidden under another widget, and a list or grid whose columns go past its edge where columns as
 // narrow as their contents would all be in sight. A report's figure or named text broken over lines fails the
-// one-line check, a long text wrapping does not, and neither is a misfit; a named title broken
+// one-line check, a long text wrapping does not, and neither is a misfit; texts a widget paints
+// itself fail it when two of one part lie over each other, when one is cut short or when one leaves
+// its part; a named title broken
 // between two characters of a word fails the whole-words check, one broken at its blanks does not.
 // A drop-down without room for its text beside its arrow fails the check; a window without NEXT
 // fits only while the start page is the page shown. A dialog of the window is reported as
@@ -13,6 +15,7 @@
 // the on-screen check too, which also fails for a window it asks for that is not shown.
 #include "shell/main/GeometryReport.h"
 #include "shell/steps/StepPage.h"
+#include "shell/widgets/DrawnTexts.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/ReportCtrl.h"
 
@@ -46,6 +49,8 @@ private slots:
     void cutGridTextFailsTheCheck();
     void gridColumnsPushedOutOfSightFailTheCheck_data();
     void gridColumnsPushedOutOfSightFailTheCheck();
+    void paintedTextsMeasuredAgainstEachOther_data();
+    void paintedTextsMeasuredAgainstEachOther();
     void hiddenPictureFailsTheCheck_data();
     void hiddenPictureFailsTheCheck();
     void brokenReportTextFailsTheOneLineCheck_data();
@@ -113,6 +118,15 @@ QList<QStringList> ReportedRows(const QString& report, const QString& kind)
     }
     return rows;
 }
+// A widget painting two texts of its own in one part, a day, that its rectangle holds.
+class TwoTexts : public QWidget, public CDrawnTexts {
+public:
+    TwoTexts(QList<DrawnText> texts, QWidget* parent) : QWidget(parent), m_texts(std::move(texts)) {}
+    QList<DrawnText> DrawnTextPlaces() const override { return m_texts; }
+
+private:
+    QList<DrawnText> m_texts;
+};
 } // namespace
 
 void GeometryReportTest::captionUnderASiblingFailsTheCheck_data()
@@ -399,6 +413,60 @@ void GeometryReportTest::gridColumnsPushedOutOfSightFailTheCheck()
         QSKIP("python3 is missing");
     QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
     QCOMPARE(said.contains(QStringLiteral("go past its width")), !fits);
+}
+
+void GeometryReportTest::paintedTextsMeasuredAgainstEachOther_data()
+{
+    QTest::addColumn<QRect>("label");     // the day label's box, its text needing 50 x 14
+    QTest::addColumn<QRect>("caption");   // the caption's box, its text needing 40 x 10
+    QTest::addColumn<QString>("misfit");  // what the check says, empty when it passes
+    QTest::newRow("side by side") << QRect(50, 2, 50, 14) << QRect(2, 6, 40, 10) << "";
+    QTest::newRow("one above the other") << QRect(50, 2, 50, 14) << QRect(2, 20, 60, 10) << "";
+    QTest::newRow("caption under the label") << QRect(50, 2, 50, 14) << QRect(2, 6, 60, 10) << "lie over each other";
+    QTest::newRow("label shortened") << QRect(60, 2, 40, 14) << QRect(2, 6, 40, 10) << "needs 50x14";
+    QTest::newRow("caption beyond the day") << QRect(50, 2, 50, 14) << QRect(2, 95, 40, 10) << "cut off";
+}
+
+// A calendar's day as the report describes it: each text with its box and the room it needs.
+void GeometryReportTest::paintedTextsMeasuredAgainstEachOther()
+{
+    QFETCH(QRect, label);
+    QFETCH(QRect, caption);
+    QFETCH(QString, misfit);
+    QWidget window;
+    window.resize(640, 300);
+    const QRect day(0, 0, 104, 100);
+    auto* calendar = new TwoTexts({{QStringLiteral("2001-01-01"), day, QStringLiteral("gennaio 1"), label, QSize(50, 14)},
+                                   {QStringLiteral("2001-01-01"), day, QStringLiteral("Acceso/spento"), caption,
+                                    QSize(40, 10)}},
+                                  &window);
+    calendar->setObjectName(QStringLiteral("1005"));
+    calendar->setGeometry(10, 20, 300, 200);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> rows = ReportedRows(path, QStringLiteral("drawntext"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0][1], QStringLiteral("1005/2001-01-01"));
+    QCOMPARE(rows[0][2], QStringLiteral("gennaio 1"));
+    // In the window's pixels.
+    QCOMPARE(QRect(rows[0][3].toInt(), rows[0][4].toInt(), rows[0][5].toInt(), rows[0][6].toInt()),
+             label.translated(10, 20));
+    QCOMPARE(QSize(rows[0][7].toInt(), rows[0][8].toInt()), QSize(50, 14));
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (misfit.isEmpty() ? 0 : 1), qPrintable(said));
+    if (!misfit.isEmpty())
+        QVERIFY2(said.contains(misfit), qPrintable(said));
 }
 
 void GeometryReportTest::hiddenPictureFailsTheCheck_data()
