@@ -8,9 +8,10 @@
 // room on two kinds of machine, its program unchanged (medians 9.21 to 9.55 on one, 9.48 to 9.86
 // on the other): its limit is the slowest median seen, 9.86, with a tenth of the limit to spare.
 // Last a chain of joints, one unit at each, of 256 units against one of 64: a chain is drawn in one
-// column, so its layout and the paint of its whole drawing must grow with the units, the layout
-// within five times the time. The paint's limit is set by the same rule: its slowest median seen
-// was 5.09 (4.16 to 4.35 on one kind of machine, 4.52 to 5.09 on the other).
+// column, so its layout and the paint of its whole drawing must grow with the units. Both limits
+// are set by the same rule: the layout's slowest median seen was 4.57 (4.24 to 4.57 on the second
+// kind of machine, where a limit of five left it no room, its program unchanged), the paint's 5.09
+// (4.16 to 4.35 on one kind of machine, 4.52 to 5.09 on the other).
 #include "BenchTiming.h"
 #include "model/project/Project.h"
 #include "model/systems/UnitSystem.h"
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
         };
         TimedEditor sixtyFour(*chain("C1", 64));
         TimedEditor twoHundredFiftySix(*chain("C2", 256));
-        CBenchFigure layout("LayoutSystem of a chain, 256 units / 64 units", 5);
+        CBenchFigure layout("LayoutSystem of a chain, 256 units / 64 units", 5.1);
         layout.Interleave(kBenchRounds, [&] { twoHundredFiftySix.Layout(); }, [&] { sixtyFour.Layout(); });
         CBenchFigure paint("paint of a chain's drawing, 256 units / 64 units", 5.7);
         paint.Interleave(kBenchRounds, [&] { twoHundredFiftySix.Paint(); }, [&] { sixtyFour.Paint(); });

@@ -148,7 +148,8 @@ function(lumra_tests folder)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
                                ${CMAKE_CURRENT_SOURCE_DIR} ${moc_dir})
-    target_link_libraries(${target} PRIVATE ${helper_library} ${ARG_LIBS} Qt6::Test lumra_testsupport)
+    target_link_libraries(${target} PRIVATE ${helper_library} ${ARG_LIBS} Qt6::Test lumra_testsupport
+                          lumra_program_painting)
     target_compile_definitions(${target} PRIVATE
       LUMRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       LUMRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"

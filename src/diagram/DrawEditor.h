@@ -62,8 +62,9 @@ public:
     // Removes every entity (undoably) and repaints; an editor that keeps more state adds to it.
     virtual void ResetDrawing();
 
-    // The largest right and bottom of the entities, from 0.
-    QPointF GetDrawingExtent() const;
+    // The largest right and bottom of the entities, from 0; an editor whose entities draw
+    // captions beyond their bounds widens it to them.
+    virtual QPointF GetDrawingExtent() const;
     // Writes the entities, unselected, at zoom 1.0 as "<name>.svg" with its ".bmp" twin beside
     // it. The picture is 0.35 mm a drawing unit and has 130 units of room on the right and 2
     // below. False when the drawing could not be written; no older picture of that name is left

@@ -5,6 +5,7 @@
 // kept as it is, so recording costs little more than the calls themselves.
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRectF>
 #include <QSize>
 
 #include <functional>
@@ -21,8 +22,10 @@ public:
 
     QPaintEngine* paintEngine() const override;
 
-    // Paints the recording on the painter, within its present transformation. Reads the
-    // recording only: several threads may paint one recording at once.
+    // Paints the recording on the painter, within its present transformation. A drawing call
+    // that would fall wholly outside the painter's system clip (a band of a picture painted band
+    // by band) is left out: its pixels would all be cut away. Reads the recording only: several
+    // threads may paint one recording at once.
     void Paint(QPainter& painter) const;
 
     using Step = std::function<void(QPainter&, const QTransform&)>;
@@ -35,4 +38,7 @@ private:
     QSize m_size;
     std::unique_ptr<Engine> m_engine;
     std::vector<Step> m_steps;
+    // Where each step may draw, in the recording's pixels, with room for pens and smoothing; an
+    // empty rectangle for a state change, which is never left out.
+    std::vector<QRectF> m_reaches;
 };

@@ -21,6 +21,7 @@ class CEquipmentEntity;
 class CEquipmentMap;
 class CInUnitMap;
 class COutUnit;
+class CPipeLabelRoom;
 class CPipingPageLink;
 class CUnit;
 class CUnitSystem;
@@ -43,6 +44,9 @@ public:
     // Gives a system without nodes its outdoor unit, then lays out.
     void InitSystemDrawing();
     void LayoutSystem();
+    // The entities' extent widened to the symbols' captions and the pipes' labels, so that the
+    // paper and the pictures hold them whole.
+    QPointF GetDrawingExtent() const override;
     // The first entity whose bounds strictly contain the client point.
     CEntity* FindEntityAt(QPoint client) const;
 
@@ -115,7 +119,7 @@ private:
     bool PlaceSymbols();
     void ShowSymbol(CEquipmentMap* node);
     void DropUnusedDistributorSlots();
-    void BuildPipes(CEquipmentMap* node);
+    void BuildPipes(CEquipmentMap* node, const CPipeLabelRoom& labels);
     void AddPipe(const QList<QPoint>& points, CEquipmentMap* child,
                  CPipeLineEntity::LabelPlace labelPlace = CPipeLineEntity::LabelPlace::Longest);
     void ClearPipeLines();

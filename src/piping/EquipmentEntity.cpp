@@ -25,6 +25,20 @@ void CEquipmentEntity::Draw(QPainter& painter, const DrawRect& rect)
         DrawTitleAbove(painter, rect, GetTitle());
 }
 
+QList<QRect> CEquipmentEntity::GetCaptionBounds(double zoom) const
+{
+    if (!m_bLabel)
+        return {};
+    return {CentredTextBounds(CaptionFont(zoom), TitleAboveBox(PixelRect(zoom), zoom), GetTitle())};
+}
+
+DrawRect CEquipmentEntity::PixelRect(double zoom) const
+{
+    const DrawRect r = GetRect();
+    return DrawRect{TruncatePlusHalf(r.left * zoom), TruncatePlusHalf(r.top * zoom), TruncatePlusHalf(r.right * zoom),
+                    TruncatePlusHalf(r.bottom * zoom)};
+}
+
 void CEquipmentEntity::DrawMarkers(QPainter& painter, const DrawRect& rect)
 {
     for (int code : {kHitTopLeft, kHitTopRight, kHitBottomLeft, kHitBottomRight})
@@ -57,11 +71,9 @@ void CEquipmentEntity::SetSymbolSize(int width, int height)
 void CEquipmentEntity::DrawTitleAbove(QPainter& painter, const DrawRect& rect, const QString& text, int widen)
 {
     const double zoom = GetZoom();
-    const int k = CaptionHeight(zoom);
     painter.save();
     painter.setFont(CaptionFont(zoom));
     painter.setPen(Qt::black);
-    DrawCentredText(painter, QRect(QPoint(rect.left - widen, rect.top - k - 1), QPoint(rect.right + widen, rect.top - 1)),
-                    text);
+    DrawCentredText(painter, TitleAboveBox(rect, zoom, widen), text);
     painter.restore();
 }

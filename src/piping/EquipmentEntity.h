@@ -36,6 +36,9 @@ public:
 
     // The network node the symbol shows; none for a plain entity.
     virtual CEquipmentMap* GetNode() const { return nullptr; }
+    // The boxes of the captions as drawn at this zoom (pixels from the drawing's origin), each as
+    // wide as its text; none when captions are off. Here the title above.
+    virtual QList<QRect> GetCaptionBounds(double zoom) const;
 
     int m_nX = 0;
     int m_nY = 0;
@@ -48,6 +51,8 @@ protected:
     void SetSymbolSize(int width, int height);
     // The title centred in the caption band above the rectangle, widened on both sides.
     void DrawTitleAbove(QPainter& painter, const DrawRect& rect, const QString& text, int widen = 0);
+    // The bounds in pixels at the zoom, as a draw at that zoom is given them.
+    DrawRect PixelRect(double zoom) const;
 
     QString m_szPicture;
 };

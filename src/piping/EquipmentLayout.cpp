@@ -9,6 +9,7 @@
 #include "model/systems/UnitSystem.h"
 #include "piping/EquipmentSymbols.h"
 #include "piping/NetworkEdits.h"
+#include "piping/PipeLabelRoom.h"
 #include "piping/PipeLineEntity.h"
 
 #include <QHash>
@@ -18,9 +19,14 @@
 namespace {
 constexpr QPoint kOutdoorPosition(50, 80);
 constexpr int kStep = 120;
+// The outdoor unit's child lies this far right of its bottom point.
+constexpr int kOutdoorStep = 90;
+// A joint's lower branch leaves its right point down this far right of it.
+constexpr int kLowerBranchOffset = 15;
 // A lower joint stacked under its joint lies this much further down than a branch would, so the
 // pipe across to it has room for its label between the two joints' captions; it goes across this
-// far above the lower joint and comes down a trunk this far left of the column.
+// far above the lower joint and comes down a trunk this far left of the column, or further when
+// its label needs a longer run.
 constexpr int kStackedExtraDrop = 20;
 constexpr int kStackedCrossingRise = 43;
 constexpr int kStackedTrunkOffset = 15;
@@ -170,8 +176,59 @@ Outlet DistributorOutlet(const CEquipmentMap* distributor, int slot)
     }
 }
 
+// How much longer than a run of that length the run carrying the label of the pipe up to the
+// node must be.
+int RunExtra(const CPipeLabelRoom& room, const CEquipmentMap* node, int run, int numberInset = 0)
+{
+    return std::max(0, room.RunFor(node, numberInset) - run);
+}
+
+// How much further left than usual the joint's trunk down to its stacked lower joint stands, so
+// that the run across to that joint is long enough for its label.
+int TrunkExtra(const CPipeLabelRoom& room, const CEquipmentMap* joint)
+{
+    const int across = FittingWidthOf(kTwoWayJointNode) + kLowerBranchOffset + kStackedTrunkOffset;
+    return RunExtra(room, joint->GetSlot(CMP2Map::kLeft), across);
+}
+
+// How much further right than the usual step a child goes so that the label of its pipe has the
+// run it needs, counted once per layout like the rows.
+class CLabelRuns {
+public:
+    CLabelRuns(const CPipeLabelRoom& room, CRowCount& rows) : m_Room(room), m_Rows(rows) {}
+
+    int Beyond(const CEquipmentMap* node, int run, int numberInset = 0) const
+    {
+        return RunExtra(m_Room, node, run, numberInset);
+    }
+
+    // How much further right the node goes so that the trunks of the joints stacked in its
+    // column, moved left for their labels, keep the room left of the column they had.
+    int ColumnShift(const CEquipmentMap* node)
+    {
+        if (!node || node->m_nStyle != kTwoWayJointNode || !StacksLowerJoint(node, m_Rows))
+            return 0;
+        if (const auto known = m_Shifts.constFind(node); known != m_Shifts.cend())
+            return *known;
+        const int shift = std::max(TrunkExtra(m_Room, node), ColumnShift(node->GetSlot(CMP2Map::kLeft)));
+        m_Shifts.insert(node, shift);
+        return shift;
+    }
+
+    // The child at the usual place, moved right for its pipe's label and its column.
+    QPoint Place(const CEquipmentMap* child, QPoint usual, int run, int numberInset = 0)
+    {
+        return usual + QPoint(Beyond(child, run, numberInset) + ColumnShift(child), 0);
+    }
+
+private:
+    const CPipeLabelRoom& m_Room;
+    CRowCount& m_Rows;
+    QHash<const CEquipmentMap*, int> m_Shifts;
+};
+
 // Places the node and its subtree, depth first.
-void PlaceNode(CEquipmentMap* node, QPoint at, CRowCount& rows)
+void PlaceNode(CEquipmentMap* node, QPoint at, CRowCount& rows, CLabelRuns& runs)
 {
     if (!node)
         return;
@@ -179,25 +236,44 @@ void PlaceNode(CEquipmentMap* node, QPoint at, CRowCount& rows)
     const QPoint r = node->m_RightPt;
     const QPoint b = node->m_BottomPt;
     switch (node->m_nStyle) {
-    case kOutUnitNode:
-        PlaceNode(node->GetSlot(COutUnitMap::kNext), QPoint(b.x() + 90, b.y() + 40), rows);
-        return;
-    case kTwoWayJointNode: {
-        CEquipmentMap* right = node->GetSlot(CMP2Map::kRight);
-        PlaceNode(right, QPoint(r.x() + kStep, r.y()), rows);
-        const int drop = LeftBranchDrop(rows.Of(right));
-        const QPoint lower = StacksLowerJoint(node, rows) ? QPoint(at.x(), r.y() + drop + kStackedExtraDrop)
-                                                          : QPoint(r.x() + kStep, r.y() + drop);
-        PlaceNode(node->GetSlot(CMP2Map::kLeft), lower, rows);
+    case kOutUnitNode: {
+        CEquipmentMap* child = node->GetSlot(COutUnitMap::kNext);
+        PlaceNode(child, runs.Place(child, QPoint(b.x() + kOutdoorStep, b.y() + 40), kOutdoorStep), rows, runs);
         return;
     }
-    case kMSBoxNode:
-        PlaceNode(node->GetSlot(CMSMap::kNext), QPoint(r.x() + kStep, r.y()), rows);
+    case kTwoWayJointNode: {
+        CEquipmentMap* right = node->GetSlot(CMP2Map::kRight);
+        CEquipmentMap* left = node->GetSlot(CMP2Map::kLeft);
+        // The lower branch's way down passes under the start of the upper pipe's number.
+        const int inset = left ? kLowerBranchOffset : 0;
+        PlaceNode(right, runs.Place(right, QPoint(r.x() + kStep, r.y()), kStep, inset), rows, runs);
+        const int drop = LeftBranchDrop(rows.Of(right));
+        const QPoint lower = StacksLowerJoint(node, rows)
+                                 ? QPoint(at.x(), r.y() + drop + kStackedExtraDrop)
+                                 : runs.Place(left, QPoint(r.x() + kStep, r.y() + drop), kStep - kLowerBranchOffset);
+        PlaceNode(left, lower, rows, runs);
         return;
-    case kFourWayNode:
-        for (int s = 0; s < node->SlotCount(); ++s)
-            PlaceNode(node->GetSlot(s), DistributorOutlet(node, s).slot, rows);
+    }
+    case kMSBoxNode: {
+        CEquipmentMap* child = node->GetSlot(CMSMap::kNext);
+        PlaceNode(child, runs.Place(child, QPoint(r.x() + kStep, r.y()), kStep), rows, runs);
         return;
+    }
+    case kFourWayNode: {
+        // The slots stay in one column, moved as far as the slot whose label needs most.
+        const int used = std::max(static_cast<const CMP4Map*>(node)->m_nCount, 1);
+        int beyond = 0;
+        for (int s = 0; s < node->SlotCount() && s < used; ++s) {
+            const Outlet outlet = DistributorOutlet(node, s);
+            beyond = std::max(beyond, runs.Beyond(node->GetSlot(s), outlet.slot.x() - outlet.outletX));
+        }
+        for (int s = 0; s < node->SlotCount(); ++s) {
+            CEquipmentMap* child = node->GetSlot(s);
+            const QPoint slot = DistributorOutlet(node, s).slot;
+            PlaceNode(child, slot + QPoint(beyond + runs.ColumnShift(child), 0), rows, runs);
+        }
+        return;
+    }
     default:
         return;
     }
@@ -214,7 +290,9 @@ void CDrawEquipmentEditor::LayoutSystem()
 
     CEquipmentMap* outdoor = m_pSystem->m_arEquipment.first();
     CRowCount rows;
-    PlaceNode(outdoor, kOutdoorPosition, rows);
+    const CPipeLabelRoom labels;
+    CLabelRuns runs(labels, rows);
+    PlaceNode(outdoor, kOutdoorPosition, rows, runs);
     if (DrawsInOneColumn()) {
         // Units hanging from joints and MS boxes line up at the rightmost unit's x.
         const int x = m_pSystem->GetMaxIndoorUnitNo();
@@ -229,7 +307,7 @@ void CDrawEquipmentEditor::LayoutSystem()
     if (!PlaceSymbols())
         return;
     for (CEquipmentMap* node : std::as_const(m_pSystem->m_arEquipment))
-        BuildPipes(node);
+        BuildPipes(node, labels);
     PlaceFittingCaptions();
     FitPaper();
     viewport()->update();
@@ -244,14 +322,35 @@ void CDrawEquipmentEditor::PlaceFittingCaptions()
         if (!captions)
             continue;
         captions->SetModelPlace(CFittingCaptions::ModelPlace::Below);
-        const QList<QRect> below = captions->GetCaptionBounds(1.0);
+        const QList<QRect> below = shown.symbol->GetCaptionBounds(1.0);
         if (below.size() < 2 || !pipes.Crosses(below.last()))
             continue;
         captions->SetModelPlace(CFittingCaptions::ModelPlace::Right);
-        const QList<QRect> right = captions->GetCaptionBounds(1.0);
+        const QList<QRect> right = shown.symbol->GetCaptionBounds(1.0);
         if (pipes.Crosses(right.last()))
             captions->SetModelPlace(CFittingCaptions::ModelPlace::Below);
     }
+}
+
+QPointF CDrawEquipmentEditor::GetDrawingExtent() const
+{
+    // In drawing units: the boxes at zoom 1.
+    QPointF extent = CDrawEditor::GetDrawingExtent();
+    const auto widen = [&extent](const QRect& box) {
+        if (!box.isEmpty())
+            extent = QPointF(std::max(extent.x(), box.right() + 1.0), std::max(extent.y(), box.bottom() + 1.0));
+    };
+    for (const Shown& shown : m_Symbols)
+        for (const QRect& box : shown.symbol->GetCaptionBounds(1.0))
+            widen(box);
+    for (const CPipeLineEntity* line : m_arPipeLines) {
+        CPipeLineEntity::LabelLines lines;
+        if (line->GetLabelLines(lines, 1.0)) {
+            widen(lines.sizes);
+            widen(lines.number);
+        }
+    }
+    return extent;
 }
 
 void CDrawEquipmentEditor::FitPaper()
@@ -367,7 +466,7 @@ void CDrawEquipmentEditor::AddPipe(const QList<QPoint>& points, CEquipmentMap* c
     m_arPipeLines.append(line);
 }
 
-void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node)
+void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node, const CPipeLabelRoom& labels)
 {
     const QPoint r = node->m_RightPt;
     switch (node->m_nStyle) {
@@ -397,16 +496,19 @@ void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node)
         if (!left)
             return;
         const QPoint l = left->m_LeftPt;
+        const int down = r.x() + kLowerBranchOffset;
+        // The label goes across, never on a way down that other pipes run beside.
         if (l.x() != node->m_LeftPt.x()) {
-            AddPipe({QPoint(r.x(), r.y() + 9), QPoint(r.x() + 15, r.y() + 9), QPoint(r.x() + 15, l.y()), l}, left);
+            AddPipe({QPoint(r.x(), r.y() + 9), QPoint(down, r.y() + 9), QPoint(down, l.y()), l}, left,
+                    CPipeLineEntity::LabelPlace::LongestAcross);
             return;
         }
         // A lower joint in this joint's column: back across below this joint's model, where the
         // label goes, and down a trunk left of the column.
         const int across = l.y() - kStackedCrossingRise;
-        const int trunk = l.x() - kStackedTrunkOffset;
-        AddPipe({QPoint(r.x(), r.y() + 9), QPoint(r.x() + 15, r.y() + 9), QPoint(r.x() + 15, across),
-                 QPoint(trunk, across), QPoint(trunk, l.y()), l}, left);
+        const int trunk = l.x() - kStackedTrunkOffset - TrunkExtra(labels, node);
+        AddPipe({QPoint(r.x(), r.y() + 9), QPoint(down, r.y() + 9), QPoint(down, across), QPoint(trunk, across),
+                 QPoint(trunk, l.y()), l}, left, CPipeLineEntity::LabelPlace::LongestAcross);
         return;
     }
     case kMSBoxNode:
@@ -418,9 +520,11 @@ void CDrawEquipmentEditor::BuildPipes(CEquipmentMap* node)
         const int bottom = node->m_BottomPt.y();
         for (int s = 0; s < node->SlotCount() && (s == 0 || s < count); ++s) {
             const Outlet outlet = DistributorOutlet(node, s);
+            CEquipmentMap* child = node->GetSlot(s);
+            const QPoint end = child ? child->m_LeftPt : outlet.slot;
             // The outlets' risers stand a few units apart: labels there would cover each other.
-            AddPipe({QPoint(outlet.outletX, bottom), QPoint(outlet.outletX, outlet.slot.y()), outlet.slot},
-                    node->GetSlot(s), CPipeLineEntity::LabelPlace::Last);
+            AddPipe({QPoint(outlet.outletX, bottom), QPoint(outlet.outletX, end.y()), end}, child,
+                    CPipeLineEntity::LabelPlace::Last);
         }
         return;
     }

@@ -53,6 +53,73 @@ QRect BesideBox(const DrawRect& rect, double zoom, int k, int raise = 0)
     const int top = rect.top + Truncate(20 * zoom);
     return QRect(QPoint(rect.right + 1, top - raise), QPoint(rect.right + 1 + Truncate(120 * zoom), top + k - raise));
 }
+
+// A caption of a unit's symbol: the text, centred or left-aligned in its box, in the font.
+struct UnitCaption {
+    QString text;
+    QRect box;
+    QFont font;
+    bool centred = false;
+};
+
+void DrawCaptions(QPainter& painter, const QList<UnitCaption>& captions)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const UnitCaption& caption : captions) {
+        painter.setFont(caption.font);
+        if (caption.centred)
+            DrawCentredText(painter, caption.box, caption.text);
+        else
+            DrawLeftText(painter, caption.box, caption.text);
+    }
+    painter.restore();
+}
+
+QList<QRect> CaptionBounds(const QList<UnitCaption>& captions)
+{
+    QList<QRect> bounds;
+    for (const UnitCaption& caption : captions)
+        bounds << (caption.centred ? CentredTextBounds(caption.font, caption.box, caption.text)
+                                   : LeftTextBounds(caption.font, caption.box, caption.text));
+    return bounds;
+}
+
+// The outdoor unit's model beside it, its available capacity above and its series contents
+// above that.
+QList<UnitCaption> OutdoorCaptions(const COutUnit* unit, const QString& title, const DrawRect& rect, double zoom)
+{
+    const int k = CaptionHeight(zoom);
+    const QFont font = CaptionFont(zoom);
+    QList<UnitCaption> captions{{title, BesideBox(rect, zoom, k), font}};
+    if (!unit)
+        return captions;
+    if (!unit->m_szAvailableCoolLoad.isEmpty())
+        captions.append({AvailableCapacityText(*unit),
+                         QRect(QPoint(rect.left - 30, rect.top - k - 1), QPoint(rect.right + 30, rect.top - 1)), font, true});
+    const int bottom = rect.top - k - 1 - 13;
+    captions.append({unit->m_szContents,
+                     QRect(QPoint(rect.left - 30, bottom - Truncate(15 * zoom)), QPoint(rect.right + 230, bottom)),
+                     CaptionFont(zoom, 15, true)});
+    return captions;
+}
+
+// An indoor unit's label beside it with its model just above, and its available capacity above
+// the unit when the project shows loads.
+QList<UnitCaption> IndoorCaptions(const CUnit* unit, const QString& title, const DrawRect& rect, double zoom)
+{
+    const int k = CaptionHeight(zoom);
+    const QFont font = CaptionFont(zoom);
+    QList<UnitCaption> captions{{title, BesideBox(rect, zoom, k), font}};
+    if (!unit)
+        return captions;
+    captions.append({unit->m_szModel, BesideBox(rect, zoom, k, k + 2), font});
+    const CProject* project = GetCurrentProject();
+    if (!unit->m_szAvailableCoolLoad.isEmpty() && project && project->m_nLabelLoad == 1)
+        captions.append({AvailableCapacityText(*unit), QRect(QPoint(rect.left, rect.top - k), QPoint(rect.right, rect.top)),
+                         font, true});
+    return captions;
+}
 } // namespace
 
 template <typename Node>
@@ -90,24 +157,16 @@ void CDrawOutMap::Draw(QPainter& painter, const DrawRect& rect)
         painter.drawRect(rect.ToQRect());
     if (unit)
         SetTitle(unit->m_szModel);
-    if (!m_bLabel)
-        return;
-    const double zoom = GetZoom();
-    const int k = CaptionHeight(zoom);
-    painter.save();
-    painter.setPen(Qt::black);
-    painter.setFont(CaptionFont(zoom));
-    DrawLeftText(painter, BesideBox(rect, zoom, k), GetTitle());
-    if (unit && !unit->m_szAvailableCoolLoad.isEmpty())
-        DrawCentredText(painter, QRect(QPoint(rect.left - 30, rect.top - k - 1), QPoint(rect.right + 30, rect.top - 1)),
-                        AvailableCapacityText(*unit));
-    if (unit) {
-        painter.setFont(CaptionFont(zoom, 15, true));
-        const int bottom = rect.top - k - 1 - 13;
-        DrawLeftText(painter, QRect(QPoint(rect.left - 30, bottom - Truncate(15 * zoom)), QPoint(rect.right + 230, bottom)),
-                     unit->m_szContents);
-    }
-    painter.restore();
+    if (m_bLabel)
+        DrawCaptions(painter, OutdoorCaptions(unit, GetTitle(), rect, GetZoom()));
+}
+
+QList<QRect> CDrawOutMap::GetCaptionBounds(double zoom) const
+{
+    if (!m_pNode || !m_bLabel)
+        return {};
+    const COutUnit* unit = m_pNode->m_pUnit;
+    return CaptionBounds(OutdoorCaptions(unit, unit ? unit->m_szModel : GetTitle(), PixelRect(zoom), zoom));
 }
 
 CDrawInMap::CDrawInMap(CInUnitMap* node) : CNodeSymbol(node)
@@ -126,22 +185,15 @@ void CDrawInMap::Draw(QPainter& painter, const DrawRect& rect)
     SetTitle(m_pNode->GetLabel());
     if (!DrawPictureFile(painter, m_szPicture, rect.ToQRect()))
         DrawPicture(painter, LoadResourceBitmap(QStringLiteral("IDB_BITMAP_IN")), rect.ToQRect());
-    if (!m_bLabel)
-        return;
-    const double zoom = GetZoom();
-    const int k = CaptionHeight(zoom);
-    painter.save();
-    painter.setPen(Qt::black);
-    painter.setFont(CaptionFont(zoom));
-    DrawLeftText(painter, BesideBox(rect, zoom, k), GetTitle());
-    if (unit) {
-        DrawLeftText(painter, BesideBox(rect, zoom, k, k + 2), unit->m_szModel);
-        const CProject* project = GetCurrentProject();
-        if (!unit->m_szAvailableCoolLoad.isEmpty() && project && project->m_nLabelLoad == 1)
-            DrawCentredText(painter, QRect(QPoint(rect.left, rect.top - k), QPoint(rect.right, rect.top)),
-                            AvailableCapacityText(*unit));
-    }
-    painter.restore();
+    if (m_bLabel)
+        DrawCaptions(painter, IndoorCaptions(unit, GetTitle(), rect, GetZoom()));
+}
+
+QList<QRect> CDrawInMap::GetCaptionBounds(double zoom) const
+{
+    if (!m_pNode || !m_bLabel)
+        return {};
+    return CaptionBounds(IndoorCaptions(m_pNode->m_pUnit, m_pNode->GetLabel(), PixelRect(zoom), zoom));
 }
 
 template <typename Node>
@@ -178,11 +230,8 @@ QList<QRect> CDrawFittingMap<Node>::GetCaptionBounds(double zoom) const
 {
     if (!this->m_pNode || !this->m_bLabel)
         return {};
-    const DrawRect r = this->GetRect();
-    const DrawRect pixels{TruncatePlusHalf(r.left * zoom), TruncatePlusHalf(r.top * zoom),
-                          TruncatePlusHalf(r.right * zoom), TruncatePlusHalf(r.bottom * zoom)};
     const FittingCaptionBoxes boxes = PlaceFittingCaptions(
-        pixels, zoom, QStringLiteral("(%1)").arg(this->m_pNode->m_nNo), this->m_pNode->m_szModel, GetModelPlace());
+        this->PixelRect(zoom), zoom, QStringLiteral("(%1)").arg(this->m_pNode->m_nNo), this->m_pNode->m_szModel, GetModelPlace());
     return {boxes.number, boxes.model};
 }
 
@@ -209,6 +258,11 @@ template class CDrawFittingMap<CMP2Map>;
 template class CDrawFittingMap<CMP4Map>;
 template class CDrawFittingMap<CMSMap>;
 
+int FittingWidthOf(int nodeStyle)
+{
+    return nodeStyle == kMSBoxNode ? 24 : 50;
+}
+
 CEquipmentEntity* CreateSymbolFor(CEquipmentMap* node)
 {
     if (!node)
@@ -219,11 +273,12 @@ CEquipmentEntity* CreateSymbolFor(CEquipmentMap* node)
     case kInUnitNode:
         return new CDrawInMap(static_cast<CInUnitMap*>(node));
     case kTwoWayJointNode:
-        return new CDrawMp2Map(static_cast<CMP2Map*>(node), kEntityTwoWayJoint, QStringLiteral("mp2.bmp"), 50);
+        return new CDrawMp2Map(static_cast<CMP2Map*>(node), kEntityTwoWayJoint, QStringLiteral("mp2.bmp"),
+                               FittingWidthOf(kTwoWayJointNode));
     case kFourWayNode:
-        return new CDrawMp4Map(static_cast<CMP4Map*>(node), kEntityFourWay, QStringLiteral("mp4.bmp"), 50);
+        return new CDrawMp4Map(static_cast<CMP4Map*>(node), kEntityFourWay, QStringLiteral("mp4.bmp"), FittingWidthOf(kFourWayNode));
     case kMSBoxNode:
-        return new CDrawMSMap(static_cast<CMSMap*>(node), kEntityMSBox, QStringLiteral("ms.bmp"), 24);
+        return new CDrawMSMap(static_cast<CMSMap*>(node), kEntityMSBox, QStringLiteral("ms.bmp"), FittingWidthOf(kMSBoxNode));
     case kEmptySlotNode:
         return new CDrawNILUnitMap(static_cast<CNILUnitMap*>(node));
     default:

@@ -34,6 +34,7 @@ public:
     // The outdoor unit's picture (a red frame without one), its model beside it, its available
     // capacity above and its series contents above that.
     void Draw(QPainter& painter, const DrawRect& rect) override;
+    QList<QRect> GetCaptionBounds(double zoom) const override;
 };
 
 class CDrawInMap : public CNodeSymbol<CInUnitMap> {
@@ -42,6 +43,7 @@ public:
     // The series picture (the resource picture without one), the label and model beside it and,
     // when the project shows loads, the available capacity above.
     void Draw(QPainter& painter, const DrawRect& rect) override;
+    QList<QRect> GetCaptionBounds(double zoom) const override;
 };
 
 // The captions of a joint, distributor or MS box: its number centred above it and its model
@@ -54,10 +56,6 @@ public:
 
     ModelPlace GetModelPlace() const { return m_ModelPlace; }
     void SetModelPlace(ModelPlace place) { m_ModelPlace = place; }
-    // The boxes of the number and of the model text as drawn at this zoom (pixels from the
-    // drawing's origin; an empty box for a fitting without model); none when captions are off
-    // or the symbol shows no node.
-    virtual QList<QRect> GetCaptionBounds(double zoom) const = 0;
 
 private:
     ModelPlace m_ModelPlace = ModelPlace::Below;
@@ -69,6 +67,8 @@ class CDrawFittingMap : public CNodeSymbol<Node>, public CFittingCaptions {
 public:
     CDrawFittingMap(Node* node, int kind, const QString& pictureName, int width);
     void Draw(QPainter& painter, const DrawRect& rect) override;
+    // The number's and the model's boxes (an empty box for a fitting without model); none when
+    // captions are off or the symbol shows no node.
     QList<QRect> GetCaptionBounds(double zoom) const override;
 };
 
@@ -82,6 +82,9 @@ public:
     // A red frame with the title above.
     void Draw(QPainter& painter, const DrawRect& rect) override;
 };
+
+// The width of the symbol that shows a joint, distributor or MS box (drawing units).
+int FittingWidthOf(int nodeStyle);
 
 // The symbol class of the node's kind; none for a null node.
 CEquipmentEntity* CreateSymbolFor(CEquipmentMap* node);

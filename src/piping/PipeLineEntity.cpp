@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 // The drawing shows the current project: 0 metric, any other value British.
@@ -41,6 +42,11 @@ QString PipeSizeText(const PIPE& pipe)
     return gas + QLatin1Char(',') + liquid;
 }
 
+QSize PipeLabelWidths(const PIPE& pipe, const QFontMetrics& metrics)
+{
+    return QSize(metrics.horizontalAdvance(PipeSizeText(pipe)), metrics.horizontalAdvance(PipeNumberText(pipe)));
+}
+
 CPipeLineEntity::CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap* node, LabelPlace place)
     : m_pNode(node), m_LabelPlace(place)
 {
@@ -60,50 +66,80 @@ CPipeLineEntity::CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap* nod
 
 bool CPipeLineEntity::FindLabelPoint(QPoint& point, int textLength) const
 {
+    if (m_LabelPlace == LabelPlace::LongestAcross) {
+        // The first of equally long runs, as for the longest segment.
+        int longest = 0;
+        for (int i = 1; i < m_arPoints.size(); ++i) {
+            const QPoint a = m_arPoints.at(i - 1);
+            const QPoint b = m_arPoints.at(i);
+            if (a.y() == b.y() && std::abs(b.x() - a.x()) > longest) {
+                longest = std::abs(b.x() - a.x());
+                point = QPoint((a.x() + b.x()) / 2, a.y());
+            }
+        }
+        if (longest > 0)
+            return true;
+    }
     int angle = 0;
     // Any last segment longer than one unit beats the longest one.
     return FindLabelPosition(angle, point, m_LabelPlace == LabelPlace::Last ? 1 : textLength);
 }
 
-QRect CPipeLineEntity::GetLabelBounds() const
+bool CPipeLineEntity::PlaceLabel(double zoom, const QString& sizes, const QString& number, LabelLines& boxes) const
 {
     if (!m_bLabel || !m_pNode)
-        return QRect();
-    const QString number = PipeNumberText(m_pNode->m_Pipe);
-    const QString sizes = PipeSizeText(m_pNode->m_Pipe);
-    const double zoom = GetZoom();
+        return false;
     const int c = Truncate(12 * zoom + 0.5);
     QPoint label;
     if (!FindLabelPoint(label, int(std::max(number.size(), sizes.size())) * c / 2))
-        return QRect();
+        return false;
     label = QPoint(Truncate(label.x() * zoom), Truncate(label.y() * zoom));
-    const QFontMetrics metrics(CaptionFont(zoom));
-    const int width = std::max(metrics.horizontalAdvance(sizes), metrics.horizontalAdvance(number));
     const int k = CaptionHeight(zoom);
-    return QRect(QPoint(label.x() - width / 2, label.y() - k - 1), QPoint(label.x() + width / 2, label.y() + k + 1));
+    const int m = int(sizes.size());
+    const int left = label.x() - m * c / 2;
+    boxes.point = label;
+    boxes.sizes = QRect(QPoint(left, label.y() - k - 1), QPoint(left + m * c, label.y() - 1));
+    boxes.number = QRect(QPoint(left, label.y() + 1), QPoint(left + m * c, label.y() + k + 1));
+    return true;
+}
+
+bool CPipeLineEntity::GetLabelLines(LabelLines& lines, double zoom) const
+{
+    if (!m_pNode)
+        return false;
+    const QString number = PipeNumberText(m_pNode->m_Pipe);
+    const QString sizes = PipeSizeText(m_pNode->m_Pipe);
+    if (!PlaceLabel(zoom, sizes, number, lines))
+        return false;
+    const QFont font = CaptionFont(zoom);
+    lines.sizes = CentredTextBounds(font, lines.sizes, sizes);
+    lines.number = CentredTextBounds(font, lines.number, number);
+    return true;
+}
+
+QRect CPipeLineEntity::GetLabelBounds() const
+{
+    LabelLines lines;
+    if (!GetLabelLines(lines))
+        return QRect();
+    return lines.sizes.united(lines.number);
 }
 
 void CPipeLineEntity::Draw(QPainter& painter, const DrawRect&)
 {
     DrawPolyline(painter, QColor(0, 90, 245));
-    if (!m_bLabel || !m_pNode)
+    if (!m_pNode)
         return;
     const QString number = PipeNumberText(m_pNode->m_Pipe);
     const QString sizes = PipeSizeText(m_pNode->m_Pipe);
     const double zoom = GetZoom();
-    const int c = Truncate(12 * zoom + 0.5);
-    const int n = int(std::max(number.size(), sizes.size()));
-    QPoint label;
-    if (!FindLabelPoint(label, n * c / 2))
+    LabelLines boxes;
+    if (!PlaceLabel(zoom, sizes, number, boxes))
         return;
-    label = QPoint(Truncate(label.x() * zoom), Truncate(label.y() * zoom));
-    const int k = CaptionHeight(zoom);
-    const int m = int(sizes.size());
-    const int left = label.x() - m * c / 2;
     painter.save();
     painter.setFont(CaptionFont(zoom));
     painter.setPen(Qt::black);
-    DrawCentredText(painter, QRect(QPoint(left, label.y() - k - 1), QPoint(left + m * c, label.y() - 1)), sizes);
-    DrawCentredText(painter, QRect(QPoint(left, label.y() + 1), QPoint(left + m * c, label.y() + k + 1)), number);
+    DrawCentredText(painter, boxes.sizes, sizes);
+    DrawCentredText(painter, boxes.number, number);
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include "foundation/FileSystemHelpers.h"
 #include "shell/pictures/FitRect.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +23,12 @@ int CaptionHeight(double zoom)
     return Truncate(12 * zoom);
 }
 
+QRect TitleAboveBox(const DrawRect& rect, double zoom, int widen)
+{
+    const int k = CaptionHeight(zoom);
+    return QRect(QPoint(rect.left - widen, rect.top - k - 1), QPoint(rect.right + widen, rect.top - 1));
+}
+
 void DrawCentredText(QPainter& painter, const QRect& box, const QString& text)
 {
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
@@ -30,6 +37,21 @@ void DrawCentredText(QPainter& painter, const QRect& box, const QString& text)
 void DrawLeftText(QPainter& painter, const QRect& box, const QString& text)
 {
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+}
+
+QRect CentredTextBounds(const QFont& font, const QRect& box, const QString& text)
+{
+    if (text.isEmpty())
+        return QRect();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    return QRect(box.center().x() - width / 2, box.top(), width, box.height());
+}
+
+QRect LeftTextBounds(const QFont& font, const QRect& box, const QString& text)
+{
+    if (text.isEmpty())
+        return QRect();
+    return QRect(box.left(), box.top(), QFontMetrics(font).horizontalAdvance(text), box.height());
 }
 
 bool DrawPictureFile(QPainter& painter, const QString& path, const QRect& rect)

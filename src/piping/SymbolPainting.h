@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+struct DrawRect;
 class QImage;
 class QPainter;
 
@@ -13,9 +14,16 @@ QFont CaptionFont(double zoom, int units = 12, bool bold = false);
 // The caption height in pixels: 12 x zoom, truncated.
 int CaptionHeight(double zoom);
 
+// The caption band above the rectangle (pixels), widened on both sides.
+QRect TitleAboveBox(const DrawRect& rect, double zoom, int widen = 0);
+
 // One line of text centred in the box, or left-aligned and vertically centred; never cut.
 void DrawCentredText(QPainter& painter, const QRect& box, const QString& text);
 void DrawLeftText(QPainter& painter, const QRect& box, const QString& text);
+// What that line covers: as wide as the text in the font, as high as the box; empty for an empty
+// text.
+QRect CentredTextBounds(const QFont& font, const QRect& box, const QString& text);
+QRect LeftTextBounds(const QFont& font, const QRect& box, const QString& text);
 
 // The picture file fitted into the rectangle, its aspect kept; false (nothing drawn) when the
 // file does not exist or is no picture. Files are read once and kept.

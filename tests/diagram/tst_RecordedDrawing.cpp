@@ -1,11 +1,13 @@
 // A drawing recorded and painted again gives the pixels of painting it straight away, on the
-// interface thread and on another one alike.
+// interface thread and on another one alike, and so does each band of rows a picture is painted in.
 #include "diagram/RecordedDrawing.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTest>
 #include <QThread>
 
@@ -48,11 +50,14 @@ void DrawSample(QPainter& painter)
     painter.drawPolyline(QPolygonF({QPointF(200, 200), QPointF(250, 180), QPointF(300, 230)}));
 }
 
-// Painted on white at half again the size, as a bitmap twin is scaled to its pixels.
-QImage Painted(const std::function<void(QPainter&)>& draw)
+// Painted on white at half again the size, as a bitmap twin is scaled to its pixels; held to the
+// band's pixels where one is given, as a picture painted band by band is.
+QImage Painted(const std::function<void(QPainter&)>& draw, const QRegion& band = QRegion())
 {
     QImage image(kSize * 3 / 2, QImage::Format_RGB888);
     std::memset(image.bits(), 0xFF, size_t(image.sizeInBytes()));
+    if (!band.isEmpty())
+        image.paintEngine()->setSystemClip(band);
     QPainter painter(&image);
     painter.scale(1.5, 1.5);
     draw(painter);
@@ -64,6 +69,8 @@ class RecordedDrawingTest : public QObject {
     Q_OBJECT
 private slots:
     void paintsAsDrawnStraightAway();
+    void paintsEveryBandAsDrawnStraightAway_data();
+    void paintsEveryBandAsDrawnStraightAway();
 };
 
 void RecordedDrawingTest::paintsAsDrawnStraightAway()
@@ -91,6 +98,31 @@ void RecordedDrawingTest::paintsAsDrawnStraightAway()
     thread.start();
     QVERIFY(thread.wait(30000));
     QCOMPARE(thread.image, straight);
+}
+
+void RecordedDrawingTest::paintsEveryBandAsDrawnStraightAway_data()
+{
+    QTest::addColumn<int>("rows");
+    // Thin bands cut through every text, line end and corner somewhere.
+    QTest::newRow("one row") << 1;
+    QTest::newRow("seven rows") << 7;
+    QTest::newRow("a third") << kSize.height() / 2;
+}
+
+// The calls left out of a band, as wholly outside it, would have drawn nothing in it.
+void RecordedDrawingTest::paintsEveryBandAsDrawnStraightAway()
+{
+    QFETCH(int, rows);
+    CRecordedDrawing recording(kSize);
+    {
+        QPainter painter(&recording);
+        DrawSample(painter);
+    }
+    const int width = kSize.width() * 3 / 2;
+    for (int top = 0; top < kSize.height() * 3 / 2; top += rows) {
+        const QRegion band(0, top, width, rows);
+        QCOMPARE(Painted([&](QPainter& painter) { recording.Paint(painter); }, band), Painted(DrawSample, band));
+    }
 }
 
 QTEST_MAIN(RecordedDrawingTest)

@@ -143,8 +143,8 @@ run_in_virtual_display "-screen 0 1280x800x24" "$work/drive.sh"
 cp -r "$work/home/result/image" "$work/documents/image"
 cp "$work/documents"/*.docx "$work/documents"/*.xlsx "$work/documents"/*.htm "$out_dir/documents/"
 for document in economics.docx capacity.docx report.docx quotation.xlsx result_page.htm economics_page.htm; do
-    soffice "-env:UserInstallation=file://$work/office" --headless --convert-to pdf --outdir "$work/pdf" \
-        "$work/documents/$document" >/dev/null 2>&1 || { echo "FAILED: LibreOffice did not convert $document" >&2; exit 1; }
+    "$source_dir/tests/support/office_convert.sh" 300 pdf "$work/pdf" "$work/office" "$work/documents/$document" \
+        >/dev/null || { echo "FAILED: LibreOffice did not convert $document" >&2; exit 1; }
     pdf="$work/pdf/${document%.*}.pdf"
     [ -s "$pdf" ] || { echo "FAILED: no PDF of $document" >&2; exit 1; }
     pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')

@@ -8,7 +8,10 @@
 # sizes the pipes and More shows the result window. The pictures System0.svg and .bmp are written.
 # One unit then takes another model in its panel beside the drawing and the system is calculated
 # again; the saved file (read by the independent reader) keeps the three pipes' sizes and the
-# units' models, and NEXT reaches the controllers. A second run opens the system drawn with a
+# units' models, and NEXT reaches the controllers. Each calculated drawing in metres and
+# millimetres (this run's and GROUP2's of the third run, whose three sizes make the longest labels)
+# has every text of its picture clear of the pipes, the symbols and the other texts: the layout
+# gives the long labels their room, so the drawn units stand further right once sized. A second run opens the system drawn with a
 # pipe of 0 m beside the first run's pictures: NEXT refuses it. A third shows the page at
 # 1024 x 768 in Russian with each property panel in turn (outdoor unit, joint, distributor, indoor
 # unit, pipe, MS box); the geometry report of the whole window shows nothing cut.
@@ -20,7 +23,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert fc-match python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/piping.csp" direct
 "$fixture_writer" "$work/projects/zero.csp" zero
@@ -46,6 +49,11 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null || true' EXIT
 source "$source_dir/tests/e2e/x_session.sh"
 source "$source_dir/tests/e2e/piping_page.sh"
 
+# The picture of a calculated drawing: every text clear (drawing_labels_check.py).
+check_drawing_labels() {
+    "$python" "$source_dir/tests/e2e/drawing_labels_check.py" "$1" > "$work/labels.txt" \
+        || fail "a text of the drawing $1 is not clear (see $2): $(cat "$work/labels.txt")"
+}
 page_title() {
     [ "$1" = English ] && { echo "Refrigerant Piping Drawing"; return; }
     sqlite3 "$bin_dir/Product.db" "select \"$1\" from \"_TRANSLATE\" where \"Key\" = 'Refrigerant Piping Drawing'"
@@ -109,7 +117,10 @@ if [ "$mode" = layout ]; then
     park_pointer
     wait_screen_changed "$work/before_group2.png" 1000 "the double click did not show GROUP2"
     check_window GROUP2
-    show_panel ms_box "MS Edit" 180 150
+    wait_for "GROUP2's calculation wrote no picture" test -s "$home/result/image/System1.svg"
+    check_drawing_labels "$home/result/image/System1.svg" "$out_dir/piping_${language}_GROUP2.png"
+    # The MS box stands right of its place before sizing: its pipe's three sizes need the room.
+    show_panel ms_box "MS Edit" 265 150
     kill $pid
     wait $pid 2>/dev/null || true
     pid=
@@ -235,11 +246,13 @@ calculate_and_show_result
 # Kept for the second run: the program clears its pictures when a project is closed or opened.
 cp -r "$home/result/image" "$work/first_pictures"
 cp "$home/result/image/System0.bmp" "$out_dir/System0.bmp"
+check_drawing_labels "$home/result/image/System0.svg" "$out_dir/System0.bmp"
 
 step "the second unit's model changed in its panel beside the drawing, calculated again"
 click_widget 1115
 wait_window_gone "CALCULATION RESULT"
-click $(in_editor 380 222)
+# The second unit, further right than where it was dropped: its sized pipe's label needs the room.
+click $(in_editor 420 222)
 choose_model_of_drawn_unit "One-way Cassette" LV1C-056 changed_panel
 park_pointer
 shoot "$out_dir/changed_model.png"

@@ -239,7 +239,7 @@ void PipingDrawingTest::grabs()
         ++fittings;
         if (node->m_nStyle == kFourWayNode && captions->GetModelPlace() == CFittingCaptions::ModelPlace::Right)
             ++distributorsBeside;
-        const QList<QRect> boxes = captions->GetCaptionBounds(zoom);
+        const QList<QRect> boxes = f.SymbolOf(node)->GetCaptionBounds(zoom);
         QCOMPARE(boxes.size(), 2);
         QVERIFY(!boxes.first().isEmpty());
         for (const QRect& box : boxes) {

@@ -2,10 +2,10 @@
 // the text comes through. Skipped (exit code 77) where LibreOffice is not installed.
 #include "WordPackage.h"
 #include "platform/WordDocument.h"
+#include "support/OfficeConversion.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,13 +18,7 @@ class TestWordOffice : public QObject {
     // Converts the file into the format ("pdf", "txt:Text") in the test's folder.
     bool Convert(const QString& file, const QString& format)
     {
-        QProcess office;
-        office.setProcessChannelMode(QProcess::ForwardedChannels);
-        office.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
-                     {QStringLiteral("-env:UserInstallation=file://") + m_folder.filePath(QStringLiteral("profile")),
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
-                      m_folder.path(), file});
-        return office.waitForFinished(180000) && office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0;
+        return ConvertInOffice({file}, format, m_folder.path(), 180);
     }
 
 private slots:

@@ -28,6 +28,7 @@
 #include "selection/core/CapacityTable.h"
 #include "selection/core/CapacityTableDocument.h"
 #include "support/FixtureProjects.h"
+#include "support/OfficeConversion.h"
 #include "support/window/CatalogueHome.h"
 
 #include <QApplication>
@@ -64,14 +65,7 @@ class OfficeConversionTest : public QObject {
     // LibreOffice, which takes seconds to start and far less to convert one more file.
     bool Convert(const QStringList& files, const QString& format)
     {
-        QProcess office;
-        office.setProcessChannelMode(QProcess::ForwardedChannels);
-        office.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
-                     QStringList{QStringLiteral("-env:UserInstallation=file://") + m_folder.filePath(QStringLiteral("profile")),
-                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
-                                 QStringLiteral("--outdir"), m_folder.path()}
-                         + files);
-        return office.waitForFinished(300000) && office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0;
+        return ConvertInOffice(files, format, m_folder.path(), 300);
     }
 
     bool Convert(const QString& file, const QString& format) { return Convert(QStringList{file}, format); }

@@ -99,6 +99,17 @@ CMP2Map* HangJoint(CUnitSystem& system, CEquipmentMap* parent, int slot)
     return joint;
 }
 
+// A four-way distributor below the parent with the rows' units in its slots.
+void HangDistributor(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows)
+{
+    auto* distributor = new CMP4Map;
+    distributor->m_nCount = int(rows.size());
+    parent->SetSlot(slot, distributor);
+    system.AddEquipmentMap(distributor);
+    for (int i = 0; i < rows.size(); ++i)
+        HangUnit(system, distributor, i, *rows.at(i));
+}
+
 // That many new rows of 2.8 kW cassettes, last in the project's and the system's lists.
 QList<CRowData*> AddCassetteRows(CProject& project, CUnitSystem& system, int units)
 {
@@ -147,4 +158,18 @@ void DrawCassetteChain(CProject& project, CUnitSystem& system, int units)
 {
     COutUnitMap* outdoor = DrawOutdoorUnit(system);
     HangChain(system, outdoor, COutUnitMap::kNext, AddCassetteRows(project, system, units));
+}
+
+void DrawCassetteDistributors(CProject& project, CUnitSystem& system, int units)
+{
+    CEquipmentMap* parent = DrawOutdoorUnit(system);
+    int slot = COutUnitMap::kNext;
+    const QList<CRowData*> rows = AddCassetteRows(project, system, units);
+    for (qsizetype first = 0; first + 4 < rows.size(); first += 4) {
+        CMP2Map* joint = HangJoint(system, parent, slot);
+        HangDistributor(system, joint, CMP2Map::kRight, rows.mid(first, 4));
+        parent = joint;
+        slot = CMP2Map::kLeft;
+    }
+    HangDistributor(system, parent, slot, rows.mid((rows.size() - 1) / 4 * 4));
 }

@@ -46,3 +46,6 @@ void DrawCassetteSystem(CProject& project, CUnitSystem& system, int units);
 void HangChain(CUnitSystem& system, CEquipmentMap* parent, int slot, const QList<CRowData*>& rows);
 // The same drawing with its units on a chain.
 void DrawCassetteChain(CProject& project, CUnitSystem& system, int units);
+// The same drawing with its units in fours on four-way distributors, each distributor on the
+// upper branch of a joint of a chain and the last one at the chain's end.
+void DrawCassetteDistributors(CProject& project, CUnitSystem& system, int units);
