@@ -135,8 +135,8 @@ wait_widget_text KindChooser "$(translated Roof)"
 wait_widget m_szArea
 look_at room_roof
 judge room_roof reported KindChooser LoadTree m_szArea
-kill $pid
-wait $pid 2>/dev/null || true
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 pid=
 
 step "the project with one system opened"
