@@ -11,6 +11,8 @@
 #include "model/project/Room.h"
 #include "shell/widgets/OptionTree.h"
 #include "shell/widgets/OptionTreeItemHyperLink.h"
+#include "shell/widgets/WrappedText.h"
+#include "shell/widgets/WrappingItemDelegate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -25,13 +28,13 @@
 
 namespace {
 constexpr int kItemRole = Qt::UserRole;
+// A load column narrows to this where the list is short of room, or to its title's longest word.
+constexpr int kLeastLoadWidth = 60;
 constexpr int kColumnWidths[4] = {130, 80, 80, 80};
 const char* const kColumnKeys[4] = {"Type of system", "CoolLoad", "HeatLoad", "Sensible CoolLoad"};
 const QColor kLinkColour(0, 0, 255);
 const QColor kLinkHoverColour(150, 0, 150);
 
-const char kAddRefused[] =
-    "The page shown is not the page of the chosen kind, so nothing was changed. Choose the kind again to show its page.";
 const char kModifyRefused[] =
     "The page shown is not the page of the selected row, so nothing was changed. Click the row to show its page.";
 const char kNoRowSelected[] = "No row is selected, so nothing was changed. Click the row to change first.";
@@ -71,28 +74,54 @@ bool ShowsSensible(int kind)
 }
 
 // A row's text: the kind's name, walls and windows led by their orientation shown translated.
+QString RowText(int kind, const QString& direction)
+{
+    const QString name = T(PageOfKind(kind)->chooserKey);
+    return kind == kItemWall || kind == kItemWindow ? Translate(direction) + QLatin1Char(' ') + name : name;
+}
+
 QString RowText(const CParameterBase& item)
 {
-    const QString name = T(PageOfKind(item.m_nStyle)->chooserKey);
     switch (item.m_nStyle) {
-    case kItemWall: return Translate(static_cast<const CParameterWall&>(item).m_szDirection) + QLatin1Char(' ') + name;
-    case kItemWindow:
-        return Translate(static_cast<const CParameterWindow&>(item).m_szDirection) + QLatin1Char(' ') + name;
-    default: return name;
+    case kItemWall: return RowText(item.m_nStyle, static_cast<const CParameterWall&>(item).m_szDirection);
+    case kItemWindow: return RowText(item.m_nStyle, static_cast<const CParameterWindow&>(item).m_szDirection);
+    default: return RowText(item.m_nStyle, QString());
     }
+}
+
+// Every row text an item of any kind can have in the current language.
+QStringList PossibleRowTexts()
+{
+    QStringList texts;
+    for (int index = 1; index < kChooserEntries; ++index) {
+        const int kind = PageOfChooserIndex(index).kind;
+        if (kind == kItemWall || kind == kItemWindow) {
+            for (const QString& direction : OrientationKeys())
+                texts << RowText(kind, direction);
+        } else {
+            texts << RowText(kind, QString());
+        }
+    }
+    return texts;
 }
 } // namespace
 
 CRoomSetDlg::CRoomSetDlg(QWidget* parent)
     : QWidget(parent), m_pKind(new QComboBox(this)), m_pOptions(new COptionTree(this)),
-      m_pLoadTree(new QTreeWidget(this)), m_pDelete(new QPushButton(this)), m_pDiagram(new QPushButton(this)),
-      m_pAdd(new QPushButton(this)), m_pModify(new QPushButton(this))
+      m_pLoadTree(new QTreeWidget(this)), m_pRows(new CWrappingItemDelegate(*m_pLoadTree)),
+      m_pDelete(new QPushButton(this)), m_pDiagram(new QPushButton(this)), m_pAdd(new QPushButton(this)),
+      m_pModify(new QPushButton(this))
 {
     m_pKind->setObjectName(QStringLiteral("KindChooser"));
+    // Its width follows its longest entry in the language shown.
+    m_pKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pLoadTree->setObjectName(QStringLiteral("LoadTree"));
     m_pLoadTree->setColumnCount(4);
     m_pLoadTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pLoadTree->setRootIsDecorated(true);
+    // One room row, always open: its items stand a short step in, with no expand mark to spare
+    // room for.
+    m_pLoadTree->setRootIsDecorated(false);
+    m_pLoadTree->setIndentation(14);
     m_pLoadTree->header()->setStretchLastSection(false);
     m_pLoadTree->installEventFilter(this);
     connect(m_pLoadTree, &QTreeWidget::itemClicked, this, &CRoomSetDlg::ShowSelectedRowPage);
@@ -146,19 +175,44 @@ void CRoomSetDlg::FillKindChooser()
 void CRoomSetDlg::SetColumnTitles(bool withUnit)
 {
     // A title wraps at its spaces; its column widens only for a word longer than the usual width.
-    constexpr int kPadding = 14;
+    const QHeaderView& header = *m_pLoadTree->header();
+    const int padding = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 2;
     const QString unit = withUnit ? GetLoadUnitSuffix(DisplayUnitOf(GetCurrentProject())) : QString();
-    const QFontMetrics metrics(m_pLoadTree->header()->font());
+    const QFontMetrics metrics(header.font());
     QStringList titles;
     for (int column = 0; column < 4; ++column) {
         const QString title = T(kColumnKeys[column]) + (column > 0 ? unit : QString());
-        int width = kColumnWidths[column];
+        int least = column > 0 ? kLeastLoadWidth : 0;
         for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, metrics.horizontalAdvance(word) + kPadding);
-        m_pLoadTree->setColumnWidth(column, width);
-        titles << WrapAtSpaces(title, metrics, width - kPadding);
+            least = std::max(least, metrics.horizontalAdvance(word) + padding);
+        m_nColumnLeast[column] = least;
+        m_nColumnWidth[column] = std::max(kColumnWidths[column], least);
+        m_strTitles[column] = title;
+        titles << WrapAtSpaces(title, metrics, m_nColumnWidth[column] - padding);
     }
-    m_pLoadTree->setHeaderLabels(titles);
+    // The first column is fitted to the rows any item could show, not to the items there are, so
+    // that adding one moves nothing; at least its rows' longest word and its title's lines fit.
+    int widest = 0;
+    int longestWord = 0;
+    const QFont font = m_pLoadTree->font();
+    for (const QString& text : PossibleRowTexts()) {
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(text) + 1);
+        longestWord = std::max(longestWord, LongestUnbreakableWidth(text, font));
+    }
+    m_nFirstColumnWidest = widest + m_pRows->TextIndent(1);
+    m_nFirstColumnLeast = longestWord + m_pRows->TextIndent(1);
+    for (const QString& line : titles.first().split(QLatin1Char('\n')))
+        m_nFirstColumnLeast = std::max(m_nFirstColumnLeast, metrics.horizontalAdvance(line) + padding);
+    // The property tree as wide as the words of every page's labels need beside their values.
+    QStringList headings;
+    QStringList labels;
+    for (int index = 0; index < kChooserEntries; ++index) {
+        const PageLayout& page = PageOfChooserIndex(index);
+        headings << T(page.heading);
+        for (const PageRow& row : page.rows)
+            labels << RowTitle(row);
+    }
+    m_nOptionsLeast = m_pOptions->LeastWidth(headings, labels);
     LayOutChildren();
 }
 
@@ -209,16 +263,10 @@ void CRoomSetDlg::RefreshLoadTree()
     if (m_pRoom->LoadsFromItems(GetCurrentProject()))
         roomRow->setText(3, shown(m_pRoom->m_szSensibleLoad));
     roomRow->setExpanded(true);
-    // Loads right-aligned; the first column as wide as its longest row ("SOUTHWEST Window").
-    int widest = m_pLoadTree->columnWidth(0);
-    const QFontMetrics metrics(m_pLoadTree->font());
     for (QTreeWidgetItemIterator it(m_pLoadTree); *it; ++it) {
         for (int column = 1; column < 4; ++column)
             (*it)->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        widest = std::max(widest, metrics.horizontalAdvance((*it)->text(0)) + 2 * m_pLoadTree->indentation() + 12);
     }
-    m_pLoadTree->setColumnWidth(0, widest);
-    LayOutChildren();
 }
 
 CParameterBase* CRoomSetDlg::ItemOfRow(const QTreeWidgetItem* row) const
@@ -306,6 +354,9 @@ bool CRoomSetDlg::StoreItemPage(const PageLayout& page, CParameterBase& item, bo
 
 void CRoomSetDlg::ShowRoomPage()
 {
+    // The chooser names the page on display.
+    const QSignalBlocker blocker(m_pKind);
+    m_pKind->setCurrentIndex(0);
     ShowPage(*PageOfKind(kRoomPage), RoomPageValues(m_pRoom), m_pRoom != nullptr);
 }
 
@@ -358,8 +409,6 @@ void CRoomSetDlg::OnAdd()
     if (!m_pRoom || index < 0)
         return;
     const PageLayout& page = PageOfChooserIndex(index);
-    if (!PageShownIs(page.kind, kAddRefused))
-        return;
     if (page.kind == kRoomPage) {
         if (StoreRoomPage())
             RefreshLoadTree();
@@ -381,8 +430,7 @@ void CRoomSetDlg::OnModify()
         return;
     if (index == 0) {
         // The room's own data; the loads shown stay until the next rebuild.
-        if (PageShownIs(kRoomPage, kAddRefused))
-            StoreRoomPage();
+        StoreRoomPage();
         return;
     }
     QTreeWidgetItem* row = SelectedRow();
@@ -448,27 +496,54 @@ void CRoomSetDlg::resizeEvent(QResizeEvent* event)
 
 void CRoomSetDlg::LayOutChildren()
 {
-    // The tree list takes what its columns need, at most 70 % of the pane; the kind chooser and
-    // the property tree the rest. DELETE and DIAGRAM stand under the list's right end, ADD and
-    // MODIFY share the width under the property tree.
+    // The right column takes what the kind chooser's longest entry, ADD and MODIFY side by side
+    // and the property pages' words need, at least a third of the pane; the tree list the rest, or less when the rows any item
+    // could show and the load columns need less. Neither depends on the items, so adding one moves
+    // nothing. DELETE and DIAGRAM stand under the list's right end, ADD and MODIFY share the width
+    // under the property tree, which ends short of the pane's edge so its border shows.
+    constexpr int kGap = 5;
+    constexpr int kEdge = 2;
     const QRect pane = rect();
     const int left = pane.left();
     const int top = pane.top();
-    const int right = left + pane.width();
+    const int right = left + pane.width() - kEdge;
     const int bottom = top + pane.height();
-    int columns = 2 * m_pLoadTree->frameWidth() + 4;
-    for (int column = 0; column < 4; ++column)
-        columns += m_pLoadTree->columnWidth(column);
-    const int listRight = left + std::min(int(0.7 * pane.width()), columns);
-    m_pLoadTree->setGeometry(left, top, listRight - left, bottom - 40 - top);
+    const int buttons = 2 * std::max(m_pAdd->sizeHint().width(), m_pModify->sizeHint().width()) + kGap;
+    const int column = std::max({m_pKind->sizeHint().width(), buttons, m_nOptionsLeast, pane.width() / 3});
+    // The vertical scroll bar is allowed for, so that many items do not push a column out of sight.
+    const int chrome = 2 * m_pLoadTree->frameWidth()
+        + m_pLoadTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pLoadTree);
+    int loads = 0;
+    for (int each = 1; each < 4; ++each)
+        loads += m_nColumnWidth[each];
+    const int listWidth = std::max(0, std::min(chrome + m_nFirstColumnWidest + loads, right - left - kGap - column));
+    // Where the rows' words leave the load columns less than their usual width, they narrow, each
+    // no further than its title's longest word.
+    int shortfall = chrome + m_nFirstColumnLeast + loads - listWidth;
+    const QHeaderView& header = *m_pLoadTree->header();
+    const int padding = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 2;
+    QStringList titles;
+    for (int each = 1; each < 4; ++each) {
+        const int taken = std::clamp(shortfall, 0, m_nColumnWidth[each] - m_nColumnLeast[each]);
+        shortfall -= taken;
+        loads -= taken;
+        m_pLoadTree->setColumnWidth(each, m_nColumnWidth[each] - taken);
+        titles << WrapAtSpaces(m_strTitles[each], header.fontMetrics(), m_nColumnWidth[each] - taken - padding);
+    }
+    const int first = std::max(m_nFirstColumnLeast, listWidth - chrome - loads);
+    m_pLoadTree->setColumnWidth(0, first);
+    titles.prepend(WrapAtSpaces(m_strTitles[0], header.fontMetrics(), first - padding));
+    m_pLoadTree->setHeaderLabels(titles);
+    const int listRight = left + listWidth;
+    m_pLoadTree->setGeometry(left, top, listWidth, bottom - 40 - top);
     const int diagramWidth = std::max(150, m_pDiagram->sizeHint().width());
     const int deleteWidth = std::max(145, m_pDelete->sizeHint().width());
     m_pDiagram->setGeometry(listRight - diagramWidth, bottom - 30, diagramWidth, 25);
-    m_pDelete->setGeometry(listRight - diagramWidth - 5 - deleteWidth, bottom - 30, deleteWidth, 25);
-    const int middle = listRight + 5;
+    m_pDelete->setGeometry(listRight - diagramWidth - kGap - deleteWidth, bottom - 30, deleteWidth, 25);
+    const int middle = listRight + kGap;
     m_pKind->setGeometry(middle, top + 5, right - middle, m_pKind->sizeHint().height());
     m_pOptions->setGeometry(middle, top + 40, right - middle, bottom - 40 - (top + 40));
-    const int half = std::max(0, (right - middle - 5) / 2);
+    const int half = std::max(0, (right - middle - kGap) / 2);
     m_pAdd->setGeometry(middle, bottom - 30, half, 25);
     m_pModify->setGeometry(right - half, bottom - 30, half, 25);
 }

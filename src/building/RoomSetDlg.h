@@ -8,13 +8,14 @@
 // selected item and DIAGRAM charts the room's hourly cooling load. Every change goes straight
 // into the project.
 //
-// The room is held without ownership: the building page clears it before the room goes. A page
-// is read only as the page of the kind it was shown for; otherwise ADD and MODIFY change nothing
-// and say why.
+// The room is held without ownership: the building page clears it before the room goes. The kind
+// chooser always names the page on display; MODIFY reads a page only as the page of the selected
+// row's kind, otherwise it changes nothing and says why.
 #include <QWidget>
 
 class CParameterBase;
 class COptionTree;
+class CWrappingItemDelegate;
 class CRoom;
 class QComboBox;
 class QPushButton;
@@ -92,6 +93,18 @@ private:
     QComboBox* m_pKind;
     COptionTree* m_pOptions;
     QTreeWidget* m_pLoadTree;
+    CWrappingItemDelegate* m_pRows;
+    // What the tree list's first column needs for the longest row text any item could show in
+    // the language shown: on one line, and at least (broken at its spaces, with its title).
+    int m_nFirstColumnWidest = 0;
+    int m_nFirstColumnLeast = 0;
+    // What the property tree needs for the words of every page in the language shown.
+    int m_nOptionsLeast = 0;
+    // The tree list's column titles in the language and load unit shown, each column's usual
+    // width and the least it may narrow to.
+    QString m_strTitles[4];
+    int m_nColumnWidth[4] = {};
+    int m_nColumnLeast[4] = {};
     QPushButton* m_pDelete;
     QPushButton* m_pDiagram;
     QPushButton* m_pAdd;

@@ -17,6 +17,7 @@
 #include "model/project/Room.h"
 #include "shell/widgets/BarChart.h"
 #include "shell/widgets/OptionTree.h"
+#include "shell/widgets/WrappedText.h"
 #include "support/JunkNumbers.h"
 #include "support/ScriptedMessageSink.h"
 #include "support/window/PagesFixture.h"
@@ -24,14 +25,15 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTest>
 
 namespace {
-const QString kAddRefused = QStringLiteral(
-    "The page shown is not the page of the chosen kind, so nothing was changed. Choose the kind again to show its page.");
 const QString kModifyRefused = QStringLiteral(
     "The page shown is not the page of the selected row, so nothing was changed. Click the row to show its page.");
 
@@ -198,6 +200,8 @@ private slots:
     void buildingPageCarriesUnitAndLanguageChanges();
     void captionsFitInEveryLanguage_data();
     void captionsFitInEveryLanguage();
+    void pageReadableInEveryLanguage_data();
+    void pageReadableInEveryLanguage();
 };
 
 void RoomSetDlgTest::addWithThePageDefaults_data()
@@ -509,7 +513,7 @@ void RoomSetDlgTest::pageOfAnotherKindChangesNothing_data()
     QTest::addColumn<QString>("message");
     // Steps: "add K" chooses kind K and adds it; "click N" clicks row N (-1 the room);
     // "choose K" chooses kind K; "ADD" or "MODIFY" is the command tried.
-    QTest::newRow("ADD after the room row was clicked") << "add 2; click -1; ADD" << kAddRefused;
+    QTest::newRow("ADD after the room row was clicked reads the room page") << "add 2; click -1; ADD" << "";
     QTest::newRow("MODIFY of a window with the wall page shown") << "add 2; click 0; choose 1; MODIFY"
                                                                 << kModifyRefused;
     QTest::newRow("MODIFY of people with the food page shown") << "add 6; click 0; choose 9; MODIFY"
@@ -584,13 +588,13 @@ void RoomSetDlgTest::roomPage()
     QCOMPARE(qobject_cast<QLineEdit*>(PageField(e.dlg, 1))->text(), other->m_szArea);
     e.dlg.ModifyButton().click();
     QCOMPARE(other->m_szRoomName, QString());
-    // Clicking the room row after an item row: the room page, the chooser still naming the item.
+    // Clicking the room row after an item row: the room page, the chooser naming the room.
     e.dlg.SetCurrentRoom(e.room);
     ClickRow(e.dlg, 0);
     QCOMPARE(e.dlg.KindChooser().currentIndex(), int(kFood));
     ClickRow(e.dlg);
     QCOMPARE(e.dlg.ShownPageKind(), 0);
-    QCOMPARE(e.dlg.KindChooser().currentIndex(), int(kFood));
+    QCOMPARE(e.dlg.KindChooser().currentIndex(), int(kRoom));
 }
 
 void RoomSetDlgTest::rowsInTheOrderOfTheItems()
@@ -906,6 +910,152 @@ void RoomSetDlgTest::captionsFitInEveryLanguage()
     QVERIFY2(e.dlg.LoadTree().viewport()->width() >= columns,
              qPrintable(QString("%1 < %2").arg(e.dlg.LoadTree().viewport()->width()).arg(columns)));
     QVERIFY(e.dlg.Options().width() >= 200);
+}
+
+namespace {
+// The width a row's first-column text has in its cell: the cell (the whole row for a heading
+// spanning the columns) less the row's indentation and the style's margins on either side.
+int TextRoom(const QTreeWidget& tree, const QTreeWidgetItem& row)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem* parent = row.parent(); parent; parent = parent->parent())
+        ++depth;
+    const int indent = tree.indentation() * (depth + (tree.rootIsDecorated() ? 1 : 0));
+    const int cell = row.isFirstColumnSpanned() ? tree.header()->length() : tree.columnWidth(0);
+    const int margin = tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree) + 1;
+    return cell - indent - 2 * margin;
+}
+
+// Every row of the tree shows its whole first-column text: its longest word on a line, all its
+// lines in the row's height, the cell within the viewport. Says which row does not.
+QString UnreadableRow(const QTreeWidget& tree)
+{
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it) {
+        const QTreeWidgetItem& row = **it;
+        const QString text = row.text(0);
+        const QFont font = row.font(0);
+        const int room = TextRoom(tree, row);
+        const QRect shown = tree.visualItemRect(&row);
+        const int cellRight = row.isFirstColumnSpanned() ? tree.header()->length() : tree.columnWidth(0);
+        if (room < LongestUnbreakableWidth(text, font) || shown.height() < WrappedTextHeight(text, font, room)
+            || cellRight > tree.viewport()->width()) {
+            return QStringLiteral("%1 (%2): room %3 for its longest word %4, height %5 for its lines %6, cell to %7 "
+                                  "in a view of %8")
+                .arg(tree.objectName(), text)
+                .arg(room)
+                .arg(LongestUnbreakableWidth(text, font))
+                .arg(shown.height())
+                .arg(WrappedTextHeight(text, font, room))
+                .arg(cellRight)
+                .arg(tree.viewport()->width());
+        }
+    }
+    return {};
+}
+
+// The pane's controls, where they stand.
+QList<QRect> Places(const CRoomSetDlg& pane)
+{
+    return {pane.LoadTree().geometry(), pane.KindChooser().geometry(), pane.Options().geometry(),
+            pane.AddButton().geometry(), pane.ModifyButton().geometry(), pane.DeleteButton().geometry(),
+            pane.DiagramButton().geometry()};
+}
+
+// The page as it stands: every label and title of the property page and every row of the list
+// readable, the list's columns side by side in sight, the kind chooser showing its whole entry
+// and naming the page shown, the right column inside the pane with a margin for its border.
+void CheckPage(const CRoomSetDlg& pane, int chosen)
+{
+    // As the window shows it, once what the change set going is done.
+    QCoreApplication::processEvents();
+    const QString what = QStringLiteral("with '%1' chosen: ").arg(pane.KindChooser().itemText(chosen));
+    QCOMPARE(pane.KindChooser().currentIndex(), chosen);
+    QCOMPARE(pane.ShownPageKind(), PageOfChooserIndex(chosen).kind);
+    const QString label = UnreadableRow(pane.Options().Tree());
+    QVERIFY2(label.isEmpty(), qPrintable(what + label));
+    const QString row = UnreadableRow(pane.LoadTree());
+    QVERIFY2(row.isEmpty(), qPrintable(what + row));
+    const QTreeWidget& list = pane.LoadTree();
+    int columns = 0;
+    for (int column = 0; column < 4; ++column)
+        columns += list.columnWidth(column);
+    QVERIFY2(columns <= list.viewport()->width(),
+             qPrintable(what + QStringLiteral("columns %1 in %2").arg(columns).arg(list.viewport()->width())));
+    const QComboBox& chooser = pane.KindChooser();
+    const int arrow = chooser.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int entry = 0; entry < chooser.count(); ++entry) {
+        const int needs = chooser.fontMetrics().horizontalAdvance(chooser.itemText(entry)) + arrow + 10;
+        QVERIFY2(chooser.width() >= needs, qPrintable(chooser.itemText(entry) + QStringLiteral(" needs %1 of %2")
+                                                                                   .arg(needs)
+                                                                                   .arg(chooser.width())));
+    }
+    const QRect inside = pane.rect().adjusted(0, 0, -2, 0);
+    for (const QRect& place : Places(pane))
+        QVERIFY2(inside.contains(place), qPrintable(what + QStringLiteral("a control reaches the pane's edge")));
+    for (const QPushButton* button : {&pane.AddButton(), &pane.ModifyButton(), &pane.DeleteButton(),
+                                      &pane.DiagramButton()})
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+}
+} // namespace
+
+void RoomSetDlgTest::pageReadableInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("loadUnit");
+    QTest::addColumn<int>("lengthUnit");
+    for (const char* language : {"English", "Italian", "Russian", "Spanish", "German", "French", "Korean", "Turkish",
+                                 "Polish", "Chinese", "Portuguese"}) {
+        QTest::addRow("%s, kW and m", language) << QString::fromUtf8(language) << 0 << 0;
+        QTest::addRow("%s, Btu/h and ft", language) << QString::fromUtf8(language) << 2 << 1;
+    }
+}
+
+// The building page as large as a 1024 x 768 window makes it: every kind's page, new and of an
+// item, reads whole; the first item and many more move none of the controls, nor hide a column.
+void RoomSetDlgTest::pageReadableInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, loadUnit);
+    QFETCH(int, lengthUnit);
+    PagesFixture home(language);
+    ScriptedMessageSink sink;
+    home.Project().m_nLoadCalculation = 0;
+    home.Project().m_nUnitIndex = loadUnit;
+    home.Project().m_nUnit = lengthUnit;
+    BuildFloors({"1: 1001"});
+    CLoadDialog page;
+    page.resize(813, 609);
+    page.show();
+    page.OnPageShown();
+    Click(page, "Floor1/1001");
+    CRoomSetDlg& pane = page.RoomEditor();
+    QVERIFY(page.rect().contains(pane.geometry()));
+    const QList<QRect> before = Places(pane);
+    for (int kind = kRoom; kind <= kFreshAir; ++kind) {
+        Choose(pane, kind);
+        CheckPage(pane, kind);
+    }
+    Choose(pane, kFood);
+    pane.AddButton().click();
+    QCOMPARE(Places(pane), before);
+    // Every kind, some twice over: more rows than the list shows at once.
+    for (int round = 0; round < 3; ++round) {
+        for (int kind = kWall; kind <= kFreshAir; ++kind) {
+            Choose(pane, kind);
+            pane.AddButton().click();
+        }
+    }
+    QCOMPARE(Places(pane), before);
+    QCoreApplication::processEvents();
+    QVERIFY(pane.LoadTree().verticalScrollBar()->maximum() > 0);
+    QCOMPARE(pane.LoadTree().horizontalScrollBar()->maximum(), 0);
+    for (int item = 0; item <= kFreshAir; ++item) {
+        ClickRow(pane, item);
+        CheckPage(pane, ChooserIndexOfKind(pane.CurrentRoom()->Items()[item]->m_nStyle));
+    }
+    ClickRow(pane);
+    CheckPage(pane, kRoom);
+    QVERIFY(sink.messages.isEmpty());
 }
 
 QTEST_MAIN(RoomSetDlgTest)

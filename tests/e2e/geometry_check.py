@@ -6,13 +6,15 @@ cell in sight (grid titles as "header"), report list cell in sight ("item"), per
 "columns" line (its viewport, the room its columns' contents need side by side, whether the
 columns go past its edge), per table cell of a text view one
 "textcell" line (its text as laid out, its lines parted by U+2028, its width on one line and the
-height of one line), and per text a widget paints itself one "drawntext" line (a calendar's day
-label and chart captions, named by the widget and the day: "1005/2001-01-02"), in the window's
-(logical) pixels: the places, the window's size and the needs alike, whatever the screen's scale;
-a "screen" line gives the screen's work area in them.
+height of one line), per row of a tree whose texts wrap (a property page's labels and titles, the
+room editor's list) one "row" line (the room its longest word and its lines need), and per text a
+widget paints itself one "drawntext" line (a calendar's day label and chart captions, named by the
+widget and the day: "1005/2001-01-02"), in the window's (logical) pixels: the places, the
+window's size and the needs alike, whatever the screen's scale; a "screen" line gives the screen's
+work area in them.
 
-  geometry_check.py REPORT fits        every caption, field, column title, list and grid cell has the
-                                       room its text needs (a wrapped grid text its longest word on
+  geometry_check.py REPORT fits        every caption, field, column title, list and grid cell and
+                                       tree row has the room its text needs (a wrapped grid text its longest word on
                                        a line and all its lines), every picture its whole size, none
                                        is cut off by what holds it (a scroll area may hide it), no
                                        caption's text lies under a sibling caption, field or

@@ -5,6 +5,7 @@
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/ReportCtrl.h"
 #include "shell/widgets/WrappedText.h"
+#include "shell/widgets/WrappingItemDelegate.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTextStream>
+#include <QTreeView>
 #include <QtMath>
 
 namespace {
@@ -302,6 +304,43 @@ void WriteListItems(QTextStream& out, const CReportCtrl& list, const QWidget& wi
     }
 }
 
+// The rows of a tree view whose first-column texts wrap, one line each while its parents are open:
+// the place its text has in its cell, the room its longest piece that no break can part needs
+// beside the style's margins, and the height its lines need at that width. A row beyond the viewport's edges is scrolled out
+// of sight, not cut.
+void WriteWrappedRows(QTextStream& out, const QTreeView& view, const CWrappingItemDelegate& delegate,
+                      const QWidget& window, bool outside)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    const QRect viewport(QPoint(), view.viewport()->size());
+    const QString name = view.objectName().isEmpty() && view.parentWidget() ? view.parentWidget()->objectName()
+                                                                            : view.objectName();
+    QList<QModelIndex> parents{QModelIndex()};
+    while (!parents.isEmpty()) {
+        const QModelIndex parent = parents.takeFirst();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (view.isExpanded(index))
+                parents << index;
+            const QString text = index.data().toString();
+            const QRect cell = delegate.TextCell(index);
+            if (text.isEmpty() || !cell.isValid())
+                continue;
+            const int room = delegate.TextRoom(index);
+            const QVariant ownFont = index.data(Qt::FontRole);
+            const QFont font = ownFont.isValid() ? ownFont.value<QFont>() : view.font();
+            const QPoint place = InWindow(*view.viewport(), cell.topLeft(), window);
+            out << "row\t" << name << '\t' << OneLine(text) << '\t' << place.x() << '\t' << place.y() << '\t'
+                << cell.width() << '\t' << cell.height() << '\t'
+                << LongestUnbreakableWidth(text, font) + cell.width() - room << '\t'
+                << WrappedTextHeight(text, font, room) << '\t' << (viewport.contains(cell) ? 0 : 1) << '\t'
+                << (outside ? 1 : 0) << "\t\n";
+        }
+    }
+}
+
 // A grid's cells in sight, one line each: fixed cells as "header", the others as "cell", with the
 // room their text needs as the grid draws it. A cell partly beyond the part of the viewport it
 // scrolls in is scrolled out of sight, not cut.
@@ -530,6 +569,14 @@ bool CGeometryReport::Write() const
             bool outside = false;
             Clipping(*widget, m_window, scrolled, outside);
             WriteDrawnTexts(out, *widget, *drawn, m_window, scrolled, outside);
+        }
+        if (const auto* view = qobject_cast<const QTreeView*>(widget); view && view->isVisible()) {
+            if (const auto* delegate = dynamic_cast<const CWrappingItemDelegate*>(view->itemDelegate())) {
+                bool scrolled = false;
+                bool outside = false;
+                Clipping(*view->viewport(), m_window, scrolled, outside);
+                WriteWrappedRows(out, *view, *delegate, m_window, outside);
+            }
         }
         if (const auto* view = qobject_cast<const QTextEdit*>(widget); view && view->isVisible()) {
             bool scrolled = false;

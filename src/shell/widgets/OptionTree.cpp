@@ -3,6 +3,8 @@
 #include "foundation/PlainToolTip.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/OptionTreeItemHyperLink.h"
+#include "shell/widgets/WrappedText.h"
+#include "shell/widgets/WrappingItemDelegate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,6 +22,8 @@ namespace {
 constexpr int kInfoRole = Qt::UserRole + 1;
 constexpr int kPaneHeight = 50;
 const QColor kLabelShade(244, 246, 247);
+// What a value keeps beside the labels at the least: a short figure or name, whole.
+constexpr int kLeastValueWidth = 50;
 
 QLabel* PlainLabel(QWidget* parent)
 {
@@ -32,7 +36,8 @@ QLabel* PlainLabel(QWidget* parent)
 } // namespace
 
 COptionTree::COptionTree(QWidget* parent)
-    : QWidget(parent), m_pTree(new QTreeWidget(this)), m_pPaneLabel(nullptr), m_pPaneText(nullptr)
+    : QWidget(parent), m_pTree(new QTreeWidget(this)), m_pLabels(new CWrappingItemDelegate(*m_pTree)),
+      m_pPaneLabel(nullptr), m_pPaneText(nullptr)
 {
     m_pTree->setObjectName(QStringLiteral("OptionTreeRows"));
     m_pTree->setColumnCount(2);
@@ -40,8 +45,13 @@ COptionTree::COptionTree(QWidget* parent)
     m_pTree->setRootIsDecorated(true);
     m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTree->setTextElideMode(Qt::ElideRight);
-    m_pTree->header()->setStretchLastSection(true);
+    // The values' column is given what the labels leave (FitLabelColumn): the hidden header would
+    // stretch it to the width it last saw, and no narrower than the font's widest glyph, past the
+    // tree's edge.
+    m_pTree->header()->setStretchLastSection(false);
+    m_pTree->header()->setMinimumSectionSize(1);
     m_pTree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_pTree->viewport()->installEventFilter(this);
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) { ShowInfo(row); });
 
     auto* pane = new QFrame(this);
@@ -101,6 +111,19 @@ void COptionTree::DeleteAllItems()
 void COptionTree::ExpandAllItems()
 {
     m_pTree->expandAll();
+}
+
+int COptionTree::LeastWidth(const QStringList& headings, const QStringList& labels) const
+{
+    QFont bold = m_pTree->font();
+    bold.setBold(true);
+    int least = 0;
+    for (const QString& heading : headings)
+        least = std::max(least, LongestUnbreakableWidth(heading, bold) + m_pLabels->TextIndent(0));
+    for (const QString& label : labels)
+        least = std::max(least, LongestUnbreakableWidth(label, m_pTree->font()) + m_pLabels->TextIndent(1)
+                                    + kLeastValueWidth);
+    return least + 2 * m_pTree->frameWidth();
 }
 
 int COptionTree::HeadingCount() const
@@ -226,6 +249,9 @@ void COptionTree::ShowInfo(QTreeWidgetItem* row)
 
 bool COptionTree::eventFilter(QObject* watched, QEvent* event)
 {
+    // The rows' width changes with the tree's and with its scroll bar.
+    if (watched == m_pTree->viewport() && event->type() == QEvent::Resize)
+        FitLabelColumn();
     // A value control taking the keyboard selects its row, so the pane describes what is edited.
     if (event->type() == QEvent::FocusIn) {
         if (QTreeWidgetItem* row = RowOfControl(watched))
@@ -234,21 +260,24 @@ bool COptionTree::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void COptionTree::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FitLabelColumn();
-}
-
 void COptionTree::FitLabelColumn()
 {
+    // Labels wrap at their spaces: the column takes what the widest needs on one line, leaving the
+    // values at least 40 % of the tree, yet never less than the longest word of a label needs.
     int widest = 0;
+    int longestWord = 0;
     for (QTreeWidgetItemIterator it(m_pTree); *it; ++it) {
-        if ((*it)->parent())
-            widest = std::max(widest, QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0)));
+        if ((*it)->parent()) {
+            const QFont font = (*it)->font(0);
+            widest = std::max(widest, QFontMetrics(font).horizontalAdvance((*it)->text(0)) + 1);
+            longestWord = std::max(longestWord, LongestUnbreakableWidth((*it)->text(0), font));
+        }
     }
     // Value rows stand one level in, behind the headings' expand marks.
-    const int indent = 2 * m_pTree->indentation() + 16;
+    const int indent = m_pLabels->TextIndent(1);
     const int available = m_pTree->viewport()->width();
-    m_pTree->setColumnWidth(0, std::max(std::min(widest + indent, int(available * 0.6)), available / 3));
+    const int wanted = std::max({std::min(widest + indent, int(available * 0.6)), longestWord + indent, available / 3});
+    const int labels = std::min(wanted, std::max(available - kLeastValueWidth, longestWord + indent));
+    m_pTree->setColumnWidth(0, labels);
+    m_pTree->setColumnWidth(1, std::max(1, available - labels));
 }

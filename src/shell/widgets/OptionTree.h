@@ -1,6 +1,7 @@
 #pragma once
 // The property tree: a two-column editor of named values. Each row has a label and, as its value,
-// nothing (a heading), an edit box, a drop-down list or a link (COptionTreeItemHyperLink); the
+// nothing (a heading), an edit box, a drop-down list or a link (COptionTreeItemHyperLink); labels
+// and headings too long for their column go on several lines, broken at their spaces; the
 // information pane under the rows shows the selected row's label and information text. Headings
 // (top-level rows) are shaded, as is the label column. Rows are the tree's own items; a row's
 // value control belongs to it and goes with it.
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 class COptionTreeItemHyperLink;
+class CWrappingItemDelegate;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,9 @@ public:
     QTreeWidgetItem* InsertItem(const QString& label, const QString& info, QTreeWidgetItem* parent = nullptr);
     void DeleteAllItems();
     void ExpandAllItems();
+    // The least width at which pages of these headings and labels show every word of them whole
+    // and a short value beside each label.
+    int LeastWidth(const QStringList& headings, const QStringList& labels) const;
     int HeadingCount() const;
     QTreeWidgetItem* Heading(int index) const;
 
@@ -57,16 +62,18 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceControl(QTreeWidgetItem* row, QWidget* control);
     QTreeWidgetItem* RowOfControl(const QObject* control) const;
     void ShowInfo(QTreeWidgetItem* row);
-    // The label column as wide as its widest label, leaving the values at least 40 % of the tree.
+    // The label column as wide as its widest label, leaving the values at least 40 % of the tree,
+    // yet as wide as a label's longest word, and short of leaving a value less than its least
+    // width where that word allows; the values' column takes the rest.
     void FitLabelColumn();
 
     QTreeWidget* m_pTree;
+    CWrappingItemDelegate* m_pLabels;
     QLabel* m_pPaneLabel;
     QLabel* m_pPaneText;
 };

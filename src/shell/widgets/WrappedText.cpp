@@ -54,6 +54,24 @@ int LongestWordWidth(const QString& text, const QFont& font)
     return longest + 1;
 }
 
+int LongestUnbreakableWidth(const QString& text, const QFont& font)
+{
+    // Laid out in lines of no width, each line holds one piece no break can part.
+    QTextLayout layout(KeepUnitsWhole(text), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal longest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        longest = qMax(longest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // As for a word: rounding may ask for a pixel more.
+    return qCeil(longest) + 1;
+}
+
 int WrappedTextHeight(const QString& text, const QFont& font, int width)
 {
     QTextLayout layout(KeepUnitsWhole(text), font);

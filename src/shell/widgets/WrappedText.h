@@ -15,6 +15,9 @@ QString KeepFiguresWithUnits(const QString& text);
 
 // The width of the text's widest word (words end at spaces and line breaks).
 int LongestWordWidth(const QString& text, const QFont& font);
+// The width of the text's widest piece that its wrapping keeps on one line: a word, or a part of
+// one up to its hyphen (a unit such as "W/(m²·K)" stays whole).
+int LongestUnbreakableWidth(const QString& text, const QFont& font);
 // The height the text needs in lines no wider than width.
 int WrappedTextHeight(const QString& text, const QFont& font, int width);
 // The text with a line break where each wrapped line ends.

@@ -6,8 +6,8 @@
 // narrow as their contents would all be in sight. A report's figure or named text broken over lines fails the
 // one-line check, a long text wrapping does not, and neither is a misfit; texts a widget paints
 // itself fail it when two of one part lie over each other, when one is cut short or when one leaves
-// its part; a named title broken
-// between two characters of a word fails the whole-words check, one broken at its blanks does not.
+// its part; a tree row whose wrapped text has no room for its longest word fails it; a named title
+// broken between two characters of a word fails the whole-words check, one broken at its blanks does not.
 // A drop-down without room for its text beside its arrow fails the check; a window without NEXT
 // fits only while the start page is the page shown. A dialog of the window is reported as
 // soon as it shows, placed relative to the window and cut by nothing that opened it, and so is a
@@ -18,6 +18,7 @@
 #include "shell/widgets/DrawnTexts.h"
 #include "shell/widgets/GridCtrl.h"
 #include "shell/widgets/ReportCtrl.h"
+#include "shell/widgets/WrappingItemDelegate.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -61,6 +62,8 @@ private slots:
     void narrowDropDownFailsTheCheck();
     void nextAskedForOnlyWithAStep_data();
     void nextAskedForOnlyWithAStep();
+    void wrappedTreeRowWithoutRoomFailsTheCheck_data();
+    void wrappedTreeRowWithoutRoomFailsTheCheck();
     void dialogOfTheWindowIsReported();
     void dialogBeyondItsOwnerIsNotCut();
     void dialogPastTheScreenFailsTheCheck_data();
@@ -699,6 +702,64 @@ void GeometryReportTest::nextAskedForOnlyWithAStep()
         QSKIP("python3 is missing");
     QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
     QCOMPARE(said.contains(QStringLiteral("NEXT is not shown")), !fits);
+}
+
+void GeometryReportTest::wrappedTreeRowWithoutRoomFailsTheCheck_data()
+{
+    QTest::addColumn<int>("first");   // the first column's width when the tree is shown
+    QTest::addColumn<int>("then");    // and after
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("on one line") << 400 << 400 << true;
+    // The rows grow as the column narrows.
+    QTest::newRow("on lines") << 400 << 200 << true;
+    QTest::newRow("narrower than its longest word") << 400 << 90 << false;
+}
+
+// A tree whose first-column texts wrap reports each row: the room its longest word needs and the
+// height its lines need in its cell.
+void GeometryReportTest::wrappedTreeRowWithoutRoomFailsTheCheck()
+{
+    QFETCH(int, first);
+    QFETCH(int, then);
+    QFETCH(bool, fits);
+    QWidget window;
+    window.resize(640, 300);
+    auto* tree = new QTreeWidget(&window);
+    tree->setObjectName(QStringLiteral("labels"));
+    tree->setColumnCount(2);
+    new CWrappingItemDelegate(*tree);
+    const QString text = QStringLiteral("Infiltrationsluftmenge beim Öffnen der Außentür");
+    auto* heading = new QTreeWidgetItem(tree, {QStringLiteral("Luft")});
+    new QTreeWidgetItem(heading, {text, QStringLiteral("3.0")});
+    tree->expandAll();
+    tree->setColumnWidth(0, first);
+    tree->setGeometry(10, 10, 600, 200);
+    auto* next = new QPushButton(QStringLiteral("NEXT"), &window);
+    next->setObjectName(QStringLiteral("1024"));
+    next->setGeometry(500, 250, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    tree->setColumnWidth(0, then);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> rows = ReportedRows(path, QStringLiteral("row"));
+    QCOMPARE(rows.size(), 2);
+    const QStringList& row = rows[1];
+    QCOMPARE(row[1], QStringLiteral("labels"));
+    QCOMPARE(row[2], text);
+    // One line needs the whole text; a narrower cell more lines than one.
+    const int lineHeight = tree->fontMetrics().height();
+    QCOMPARE(row[8].toInt() > lineHeight, then < first);
+    QVERIFY2(row[6].toInt() >= row[8].toInt(), qPrintable(row.join(' ')));
+
+    QString said;
+    const int exitCode = RunCheck(path, said);
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (fits ? 0 : 1), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("row '") + text), !fits);
 }
 
 void GeometryReportTest::dialogOfTheWindowIsReported()
