@@ -10,7 +10,8 @@ height of one line), per row of a tree whose texts wrap (a property page's label
 room editor's list) one "row" line (the room its longest word and its lines need), and per text a
 widget paints itself one "drawntext" line (a calendar's day label and chart captions, named by the
 widget and the day: "1005/2001-01-02"), in the window's (logical) pixels: the places, the
-window's size and the needs alike, whatever the screen's scale.
+window's size and the needs alike, whatever the screen's scale; a "screen" line gives the screen's
+work area in them.
 
   geometry_check.py REPORT fits        every caption, field, column title, list and grid cell and
                                        tree row has the room its text needs (a wrapped grid text its longest word on
@@ -36,6 +37,14 @@ window's size and the needs alike, whatever the screen's scale.
                                        the list or grid NAME shows its columns side by side within
                                        its width, their contents whole: none goes past its edge, to
                                        be reached only by scrolling
+  geometry_check.py REPORT on-screen [WINDOW...]
+                                       the main window and every window of its own over it (a
+                                       dialog, a result window) lie wholly on the screen's work
+                                       area; each WINDOW (its name or title) is among them
+  geometry_check.py REPORT reported NAME...
+                                       each NAME is the name of something the report describes, or
+                                       of a widget whose parts it describes ("NAME/part", a
+                                       calendar's day): what a check is to judge is shown
   geometry_check.py REPORT centre KEY  the centre "x y" of the first widget named or captioned KEY
   geometry_check.py REPORT pages       the names of the visible pages
   geometry_check.py REPORT metric-free no caption, field, title or cell shows a metric unit of load,
@@ -161,6 +170,31 @@ def columns_out_of_sight(rows, name):
             for row in lists if row["scrolled"] or row["need_w"] > row["w"]]
 
 
+# The screen's work area "x y width height" in the window's pixels; None when not reported.
+def read_screen(path):
+    for line in open(path, encoding="utf-8"):
+        parts = line.rstrip("\n").split("\t")
+        if parts[0] == "screen" and len(parts) == 5:
+            return tuple(map(int, parts[1:]))
+    return None
+
+
+# The windows that reach off the screen, and the named windows not shown.
+def off_screen(window, rows, screen, names):
+    if screen is None:
+        return ["the report gives no screen"]
+    sx, sy, sw, sh = screen
+    windows = [dict(kind="window", name="main window", text="", x=0, y=0, w=window[0], h=window[1])]
+    windows += [row for row in rows if row["kind"] == "dialog"]
+    problems = ["the %s %r (%s) at %d,%d %dx%d reaches off the screen's %dx%d at %d,%d"
+                % (row["kind"], row["text"], row["name"], row["x"], row["y"], row["w"], row["h"], sw, sh, sx, sy)
+                for row in windows
+                if row["x"] < sx or row["y"] < sy or row["x"] + row["w"] > sx + sw or row["y"] + row["h"] > sy + sh]
+    shown = {row["name"] for row in windows} | {row["text"] for row in windows}
+    problems += ["no window %r is shown" % name for name in names if name not in shown]
+    return problems
+
+
 def metric_figures(rows):
     problems = []
     for row in rows:
@@ -206,9 +240,24 @@ def main(argv):
             return 1
         print("the columns of %r lie side by side within its width" % argv[3])
         return 0
+    if argv[2] == "on-screen":
+        problems = off_screen(window, rows, read_screen(argv[1]), argv[3:])
+        if problems:
+            print("\n".join(problems))
+            return 1
+        print("every window lies on the screen")
+        return 0
+    if argv[2] == "reported":
+        missing = [name for name in argv[3:]
+                   if not any(row["name"] == name or row["name"].startswith(name + "/") for row in rows)]
+        if missing:
+            print("not in the geometry report: " + ", ".join(missing))
+            return 1
+        print("the report describes " + ", ".join(argv[3:]))
+        return 0
     if argv[2] == "centre":
         for row in rows:
-            if row["kind"] != "textcell" and argv[3] in (row["name"], row["text"]):
+            if row["kind"] not in ("textcell", "dialog") and argv[3] in (row["name"], row["text"]):
                 print(row["x"] + row["w"] // 2, row["y"] + row["h"] // 2)
                 return 0
         return 1

@@ -492,6 +492,16 @@ QList<QWidget*> ReportedWidgets(const QWidget& window)
             widgets << top->findChildren<QWidget*>();
     return widgets;
 }
+
+// The screen's work area in the window's pixels: a check can tell a window reaching off it.
+void WriteScreen(QTextStream& out, const QWidget& window)
+{
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        const QPoint place = window.mapFromGlobal(area.topLeft());
+        out << "screen\t" << place.x() << '\t' << place.y() << '\t' << area.width() << '\t' << area.height() << '\n';
+    }
+}
 } // namespace
 
 CGeometryReport::CGeometryReport(QWidget& window, const QString& path)
@@ -531,6 +541,7 @@ bool CGeometryReport::Write() const
     out << "window\t" << m_window.width() << '\t' << m_window.height() << '\n';
     out << "# kind\tname\ttext\tx\ty\twidth\theight\tneeded width\tneeded height\tin scroll area\tcut off"
            "\tlabel covered by\n";
+    WriteScreen(out, m_window);
     const QList<QWidget*> widgets = ReportedWidgets(m_window);
     for (const QWidget* widget : widgets) {
         if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->isVisible()) {

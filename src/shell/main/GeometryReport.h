@@ -9,8 +9,8 @@
 // report's text broken over lines or two painted texts over each other from the widgets' geometry
 // rather than from pixels. The window's own dialogs are reported with it, placed relative to the
 // window, each with a line of its own and cut off where it reaches past the screen's available
-// area, and so are messages
-// shown on their own.
+// area, and so are messages shown on their own; a line gives that area, so a check can tell a
+// window reaching off it.
 #include <QObject>
 #include <QString>
 #include <QTimer>

@@ -11,7 +11,8 @@
 // A drop-down without room for its text beside its arrow fails the check; a window without NEXT
 // fits only while the start page is the page shown. A dialog of the window is reported as
 // soon as it shows, placed relative to the window and cut by nothing that opened it, and so is a
-// message shown on its own, while it shows; a dialog reaching past the screen fails the check.
+// message shown on its own, while it shows; a dialog reaching past the screen fails the check, and
+// the on-screen check too, which also fails for a window it asks for that is not shown.
 #include "shell/main/GeometryReport.h"
 #include "shell/steps/StepPage.h"
 #include "shell/widgets/DrawnTexts.h"
@@ -68,6 +69,8 @@ private slots:
     void dialogPastTheScreenFailsTheCheck_data();
     void dialogPastTheScreenFailsTheCheck();
     void messageOnItsOwnIsReported();
+    void windowOffTheScreenFailsTheOnScreenCheck_data();
+    void windowOffTheScreenFailsTheOnScreenCheck();
 };
 
 namespace {
@@ -899,6 +902,58 @@ void GeometryReportTest::messageOnItsOwnIsReported()
     message.close();
     QVERIFY(report.Write());
     QCOMPARE(ReportedRows(path, QStringLiteral("label")), QList<QStringList>());
+}
+
+void GeometryReportTest::windowOffTheScreenFailsTheOnScreenCheck_data()
+{
+    QTest::addColumn<QPoint>("overhang");  // of the dialog's frame past the work area's right and bottom edges
+    QTest::addColumn<QString>("asked");    // the window the check asks for
+    QTest::addColumn<QString>("problem");  // what the check says, empty when it passes
+    const QString title = QStringLiteral("Capacity Table");
+    QTest::newRow("in the bottom right corner") << QPoint(-20, -20) << title << "";
+    QTest::newRow("past the right edge") << QPoint(60, -20) << title << "reaches off the screen";
+    QTest::newRow("past the bottom") << QPoint(-20, 45) << title << "reaches off the screen";
+    QTest::newRow("another window asked for") << QPoint(-20, -20) << "CALCULATION RESULT"
+                                              << "no window 'CALCULATION RESULT' is shown";
+}
+
+void GeometryReportTest::windowOffTheScreenFailsTheOnScreenCheck()
+{
+    QFETCH(QPoint, overhang);
+    QFETCH(QString, asked);
+    QFETCH(QString, problem);
+    QWidget window;
+    window.setGeometry(40, 30, 640, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(&window);
+    dialog.setObjectName(QStringLiteral("Capacity Table"));
+    dialog.setWindowTitle(QStringLiteral("Capacity Table"));
+    dialog.resize(300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = window.screen()->availableGeometry();
+    const QSize frame = dialog.frameGeometry().size();
+    const QPoint corner(area.x() + area.width() - frame.width() + overhang.x(),
+                        area.y() + area.height() - frame.height() + overhang.y());
+    dialog.move(corner);
+    QTRY_COMPARE(dialog.frameGeometry().topLeft(), corner);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("geometry.txt"));
+    QVERIFY(CGeometryReport(window, path).Write());
+    const QList<QStringList> dialogs = ReportedRows(path, QStringLiteral("dialog"));
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0][1], QStringLiteral("Capacity Table"));
+    QCOMPARE(QPoint(dialogs[0][3].toInt(), dialogs[0][4].toInt()), window.mapFromGlobal(dialog.mapToGlobal(QPoint())));
+
+    QString said;
+    const int exitCode = RunCheck(path, said, {QStringLiteral("on-screen"), asked});
+    if (exitCode == -1)
+        QSKIP("python3 is missing");
+    QVERIFY2(exitCode == (problem.isEmpty() ? 0 : 1), qPrintable(said));
+    if (!problem.isEmpty())
+        QVERIFY2(said.contains(problem), qPrintable(said));
 }
 
 QTEST_MAIN(GeometryReportTest)
