@@ -5,8 +5,8 @@
 # with one system that passes the real piping calculation (written by the program's own save) is
 # opened and taken with NEXT from the project page to the result, where ECONOMICS opens the
 # economics window with its calendar. On the piping step the outdoor unit's panel is opened by a
-# click on the unit and the units set to kW and metres by START's "Unit selection" while it is
-# open, the unit's capacity table opened from its menu, and the system calculated with its result
+# click on the unit and the project's kW and metres changed to Btu/h and feet by START's "Unit
+# selection" while it is open, the unit's capacity table opened from its menu, and the system calculated with its result
 # window shown; on the controller step the controllers' grid must show its columns side by side.
 # On each page and window the program's geometry report shows every caption, field, picture, list
 # title, grid title and grid text with the room it needs (grid titles broken between words only),
@@ -156,7 +156,7 @@ for page in "Room Load Calculation" "IU Selection" "IU Grouping" "OutDoor Unit" 
     next_to "$page"
 done
 
-step "the outdoor unit's panel, the units set to kW and metres while it is open"
+step "the outdoor unit's panel, the units changed to Btu/h and feet while it is open"
 find_piping_page_corner
 panel_title=$(translated "OU Edit")
 click_logical $(in_editor 78 80)
@@ -167,7 +167,7 @@ units_title=$(translated "Unit Set")
 start_menu_command 6
 wait_dialog "^$units_title\$" >/dev/null
 # The load units: kW, W, Btu/h, kcal/h; the lengths: m, ft.
-xdotool key Home Tab Home Return
+xdotool key Home Down Down Tab End Return
 wait_window_gone "^$units_title\$"
 # A panel the change closed is named at the end with the rest.
 holds_within "$patience" widget_reported "OU models" || echo "the outdoor unit's panel closed with the change of units" >&2

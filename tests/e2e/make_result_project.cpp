@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
     COutUnit& outdoor = system->m_OutUnit;
     FitVxOutdoorUnit(outdoor, QStringLiteral("LVX-224H"), QStringLiteral("22.4"));
     outdoor.m_szCapacityHeatLoad = QStringLiteral("25.0");
-    outdoor.m_nStyle = 1;
+    // A VRF unit, as the outdoor-unit page sets it for the VX series: its panel offers the series.
+    outdoor.m_nStyle = 2;
     for (CRowData* row : std::as_const(project.m_RowList)) {
         ChooseCassette(*row, QStringLiteral("LV4C-028"), QStringLiteral("2.8"), QStringLiteral("3.2"));
         JoinSystem(*system, *row);
