@@ -108,13 +108,15 @@ step "the system manager's More: the piping calculation's result window"
 result_title=$(translated "CALCULATION RESULT")
 click_widget 1115
 wait_window "^$result_title\$" >/dev/null
-wait_widget "$result_title"
+result_reported() { $check "$report" reported PipingResultWindow >/dev/null; }
+wait_for "the result window is not in the geometry report" result_reported
 park_pointer
 settle_screen
 name=result_window_$language
 shoot "$out_dir/$name.png"
 cp "$report" "$out_dir/$name.txt"
-$check "$report" fits || fail "the result window does not fit on the screen (see $out_dir/$name.png)"
+$check "$report" fits && $check "$report" on-screen "$result_title" \
+    || fail "the result window does not fit on the screen (see $out_dir/$name.png)"
 kill $pid
 wait $pid 2>/dev/null || true
 pid=
