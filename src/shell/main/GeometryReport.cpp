@@ -43,18 +43,7 @@ int LongestUnbrokenWidth(const QLabel& label)
 {
     QString text = label.text();
     text.remove(QLatin1Char('&'));
-    QTextLayout layout(text, label.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    qreal longest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(0);
-        longest = qMax(longest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return qCeil(longest);
+    return WidestUnbrokenPiece(text, label.font());
 }
 
 // The room the widget's text needs: a label's longest word when it wraps (and its height for its

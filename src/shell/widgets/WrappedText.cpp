@@ -54,10 +54,10 @@ int LongestWordWidth(const QString& text, const QFont& font)
     return longest + 1;
 }
 
-int LongestUnbreakableWidth(const QString& text, const QFont& font)
+int WidestUnbrokenPiece(const QString& text, const QFont& font)
 {
     // Laid out in lines of no width, each line holds one piece no break can part.
-    QTextLayout layout(KeepUnitsWhole(text), font);
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -68,8 +68,13 @@ int LongestUnbreakableWidth(const QString& text, const QFont& font)
         longest = qMax(longest, line.naturalTextWidth());
     }
     layout.endLayout();
+    return qCeil(longest);
+}
+
+int LongestUnbreakableWidth(const QString& text, const QFont& font)
+{
     // As for a word: rounding may ask for a pixel more.
-    return qCeil(longest) + 1;
+    return WidestUnbrokenPiece(KeepUnitsWhole(text), font) + 1;
 }
 
 int WrappedTextHeight(const QString& text, const QFont& font, int width)

@@ -15,6 +15,9 @@ QString KeepFiguresWithUnits(const QString& text);
 
 // The width of the text's widest word (words end at spaces and line breaks).
 int LongestWordWidth(const QString& text, const QFont& font);
+// The width of the widest piece of the text, as it stands, that Qt's word wrapping cannot part:
+// a word, or a part of one up to a colon or a hyphen.
+int WidestUnbrokenPiece(const QString& text, const QFont& font);
 // The width of the text's widest piece that its wrapping keeps on one line: a word, or a part of
 // one up to its hyphen (a unit such as "W/(m²·K)" stays whole).
 int LongestUnbreakableWidth(const QString& text, const QFont& font);
