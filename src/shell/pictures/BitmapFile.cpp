@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -193,6 +194,14 @@ public:
 
     // The memory; null when it could not be had (errno says why).
     uchar* Pixels() const { return m_at == MAP_FAILED ? nullptr : static_cast<uchar*>(m_at); }
+    // Takes memory for that many bytes from that one in a single call, where the system can, so that
+    // the band about to be painted does not stop for each of its pages in turn.
+    void Populate(size_t from, size_t bytes)
+    {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t start = from / page * page;
+        madvise(static_cast<char*>(m_at) + start, std::min(m_length, from + bytes) - start, MADV_POPULATE_WRITE);
+    }
     // Gives back the pages from the one holding that byte to the end; they read as zero after.
     void Release(size_t from)
     {
@@ -356,6 +365,7 @@ bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function
         char* band = reinterpret_cast<char*>(pixels) + size_t(rowBytes) * size_t(top);
         // White is every byte at its highest: set at once, where filling with a colour goes pixel
         // by pixel in this format.
+        reserved.Populate(size_t(rowBytes) * size_t(top), size_t(rowBytes) * size_t(count));
         std::memset(band, 0xFF, size_t(rowBytes) * size_t(count));
         // The painter sees the whole picture in its own pixels, painting held to the band's rows by
         // the engine's own clip, which no clip of the painter's widens; a call that went past it
@@ -382,8 +392,9 @@ bool WritePaintedBitmapFile(const QString& path, QSize size, const std::function
             std::memset(low + 3 * width, 0, size_t(rowBytes - 3 * width));
         }
         file.Write(band, qsizetype(rowBytes) * count);
-        // The band above sets its own rows anew.
-        reserved.Release(size_t(rowBytes) * size_t(top));
+        // The band above sets its own rows anew; after the top band the whole picture goes at once.
+        if (top > 0)
+            reserved.Release(size_t(rowBytes) * size_t(top));
     }
     return file.Commit(outcome);
 }
