@@ -37,10 +37,6 @@ build() {
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 
-# Tests run two to a core: the end-to-end runs, most of the suite's time, keep a core only about
-# four fifths busy (each waits between pictures of the screen), so one to a core leaves a fifth idle.
-test_jobs() { echo $(($(nproc) * 2)); }
-
 # The number and text tests run under Turkish, German and Chinese locales too; generate the ones
 # that are missing (their runs are skipped where that is not possible).
 TEST_LOCALES=(tr_TR de_DE zh_CN)
