@@ -82,15 +82,10 @@ look_at() {
     judge "$name" fits
     judge "$name" on-screen "$@"
 }
-# Whether the report holds a window of the program named or titled $1 besides the main window.
-window_reported() {
-    awk -F'\t' -v key="$1" '$1 == "dialog" && ($2 == key || $3 == key) { found = 1 } END { exit !found }' \
-        "$report" 2>/dev/null
-}
 # Waits for the window named $1 in the report; one the report does not describe is left for
 # look_at's check to name.
 wait_window_reported() {
-    holds_within "$patience" window_reported "$1" || echo "the geometry report holds no window '$1'" >&2
+    holds_within "$patience" name_reported "$1" || echo "the geometry report holds no window '$1'" >&2
 }
 # A START menu command by its place among the commands (New Project, Open Project, Save Project,
 # Save As, Save Auto, Unit selection, ...); START is found by name, wherever the scale puts it.

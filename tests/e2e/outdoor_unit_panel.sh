@@ -108,8 +108,7 @@ step "the system manager's More: the piping calculation's result window"
 result_title=$(translated "CALCULATION RESULT")
 click_widget 1115
 wait_window "^$result_title\$" >/dev/null
-result_reported() { $check "$report" reported PipingResultWindow >/dev/null; }
-wait_for "the result window is not in the geometry report" result_reported
+wait_for "the result window is not in the geometry report" name_reported PipingResultWindow
 park_pointer
 settle_screen
 name=result_window_$language

@@ -380,6 +380,9 @@ wait_page_not_message() {
 physical() { awk -v v="$1" -v s="${scale:-1}" 'BEGIN { printf "%d", v * s }'; }
 # Whether the report names a widget (by its name or caption).
 widget_reported() { [ -f "$report" ] && $check "$report" centre "$1" >/dev/null; }
+# Whether the report describes the thing named $1 (a window of the program over the main one
+# among them, by its name).
+name_reported() { [ -f "$report" ] && $check "$report" reported "$1" >/dev/null; }
 # Waits for the report to name the widget: a place is only read once it is there.
 wait_widget() { wait_for "no widget '$1' in the geometry report" widget_reported "$1"; }
 widget_unreported() { ! widget_reported "$1"; }
