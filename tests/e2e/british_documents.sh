@@ -17,7 +17,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import unzip
+begin_run "$out_dir" Xvfb xauth mcookie xdotool unzip
 rm -rf "$out_dir/documents"
 mkdir -p "$out_dir/documents"
 copy_program "$bin_dir"

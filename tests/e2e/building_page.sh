@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert python3
 copy_program "$bin_dir"
 rm -f "$work/home/default.ini"
 
@@ -83,7 +83,7 @@ photograph_tree_menu() {
 # The bottom of the grid's blue title row at the area column, once the grid shows: row 1 (row_y)
 # lies 40 pixels below it.
 grid_title_shown() {
-    import -window root "$work/grid.png"
+    snap "$work/grid.png"
     local bottom
     bottom=$(convert "$work/grid.png" -crop "1x200+$grid_area_x+130" +repage txt:- \
                  | awk -F'[,:]' '/#34AECC/ {y = $2} END {print y}')

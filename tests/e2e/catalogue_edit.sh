@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert sqlite3
 copy_program "$bin_dir"
 mkdir "$work/data"
 # An access code of this installation's own: the program must take it from its settings.
@@ -59,7 +59,7 @@ show_first_table() {
 }
 # The first model's column starts after the header cells' background, past the line.
 first_model_x() {
-    import -window root "$work/row.png"
+    snap "$work/row.png"
     local last
     last=$(convert "$work/row.png" -crop "600x1+302+$1" +repage txt:- \
                | awk -F'[,:]' -v c="#$header_colour" 'index($0, c) {x = $1} END {print x}')

@@ -16,7 +16,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert unzip soffice pdftoppm pdfinfo
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert unzip soffice pdftoppm pdfinfo
 rm -rf "$out_dir/pages" "$out_dir/documents"
 mkdir -p "$out_dir/pages" "$out_dir/documents"
 copy_program "$bin_dir"

@@ -29,7 +29,7 @@ room_fixture_writer=$5
 screen=$6
 scale=$7
 shift 7
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3 sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool python3 sqlite3
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/steps.csp"
 "$room_fixture_writer" "$work/projects/room.csp"

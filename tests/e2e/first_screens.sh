@@ -15,7 +15,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 asked_parts 3 "$@"
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool python3
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash

@@ -16,7 +16,7 @@ out_dir=$2
 source_dir=$3
 fixture_writer=$4
 asked_parts 4 "$@"
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert python3
 copy_program "$bin_dir"
 for language in English German; do
     "$fixture_writer" grouping "$work/projects/grouping_$language.csp"

@@ -23,7 +23,7 @@ out_dir=$2
 source_dir=$3
 fixture_writer=$4
 asked_parts 4 "$@"
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3 sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/outdoor.csp"
 "$fixture_writer" "$work/projects/layout.csp"

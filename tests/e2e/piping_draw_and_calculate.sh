@@ -23,7 +23,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert fc-match python3 sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert fc-match python3 sqlite3
 mkdir "$work/projects"
 "$fixture_writer" "$work/projects/piping.csp" direct
 "$fixture_writer" "$work/projects/zero.csp" zero

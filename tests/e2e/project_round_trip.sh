@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 bin_dir=$1
 out_dir=$2
 source_dir=$3
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert python3
 copy_program "$bin_dir"
 
 cat > "$work/drive.sh" <<'DRIVE'

@@ -23,7 +23,7 @@ out_dir=$2
 source_dir=$3
 fixture_writer=$4
 asked_parts 4 "$@"
-tools=(Xvfb xauth mcookie xdotool import compare convert python3)
+tools=(Xvfb xauth mcookie xdotool convert python3)
 runs=(German Chinese Korean Chinese-kW Chinese-Btu Korean-kW Korean-Btu)
 # The rooms' names in each language: "Büro A", "办公室A", "사무실 A" and on to H; in the kW and
 # Btu/h runs the longer names of a floor's open office, which leave the unit table's titles the

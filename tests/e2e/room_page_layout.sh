@@ -17,7 +17,7 @@ out_dir=$2
 source_dir=$3
 fixture_writer=$4
 shift 4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare python3 sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool python3 sqlite3
 copy_program "$bin_dir"
 "$fixture_writer" "$work/projects/room_metric.csp"
 "$fixture_writer" "$work/projects/room_british.csp" british

@@ -23,7 +23,7 @@ out_dir=$2
 source_dir=$3
 fixture_writer=$4
 language=$5
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import convert unzip sqlite3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert unzip sqlite3
 rm -rf "$out_dir/documents"
 mkdir -p "$out_dir/documents"
 copy_program "$bin_dir"

@@ -1,7 +1,9 @@
 # Sourced by the end-to-end scripts: runs a command in a virtual X display of its own.
 # The X server picks a free display number itself (-displayfd), so runs started at the same
 # moment never share a display, as they could when each guessed a free number (xvfb-run -a); a
-# cookie made for the run keeps other clients out.
+# cookie made for the run keeps other clients out. The screen's pixels are kept in a file of the
+# run's folder (-fbdir), which the run's pictures are read from (LUMRA_E2E_FRAMEBUFFER); the
+# pointer is not drawn into them (-nocursor), as it was not into a picture the server gave.
 # Usage: run_in_virtual_display "<Xvfb options, e.g. -screen 0 1280x800x24>" command [arguments]
 run_in_virtual_display() {
     local options=$1
@@ -17,7 +19,7 @@ run_in_virtual_display() {
     # -noreset: otherwise the server starts over whenever its last client leaves, and a client
     # connecting in that moment (the program, between two xdotool calls) is turned away.
     # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -auth "$server_auth" -nolisten tcp -noreset $options 3>"$dir/display" 2>"$dir/server.log" &
+    Xvfb -displayfd 3 -auth "$server_auth" -nolisten tcp -noreset -nocursor -fbdir "$dir" $options 3>"$dir/display" 2>"$dir/server.log" &
     local server=$!
     local number=
     read -r number <"$dir/display" || true
@@ -28,7 +30,7 @@ run_in_virtual_display() {
     fi
     xauth -q -f "$auth" add ":$number" . "$cookie"
     local status=0
-    DISPLAY=:$number XAUTHORITY=$auth "$@" || status=$?
+    DISPLAY=:$number XAUTHORITY=$auth LUMRA_E2E_FRAMEBUFFER=$dir/Xvfb_screen0 "$@" || status=$?
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
     rm -rf "$dir"
@@ -54,6 +56,7 @@ begin_run() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
     done
+    [ -x "${LUMRA_E2E_SCREEN:-}" ] || { echo "FAILED: LUMRA_E2E_SCREEN names no e2e_screen (ctest sets it)" >&2; exit 1; }
     mkdir -p "$pictures"
     rm -f "$pictures"/*.png "$pictures"/*.txt
     work=$(mktemp -d)

@@ -16,7 +16,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import compare convert python3
+begin_run "$out_dir" Xvfb xauth mcookie xdotool convert python3
 copy_program "$bin_dir"
 "$fixture_writer" "$work/projects/wiring.csp"
 record_opener

@@ -15,7 +15,7 @@ bin_dir=$1
 out_dir=$2
 source_dir=$3
 fixture_writer=$4
-begin_run "$out_dir" Xvfb xauth mcookie xdotool import unzip
+begin_run "$out_dir" Xvfb xauth mcookie xdotool unzip
 copy_program "$bin_dir"
 LUMRA_HOME=$work/home "$fixture_writer" "$work/projects/reports.csp"
 record_opener

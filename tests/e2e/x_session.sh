@@ -5,7 +5,7 @@
 # The screen at the failure is kept beside the other pictures.
 fail() {
     echo "FAILED: $*" >&2
-    import -window root "$out_dir/failure.png" 2>/dev/null && echo "the screen then: $out_dir/failure.png" >&2
+    screen_tool grab "$out_dir/failure.png" 2>/dev/null && echo "the screen then: $out_dir/failure.png" >&2
     describe_program >&2
     exit 1
 }
@@ -21,6 +21,9 @@ describe_program() {
     done
 }
 step() { echo "-- $*"; }
+# Pictures of the screen and their differences, read from the virtual display's frame buffer
+# (tests/e2e/screen.cpp, named by the test's environment).
+screen_tool() { "$LUMRA_E2E_SCREEN" "$LUMRA_E2E_FRAMEBUFFER" "$@"; }
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The program's geometry report and its reader, unless the script named them before sourcing
 # (start_program asks the program for the report where the script gave none).
@@ -179,40 +182,23 @@ click() {
 }
 # The pointer off every button, so no hover highlight shows in a picture.
 park_pointer() { move_pointer $((WIDTH / 2)) 10; }
+# How many pixels differ between pictures $1 and $2 ("-": the screen now), within the region $3
+# (WxH+X+Y) when one is given.
 pixels_changed() {
     local count
-    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    printf '%.0f' "$count" 2>/dev/null || fail "cannot compare $1 with $2: $count"
+    count=$(screen_tool count "$@" 2>&1) || fail "cannot compare $1 with $2: $count"
+    echo "$count"
 }
 # Photographs the screen once it stops changing (a blinking text cursor changes a few pixels).
-# The pause between the two pictures is what "stopped changing" means, not a wait for the program.
-shoot() {
-    local previous=$work/previous.png deadline=$((SECONDS + patience))
-    import -window root "$previous"
-    while :; do
-        sleep 0.15
-        import -window root "$1"
-        [ "$(pixels_changed "$previous" "$1")" -lt 50 ] && return 0
-        [ $SECONDS -lt $deadline ] || fail "the screen did not settle for $1"
-        cp "$1" "$previous"
-    done
-}
+# The pause between two looks is what "stopped changing" means, not a wait for the program.
+shoot() { screen_tool settle "$1" "$patience" || fail "the screen did not settle for $1"; }
 # Waits for the screen to stop changing, keeping no picture.
 settle_screen() { shoot "$work/settled.png"; }
 # The screen as it is now, unsettled: the picture before an action whose effect is waited for.
-snap() { import -window root "$1"; }
+snap() { screen_tool grab "$1" || fail "cannot photograph the screen into $1"; }
 # Whether the screen now differs from picture $1 in at least $2 pixels, within the region $3
 # (WxH+X+Y) when one is given.
-screen_differs() {
-    import -window root "$work/now.png"
-    if [ -n "${3:-}" ]; then
-        crop "$work/now.png" "$3" "$work/now_region.png"
-        crop "$1" "$3" "$work/then_region.png"
-        [ "$(pixels_changed "$work/then_region.png" "$work/now_region.png")" -ge "$2" ]
-    else
-        [ "$(pixels_changed "$1" "$work/now.png")" -ge "$2" ]
-    fi
-}
+screen_differs() { [ "$(pixels_changed "$1" - ${3:+"$3"})" -ge "$2" ]; }
 # Waits until the screen differs from picture $1 in at least $2 pixels (within region $4 when
 # given); fails saying $3. Usage: wait_screen_changed <picture> <pixels> "<what went wrong>" [region]
 wait_screen_changed() { wait_for "$3" screen_differs "$1" "$2" "${4:-}"; }
@@ -231,19 +217,15 @@ shoot_changed() {
 # Usage: shoot_region_changed <picture before> <picture> <pixels> "<what went wrong>" <region>
 shoot_region_changed() {
     local deadline=$((SECONDS + patience))
-    crop "$1" "$5" "$work/before_region.png"
     while :; do
         shoot "$2"
-        crop "$2" "$5" "$work/after_region.png"
-        [ "$(pixels_changed "$work/before_region.png" "$work/after_region.png")" -ge "$3" ] && return 0
+        [ "$(pixels_changed "$1" "$2" "$5")" -ge "$3" ] && return 0
         [ $SECONDS -lt $deadline ] || fail "$4"
         sleep 0.2
     done
 }
 # The colour of a pixel of the screen, as RRGGBB.
-screen_pixel() {
-    import -window root -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info:
-}
+screen_pixel() { screen_tool pixel "$1" "$2"; }
 pixel_is() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
 pixel_is_not() { ! pixel_is "$@"; }
 # Waits until the pixel x y has (or, after "not", no longer has) the colour; fails saying the last
