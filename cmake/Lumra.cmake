@@ -90,8 +90,12 @@ endfunction()
 
 # Every test has LC_ALL fixed to C.UTF-8; tests of numbers and texts (every core/ test among them)
 # run once more under each of these locales (skipped where one is not installed; scripts/test
-# generates them).
+# generates them). The sanitized build runs them in C.UTF-8 only: a locale changes the numbers and
+# texts, which the sanitizers do not watch, and their runs were a third of its tests' time there.
 set(LUMRA_TEST_LOCALES tr_TR.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
+if(LUMRA_SANITIZE)
+  set(LUMRA_TEST_LOCALES)
+endif()
 
 # The sanitized run of CI leaves out the tests that open windows to stay within its time; the
 # widget-free core/ tests of those folders and the end-to-end runs of the program stay.

@@ -39,7 +39,9 @@ bool ReadZipPackage(const QString& path, ZipParts* parts, QString* error)
         *error = QStringLiteral("it is larger than %1 MB").arg(kMaxArchiveSize / (1024 * 1024));
         return false;
     }
-    const QByteArray bytes = file.read(kMaxArchiveSize + 1);
+    // read() makes room for as many bytes as it is asked for, so it is asked for the file's size
+    // (one more shows a file that grew meanwhile), not for the limit.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxArchiveSize) {
         *error = QStringLiteral("it is larger than %1 MB").arg(kMaxArchiveSize / (1024 * 1024));
         return false;
